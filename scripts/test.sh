@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
+# for a short bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+JOBS=$(nproc)
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELK_SANITIZE=ON -DVELK_WERROR=ON
+cmake --build build/test -j "$JOBS"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
+
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELK_FUZZ=ON -DVELK_WERROR=ON
+  cmake --build build/fuzz -j "$JOBS"
+  (cd build/fuzz && ctest --output-on-failure -j "$JOBS" -L fuzz)
+fi

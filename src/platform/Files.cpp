@@ -1,0 +1,213 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::vector<std::string> ListEntries(const std::string& folder, const std::string& pattern,
+                                     bool wantFolders) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::string dir = ResolvePath(folder.empty() ? "." : folder);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        const bool isFolder = it->is_directory(typeError);
+        if (typeError || isFolder != wantFolders) continue;
+        std::string name = it->path().filename().string();
+        if (MatchesPattern(name, pattern)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        file_ = other.file_;
+        other.file_ = nullptr;
+    }
+    return *this;
+}
+
+RecordFile::~RecordFile() { Close(); }
+
+RecordFile RecordFile::OpenForRead(const std::string& path) {
+    return RecordFile(std::fopen(ResolvePath(path).c_str(), "rb"));
+}
+
+RecordFile RecordFile::OpenForUpdate(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    std::FILE* f = std::fopen(resolved.c_str(), "r+b");
+    if (!f) f = std::fopen(resolved.c_str(), "w+b");
+    return RecordFile(f);
+}
+
+RecordFile RecordFile::OpenTruncated(const std::string& path) {
+    return RecordFile(std::fopen(ResolvePath(path).c_str(), "w+b"));
+}
+
+bool RecordFile::Seek(std::int64_t offset) {
+    return file_ && offset >= 0 && std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+}
+
+std::size_t RecordFile::Read(void* data, std::size_t size) {
+    if (!file_ || size == 0) return 0;
+    return std::fread(data, 1, size, file_);
+}
+
+bool RecordFile::Write(const void* data, std::size_t size) {
+    if (!file_) return false;
+    // A read followed by a write needs a positioning call in between.
+    std::fseek(file_, 0, SEEK_CUR);
+    return std::fwrite(data, 1, size, file_) == size;
+}
+
+std::int64_t RecordFile::Size() {
+    if (!file_) return 0;
+    const long here = std::ftell(file_);
+    std::fseek(file_, 0, SEEK_END);
+    const long size = std::ftell(file_);
+    std::fseek(file_, here, SEEK_SET);
+    return size < 0 ? 0 : size;
+}
+
+void RecordFile::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+TextFile OpenTextFile(const std::string& path, const char* mode) {
+    std::string m;
+    for (const char* p = mode; *p; ++p)
+        if (*p != 't') m += *p;
+    return TextFile(std::fopen(ResolvePath(path).c_str(), m.c_str()));
+}
+
+std::string ResolvePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+
+    fs::path given(path);
+    fs::path result = given.is_absolute() ? given.root_path() : fs::path();
+    bool matching = true;  // stop searching once a component is missing
+    for (const auto& part : given.relative_path()) {
+        const std::string name = part.string();
+        fs::path exact = result / part;
+        if (!matching || name == "." || name == ".." || fs::exists(exact, ec)) {
+            result = exact;
+            continue;
+        }
+        bool found = false;
+        const fs::path dir = result.empty() ? fs::path(".") : result;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string candidate = it->path().filename().string();
+            if (EqualNoCase(candidate, name)) {
+                result /= candidate;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            result = exact;
+            matching = false;
+        }
+    }
+    return result.string();
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(ResolvePath(path), ec);
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string resolved = ResolvePath(path);
+    std::error_code ec;
+    if (fs::is_directory(resolved, ec)) return false;
+    std::FILE* f = std::fopen(resolved.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool CreateFolder(const std::string& path) {
+    if (path.empty() || fs::exists(ResolvePath(path))) return false;
+    std::error_code ec;
+    return fs::create_directory(path, ec) && !ec;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    const std::string source = ResolvePath(from);
+    if (!fs::is_regular_file(source, ec)) return false;
+    return fs::copy_file(source, ResolvePath(to), fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool RemoveFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(ResolvePath(path), ec);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
+    return ListEntries(folder, pattern, false);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder, const std::string& pattern) {
+    return ListEntries(folder, pattern, true);
+}
+
+std::string CurrentFolder() {
+    std::error_code ec;
+    const fs::path p = fs::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+bool SetCurrentFolder(const std::string& path) {
+    std::error_code ec;
+    fs::current_path(ResolvePath(path), ec);
+    return !ec;
+}
+
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+    // Iterative wildcard match with backtracking on the last "*".
+    std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
+    auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+} // namespace plat

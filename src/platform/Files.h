@@ -1,0 +1,80 @@
+#pragma once
+// File access for the rest of the program: binary record files, text files
+// and folder operations. Paths are plain "/"-separated byte strings; every
+// open resolves each path component case-insensitively, because league
+// folders written on other machines spell names in mixed case.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A binary file opened for record access. Closing happens in the destructor.
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(RecordFile&&) noexcept;
+    RecordFile& operator=(RecordFile&&) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    // Opens an existing file for reading only.
+    static RecordFile OpenForRead(const std::string& path);
+    // Opens for reading and writing without truncating; creates it when missing.
+    static RecordFile OpenForUpdate(const std::string& path);
+    // Opens for writing, truncating to empty (for files written whole).
+    static RecordFile OpenTruncated(const std::string& path);
+
+    bool IsOpen() const { return file_ != nullptr; }
+    explicit operator bool() const { return IsOpen(); }
+
+    bool Seek(std::int64_t offset);
+    // Reads up to size bytes; returns the count read. Bytes past a short read
+    // are left as they were.
+    std::size_t Read(void* data, std::size_t size);
+    bool Write(const void* data, std::size_t size);
+    std::int64_t Size();
+    void Close();
+
+private:
+    explicit RecordFile(std::FILE* file) : file_(file) {}
+    std::FILE* file_ = nullptr;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+using TextFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a text file with a C stream mode ("r", "rt", "w+t", "at", ...). The
+// "t" of the original modes is accepted and ignored: lines end in "\n".
+TextFile OpenTextFile(const std::string& path, const char* mode);
+
+// Finds the existing file or folder that path names, matching each component
+// without regard to letter case. Components that do not exist are kept as
+// given, so the result can also name a file about to be created.
+std::string ResolvePath(const std::string& path);
+
+bool FolderExists(const std::string& path);
+bool FileExists(const std::string& path);
+// Creates one folder; fails when it exists already or the parent is missing.
+bool CreateFolder(const std::string& path);
+// Copies a file, overwriting the target.
+bool CopyFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+// Entries of a folder whose names match a pattern with "*" and "?" (matched
+// without regard to case), sorted by name.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
+std::vector<std::string> ListFolders(const std::string& folder, const std::string& pattern);
+
+std::string CurrentFolder();
+bool SetCurrentFolder(const std::string& path);
+
+// Pattern match with "*" and "?", case-insensitive (as folder listings match).
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+} // namespace plat

@@ -1,0 +1,48 @@
+#include "platform/Random.h"
+
+#include <chrono>
+#include <deque>
+#include <random>
+
+namespace plat {
+
+namespace {
+std::mt19937& Engine() {
+    static std::mt19937 engine(12345u);
+    return engine;
+}
+std::deque<int>& Script() {
+    static std::deque<int> script;
+    return script;
+}
+std::uint64_t g_drawCount = 0;
+} // namespace
+
+int NextRandom15() {
+    ++g_drawCount;
+    auto& script = Script();
+    if (!script.empty()) {
+        int v = script.front();
+        script.pop_front();
+        return v < 0 ? 0 : (v > kRandomMax ? kRandomMax : v);
+    }
+    return static_cast<int>(Engine()() >> 17);  // top 15 bits
+}
+
+void SeedRandom(std::uint32_t seed) { Engine().seed(seed); }
+
+void SeedRandomFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    SeedRandom(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+void ScriptRandomDraws(const std::vector<int>& draws) {
+    auto& script = Script();
+    script.insert(script.end(), draws.begin(), draws.end());
+}
+
+void ClearScriptedDraws() { Script().clear(); }
+std::size_t ScriptedDrawsLeft() { return Script().size(); }
+std::uint64_t RandomDrawCount() { return g_drawCount; }
+
+} // namespace plat

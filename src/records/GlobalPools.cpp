@@ -1,0 +1,8 @@
+#include "records/GlobalPools.h"
+
+CPlayerArray g_Players;
+CPlayerArray g_RetiredPlayers;
+CCoachArray g_CoachPool;
+CPlayerArray g_DraftPool;
+CPlayerArray g_FreeAgentPool;
+CIntItemArray g_OfferingTeams;

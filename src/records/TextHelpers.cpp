@@ -1,0 +1,97 @@
+#include "records/TextHelpers.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/Files.h"
+#include "records/Random.h"
+
+std::string IntToString(int value) { return std::to_string(value); }
+
+std::string FormatThousands(int value) {
+    std::string t = IntToString(value);
+    const std::size_t s = (!t.empty() && t[0] == '-') ? 1 : 0;
+    if (t.size() > s + 3) t.insert(t.size() - 3, ".");
+    if (t.size() >= s + 8) t.insert(t.size() - 7, ".");
+    return t;
+}
+
+std::string FormatDecimal(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > 9) decimals = 9;
+    double magnitude = std::fabs(value);
+    if (!std::isfinite(magnitude)) magnitude = 0.0;
+    // Round half up on the scaled value; a small nudge keeps 2.125 -> 2.13
+    // despite its binary representation.
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::floor(magnitude * scale + 0.5 + 1e-9);
+    long long units = static_cast<long long>(scaled);
+    const long long unitScale = static_cast<long long>(scale);
+    const long long whole = unitScale ? units / unitScale : units;
+    const long long fraction = unitScale ? units % unitScale : 0;
+
+    std::string out;
+    if (whole > 0 || decimals == 0 || decimals == 2) out = std::to_string(whole);
+    if (decimals > 0) {
+        std::string digits = std::to_string(fraction);
+        out += "." + std::string(static_cast<std::size_t>(decimals) - digits.size(), '0') + digits;
+    }
+    return out;
+}
+
+std::string ReadTextLine(std::FILE* file) {
+    if (!file) return std::string();
+    char buffer[200];
+    if (!std::fgets(buffer, sizeof buffer, file)) return std::string();
+    std::string text(buffer);
+    if (!text.empty()) text.pop_back();
+    // Files written on the original platform may end lines in CR LF.
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text == ",") return std::string();
+    return text;
+}
+
+std::string ExtractCharacters(const std::string& text, int first, int last) {
+    std::string out;
+    if (first < 1) first = 1;
+    for (int i = first; i <= last && i <= static_cast<int>(text.size()); ++i)
+        out += text[static_cast<std::size_t>(i - 1)];
+    return out;
+}
+
+std::string GetCsvField(const std::string& line, int n) {
+    std::string rest = line;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string::npos) break;
+        rest.erase(0, comma + 1);
+    }
+    const std::size_t comma = rest.find(',');
+    if (comma == std::string::npos) return std::string();
+    std::string field = ExtractCharacters(rest, 1, static_cast<int>(comma));
+    if (field.size() > 1) {
+        if (field.back() == '"') field.pop_back();
+        if (!field.empty() && field.front() == '"') field.erase(0, 1);
+    }
+    return field;
+}
+
+void CopyToFixedBuffer(const std::string& text, void* field, int n) {
+    if (!field || n <= 0) return;
+    const std::size_t size = static_cast<std::size_t>(n);
+    const std::size_t count = text.size() < size ? text.size() : size;
+    std::memcpy(field, text.data(), count);
+    std::memset(static_cast<char*>(field) + count, 0, size - count);
+}
+
+std::string ReadFixedBuffer(const void* field, int n) {
+    if (!field || n <= 0) return std::string();
+    const char* bytes = static_cast<const char*>(field);
+    std::size_t length = 0;
+    while (length < static_cast<std::size_t>(n) && bytes[length] != '\0') ++length;
+    return std::string(bytes, length);
+}
+
+std::string GetCurrentFolder() { return plat::CurrentFolder(); }
+bool FolderExists(const std::string& path) { return plat::FolderExists(path); }
+bool FileExists(const std::string& path) { return plat::FileExists(path); }

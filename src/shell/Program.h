@@ -1,0 +1,3 @@
+#pragma once
+// Start-up, the main loop and shut-down of the program.
+int RunProgram(int argc, char** argv);

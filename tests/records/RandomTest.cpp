@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/Random.h"
+#include "records/Random.h"
+
+namespace {
+// How often RandomInt(n) gives each value over all 32768 generator draws.
+std::map<int, int> ShareOverAllDraws(int n) {
+    std::map<int, int> counts;
+    for (int r = 0; r <= plat::kRandomMax; ++r) {
+        plat::ScriptRandomDraws({r});
+        ++counts[RandomInt(n)];
+    }
+    return counts;
+}
+} // namespace
+
+TEST(RandomInt, EndValuesGetHalfTheShare) {
+    auto ten = ShareOverAllDraws(10);
+    EXPECT_EQ(ten[1], 1821);
+    EXPECT_EQ(ten[10], 1821);
+    for (int v = 2; v <= 9; ++v) EXPECT_TRUE(ten[v] == 3640 || ten[v] == 3641) << v;
+
+    auto three = ShareOverAllDraws(3);
+    EXPECT_EQ(three[1], 8192);
+    EXPECT_EQ(three[2], 16384);
+    EXPECT_EQ(three[3], 8192);
+
+    auto two = ShareOverAllDraws(2);
+    EXPECT_EQ(two[1], 16384);
+    EXPECT_EQ(two[2], 16384);
+
+    auto hundred = ShareOverAllDraws(100);
+    EXPECT_EQ(hundred[1], 166);
+    EXPECT_EQ(hundred[100], 166);
+
+    EXPECT_EQ(ShareOverAllDraws(1)[1], 32768);
+    auto zero = ShareOverAllDraws(0);
+    EXPECT_EQ(zero[1], 32767);
+    EXPECT_EQ(zero[0], 1);
+}
+
+TEST(RandomInt, GeneratedDrawsStayInRangeAndCoinFlipIsHalfTheDraws) {
+    plat::SeedRandom(7);
+    for (int i = 0; i < 10000; ++i) {
+        const int v = RandomInt(6);
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 6);
+    }
+    plat::ScriptRandomDraws({0, 16383, 16384, 32767});
+    EXPECT_EQ(CoinFlip(), 1);
+    EXPECT_EQ(CoinFlip(), 1);
+    EXPECT_EQ(CoinFlip(), 0);
+    EXPECT_EQ(CoinFlip(), 0);
+    const auto before = plat::RandomDrawCount();
+    RandomInt(5);
+    EXPECT_EQ(plat::RandomDrawCount(), before + 1);
+}
+
+TEST(Rounding, HalfUpAndNegativesTruncate) {
+    struct Case { double x; int expected; };
+    for (const Case& c : {Case{2.4999999, 2}, {2.5, 3}, {-2.5, -2}, {-2.7, -2}, {-0.4, 0}, {0.0, 0}})
+        EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
+    EXPECT_EQ(RoundToHundred(149.99), 100);
+    EXPECT_EQ(RoundToHundred(150), 200);
+    EXPECT_EQ(RoundToTenThousand(24999.99), 20000);
+    EXPECT_EQ(RoundToTenThousand(25000), 30000);
+}
+
+TEST(IsInRange, LowerBoundExcludedUpperIncluded) {
+    EXPECT_FALSE(IsInRange(5, 5, 10));
+    EXPECT_TRUE(IsInRange(10, 5, 10));
+    EXPECT_FALSE(IsInRange(7, 10, 5));
+}
