@@ -1,0 +1,136 @@
+#include "records/PlayerFiles.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+
+namespace {
+
+constexpr int kProgressStep = 50;
+
+bool IsRecordNumber(int n) { return n >= 1 && n <= kMaxPlayerRecords; }
+
+std::int64_t RecordOffset(int n) { return static_cast<std::int64_t>(n) * kPlayerRecordSize; }
+
+void Report(const PlayerFileProgress& progress, const char* text, int percent) {
+    if (progress) progress(text, percent);
+}
+
+void ReportStep(const PlayerFileProgress& progress, const char* text, int i, int count) {
+    if (i % kProgressStep == 0)
+        Report(progress, text, static_cast<int>(static_cast<std::int64_t>(i) * 100 / count));
+}
+
+// An empty slot's body as the bulk save writes it for a missing element.
+PlayerRecord EmptySlotBody(int n) {
+    CPlayer empty;
+    empty.MarkEmptySlot(n);
+    return empty.Body();
+}
+
+bool WriteArray(const std::string& path, const CPlayerArray& players, bool markEmptySlots,
+                const PlayerFileProgress& progress, const char* text) {
+    const int count = players.GetSize();
+    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
+    bool ok = file.IsOpen() && file.Seek(RecordOffset(1));
+    for (int i = 1; ok && i <= count; ++i) {
+        ReportStep(progress, text, i, count);
+        CPlayer* player = players.GetAt(i - 1);
+        if (player == nullptr) {
+            const PlayerRecord body = EmptySlotBody(i);
+            ok = file.Write(&body, sizeof body);
+            continue;
+        }
+        if (markEmptySlots && player->PlayerId < 1) player->MarkEmptySlot(i);
+        ok = file.Write(&player->Body(), sizeof(PlayerRecord));
+    }
+    file.Close();
+    return ok;
+}
+
+} // namespace
+
+std::string PlayersFilePath() { return LeaguePath(fname::kPlayers); }
+std::string RetiredFilePath() { return LeaguePath(fname::kRetired); }
+
+bool WritePlayerRecord(const std::string& path, int n, const PlayerRecord& body) {
+    if (!IsRecordNumber(n)) return false;
+    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
+    return file.IsOpen() && file.Seek(RecordOffset(n)) && file.Write(&body, sizeof body);
+}
+
+bool ReadPlayerRecord(const std::string& path, int n, PlayerRecord& body) {
+    if (!IsRecordNumber(n)) return false;
+    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
+    if (!file.IsOpen() || !file.Seek(RecordOffset(n))) return false;
+    PlayerRecord read{};
+    file.Read(&read, sizeof read);
+    body = read;
+    return true;
+}
+
+std::int32_t ReadPlayerFileCount(const std::string& path) {
+    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
+    std::int32_t count = 0;
+    if (!file.IsOpen() || file.Read(&count, sizeof count) != sizeof count) return 0;
+    return count;
+}
+
+bool WritePlayerFileCount(const std::string& path, std::int32_t count) {
+    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
+    return file.IsOpen() && file.Seek(0) && file.Write(&count, sizeof count);
+}
+
+std::int32_t LoadPlayerCount() { return ReadPlayerFileCount(PlayersFilePath()); }
+bool SavePlayerCount(std::int32_t count) { return WritePlayerFileCount(PlayersFilePath(), count); }
+
+bool SaveRetiredPlayer(int n, const CPlayer& player) { return WritePlayerRecord(RetiredFilePath(), n, player.Body()); }
+bool LoadRetiredPlayer(int n, CPlayer& player) { return ReadPlayerRecord(RetiredFilePath(), n, player.Body()); }
+std::int32_t LoadRetiredCount() { return ReadPlayerFileCount(RetiredFilePath()); }
+bool SaveRetiredCount(std::int32_t count) { return WritePlayerFileCount(RetiredFilePath(), count); }
+
+bool ReadPlayerFile(const std::string& path, CPlayerArray& into, int maxRecords, bool markEmptySlots,
+                    const PlayerFileProgress& progress, const char* progressText) {
+    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
+    if (!file.IsOpen()) return false;
+    std::int32_t stored = 0;
+    if (file.Read(&stored, sizeof stored) != sizeof stored) stored = 0;
+    const int count = std::clamp(stored, 0, std::max(maxRecords, 0));
+    // Past the end of the file every read returns nothing: those records
+    // stay zero and become empty slots.
+    const bool positioned = file.Seek(RecordOffset(1));
+    for (int i = 1; i <= count; ++i) {
+        ReportStep(progress, progressText, i, count);
+        auto* player = new CPlayer;
+        if (positioned) file.Read(&player->Body(), sizeof(PlayerRecord));
+        if (markEmptySlots && player->PlayerId < 1) player->MarkEmptySlot(i);
+        into.Add(player);
+    }
+    return true;
+}
+
+void LoadAllPlayers(const PlayerFileProgress& progress) {
+    g_Players.DeleteAll();
+    Report(progress, kLoadingLeagueText, 0);
+    if (!ReadPlayerFile(PlayersFilePath(), g_Players, kMaxPlayerRecords, true, progress, kLoadingLeagueText))
+        return;
+    Report(progress, kLoadingLeagueText, 100);
+}
+
+bool SaveAllPlayers(const PlayerFileProgress& progress) {
+    Report(progress, kSavingLeagueText, 0);
+    const bool ok = WriteArray(PlayersFilePath(), g_Players, true, progress, kSavingLeagueText);
+    Report(progress, kSavingLeagueText, 100);
+    return ok;
+}
+
+void LoadAllRetiredPlayers() {
+    g_RetiredPlayers.DeleteAll();
+    ReadPlayerFile(RetiredFilePath(), g_RetiredPlayers, kMaxPlayerRecords, false);
+}
+
+bool SaveAllRetiredPlayers() { return WriteArray(RetiredFilePath(), g_RetiredPlayers, false, {}, ""); }
