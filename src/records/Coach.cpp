@@ -1,0 +1,49 @@
+#include "records/Coach.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+#include "records/RecordIo.h"
+
+namespace {
+std::int64_t CoachOffset(int n) { return static_cast<std::int64_t>(n) * kCoachRecordSize; }
+} // namespace
+
+void CCoach::Save(int n) const {
+    WriteRecordAt(LeaguePath(fname::kCoaches), CoachOffset(n), &Record(), kCoachRecordSize);
+}
+
+void CCoach::Load(int n) { ReadRecordAt(LeaguePath(fname::kCoaches), CoachOffset(n), &Record(), kCoachRecordSize); }
+
+int LoadCoachCount() {
+    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kCoaches));
+    if (!file) return 0;
+    std::int32_t count = 0;
+    file.Read(&count, sizeof count);
+    // A count beyond the records present (a file cut short) would make the
+    // callers walk records that are not there; a cut-off last record counts.
+    const std::int64_t records = (file.Size() - 1) / kCoachRecordSize;
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::max<std::int64_t>(records, 0)));
+}
+
+void SaveCoachCount(int count) {
+    const std::int32_t value = count;
+    WriteRecordAt(LeaguePath(fname::kCoaches), 0, &value, sizeof value);
+}
+
+void ComputeCoachValue(CCoach& coach) {
+    // Skills come from the file; sum in 64 bits so odd values cannot overflow.
+    std::int64_t value = 0;
+    switch (coach.Job) {
+    case COACH_JOB_HITTING: value = 2LL * coach.HittingCoachSkill; break;
+    case COACH_JOB_PITCHING: value = 2LL * coach.PitchingCoachSkill; break;
+    case COACH_JOB_SCOUT: value = std::int64_t{coach.ScoutHittersSkill} + coach.ScoutPitchersSkill; break;
+    case COACH_JOB_MINORS_MANAGER:
+        value = std::int64_t{coach.DevelopHittersSkill} + coach.DevelopPitchersSkill;
+        break;
+    default: return;
+    }
+    coach.CoachValue = static_cast<std::int32_t>(value);
+}

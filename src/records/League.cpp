@@ -1,0 +1,93 @@
+#include "records/League.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+#include "records/RecordIo.h"
+#include "records/SpecialEvents.h"
+#include "records/TextHelpers.h"
+
+CLeague g_League;
+
+namespace {
+
+void ResetHtmlSettings(CLeague& league) {
+    CopyToFixedBuffer(kDefaultHtmlTextColour, league.HtmlTextColour);
+    CopyToFixedBuffer(kDefaultHtmlBackgroundColour, league.HtmlBackgroundColour);
+    CopyToFixedBuffer(kDefaultHtmlLinkColour, league.HtmlLinkColour);
+    CopyToFixedBuffer(kDefaultHtmlFolder, league.HtmlFolder);
+}
+
+unsigned char* Bytes(CLeagueRecord& record) { return reinterpret_cast<unsigned char*>(&record); }
+const unsigned char* Bytes(const CLeagueRecord& record) {
+    return reinterpret_cast<const unsigned char*>(&record);
+}
+
+} // namespace
+
+CLeague::CLeague() : CLeagueRecord{}, CurrentEra(std::make_unique<CEra>()) { ResetHtmlSettings(*this); }
+
+void CLeague::Save() const {
+    plat::RecordFile file = plat::RecordFile::OpenForUpdate(LeaguePath(fname::kLeague));
+    if (!file || !file.Seek(0)) return;
+    // Two pieces, as the file has always been written.
+    file.Write(Bytes(Record()), kLeagueFirstPiece);
+    file.Write(Bytes(Record()) + kLeagueFirstPiece, kLeagueFileSize - kLeagueFirstPiece);
+}
+
+void CLeague::Load() {
+    ResetHtmlSettings(*this);
+    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kLeague));
+    if (!file) return;
+    // A short file leaves the bytes it does not reach as they were.
+    if (file.Read(Bytes(Record()), kLeagueFirstPiece) == kLeagueFirstPiece)
+        file.Read(Bytes(Record()) + kLeagueFirstPiece, kLeagueFileSize - kLeagueFirstPiece);
+    file.Close();
+    ChallengeLeague = LeagueSerial > kLeagueSerialChallengeFloor ? 1 : 0;
+    if (g_SpecialEvents) g_SpecialEvents->Load();
+    if (!CurrentEra) CurrentEra = std::make_unique<CEra>();
+    CurrentEra->Load(EraNumber);
+}
+
+void CLeague::LoadPlayers(const PlayerFileProgress& progress) { LoadAllPlayers(progress); }
+
+void CLeague::SavePlayers(const PlayerFileProgress& progress) { SaveAllPlayers(progress); }
+
+int CLeague::ValidTeamCount() const { return std::clamp<int>(TeamCount, 0, kMaxTeams); }
+
+int CLeague::ValidSubLeagueCount() const { return std::clamp<int>(SubLeagueCount, 0, kMaxSubLeagues); }
+
+CSubLeague* CLeague::GetSubLeague(int s) {
+    return s >= 0 && s < kMaxSubLeagues ? &SubLeagues[s] : nullptr;
+}
+
+const CSubLeague* CLeague::GetSubLeague(int s) const {
+    return s >= 0 && s < kMaxSubLeagues ? &SubLeagues[s] : nullptr;
+}
+
+int CLeague::StepFivePointOption(int value) { return value >= 5 || value < 1 ? 1 : value + 1; }
+
+void SaveSetupFile() {
+    char field[kSetupFileSize];
+    CopyToFixedBuffer(g_LeagueFolder, field);
+    // Written whole, so the file is always exactly the 100-byte field.
+    plat::RecordFile file = plat::RecordFile::OpenTruncated(ProgramPath(fname::kSetup));
+    if (file) file.Write(field, sizeof field);
+    file.Close();
+    if (g_SpecialEvents) g_SpecialEvents->Save();
+}
+
+void LoadSetupFile() {
+    char field[kSetupFileSize] = {};
+    if (!ReadRecordAt(ProgramPath(fname::kSetup), 0, field, sizeof field)) {
+        g_LeagueFolder = fname::kDefaultLeague;
+        return;
+    }
+    // The name becomes a folder under the program folder: anything that is
+    // not one plain folder name falls back to the default league.
+    const std::string name = ReadFixedBuffer(field);
+    g_LeagueFolder = plat::IsPlainFileName(name) ? name : fname::kDefaultLeague;
+}

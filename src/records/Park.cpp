@@ -1,0 +1,45 @@
+#include "records/Park.h"
+
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+#include "records/Random.h"
+#include "records/RecordIo.h"
+
+namespace {
+unsigned char* ConfigPart(CPark& park) {
+    return reinterpret_cast<unsigned char*>(&park) + offsetof(CPark, PointX);
+}
+const unsigned char* ConfigPart(const CPark& park) {
+    return reinterpret_cast<const unsigned char*>(&park) + offsetof(CPark, PointX);
+}
+} // namespace
+
+void CPark::Load(int n) {
+    if (!ReadRecordAt(LeaguePath(fname::kParks), std::int64_t{n} * kParkRecordSize, this, kParkRecordSize)) return;
+    ReadRecordAt(LeaguePath(fname::kParkConfig), std::int64_t{n} * kParkConfigRecordSize, ConfigPart(*this),
+                 kParkConfigRecordSize);
+}
+
+void CPark::Save(int n) const {
+    WriteRecordAt(LeaguePath(fname::kParks), std::int64_t{n} * kParkRecordSize, this, kParkRecordSize);
+    WriteRecordAt(LeaguePath(fname::kParkConfig), std::int64_t{n} * kParkConfigRecordSize, ConfigPart(*this),
+                  kParkConfigRecordSize);
+}
+
+void CPark::ComputeSummaryFactors() {
+    AvgFactor = static_cast<std::int16_t>(RoundToInt(0.6666 * AvgFactorVsRight + 0.3333 * AvgFactorVsLeft));
+    HrFactor = static_cast<std::int16_t>(RoundToInt(0.6666 * HrFactorVsRight + 0.3333 * HrFactorVsLeft));
+}
+
+int LoadParkCount() {
+    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kParks));
+    std::int32_t count = 0;
+    if (!file || file.Read(&count, sizeof count) != sizeof count) return 0;
+    return count;
+}
+
+void SaveParkCount(int count) {
+    const std::int32_t value = count;
+    WriteRecordAt(LeaguePath(fname::kParks), 0, &value, sizeof value);
+}

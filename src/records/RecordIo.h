@@ -1,0 +1,16 @@
+#pragma once
+// One record of a fixed-size record file: open, seek, read or write, close.
+// Offsets are 64-bit so that a record number from a foreign file cannot
+// overflow; a negative offset reads and writes nothing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reads up to size bytes at offset of an existing file. Returns false when
+// the file is missing; bytes beyond the end of the file are left as they were.
+bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std::size_t size);
+// Writes size bytes at offset without truncating, creating the file when
+// missing; a gap before the record reads back as zeros.
+bool WriteRecordAt(const std::string& path, std::int64_t offset, const void* data, std::size_t size);
+// Size of a file in bytes; 0 when missing.
+std::int64_t RecordFileSize(const std::string& path);
