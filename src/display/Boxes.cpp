@@ -1,0 +1,190 @@
+#include "display/Boxes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "records/Random.h"
+
+namespace {
+
+constexpr int kBoxLeft = 360, kBoxTop = 305, kBoxWidth = 300, kCentreX = 510;
+
+void DrawTitle(int y, const char* title) {
+    SetTextColourIndex(6);
+    SetFontNumber(2);
+    SetTextAnchor(6);
+    PaintShadowText(kCentreX, y, title);
+}
+
+void DrawRule() {
+    g_DrawColour = COLOUR_WHITE;
+    DrawLineSegment(370, 350, 650, 350);
+}
+
+// Steps shared by the wait and progress boxes.
+void DrawWaitFrame() {
+    DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
+    BlitSurface(g_DialogBackground, 362, 307, 297, 177, 0);
+    DrawTitle(314, "Please wait ...");
+    DrawRule();
+}
+
+int RunNotice(std::string line1, std::string line2, std::string line3, bool question) {
+    CNoticeBox box(std::move(line1), std::move(line2), std::move(line3), question);
+    const int command = box.Run();
+    g_ScreenCommand = 0;
+    return command;
+}
+
+} // namespace
+
+CNoticeBox::CNoticeBox(std::string line1, std::string line2, std::string line3, bool question)
+    : Line1(std::move(line1)), Line2(std::move(line2)), Line3(std::move(line3)), Question(question) {
+    Draw();
+}
+
+CNoticeBox::~CNoticeBox() { Buttons.DeleteAll(); }
+
+void CNoticeBox::Draw() {
+    BeginScreenUpdate();
+    BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
+    SelectPanelTile(100);
+    DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
+    DrawTitle(310, Question ? "QUESTION" : "INFORMATION");
+    DrawRule();
+    SetFontNumber(10);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowText(kCentreX, 370, Line1);
+    PaintShadowText(kCentreX, 390, Line2);
+    PaintShadowText(kCentreX, 410, Line3);
+
+    Buttons.DeleteAll();
+    if (Question) {
+        Buttons.Add(new CScreenButton(410, 450, 460, 470, CMD_BACK, "Yes"));
+        Buttons.Add(new CScreenButton(560, 450, 610, 470, CMD_ANSWER_NO, "No"));
+    } else {
+        Buttons.Add(new CScreenButton(460, 450, 560, 470, CMD_BACK, "OK"));
+    }
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    FocusIndex = 0;
+    Buttons[0]->Focus();
+    EndScreenUpdate();
+}
+
+int CNoticeBox::Run() {
+    for (;;) {
+        g_ScreenCommand = 0;
+        if (PollLeftClick()) HandleMouse();
+        switch (const int key = PumpOneMessage()) {
+        case KEY_ENTER: ActivateFocused(); break;
+        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
+        case KEY_LEFT:
+        case KEY_UP: FocusPrevious(); break;
+        case KEY_RIGHT:
+        case KEY_DOWN: FocusNext(); break;
+        default: (void)key; break;
+        }
+        if (g_ScreenCommand != 0) return g_ScreenCommand;
+    }
+}
+
+void CNoticeBox::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
+void CNoticeBox::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
+void CNoticeBox::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
+void CNoticeBox::HandleMouse() { HandleButtonsMouse(Buttons); }
+
+void CTextPrompt::DrawField() {
+    SetTextColourIndex(0);
+    g_DrawColour = COLOUR_WHITE;
+    FillBox(X, Y, X + 265, Y + 20);
+    SetFontNumber(1);
+    SetTextAnchor(0);
+    PaintText(X + 5, Y + 2, Text + "_");
+}
+
+std::string CTextPrompt::Edit() {
+    for (;;) {
+        plat::Event e;
+        if (TakeWindowMessage(e)) {
+            DispatchWindowMessage(e);
+            if (e.kind == plat::EventKind::KeyDown) {
+                if (e.key == KEY_ENTER) return Text;
+                if (e.key == KEY_ESCAPE) return {};
+                if (e.key == KEY_BACKSPACE && !Text.empty()) {
+                    Text.pop_back();
+                    DrawField();
+                    PresentBackBuffer();
+                }
+            } else if (e.kind == plat::EventKind::Character) {
+                // Every character a key produces is taken, with no limit;
+                // a long text runs past the field's right edge.
+                Text += static_cast<char>(e.character);
+                DrawField();
+                PresentBackBuffer();
+            }
+        }
+        if (g_ScreenCommand == CMD_BACK) return {};
+    }
+}
+
+int ShowNotice(const std::string& line1, const std::string& line2) {
+    return RunNotice(line1, line2, std::string(), false);
+}
+
+int ShowNotice3(const std::string& line1, const std::string& line2, const std::string& line3) {
+    return RunNotice(line1, line2, line3, false);
+}
+
+bool AskYesNo(const std::string& line1, const std::string& line2) {
+    return RunNotice(line1, line2, std::string(), true) == CMD_BACK;
+}
+
+std::string AskText(const std::string& line1, const std::string& line2) {
+    BeginScreenUpdate();
+    BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
+    SelectPanelTile(100);
+    DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
+    SetTextColourIndex(6);
+    SetFontNumber(2);
+    SetTextAnchor(6);
+    PaintShadowText(kCentreX, 315, "Please enter");
+    SetTextAnchor(0);
+    DrawRule();
+    SetFontNumber(1);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowText(375, 360, line1);
+    PaintShadowText(375, 375, line2);
+    CTextPrompt prompt(377, 410);
+    prompt.DrawField();
+    EndScreenUpdate();
+    return prompt.Edit();
+}
+
+void ShowWaitBox(const std::string& text) {
+    BeginScreenUpdate();
+    DrawWaitFrame();
+    SetFontNumber(7);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowText(kCentreX, 400, text);
+    EndScreenUpdate();
+}
+
+void ShowProgressBox(const std::string& text, double percent) {
+    BeginScreenUpdate();
+    DrawWaitFrame();
+    SetFontNumber(7);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowText(kCentreX, 390, text);
+    SelectPanelTile(0);
+    DrawPanel(408, 448, 202, 23, 255);
+    g_DrawColour = 7;
+    // The bar stays inside its frame whatever the caller passes.
+    const int filled = RoundToInt(std::clamp(percent, 0.0, 100.0) * 200 / 100);
+    FillBox(410, 450, 410 + filled, 470);
+    EndScreenUpdate();
+}

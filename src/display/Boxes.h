@@ -1,0 +1,56 @@
+#pragma once
+// The boxes drawn over the middle of whatever screen is showing: the
+// information box (OK), the question box (Yes/No), the text prompt and the
+// "Please wait ..." box with or without a progress bar. None restores the
+// picture below; the caller redraws when it wants the box gone.
+#include <string>
+
+#include "display/ScreenButton.h"
+#include "records/ItemArray.h"
+
+// Shows the information box and returns the command that ended it: 9999999
+// for OK or Escape, or whatever else arrived (9999998 when the window was
+// closed). g_ScreenCommand is 0 afterwards.
+int ShowNotice(const std::string& line1, const std::string& line2);
+int ShowNotice3(const std::string& line1, const std::string& line2, const std::string& line3);
+// True only for Yes (or Escape); No, a closed window or any other command
+// answer false. g_ScreenCommand is 0 afterwards.
+bool AskYesNo(const std::string& line1, const std::string& line2);
+// The typed text on Enter, empty on Escape. Other commands are ignored.
+std::string AskText(const std::string& line1, const std::string& line2);
+// Returns at once; the box stays until the caller draws over it.
+void ShowWaitBox(const std::string& text);
+void ShowProgressBox(const std::string& text, double percent);
+
+class CNoticeBox : public CObject {
+public:
+    // Draws the box at once.
+    CNoticeBox(std::string line1, std::string line2, std::string line3, bool question);
+    ~CNoticeBox() override;
+    CNoticeBox(const CNoticeBox&) = delete;
+    CNoticeBox& operator=(const CNoticeBox&) = delete;
+
+    void Draw();
+    // The box's modal loop; returns the first command that is not 0.
+    int Run();
+    void FocusNext();
+    void FocusPrevious();
+    void ActivateFocused();
+    void HandleMouse();
+
+    CScreenButtonArray Buttons;  // owned
+    int FocusIndex = 0;
+    std::string Line1, Line2, Line3;
+    bool Question;
+};
+
+class CTextPrompt : public CObject {
+public:
+    CTextPrompt(int x, int y) : X(x), Y(y) {}
+    // The white field with the text and a "_" caret.
+    void DrawField();
+    std::string Edit();
+
+    int X, Y;  // top-left corner of the field
+    std::string Text;
+};

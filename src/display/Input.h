@@ -1,0 +1,56 @@
+#pragma once
+// Mouse and keyboard polling, the command word and the message pump that
+// every modal loop runs.
+#include "platform/Input.h"
+
+// Command values the toolkit writes or relies on.
+constexpr int CMD_NONE = 0;
+constexpr int CMD_BACK = 9999999;   // leave the screen or box (also Escape)
+constexpr int CMD_QUIT = 9999998;   // the window was closed
+constexpr int CMD_REDRAW = 2010;
+constexpr int CMD_ANSWER_NO = 2;
+constexpr int CMD_PAGE_HTML_EXPORT = 1005;
+constexpr int CMD_PAGE_PRINT = 1006;
+
+// Key codes of key-down messages.
+constexpr int KEY_BACKSPACE = plat::key::Backspace;
+constexpr int KEY_ENTER = plat::key::Enter;
+constexpr int KEY_ESCAPE = plat::key::Escape;
+constexpr int KEY_SPACE = plat::key::Space;
+constexpr int KEY_PAGE_UP = plat::key::PageUp;
+constexpr int KEY_PAGE_DOWN = plat::key::PageDown;
+constexpr int KEY_END = plat::key::End;
+constexpr int KEY_HOME = plat::key::Home;
+constexpr int KEY_LEFT = plat::key::Left;
+constexpr int KEY_UP = plat::key::Up;
+constexpr int KEY_RIGHT = plat::key::Right;
+constexpr int KEY_DOWN = plat::key::Down;
+
+extern int g_ScreenCommand;
+extern bool g_LeftButtonDown;
+extern bool g_RightButtonDown;
+
+// Mouse position, in back-buffer pixels, of the last message looked at.
+int MouseX();
+int MouseY();
+
+// Dispatches the next pending message (leaving it queued) and reports
+// whether a press of the button arrived since the last poll and has not yet
+// been released; clears the flag either way.
+bool PollLeftClick();
+bool PollRightClick();
+// Waits for the next release of the button.
+void WaitLeftRelease();
+void WaitRightRelease();
+// Drops messages, undispatched, up to and including the next key release.
+void WaitKeyUp();
+
+// The message pump.
+bool PeekWindowMessage(plat::Event& out);
+bool TakeWindowMessage(plat::Event& out);
+void DispatchWindowMessage(const plat::Event& event);
+// Takes one message, if any, and dispatches it; returns its key code when
+// it was a key press, else 0. This is step 3 of every modal loop.
+int PumpOneMessage();
+// Takes and dispatches everything waiting (long runs call it now and then).
+void PumpWindowMessages();

@@ -1,0 +1,53 @@
+#include "display/Pictures.h"
+
+#include <cstddef>
+
+#include "display/MainWindow.h"
+#include "display/ScreenPictures.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+#include "records/Random.h"
+#include "records/TextHelpers.h"
+
+namespace {
+
+constexpr int kParkRecordSize = 140;
+constexpr int kParkPictureOffset = 40;
+constexpr int kLogoSize = 150;
+
+} // namespace
+
+bool LoadPictureFile(plat::Surface& surface, const std::string& path) {
+    return surface.LoadScaled(path);
+}
+
+void LoadScreenPictures() {
+    for (const ScreenPicture& p : ScreenPictures()) LoadPictureFile(*p.surface, GraphicsPath(p.file));
+}
+
+void DrawTeamLogo(int team, int x, int y, int width, int height) {
+    plat::Surface logo = CreateSystemSurface(kLogoSize, kLogoSize);
+    const std::string file = "logo" + std::to_string(team) + ".bmp";
+    if (!LoadPictureFile(logo, LeagueSubPath(fname::kLogosFolder, file))) return;
+    BlitSurface(logo, x, y, width, height, 0);
+}
+
+std::string ParkPictureName(int park) {
+    if (park < 1) return {};
+    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kParks));
+    char record[kParkRecordSize] = {};
+    if (!file || !file.Seek(static_cast<std::int64_t>(park) * kParkRecordSize)) return {};
+    file.Read(record, sizeof record);
+    return ReadFixedBuffer(record + kParkPictureOffset, kParkRecordSize - kParkPictureOffset);
+}
+
+void LoadParkBackground(int park) {
+    if (park == 0) park = RandomInt(30);
+    const std::string name = plat::NormalizeSeparators(ParkPictureName(park));
+    // The name comes from a league file: only a plain file name of the
+    // picture folder is read.
+    if (!plat::IsPlainFileName(name)) return;
+    LoadPictureFile(g_BackgroundPicture, GraphicsPath(name));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Loading the interface pictures, team logos and ballpark backgrounds.
+#include <string>
+
+#include "platform/Surface.h"
+
+// Fills the surface with a BMP file scaled to the surface's size. A missing
+// or unreadable file, or a null surface, leaves everything as it was.
+bool LoadPictureFile(plat::Surface& surface, const std::string& path);
+// Every interface picture of the "Graphics" folder into its surface.
+void LoadScreenPictures();
+// The league's logo of the team, stretched to the rectangle with black left
+// out; read from disk on every call; nothing when the file is missing.
+void DrawTeamLogo(int team, int x, int y, int width, int height);
+// The park's picture becomes g_BackgroundPicture; park 0 means a random
+// park from 1 to 30. A park without a picture keeps the old background.
+void LoadParkBackground(int park);
+// The picture file name of a park in the league's "Park.dat" (empty when
+// the file, the park or the name is missing).
+std::string ParkPictureName(int park);

@@ -1,0 +1,50 @@
+#pragma once
+// The push button of the interface. Pressing it writes its command into
+// g_ScreenCommand for the owning screen's loop to act on; the functions
+// below are the focus and hit-test protocol every owner follows.
+#include <string>
+
+#include "records/ItemArray.h"
+
+class CScreenButton : public CObject {
+public:
+    CScreenButton(int left, int top, int right, int bottom, int command, std::string caption);
+    ~CScreenButton() override = default;
+
+    // Raised face; does not present.
+    void Draw();
+    // Pressed face; presents.
+    void DrawPressed();
+    // Follows a left click that landed on the button until the release
+    // (g_ScreenCommand = Command) or until the mouse leaves it (0).
+    void TrackClick();
+    // Enter on the focused button: shows the press, waits for the key to be
+    // released and issues Command only when the button is armed.
+    void PressByKey();
+    // Focus arriving arms Back/OK/Yes-type buttons (command 9999999) for good.
+    void Focus();
+    void Unfocus();
+
+    bool Contains(int x, int y) const { return Left <= x && x <= Right && Top <= y && y <= Bottom; }
+
+    int Left, Top, Right, Bottom;  // inclusive for hit tests
+    int Command;
+    int Width, Height;             // Right - Left, Bottom - Top
+    std::string Caption;
+    bool Armed = false;
+    bool AlignLeft = false;        // caption 20 pixels from the left edge instead of centred
+
+private:
+    void DrawFace(bool pressed);
+};
+
+// The owner protocol over a button array and its focus index. An empty
+// array has no focus: these do nothing on it.
+void FocusNextButton(CScreenButtonArray& buttons, int& focus);
+void FocusPreviousButton(CScreenButtonArray& buttons, int& focus);
+void ActivateFocusedButton(CScreenButtonArray& buttons, int focus);
+// The first button under the mouse (array order) tracks the click.
+void HandleButtonsMouse(CScreenButtonArray& buttons);
+// Enter activates the focused button, Left/Up and Right/Down move the
+// focus; returns false for any other key.
+bool HandleButtonKey(CScreenButtonArray& buttons, int& focus, int key);

@@ -1,0 +1,117 @@
+#include "platform/Display.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Encoding.h"
+
+namespace plat {
+
+namespace {
+
+SDL_Cursor* s_arrow = nullptr;
+
+bool IsHeadlessDriver(const char* name) {
+    return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
+} // namespace
+
+bool StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Closing the window is a request the running screen decides on, not an
+    // order to quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_StartTextInput();
+    return true;
+}
+
+void StopVideo() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (s_arrow) {
+        SDL_FreeCursor(s_arrow);
+        s_arrow = nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size DesktopSize() {
+    SDL_DisplayMode mode;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+bool IsHeadlessVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    return IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER"));
+}
+
+void Window::Deleter::operator()(SDL_Window* w) const {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DestroyWindow(w);
+}
+
+Window::Window() = default;
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+Window Window::Create(const std::string& caption, int width, int height, bool fullScreen) {
+    Window w;
+    if (!StartVideo()) return w;
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
+    w.window_.reset(SDL_CreateWindow(Cp1252ToUtf8(caption).c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, width, height, flags));
+    return w;
+}
+
+void Window::Show() {
+    if (window_) SDL_ShowWindow(window_.get());
+}
+
+void Window::SetIcon(const Surface& icon) {
+    if (!window_ || !icon) return;
+    SDL_SetColorKey(icon.Native(), SDL_TRUE, 0);  // black is see-through
+    SDL_SetWindowIcon(window_.get(), icon.Native());
+    SDL_SetColorKey(icon.Native(), SDL_FALSE, 0);
+}
+
+Size Window::ClientSize() const {
+    Size s;
+    if (window_) SDL_GetWindowSize(window_.get(), &s.width, &s.height);
+    return s;
+}
+
+void Window::Present(const Surface& picture) {
+    if (!window_ || !picture) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) return;
+    SDL_Surface* src = picture.Native();
+    if (screen->w == src->w && screen->h == src->h) {
+        SDL_BlitSurface(src, nullptr, screen, nullptr);
+    } else if (screen->format->format == src->format->format) {
+        SDL_SoftStretchLinear(src, nullptr, screen, nullptr);  // smooth when shrunk
+    } else {
+        SDL_BlitScaled(src, nullptr, screen, nullptr);
+    }
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+void ShowMessageBox(const std::string& caption, const std::string& text) {
+    if (!IsHeadlessVideo() &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1252ToUtf8(caption).c_str(),
+                                 Cp1252ToUtf8(text).c_str(), nullptr) == 0)
+        return;
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void SetArrowCursor() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!s_arrow) s_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (s_arrow) SDL_SetCursor(s_arrow);
+}
+
+} // namespace plat

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/Text.h"
+#include "support/Headless.h"
+
+namespace {
+
+// The box area differs from the untouched black screen around it.
+void ExpectSavedScreenShowsBox(HeadlessDisplay& screen, const std::string& name) {
+    const plat::Surface saved = plat::Surface::LoadBmp(screen.SaveScreen(name));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.Width(), SCREEN_WIDTH);
+    EXPECT_EQ(saved.Height(), SCREEN_HEIGHT);
+    EXPECT_EQ(saved.GetPixel(100, 100), 0u);
+    EXPECT_EQ(plat::ToRgb(saved.GetPixel(360, 330)), PaletteColour(4));  // the bevel's left edge
+    EXPECT_EQ(plat::ToRgb(saved.GetPixel(400, 350)), PaletteColour(19));  // the white rule
+}
+
+TEST(Boxes, NoticeShowsInformationAndEnterAnswersOk) {
+    HeadlessDisplay screen;
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(ShowNotice("Could not open database !", ""), CMD_BACK);
+    EXPECT_EQ(g_ScreenCommand, 0);
+    const DrawnText* title = screen.FindText("INFORMATION");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->X, 510);
+    EXPECT_EQ(title->Y, 310);
+    EXPECT_EQ(title->Colour, 6);
+    EXPECT_EQ(title->Font, 2);
+    EXPECT_EQ(title->Anchor, 6);
+    const DrawnText* ok = screen.FindText("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->X, 511);
+    EXPECT_TRUE(screen.HasText("Could not open database !"));
+    // An empty second line draws nothing; the third line is always empty.
+    for (const DrawnText& t : screen.Texts())
+        EXPECT_TRUE(t.Y < 388 || t.Y > 412) << t.Text << " at " << t.Y;
+    ExpectSavedScreenShowsBox(screen, "notice");
+}
+
+TEST(Boxes, NoticeEndsOnEscapeClickOrClose) {
+    HeadlessDisplay screen;
+    screen.Key(KEY_ESCAPE);
+    EXPECT_EQ(ShowNotice("a", "b"), CMD_BACK);
+    screen.Click(510, 460);
+    EXPECT_EQ(ShowNotice3("a", "b", "c"), CMD_BACK);
+    EXPECT_TRUE(screen.HasText("c"));
+    screen.CloseWindow();
+    EXPECT_EQ(ShowNotice("a", "b"), CMD_QUIT);
+    EXPECT_EQ(g_ScreenCommand, 0);  // the quit goes no further
+}
+
+TEST(Boxes, QuestionAnswers) {
+    HeadlessDisplay screen;
+    screen.Click(585, 460);  // "No"
+    EXPECT_FALSE(AskYesNo("QUIT VELK 3?", ""));
+    EXPECT_TRUE(screen.HasText("QUESTION"));
+    EXPECT_TRUE(screen.HasText("No"));
+    ExpectSavedScreenShowsBox(screen, "question");
+
+    screen.Click(435, 460);  // "Yes"
+    EXPECT_TRUE(AskYesNo("Sure?", ""));
+    screen.Key(KEY_ENTER);  // Yes has the focus
+    EXPECT_TRUE(AskYesNo("Sure?", ""));
+    screen.Key(KEY_ESCAPE);  // Escape answers Yes
+    EXPECT_TRUE(AskYesNo("Sure?", ""));
+    screen.Key(KEY_RIGHT);
+    screen.Key(KEY_ENTER);  // Enter on No shows the press and issues nothing...
+    screen.CloseWindow();   // ...so the box waits until the window is closed
+    EXPECT_FALSE(AskYesNo("Sure?", ""));
+    EXPECT_EQ(g_ScreenCommand, 0);
+}
+
+TEST(Boxes, QuestionIgnoresClicksOutsideItsButtons) {
+    HeadlessDisplay screen;
+    screen.Click(510, 400);
+    screen.Click(500, 460);  // between Yes and No
+    screen.Click(585, 460);
+    EXPECT_FALSE(AskYesNo("a", ""));
+    EXPECT_EQ(screen.PendingInput(), 0u);
+}
+
+TEST(Boxes, TextPromptEditsAndReturnsOnEnter) {
+    HeadlessDisplay screen;
+    screen.Type("abc");
+    screen.Key(KEY_BACKSPACE);
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(AskText("Team name:", ""), "ab");
+    EXPECT_TRUE(screen.HasText("Please enter"));
+    EXPECT_TRUE(screen.HasText("ab_"));
+    const DrawnText* field = screen.FindText("ab_");
+    EXPECT_EQ(field->X, 382);
+    EXPECT_EQ(field->Y, 412);
+    EXPECT_EQ(field->Colour, 0);
+    // The field is a white box with a black edge.
+    EXPECT_EQ(screen.Pixel(377, 410), (plat::Rgb{0, 0, 0}));
+    EXPECT_EQ(screen.Pixel(640, 428), (plat::Rgb{255, 255, 255}));
+    ExpectSavedScreenShowsBox(screen, "prompt");
+}
+
+TEST(Boxes, TextPromptEdgeCases) {
+    HeadlessDisplay screen;
+    screen.Key(KEY_BACKSPACE);  // on an empty text: nothing
+    screen.Type("X y,1");
+    screen.Key(KEY_ESCAPE);
+    EXPECT_EQ(AskText("a", "b"), "");
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(AskText("a", "b"), "");
+    screen.CloseWindow();  // ignored: the prompt keeps editing
+    screen.Type("\xE9t\xE9");  // Windows-1252 characters pass through
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(AskText("a", "b"), "\xE9t\xE9");
+    g_ScreenCommand = 0;
+}
+
+TEST(Boxes, TextPromptEndsAtOnceWhenBackIsPending) {
+    HeadlessDisplay screen;
+    g_ScreenCommand = CMD_BACK;
+    screen.Type("z");
+    EXPECT_EQ(AskText("a", "b"), "");
+    g_ScreenCommand = 0;
+}
+
+TEST(Boxes, WaitAndProgressBoxes) {
+    HeadlessDisplay screen;
+    ShowWaitBox("Saving League");
+    EXPECT_TRUE(screen.HasText("Please wait ..."));
+    const DrawnText* text = screen.FindText("Saving League");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Y, 400);
+    EXPECT_EQ(text->Font, 7);
+    EXPECT_FALSE(g_PresentSuspended);
+
+    for (auto [percent, lastLit] : {std::pair{0.0, -1}, {50.0, 508}, {100.0, 608}}) {
+        ShowProgressBox("LOADING LEAGUE", percent);
+        const plat::Rgb cyan = PaletteColour(7);
+        int last = -1;
+        for (int x = 410; x < 640; ++x)
+            if (screen.Pixel(x, 460) == cyan) last = x;
+        EXPECT_EQ(last, lastLit) << percent;
+    }
+    EXPECT_EQ(screen.FindText("LOADING LEAGUE")->Y, 390);
+    screen.SaveScreen("progress");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Surface.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using plat::Pixel;
+using plat::Surface;
+
+constexpr Pixel kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+Surface Checker2x2() {
+    const std::vector<Pixel> pixels = {kRed, 0, kBlue, kWhite};
+    return Surface::FromPixels(2, 2, pixels);
+}
+
+TEST(DisplaySurface, CreateGivesBlackOrNull) {
+    Surface s = Surface::Create(3, 2);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.Width(), 3);
+    EXPECT_EQ(s.GetPixel(2, 1), 0u);
+    EXPECT_FALSE(Surface::Create(0, 5));
+    EXPECT_FALSE(Surface::Create(5, -1));
+    EXPECT_FALSE(Surface::FromPixels(2, 2, std::vector<Pixel>(3)));
+}
+
+TEST(DisplaySurface, OutOfRangeAccessIsHarmless) {
+    Surface s = Surface::Create(4, 4);
+    s.SetPixel(-1, 0, kRed);
+    s.SetPixel(4, 4, kRed);
+    EXPECT_EQ(s.GetPixel(-1, 0), 0u);
+    EXPECT_EQ(s.GetPixel(4, 0), 0u);
+    Surface null;
+    null.SetPixel(0, 0, kRed);
+    null.FillRect({0, 0, 5, 5}, kRed);
+    EXPECT_EQ(null.GetPixel(0, 0), 0u);
+}
+
+TEST(DisplaySurface, FillRectIsClipped) {
+    Surface s = Surface::Create(4, 4);
+    s.FillRect({-2, 2, 4, 10}, kRed);
+    EXPECT_EQ(s.GetPixel(0, 2), kRed);
+    EXPECT_EQ(s.GetPixel(1, 3), kRed);
+    EXPECT_EQ(s.GetPixel(2, 2), 0u);
+    EXPECT_EQ(s.GetPixel(0, 1), 0u);
+}
+
+TEST(DisplaySurface, LineLeavesOutItsEndPoint) {
+    Surface s = Surface::Create(10, 10);
+    s.DrawLine(1, 1, 5, 1, kRed);
+    EXPECT_EQ(s.GetPixel(1, 1), kRed);
+    EXPECT_EQ(s.GetPixel(4, 1), kRed);
+    EXPECT_EQ(s.GetPixel(5, 1), 0u);
+    s.DrawLine(8, 8, 8, 3, kBlue);  // upwards
+    EXPECT_EQ(s.GetPixel(8, 8), kBlue);
+    EXPECT_EQ(s.GetPixel(8, 4), kBlue);
+    EXPECT_EQ(s.GetPixel(8, 3), 0u);
+    s.DrawLine(0, 0, 3, 3, kWhite);  // diagonal
+    EXPECT_EQ(s.GetPixel(2, 2), kWhite);
+    EXPECT_EQ(s.GetPixel(3, 3), 0u);
+}
+
+TEST(DisplaySurface, StretchedBlitLeavesOutTheKey) {
+    Surface target = Surface::Create(6, 6);
+    target.Fill(0x123456);
+    target.BlitStretched(Checker2x2(), {1, 1, 4, 4}, Pixel{0});
+    EXPECT_EQ(target.GetPixel(1, 1), kRed);
+    EXPECT_EQ(target.GetPixel(2, 2), kRed);
+    EXPECT_EQ(target.GetPixel(3, 1), 0x123456u);  // black source pixel left out
+    EXPECT_EQ(target.GetPixel(1, 4), kBlue);
+    EXPECT_EQ(target.GetPixel(4, 4), kWhite);
+    EXPECT_EQ(target.GetPixel(5, 5), 0x123456u);
+    target.BlitStretched(Checker2x2(), {1, 1, 4, 4}, std::nullopt);
+    EXPECT_EQ(target.GetPixel(3, 1), 0u);  // without a key black is copied
+}
+
+TEST(DisplaySurface, StretchedBlitOffTheEdgeAndEmpty) {
+    Surface target = Surface::Create(4, 4);
+    target.BlitStretched(Checker2x2(), {-2, -2, 4, 4}, std::nullopt);
+    EXPECT_EQ(target.GetPixel(0, 0), kWhite);  // only the bottom-right quarter shows
+    EXPECT_EQ(target.GetPixel(2, 2), 0u);
+    target.BlitStretched(Checker2x2(), {0, 0, 0, 3}, std::nullopt);
+    target.BlitStretched(Surface(), {0, 0, 4, 4}, std::nullopt);
+    EXPECT_EQ(target.GetPixel(0, 0), kWhite);
+}
+
+TEST(DisplaySurface, CopyRectIsUnscaledAndClipped) {
+    Surface source = Surface::Create(5, 5);
+    source.FillRect({1, 1, 2, 2}, kRed);
+    Surface target = Surface::Create(5, 5);
+    target.CopyRect(source, {1, 1, 3, 3}, 3, 3);
+    EXPECT_EQ(target.GetPixel(3, 3), kRed);
+    EXPECT_EQ(target.GetPixel(4, 4), kRed);
+    target.CopyRect(source, {-1, -1, 3, 3}, 0, 0);  // starts outside the source
+    EXPECT_EQ(target.GetPixel(2, 2), kRed);
+    EXPECT_EQ(target.GetPixel(1, 1), 0u);
+}
+
+TEST(DisplaySurface, TranslucentBlendMixesAndLeavesOutTheKey) {
+    Surface texture = Surface::Create(4, 4);
+    texture.Fill(kWhite);
+    texture.FillRect({0, 0, 2, 4}, 0);  // left half is a cut-out
+    Surface target = Surface::Create(8, 8);
+    target.BlendStretched(texture, {0, 0, 8, 8}, 0, 128);
+    EXPECT_EQ(target.GetPixel(0, 3), 0u);
+    const plat::Rgb mixed = plat::ToRgb(target.GetPixel(7, 3));
+    EXPECT_NEAR(mixed.r, 128, 2);
+    target.BlendStretched(texture, {0, 0, 8, 8}, 0, 255);
+    EXPECT_EQ(target.GetPixel(7, 3), kWhite);
+}
+
+TEST(DisplaySurface, BmpRoundTripAndScaledLoad) {
+    TempFolder folder;
+    Surface picture = Checker2x2();
+    ASSERT_TRUE(picture.SaveBmp(folder.File("Pic.bmp")));
+    Surface read = Surface::LoadBmp(folder.File("pic.BMP"));  // case does not matter
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.GetPixel(1, 1), kWhite);
+
+    Surface big = Surface::Create(4, 4);
+    ASSERT_TRUE(big.LoadScaled(folder.File("Pic.bmp")));
+    EXPECT_EQ(big.GetPixel(3, 0), 0u);
+    EXPECT_EQ(big.GetPixel(0, 3), kBlue);
+
+    big.Fill(kRed);
+    EXPECT_FALSE(big.LoadScaled(folder.File("missing.bmp")));
+    WriteWholeFile(folder.File("junk.bmp"), "BM not really a picture");
+    EXPECT_FALSE(big.LoadScaled(folder.File("junk.bmp")));
+    EXPECT_EQ(big.GetPixel(2, 2), kRed);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The display toolkit without a screen (SDL's dummy video driver, which CTest
+// sets): opens the window and the back buffer, loads the pictures and fonts
+// of the built program folder, feeds scripted mouse and keyboard input into
+// the message queue the loops read, logs every text drawn and saves the back
+// buffer as a picture.
+//
+//   HeadlessDisplay screen;
+//   screen.Type("abc");
+//   screen.Key(KEY_ENTER);
+//   EXPECT_EQ(AskText("Name", ""), "abc");
+//   EXPECT_TRUE(screen.HasText("Please enter"));
+//
+// A loop that still waits for input after the script has run out fails the
+// test (and gets a window close, then an exception) instead of hanging.
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display/Text.h"
+#include "platform/Input.h"
+#include "platform/Surface.h"
+
+// Thrown out of the message queue when a loop ignores even the window close
+// sent after the script ran out.
+struct HeadlessInputExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessDisplay {
+public:
+    HeadlessDisplay();
+    ~HeadlessDisplay();
+    HeadlessDisplay(const HeadlessDisplay&) = delete;
+    HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
+
+    // Scripted input; positions are back-buffer pixels.
+    void MoveMouse(int x, int y);
+    void Press(int x, int y, plat::MouseButton button = plat::MouseButton::Left);
+    void Release(int x, int y, plat::MouseButton button = plat::MouseButton::Left);
+    void Click(int x, int y);  // move, press, release
+    void RightClick(int x, int y);
+    void KeyDown(int key);
+    void KeyUp(int key);
+    void Key(int key);  // down and up
+    // Per character: key down, the character, key up.
+    void Type(const std::string& text);
+    void CloseWindow();
+    std::size_t PendingInput() const;
+
+    // When the script runs out, a waiting loop gets a window close (9999998)
+    // soon and without a test failure: for tests that end a loop that way.
+    void QuitWhenIdle();
+    // How long a loop may wait on an empty queue before the test fails.
+    void SetIdleLimit(std::chrono::milliseconds time, int polls);
+
+    // What was drawn.
+    const std::vector<DrawnText>& Texts() const { return texts_; }
+    void ClearTexts() { texts_.clear(); }
+    // The last text drawn with exactly these characters, or null.
+    const DrawnText* FindText(const std::string& text) const;
+    bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
+    plat::Rgb Pixel(int x, int y) const;
+    // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the
+    // system's temporary folder) and returns its path.
+    std::string SaveScreen(const std::string& name) const;
+    const std::string& ProgramDir() const { return programDir_; }
+
+private:
+    void Post(plat::Event e);
+    void OnIdle();
+
+    std::string savedProgramDir_;
+    std::string programDir_;
+    std::vector<DrawnText> texts_;
+    int mouseX_ = 0, mouseY_ = 0;
+    bool quitWhenIdle_ = false;
+    std::chrono::milliseconds idleTime_{2000};
+    int idlePolls_ = 1000;
+    // The current run of empty polls since the last scripted input.
+    int emptyPolls_ = 0;
+    int stage_ = 0;  // 0 waiting, 1 close sent, 2 gave up
+    std::chrono::steady_clock::time_point idleSince_, lastIdle_;
+};
