@@ -113,13 +113,6 @@ void CTeam::RemoveFromDisabledList(int playerId) {
     }
 }
 
-void CTeam::AutoManage() {
-    if (IsHumanControlled) return;
-    // The front office fills this in: AutoManageRoster, then GenerateAutoStaff,
-    // GenerateAutoDepthChart and GenerateAutoLineups, each rebuilding the
-    // active list first. Until then a computer team is left as it is.
-}
-
 std::uint8_t* CTeam::WinsAgainstTeam(int n) { return n >= 1 && n <= 40 ? &WinsAgainst[n] : nullptr; }
 
 std::uint8_t* CTeam::LossesAgainstTeam(int n) { return n >= 1 && n <= 40 ? &LossesAgainst[n - 1] : nullptr; }

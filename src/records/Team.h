@@ -416,6 +416,20 @@ public:
     void Export();
     void Import();
 
+    // Front office (src/teams): farm levels, one lineup, and the additions,
+    // releases and removals of players.
+    void AutoManageMinorLeagues();
+    // False (the stored lineup kept) when a starter of the matching depth
+    // chart is missing from Players.
+    bool GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveList);
+    void RemoveFromLineupsAndStaff(int playerId);
+    void RemoveFromRosterLevels(int playerId, bool includeDisabledList);
+    // False, with nothing changed, when the organisation's 250 slots are full.
+    bool AddPlayer(int playerId);
+    bool AddAllStarPlayer(int playerId);
+    void ReleasePlayer(int playerId, bool clearContract);
+    void PutOnDisabledList(int playerId);
+
     CLineupSpot GameLineup[9] = {};  // the lineup of a game in progress; not saved
     CPlayerArray Players;            // refers to players of g_Players
     CPlayerArray WorkList;           // scratch list of the computer's roster work; refers

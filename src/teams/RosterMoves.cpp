@@ -1,0 +1,279 @@
+// The computer's moves between the levels of an organisation: the active
+// roster rebuilt from scratch by position and role, then the farm levels by
+// potential, with a transaction line for every player whose level changed.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/PlayerSortPredicates.h"
+#include "records/Random.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/RosterLevels.h"
+#include "teams/ValueOrder.h"
+
+namespace {
+
+constexpr int kSeptemberRosterLimit = 40;
+constexpr int kStartersKept = 5;
+constexpr int kMaxStarterSteps = 100;
+constexpr int kMaxExpensiveStarters = 3;
+constexpr int kMaxBenchInfielders = 3;
+constexpr std::int32_t kExpensiveSalary = 3000000;
+constexpr int kFarmPromotionAge = 25;
+constexpr std::int32_t kCallUpSalary = 100000;
+
+class RosterRebuild {
+public:
+    explicit RosterRebuild(CTeam& team) : team_(team) {}
+
+    // Lists the organisation and notes every player's level; false when the
+    // organisation is empty.
+    bool Start() {
+        if (team_.BuildRoster() == 0) return false;
+        for (int i = 0; i < team_.Players.GetSize(); ++i)
+            if (const CPlayer* p = team_.Players.GetAt(i)) previous_[p] = team_.GetRosterLevel(p->PlayerId);
+        return true;
+    }
+
+    void MoveActiveRoster() {
+        const int limit = std::clamp<int>(g_League.RosterLimit, 0, kActiveSlots.End - kActiveSlots.First);
+        const bool september = g_League.RosterLimit == kSeptemberRosterLimit;
+        int bench = september ? 12 : 4;
+        int relievers = september ? 13 : 6;
+
+        ChoosePositionPlayers(bench);
+        ChoosePitchers(relievers);
+
+        // Fill-up by value.
+        ListEligible(ValueOrder(), [&](const CPlayer& p) { return !OnDisabledList(p); });
+        for (int i = 0; i < team_.WorkList.GetSize() && team_.CountActive() < limit; ++i)
+            AddActive(team_.WorkList.GetAt(i));
+    }
+
+    void MoveFarmLevels() {
+        FillFarmLevel(ROSTER_LEVEL_AAA);
+        FillFarmLevel(ROSTER_LEVEL_AA);
+        ListEligible(ComparePlayersByPotentialValue, [&](const CPlayer& p) { return LevelOf(p) == ROSTER_LEVEL_NONE; });
+        for (int i = 0; i < team_.WorkList.GetSize() && team_.CountLevelA() < kFarmLevelCapacity; ++i)
+            PutInFirstEmptySlot(team_, kLevelASlots, team_.WorkList.GetAt(i)->PlayerId);
+    }
+
+    void WriteTransactions() {
+        if (g_League.OffseasonRosterRun) return;
+        for (int i = 0; i < team_.Players.GetSize(); ++i) {
+            const CPlayer* p = team_.Players.GetAt(i);
+            if (!p) continue;
+            const int before = previous_[p];
+            const int now = team_.GetRosterLevel(p->PlayerId);
+            // A player left without a level (every level full) has no level to
+            // name; he keeps his organisation slot and is placed on a later run.
+            if (before == ROSTER_LEVEL_NONE || now == ROSTER_LEVEL_NONE || now == before) continue;
+            const char* move = before > now ? " was promoted from " : " was sent down from ";
+            team_.AppendTransaction("1    " + ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName) +
+                                    move + GetRosterLevelName(before, team_) + " to " +
+                                    GetRosterLevelName(now, team_) + ".");
+        }
+    }
+
+    void GiveCallUpsMajorContracts() {
+        for (int i = 0; i < team_.Players.GetSize(); ++i) {
+            CPlayer* p = team_.Players.GetAt(i);
+            if (!p || !IsActive(*p) || p->HasMajorContract()) continue;
+            p->HasMajorContract() = 1;
+            p->Salary() = kCallUpSalary;
+            p->YearsLeft() = 1;
+        }
+    }
+
+    void Finish() {
+        team_.WorkList.SetSize(0);
+        team_.Players.SetSize(0);
+    }
+
+private:
+    bool IsActive(const CPlayer& p) const { return !IsNotAtRosterLevel(p.PlayerId, ROSTER_LEVEL_ACTIVE, team_); }
+    bool OnDisabledList(const CPlayer& p) const {
+        const auto it = previous_.find(&p);
+        return it != previous_.end() && it->second == ROSTER_LEVEL_DL;
+    }
+    int LevelOf(const CPlayer& p) const { return team_.GetRosterLevel(p.PlayerId); }
+
+    bool AddActive(CPlayer* p) {
+        if (!p || IsActive(*p)) return false;
+        return PutInFirstEmptySlot(team_, kActiveSlots, p->PlayerId);
+    }
+
+    // WorkList = the listed players passing the test, sorted larger first.
+    template <typename Test>
+    void ListEligible(PlayerPredicate order, Test test) {
+        team_.WorkList.SetSize(0);
+        for (int i = 0; i < team_.Players.GetSize(); ++i)
+            if (CPlayer* p = team_.Players.GetAt(i); p && test(*p)) team_.WorkList.Add(p);
+        SortLargestFirst(team_.WorkList, order);
+    }
+
+    void ChoosePositionPlayers(int bench) {
+        ListEligible(ValueOrder(), [&](const CPlayer& p) { return !p.IsPitcher && !OnDisabledList(p); });
+        CPlayerArray& list = team_.WorkList;
+
+        // Injured players stay up, each in a bench place.
+        for (int i = 0; i < list.GetSize(); ++i) {
+            CPlayer* p = list.GetAt(i);
+            if (p->GameStatus == GAMESTATUS_INJURED && AddActive(p)) --bench;
+        }
+
+        // Two catchers and a starter at every position (and the DH).
+        const bool dh = team_.UsesDh != 0;
+        for (int position : {POS_CATCHER, POS_CATCHER, POS_FIRST_BASE, POS_SECOND_BASE, POS_THIRD_BASE, POS_SHORTSTOP,
+                             POS_LEFT_FIELD, POS_CENTER_FIELD, POS_RIGHT_FIELD})
+            AddActive(FindCandidateForPosition(position, team_));
+        if (dh)
+            AddActive(FindCandidateForPosition(POS_DESIGNATED_HITTER, team_));
+        else
+            ++bench;
+
+        // Expensive good hitters are not sent down.
+        if (g_League.FinancesOn) {
+            for (int i = 0; i < list.GetSize() && bench > 0; ++i) {
+                CPlayer* p = list.GetAt(i);
+                if (p->Salary() > kExpensiveSalary && p->BattingRatings[0] > 3 && AddActive(p)) --bench;
+            }
+        }
+
+        const int infield = bench > 0 ? std::min(kMaxBenchInfielders, RoundToInt(bench / 2.0)) : 0;
+        FillBench(infield, {POS_SECOND_BASE, POS_SHORTSTOP}, POS_FIRST_BASE, POS_THIRD_BASE);
+        FillBench(std::max(bench - infield, 0), {POS_CENTER_FIELD}, POS_LEFT_FIELD, POS_RIGHT_FIELD);
+    }
+
+    // Bench picks in turn: the middle positions, a corner player by primary
+    // position, then a candidate for the other corner (anybody when no corner
+    // player was found). A round that finds nobody ends the filling, so a
+    // short roster leaves places open.
+    void FillBench(int places, std::initializer_list<int> middles, int cornerA, int cornerB) {
+        while (places > 0) {
+            bool found = false;
+            const auto take = [&](CPlayer* p) {
+                if (places > 0 && AddActive(p)) {
+                    --places;
+                    found = true;
+                }
+            };
+            for (int position : middles) take(FindCandidateForPosition(position, team_));
+            CPlayer* corner = FirstWithPrimaryPosition(cornerA, cornerB);
+            const int otherCorner = !corner ? 0 : corner->Position == cornerA ? cornerB : cornerA;
+            take(corner);
+            take(FindCandidateForPosition(otherCorner, team_));
+            if (!found) return;
+        }
+    }
+
+    CPlayer* FirstWithPrimaryPosition(int a, int b) const {
+        for (int i = 0; i < team_.WorkList.GetSize(); ++i) {
+            CPlayer* p = team_.WorkList.GetAt(i);
+            if (!p->IsPitcher && (p->Position == a || p->Position == b) && !IsActive(*p)) return p;
+        }
+        return nullptr;
+    }
+
+    void ChoosePitchers(int relievers) {
+        ListEligible(ValueOrder(), [&](const CPlayer& p) { return p.IsPitcher && !OnDisabledList(p); });
+        CPlayerArray& list = team_.WorkList;
+        const int n = list.GetSize();
+        if (n == 0) return;
+        const bool career = !IsReplayLeague();
+
+        for (int i = 0; i < n; ++i) {
+            CPlayer* p = list.GetAt(i);
+            if (p->GameStatus == GAMESTATUS_INJURED && AddActive(p)) --relievers;
+        }
+
+        int starters = 0;
+        if (career && g_League.FinancesOn) {
+            int kept = 0;
+            for (int i = 0; i < n && kept < kMaxExpensiveStarters; ++i) {
+                CPlayer* p = list.GetAt(i);
+                const bool pitchesWell =
+                    p->EraRating > 1 || (p->SeasonPitching.Era < 6.0 && p->SeasonPitching.Games > 1);
+                if (p->PitcherRole == 1 && p->Salary() >= kExpensiveSalary && pitchesWell && AddActive(p)) {
+                    ++kept;
+                    ++starters;
+                }
+            }
+        }
+
+        // Starters: regular ones first (any in a Career League); after one
+        // pass anybody who can start.
+        bool wrapped = false;
+        for (int step = 0, i = 0; starters < kStartersKept && step < kMaxStarterSteps; ++step) {
+            CPlayer* p = list.GetAt(i);
+            const bool fits = wrapped ? p->PitcherRole == 1 || p->DurationAsStarter != 0
+                                      : p->PitcherRole == 1 && (p->IsRegular || career);
+            if (fits && AddActive(p)) ++starters;
+            if (++i == n) {
+                if (wrapped) break;
+                wrapped = true;
+                i = 0;
+            }
+        }
+
+        // Relievers: regular non-starters first; after one pass anybody who
+        // can relieve; no third pass.
+        int taken = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < n && taken < relievers; ++i) {
+                CPlayer* p = list.GetAt(i);
+                const bool fits = pass == 0 ? p->PitcherRole != 1 && p->IsRegular
+                                            : p->PitcherRole != 1 || p->DurationAsReliever != 0;
+                if (fits && AddActive(p)) ++taken;
+            }
+        }
+    }
+
+    // Two passes by potential: first the young players ready for the level,
+    // then anybody ready, each only while his roster position has room.
+    void FillFarmLevel(int level) {
+        const CSlotRange slots = RosterLevelSlots(level);
+        ListEligible(ComparePlayersByPotentialValue, [&](const CPlayer& p) {
+            const int now = LevelOf(p);
+            return now != ROSTER_LEVEL_ACTIVE && now != ROSTER_LEVEL_DL && now != ROSTER_LEVEL_AAA;
+        });
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < team_.WorkList.GetSize(); ++i) {
+                if (CountFilledSlots(team_, slots) >= kFarmLevelCapacity) return;
+                const CPlayer* p = team_.WorkList.GetAt(i);
+                if (LevelOf(*p) == level || (pass == 0 && p->Age >= kFarmPromotionAge)) continue;
+                if (IsPlayerReadyForLevel(level, *p) && !IsLevelFullAtPosition(*p, team_, level))
+                    PutInFirstEmptySlot(team_, slots, p->PlayerId);
+            }
+        }
+    }
+
+    CTeam& team_;
+    std::unordered_map<const CPlayer*, int> previous_;
+};
+
+} // namespace
+
+void CTeam::AutoManageRoster() {
+    RosterRebuild rebuild(*this);
+    if (!rebuild.Start()) return;
+    for (CSlotRange level : {kActiveSlots, kLevelASlots, kLevelAASlots, kLevelAAASlots}) ClearSlots(*this, level);
+    rebuild.MoveActiveRoster();
+    rebuild.MoveFarmLevels();
+    rebuild.WriteTransactions();
+    rebuild.GiveCallUpsMajorContracts();
+    rebuild.Finish();
+}
+
+void CTeam::AutoManageMinorLeagues() {
+    RosterRebuild rebuild(*this);
+    if (!rebuild.Start()) return;
+    for (CSlotRange level : {kLevelASlots, kLevelAASlots, kLevelAAASlots}) ClearSlots(*this, level);
+    rebuild.MoveFarmLevels();
+    rebuild.WriteTransactions();
+    rebuild.Finish();
+}
