@@ -25,10 +25,21 @@ namespace {
 constexpr std::int32_t kMaxCount = 64;
 volatile int g_Sink = 0;  // keeps the log reads from being optimised away
 
+std::string g_TempFolder;
+
+void RemoveTempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_TempFolder, ec);
+}
+
+// A temporary program folder with one league, made on the first run and
+// removed at exit.
 const std::string& LeagueFolder() {
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velk-fuzz-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "velk-fuzz-players-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        g_TempFolder = pattern;
+        std::atexit(RemoveTempFolder);
         g_ProgramDir = pattern;
         g_LeagueFolder = "fuzz.lg";
         if (!plat::CreateFolder(LeagueFolderPath())) std::abort();
