@@ -1,0 +1,237 @@
+#include "players/RateSplits.h"
+
+#include "records/CountFields.h"
+#include "records/Player.h"
+#include "records/PlayerRatings.h"
+#include "records/Random.h"
+
+namespace {
+constexpr int kRateBase = 550;
+
+struct HandFactors {
+    double left, right;
+};
+constexpr HandFactors kRightHanded{1.05, 0.975};
+constexpr HandFactors kLeftHanded{0.9, 1.05};
+
+double DrawShift() { return (RandomInt(100) - 50) / 1000.0; }
+
+// A scaling of up to three factors, applied left to right to the count
+// before it is rounded (count x 0.35 x f x 1.5); a factor of 1 is exact.
+struct Factor {
+    double a = 1.0, b = 1.0, c = 1.0;
+    double Apply(double x) const { return x * a * b * c; }
+};
+
+template <typename Field>
+void ScaleCount(Field& field, Factor factor) {
+    StoreCount(field, RoundToInt(factor.Apply(field)));
+}
+
+// Hits are scaled through the count: the count from the average, the count
+// scaled, the average from the count.
+template <typename Line>
+void ScaleHits(Line& line, double& average, Factor factor) {
+    StoreCount(line.Hits, RoundToInt(average * kRateBase));
+    StoreCount(line.Hits, RoundToInt(factor.Apply(line.Hits)));
+    average = static_cast<double>(line.Hits) / kRateBase;
+}
+
+void ScaleBatterHits(CPlayer& p, Factor factor) {
+    ScaleHits(p.BattingRatesVsRight, p.BattingRatesVsRight.Average, factor);
+    ScaleHits(p.BattingRatesVsLeft, p.BattingRatesVsLeft.Average, factor);
+}
+
+void ScalePitcherHits(CPlayer& p, Factor factor) {
+    ScaleHits(p.PitchingRatesVsRight, p.PitchingRatesVsRight.OpponentAverage, factor);
+    ScaleHits(p.PitchingRatesVsLeft, p.PitchingRatesVsLeft.OpponentAverage, factor);
+}
+
+// The factors of one handicap column.
+struct Handicap {
+    Factor hits, doubles, triples, homeRuns, walks, strikeouts;
+};
+
+void ApplyHandicap(CPlayer& p, const Handicap& h) {
+    if (p.IsPitcher) {
+        ScalePitcherHits(p, h.hits);
+        // A pitcher who would still be too hard to hit is made hittable.
+        if (p.PitchingRatesVsRight.OpponentAverage < 0.28) ScalePitcherHits(p, {1.2});
+        for (SplitPitchingLine* line : {&p.PitchingRatesVsRight, &p.PitchingRatesVsLeft}) {
+            ScaleCount(line->Doubles, h.doubles);
+            ScaleCount(line->Triples, h.triples);
+            ScaleCount(line->HomeRuns, h.homeRuns);
+            ScaleCount(line->Walks, h.walks);
+            ScaleCount(line->Strikeouts, h.strikeouts);
+        }
+    } else {
+        ScaleBatterHits(p, h.hits);
+        for (SplitBattingLine* line : {&p.BattingRatesVsRight, &p.BattingRatesVsLeft}) {
+            ScaleCount(line->Doubles, h.doubles);
+            ScaleCount(line->Triples, h.triples);
+            ScaleCount(line->HomeRuns, h.homeRuns);
+            ScaleCount(line->Walks, h.walks);
+            ScaleCount(line->Strikeouts, h.strikeouts);
+        }
+    }
+}
+
+// The level columns: products taken left to right as the rules state them.
+Handicap LevelHandicap(bool pitcher, double f) {
+    if (pitcher) return {{1.5, f}, {1.5, f}, {}, {1.7, f}, {1.5, f}, {0.7}};
+    return {{0.5, f}, {0.5, f}, {0.6, f}, {0.35, f, 1.5}, {0.5, f}, {1.3}};
+}
+
+void Recompute(CPlayer& p, const CCoach* scout, const FarmLevelRules& rules, bool withScout) {
+    ComputeDisplayRatings(p);
+    ComputePlayerValues(p);
+    if (withScout && rules.applyScoutingView) rules.applyScoutingView(p, scout);
+}
+
+void MakeWeaker(CPlayer& p) {
+    if (p.IsPitcher) {
+        ScalePitcherHits(p, {1.05});
+        ScaleCount(p.PitchingRatesVsRight.Walks, {1.02});
+        ScaleCount(p.PitchingRatesVsLeft.Walks, {1.02});
+    } else {
+        ScaleBatterHits(p, {0.95});
+        ScaleCount(p.BattingRatesVsRight.HomeRuns, {0.95});
+        ScaleCount(p.BattingRatesVsLeft.HomeRuns, {0.95});
+    }
+}
+
+void MakeStronger(CPlayer& p) {
+    if (p.IsPitcher) {
+        ScalePitcherHits(p, {0.95});
+        ScaleCount(p.PitchingRatesVsRight.Walks, {0.98});
+        ScaleCount(p.PitchingRatesVsLeft.Walks, {0.98});
+    } else {
+        ScaleBatterHits(p, {1.05});
+        ScaleCount(p.BattingRatesVsRight.HomeRuns, {1.02});
+        ScaleCount(p.BattingRatesVsLeft.HomeRuns, {1.02});
+    }
+}
+} // namespace
+
+void SplitBattingRates(CPlayer& p) {
+    const bool rightFactors = p.Bats == 'R' || (p.Bats == 'S' && CoinFlip());
+    const HandFactors f = rightFactors ? kRightHanded : kLeftHanded;
+    const double c = DrawShift();
+    const double kL = f.left - c;
+    const double kR = f.right + c;
+
+    const SplitBattingLine& o = p.BattingRates;
+    SplitBattingLine& l = p.BattingRatesVsLeft;
+    SplitBattingLine& r = p.BattingRatesVsRight;
+    l.Average = o.Average * kL;
+    r.Average = o.Average * kR;
+    StoreCount(l.Strikeouts, RoundToInt(o.Strikeouts * kL));
+    StoreCount(r.Strikeouts, RoundToInt(o.Strikeouts * kR));
+    StoreCount(l.Doubles, RoundToInt(o.Doubles * kL));
+    StoreCount(r.Doubles, RoundToInt(o.Doubles * kR));
+    StoreCount(l.Triples, RoundToInt(o.Triples * kL));
+    StoreCount(r.Triples, RoundToInt(o.Triples * kR));
+    StoreCount(l.HomeRuns, RoundToInt(o.HomeRuns * kL));
+    StoreCount(r.HomeRuns, RoundToInt(o.HomeRuns * kR));
+    StoreCount(l.Walks, RoundToInt(o.Walks * kL));
+    StoreCount(r.Walks, RoundToInt(o.Walks * kR));
+    StoreCount(l.Hits, RoundToInt(l.Average * kRateBase));
+    StoreCount(r.Hits, RoundToInt(r.Average * kRateBase));
+
+    for (SplitPitchingLine* line : {&p.PitchingRates, &p.PitchingRatesVsLeft, &p.PitchingRatesVsRight}) {
+        line->OpponentAverage = 0.400;
+        line->Strikeouts = 20;
+        line->Walks = 130;
+        line->Balks = 10;
+        line->WildPitches = 15;
+        line->HitBatsmen = 20;
+        line->Doubles = 50;
+        line->Triples = 10;
+        line->HomeRuns = 40;
+    }
+}
+
+void SplitPitchingRates(CPlayer& p) {
+    const HandFactors f = p.Throws == 'R' ? kRightHanded : kLeftHanded;
+    const double c = DrawShift();
+    const double kL = f.left - c;
+    const double kR = f.right + c;
+
+    const SplitPitchingLine& o = p.PitchingRates;
+    SplitPitchingLine& l = p.PitchingRatesVsLeft;
+    SplitPitchingLine& r = p.PitchingRatesVsRight;
+    l.OpponentAverage = o.OpponentAverage * kL;
+    r.OpponentAverage = o.OpponentAverage * kR;
+    StoreCount(l.Doubles, RoundToInt(o.Doubles * kL));
+    StoreCount(r.Doubles, RoundToInt(o.Doubles * kR));
+    StoreCount(l.Triples, RoundToInt(o.Triples * kL));
+    StoreCount(r.Triples, RoundToInt(o.Triples * kR));
+    StoreCount(l.HomeRuns, RoundToInt(o.HomeRuns * kL));
+    StoreCount(r.HomeRuns, RoundToInt(o.HomeRuns * kR));
+    StoreCount(l.Walks, RoundToInt(o.Walks * kL));
+    StoreCount(r.Walks, RoundToInt(o.Walks * kR));
+    StoreCount(l.Strikeouts, RoundToInt(o.Strikeouts * kL));
+    StoreCount(r.Strikeouts, RoundToInt(o.Strikeouts * kR));
+    StoreCount(l.Hits, RoundToInt(l.OpponentAverage * kRateBase));
+    StoreCount(r.Hits, RoundToInt(r.OpponentAverage * kRateBase));
+
+    double average = RandomInt(50) / 1000.0 + 0.05;
+    if (p.PitcherRole == 1 && CoinFlip()) average += RandomInt(100) / 1000.0;
+    p.BattingRatesVsLeft.Average = average;
+    p.BattingRatesVsRight.Average = average;
+    const int doubles = 10 + RandomInt(10);
+    const int walks = 20 + RandomInt(10);
+    const int strikeouts = 150 + RandomInt(50);
+    for (SplitBattingLine* line : {&p.BattingRates, &p.BattingRatesVsLeft, &p.BattingRatesVsRight}) {
+        StoreCount(line->Doubles, doubles);
+        line->Triples = 1;
+        line->HomeRuns = 2;
+        StoreCount(line->Walks, walks);
+        StoreCount(line->Strikeouts, strikeouts);
+    }
+
+    for (SplitPitchingLine* line : {&l, &r}) {
+        line->Balks = o.Balks;
+        line->WildPitches = o.WildPitches;
+        line->HitBatsmen = o.HitBatsmen;
+    }
+}
+
+void ApplyRookieHandicap(CPlayer& p) {
+    if (p.IsPitcher)
+        ApplyHandicap(p, {{1.5}, {1.5}, {}, {1.7}, {1.5}, {0.7}});
+    else
+        ApplyHandicap(p, {{0.5}, {0.5}, {0.6}, {0.35}, {0.5}, {1.3}});
+}
+
+void ApplyFillInLevelHandicap(CPlayer& p, int farmLevel) {
+    static constexpr double kBatter[] = {1.9, 1.5, 1.1};
+    static constexpr double kPitcher[] = {0.65, 0.85, 1.05};
+    if (farmLevel < 1 || farmLevel > 3) return;
+    const double f = p.IsPitcher ? kPitcher[farmLevel - 1] : kBatter[farmLevel - 1];
+    ApplyHandicap(p, LevelHandicap(p.IsPitcher != 0, f));
+    ComputeDisplayRatings(p);
+    ComputePlayerValues(p);
+}
+
+void FitPlayerToFarmLevel(CPlayer& p, int rosterLevel, const CCoach* scout, const FarmLevelRules& rules) {
+    static constexpr double kBatter[] = {1.0, 1.5, 1.9};
+    static constexpr double kPitcher[] = {1.0, 0.85, 0.7};
+    if (rosterLevel < kRosterLevelAAA || rosterLevel > kRosterLevelA) return;
+    const int index = rosterLevel - kRosterLevelAAA;
+    const double f = p.IsPitcher ? kPitcher[index] : kBatter[index];
+    ApplyHandicap(p, LevelHandicap(p.IsPitcher != 0, f));
+    Recompute(p, scout, rules, true);
+    if (!rules.isReadyForLevel) return;
+
+    const bool withScout = scout != nullptr;
+    if (rosterLevel != kRosterLevelAAA)
+        for (int round = 0; round < kFarmFitMaxRounds && rules.isReadyForLevel(rosterLevel - 1, p); ++round) {
+            MakeWeaker(p);
+            Recompute(p, scout, rules, withScout);
+        }
+    for (int round = 0; round < kFarmFitMaxRounds && !rules.isReadyForLevel(rosterLevel, p); ++round) {
+        MakeStronger(p);
+        Recompute(p, scout, rules, withScout);
+    }
+}

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "players/LeagueFolderFixture.h"
+#include "players/NameLists.h"
+#include "players/PlayerGeneration.h"
+#include "players/RatingGenerators.h"
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "records/TextHelpers.h"
+#include "support/TempFolder.h"
+
+namespace {
+class PlayerGenerationTest : public LeagueFolderFixture {
+protected:
+    void SetUp() override {
+        LeagueFolderFixture::SetUp();
+        // The shipped name lists, so the names look like a league's.
+        plat::CopyFile(std::string(VELK_SOURCE_DIR) + "/data/names.txt", ProgramFile(fname::kLastNames));
+        plat::CopyFile(std::string(VELK_SOURCE_DIR) + "/data/fnames.txt", ProgramFile(fname::kFirstNames));
+    }
+
+    static CPlayer ReadBack(int id) {
+        CPlayer p;
+        EXPECT_TRUE(ReadPlayerRecord(PlayersFilePath(), id, p.Body()));
+        return p;
+    }
+};
+
+// Demand hooks standing in for the front office's contract model.
+ContractRules FlatContracts(int salary) {
+    ContractRules rules;
+    rules.salaryDemand = [salary](CPlayer&, int) {
+        CContractDemand d{};
+        d.IsMajorContract = 1;
+        d.Years = 9;
+        d.Salary = salary;
+        return d;
+    };
+    rules.askingContract = [salary](CPlayer&, int) {
+        CContractDemand d{};
+        d.IsMajorContract = 1;
+        d.Years = 9;
+        d.Salary = salary * 2;
+        return d;
+    };
+    return rules;
+}
+} // namespace
+
+// The first players of a new league spread like a league: positions by the
+// position table, roles by the role draw, ratings on their scales.
+TEST_F(PlayerGenerationTest, InitialPlayersSpreadLikeALeague) {
+    constexpr int kTeams = 72;  // 3024 players
+    std::vector<int> percents;
+    GenerateInitialPlayers(kTeams, FlatContracts(500000), [&](int percent, const char* text) {
+        EXPECT_STREQ(text, "GENERATING PLAYERS");
+        percents.push_back(percent);
+    });
+    ASSERT_EQ(percents.size(), 42u);
+    EXPECT_EQ(percents.front(), 2);
+    EXPECT_EQ(percents.back(), 100);
+    const int count = kInitialPlayersPerTeam * kTeams;
+    ASSERT_EQ(LoadPlayerCount(), count);
+
+    std::map<int, int> positions;
+    std::map<int, int> roles;
+    double averageSum = 0;
+    int batters = 0;
+    for (int id = 1; id <= count; ++id) {
+        const CPlayer p = ReadBack(id);
+        ASSERT_EQ(p.PlayerId, id);
+        ++positions[p.Position];
+        EXPECT_FALSE(ReadFixedBuffer(p.LastName).empty());
+        EXPECT_FALSE(ReadFixedBuffer(p.FirstName).empty());
+        EXPECT_EQ(p.IsFreeAgent, 1);
+        EXPECT_EQ(p.IsRegular, 1);
+        EXPECT_GE(p.YearsOfService, 1);
+        EXPECT_GE(p.Age, 16);
+        EXPECT_LE(p.Age, 40);
+        EXPECT_GE(p.YearsLeft(), 1);
+        EXPECT_LE(p.YearsLeft(), 4);
+        EXPECT_GE(p.Speed, 1);
+        EXPECT_LE(p.Speed, 5);
+        EXPECT_GE(p.StealingAbility, 1);
+        EXPECT_LE(p.StealingAbility, 5);
+        EXPECT_LE(p.InjuryRating, 2);
+        for (int pos = 1; pos <= 9; ++pos) EXPECT_LE(p.FieldingRange[pos], 5);
+        EXPECT_GE(p.FieldingRange[p.Position], 1);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_LE(p.BattingRatings[k], 20);
+            EXPECT_GE(p.TrueBattingTalent[k], 1);
+            EXPECT_LE(p.TrueBattingTalent[k], 5);
+        }
+        EXPECT_LE(p.BattingRatings[0], 10);
+        EXPECT_LE(p.PitchingRatings[0], 10);
+        if (p.IsPitcher) {
+            ASSERT_EQ(p.Position, POS_PITCHER);
+            ++roles[p.PitcherRole];
+            EXPECT_GE(p.PitchingRates.OpponentAverage, 0.120);
+            EXPECT_LE(p.PitchingRates.OpponentAverage, 0.350);
+            EXPECT_GE(p.HoldingRunners, 1);
+            EXPECT_LE(p.HoldingRunners, 5);
+            EXPECT_LE(p.DurationAsStarter, 5);
+            EXPECT_LE(p.DurationAsReliever, 5);
+            EXPECT_GE(p.GroundballPct, 31);
+            EXPECT_LE(p.GroundballPct, 70);
+            EXPECT_LE(p.EraRating, 10);
+            EXPECT_GE(p.PitcherRole == 1 ? p.DurationAsStarter : p.DurationAsReliever, 1);
+        } else {
+            ++batters;
+            averageSum += p.BattingRates.Average;
+            // Drawn from .211 to .400, then moved a little by the split.
+            EXPECT_GE(p.BattingRates.Average, 0.200) << id;
+            EXPECT_LE(p.BattingRates.Average, 0.410) << id;
+            EXPECT_LE(p.BattingRatings[0], 10);
+            EXPECT_GE(p.BattingRatings[0], 2);
+            if (p.Position == POS_CATCHER) {
+                EXPECT_LE(p.BattingRates.Average, 0.327) << id;
+                EXPECT_GE(p.CatcherArm, 1);
+            }
+            if (p.Position == POS_SECOND_BASE || p.Position == POS_SHORTSTOP) {
+                EXPECT_EQ(p.Throws, 'R');
+            }
+            if (p.Position >= POS_LEFT_FIELD) {
+                EXPECT_GE(p.OutfieldArm, p.Position == POS_RIGHT_FIELD ? 2 : 1);
+            }
+            EXPECT_GE(p.BuntForHit, 1);
+            EXPECT_LE(p.BuntForHit, 5);
+            EXPECT_GE(p.SacrificeBunt, 1);
+            EXPECT_LE(p.SacrificeBunt, 5);
+            EXPECT_DOUBLE_EQ(p.PitchingRates.OpponentAverage, 0.400);
+        }
+    }
+
+    // Shares of the position table of a new league, out of 1120.
+    const std::map<int, int> expected = {{POS_CATCHER, 90}, {POS_FIRST_BASE, 75}, {POS_SECOND_BASE, 75},
+                                         {POS_THIRD_BASE, 70}, {POS_SHORTSTOP, 60}, {POS_LEFT_FIELD, 75},
+                                         {POS_CENTER_FIELD, 70}, {POS_RIGHT_FIELD, 75}, {POS_PITCHER, 530}};
+    for (const auto& [position, share] : expected) {
+        const double want = share / 1120.0;
+        const double got = static_cast<double>(positions[position]) / count;
+        EXPECT_NEAR(got, want, 0.025) << "position " << position;
+    }
+    const int pitchers = positions[POS_PITCHER];
+    EXPECT_NEAR(static_cast<double>(roles[1]) / pitchers, 55.0 / 120, 0.04);
+    EXPECT_NEAR(static_cast<double>(roles[2]) / pitchers, 50.0 / 120, 0.04);
+    EXPECT_NEAR(static_cast<double>(roles[3]) / pitchers, 15.0 / 120, 0.03);
+    EXPECT_NEAR(averageSum / batters, 0.268, 0.012);
+}
+
+TEST_F(PlayerGenerationTest, InitialContractsFollowTheFixedRules) {
+    NameListBatch names;
+    for (int id = 1; id <= 300; ++id) GenerateInitialPlayer(id, FlatContracts(1000000));
+    int cheapYoung = 0;
+    for (int id = 1; id <= 300; ++id) {
+        const CPlayer p = ReadBack(id);
+        EXPECT_GE(p.YearsLeft(), 1);
+        EXPECT_LE(p.YearsLeft(), 4);
+        EXPECT_EQ(p.HasMajorContract(), 1);
+        if (p.YearsOfService < 5 && p.Value < 290 && p.Salary() == 100000) ++cheapYoung;
+        if (p.YearsOfService < 5 && p.Value < 290) {
+            EXPECT_EQ(p.Salary(), 100000);
+        } else if (p.Value <= 400) {
+            EXPECT_EQ(p.Salary(), 1150000);  // the demand plus 15 %
+        } else {
+            EXPECT_TRUE(p.Salary() == 1150000 || p.Salary() == 2000000);
+        }
+    }
+    EXPECT_GT(cheapYoung, 0);
+    // The free-agent period flag is put back.
+    EXPECT_EQ(g_League.InFreeAgency, 0);
+    EXPECT_EQ(g_League.FreeAgentRound, 1);
+}
+
+TEST_F(PlayerGenerationTest, InitialProYearsFollowAge) {
+    NameListBatch names;
+    for (int id = 1; id <= 200; ++id) {
+        GenerateInitialPlayer(id);
+        const CPlayer p = ReadBack(id);
+        EXPECT_EQ(p.YearsOfService, p.Age - 22 < 1 ? 1 : p.Age - 22);
+    }
+}
+
+TEST_F(PlayerGenerationTest, RookiesAreYoungAmateursStoredAndSaved) {
+    g_League.TeamCount = 10;
+    std::vector<int> percents;
+    GenerateRookies([&](int percent, const char* text) {
+        EXPECT_STREQ(text, "GENERATING ROOKIES");
+        percents.push_back(percent);
+    });
+    EXPECT_EQ(percents, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    ASSERT_EQ(g_Players.GetSize(), 50);
+    EXPECT_EQ(LoadPlayerCount(), 50);
+    int nineteen = 0;
+    for (int i = 0; i < 50; ++i) {
+        const CPlayer* p = g_Players.GetAt(i);
+        EXPECT_EQ(p->PlayerId, i + 1);
+        EXPECT_EQ(p->YearsOfService, 0);
+        const int born = p->BirthYear;
+        EXPECT_TRUE(born == 1982 || (born >= 1977 && born <= 1980)) << born;
+        if (born == 1982) ++nineteen;
+        EXPECT_EQ(ReadBack(i + 1).PlayerId, i + 1);
+    }
+    EXPECT_GT(nineteen, 5);
+    EXPECT_LT(nineteen, 35);
+}
+
+TEST_F(PlayerGenerationTest, NewIdsReuseEmptySlotsAndOtherwiseGrowTheFile) {
+    NameListBatch names;
+    EXPECT_EQ(FindFreePlayerSlot(), 1);  // no file: count 0
+    EXPECT_EQ(LoadPlayerCount(), 1);
+    for (int i = 0; i < 3; ++i) g_Players.Add(new CPlayer);
+    for (int i = 0; i < 3; ++i) g_Players.GetAt(i)->PlayerId = static_cast<std::int16_t>(i + 1);
+    g_Players.GetAt(1)->MarkEmptySlot(2);
+    SavePlayerCount(3);
+    CPlayer* reused = GeneratePlayer();
+    EXPECT_EQ(reused->PlayerId, 2);
+    EXPECT_EQ(g_Players.GetAt(1), reused);
+    CPlayer* appended = GeneratePlayer();
+    EXPECT_EQ(appended->PlayerId, 4);
+    EXPECT_EQ(g_Players.GetSize(), 4);
+    EXPECT_EQ(LoadPlayerCount(), 4);
+    // A count beyond the array: the gap becomes empty slots, so id N stays
+    // element N - 1.
+    SavePlayerCount(9);
+    CPlayer* far = GeneratePlayer();
+    EXPECT_EQ(far->PlayerId, 10);
+    ASSERT_EQ(g_Players.GetSize(), 10);
+    EXPECT_EQ(g_Players.GetAt(9), far);
+    EXPECT_TRUE(g_Players.GetAt(6)->HoldsNoPlayer());
+}
+
+TEST_F(PlayerGenerationTest, FarmPlayersTakeTheirCodeAndAMinorLeagueContract) {
+    NameListBatch names;
+    const struct {
+        int code, position, role;
+    } cases[] = {{2, 2, 0}, {6, 6, 0}, {9, 9, 0}, {11, 1, 1}, {12, 1, 2}, {13, 1, 3}};
+    for (const auto& c : cases) {
+        CPlayer* p = GenerateFarmPlayer(c.code, 3, nullptr);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Position, c.position);
+        EXPECT_EQ(p->PitcherRole, c.role);
+        EXPECT_EQ(p->HasMajorContract(), 0);
+        EXPECT_EQ(p->YearsOfService, 0);
+        EXPECT_EQ(p->IsFreeAgent, 1);
+        const int age = 2001 - p->BirthYear;
+        EXPECT_GE(age, 19);
+        EXPECT_LE(age, 25);
+        EXPECT_EQ(ReadBack(p->PlayerId).Position, c.position);
+    }
+    EXPECT_EQ(GenerateFarmPlayer(10, 3, nullptr), nullptr);
+    EXPECT_EQ(GenerateFarmPlayer(1, 3, nullptr), nullptr);
+}
+
+TEST_F(PlayerGenerationTest, FarmFitUsesTheReadinessTestOfTheRosterRules) {
+    NameListBatch names;
+    // A stand-in readiness: ready for a level while the value reaches a bar.
+    const int bars[5] = {0, 0, 320, 260, 0};
+    FarmLevelRules rules;
+    rules.isReadyForLevel = [&](int level, const CPlayer& p) { return level == 4 || p.Value >= bars[level]; };
+    for (int i = 0; i < 20; ++i) {
+        CPlayer* p = GenerateFarmPlayer(i % 2 ? 3 : 11, 3, nullptr, rules);
+        EXPECT_GE(p->Value, 260);  // ready for AA
+        EXPECT_LT(p->Value, 320);  // not for AAA
+    }
+}
+
+TEST_F(PlayerGenerationTest, FillInPlayersAreNamelessWorthlessAndNeverSaved) {
+    for (int code : {2, 5, 8, 11, 12, 13}) {
+        CPlayer p;
+        GenerateFillInPlayer(2, code, 777, p);
+        EXPECT_EQ(p.PlayerId, 777);
+        EXPECT_EQ(ReadFixedBuffer(p.LastName), "");
+        EXPECT_EQ(p.Value, 0);
+        EXPECT_EQ(p.AdjustedValueVsLeft, 0);
+        EXPECT_EQ(p.IsPitcher, code >= 11 ? 1 : 0);
+        EXPECT_EQ(p.IsRegular, 1);
+        const int age = 2001 - p.BirthYear;
+        EXPECT_GE(age, 17);
+        EXPECT_LE(age, 23);
+    }
+    EXPECT_FALSE(plat::FileExists(PlayersFilePath()));
+    EXPECT_EQ(g_Players.GetSize(), 0);
+}
+
+TEST_F(PlayerGenerationTest, AGivenSeedGivesTheSamePlayers) {
+    NameListBatch names;
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+        plat::SeedRandom(99);
+        GenerateInitialPlayer(1);
+        const CPlayer p = ReadBack(1);
+        const std::string bytes(reinterpret_cast<const char*>(&p.Body()), sizeof(PlayerRecord));
+        if (round == 0) {
+            first = bytes;
+        } else {
+            EXPECT_EQ(bytes, first);
+        }
+    }
+}
