@@ -13,6 +13,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/RosterLevels.h"
 
 namespace {
 int RI(int n) { return RandomInt(n); }
@@ -258,6 +259,41 @@ CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLe
     StorePlayer(p, id);
     FinishAndSave(*p, id, true);
     return p;
+}
+
+void FillFarmSystem(CTeam& team, const std::function<void(const char* text)>& showWaitBox,
+                    const FarmLevelRules& rules) {
+    // Each level's quota, in the order the players are made.
+    struct Quota {
+        int code, count;
+    };
+    static constexpr Quota kQuotas[] = {{kCodeStartingPitcher, 5}, {kCodeMiddleReliever, 5}, {kCodeCloser, 1},
+                                        {POS_CATCHER, 2},          {POS_FIRST_BASE, 1},      {POS_SECOND_BASE, 1},
+                                        {POS_THIRD_BASE, 1},       {POS_SHORTSTOP, 1},       {POS_LEFT_FIELD, 1},
+                                        {POS_CENTER_FIELD, 1},     {POS_RIGHT_FIELD, 1}};
+    g_NoStarTalent = 0;
+    g_StarProspect = 0;
+    if (showWaitBox) showWaitBox(kGeneratingPlayers);
+    NameListBatch names;
+    team.LoadStaff();
+    for (int level : {kRosterLevelAAA, kRosterLevelAA, kRosterLevelA}) {
+        if (level == kRosterLevelAAA) team.BuildLevelAAAList();
+        else if (level == kRosterLevelAA) team.BuildLevelAAList();
+        else team.BuildLevelAList();
+        int held[14] = {};
+        for (int i = 0; i < team.Players.GetSize(); ++i) {
+            const int position = GetRosterPosition(*team.Players.GetAt(i));
+            if (position >= 0 && position < 14) ++held[position];
+        }
+        for (const Quota& quota : kQuotas)
+            for (int n = held[quota.code]; n < quota.count; ++n) {
+                CPlayer* p = GenerateFarmPlayer(quota.code, level, &team, rules);
+                p->Save(p->PlayerId);
+                team.AddPlayer(p->PlayerId);
+            }
+    }
+    team.Players.SetSize(0);
+    team.AutoManageMinorLeagues();
 }
 
 void GenerateFillInPlayer(int farmLevel, int code, int id, CPlayer& p) {

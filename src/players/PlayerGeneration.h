@@ -55,6 +55,13 @@ void GenerateInitialPlayers(int teamCount, const ContractRules& contracts = {},
 // loaded.
 CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLevelRules& rules = {});
 
+// Gives the team's AAA, AA and A rosters their missing players (5 starters,
+// 5 middle relievers, a closer, 2 catchers and one player at each other field
+// position per level), adds them to the team and places them on the levels.
+// The caller saves the team.
+void FillFarmSystem(CTeam& team, const std::function<void(const char* text)>& showWaitBox = {},
+                    const FarmLevelRules& rules = {});
+
 // Fills a fresh player given by the caller with a temporary player of farm
 // level 1 AAA, 2 AA or 3 A: no name, no contract, all values 0, never saved.
 void GenerateFillInPlayer(int farmLevel, int code, int id, CPlayer& player);

@@ -4,6 +4,7 @@
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
+#include "teams/RosterLevels.h"
 
 namespace {
 constexpr int kRateBase = 550;
@@ -222,15 +223,17 @@ void FitPlayerToFarmLevel(CPlayer& p, int rosterLevel, const CCoach* scout, cons
     const double f = p.IsPitcher ? kPitcher[index] : kBatter[index];
     ApplyHandicap(p, LevelHandicap(p.IsPitcher != 0, f));
     Recompute(p, scout, rules, true);
-    if (!rules.isReadyForLevel) return;
+    const auto isReady = [&rules](int level, const CPlayer& player) {
+        return rules.isReadyForLevel ? rules.isReadyForLevel(level, player) : IsPlayerReadyForLevel(level, player);
+    };
 
     const bool withScout = scout != nullptr;
     if (rosterLevel != kRosterLevelAAA)
-        for (int round = 0; round < kFarmFitMaxRounds && rules.isReadyForLevel(rosterLevel - 1, p); ++round) {
+        for (int round = 0; round < kFarmFitMaxRounds && isReady(rosterLevel - 1, p); ++round) {
             MakeWeaker(p);
             Recompute(p, scout, rules, withScout);
         }
-    for (int round = 0; round < kFarmFitMaxRounds && !rules.isReadyForLevel(rosterLevel, p); ++round) {
+    for (int round = 0; round < kFarmFitMaxRounds && !isReady(rosterLevel, p); ++round) {
         MakeStronger(p);
         Recompute(p, scout, rules, withScout);
     }

@@ -25,9 +25,9 @@ inline constexpr int kRosterLevelAAA = 2;
 inline constexpr int kRosterLevelAA = 3;
 inline constexpr int kRosterLevelA = 4;
 
-// The roster rules that decide how good a farm player must be. They belong to
-// the front office's roster management, which hands them in; without a
-// readiness test the player keeps the level's scaling only.
+// The roster rules that decide how good a farm player must be. By default
+// the front office's readiness test (IsPlayerReadyForLevel) is used; tests
+// hand in their own. Without a scouting view the true ratings stay.
 struct FarmLevelRules {
     // True when the player is good enough for roster level 1..4.
     std::function<bool(int rosterLevel, const CPlayer&)> isReadyForLevel;

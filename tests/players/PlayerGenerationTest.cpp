@@ -14,6 +14,7 @@
 #include "records/GlobalPools.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
+#include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/TempFolder.h"
 
@@ -305,4 +306,55 @@ TEST_F(PlayerGenerationTest, AGivenSeedGivesTheSamePlayers) {
             EXPECT_EQ(bytes, first);
         }
     }
+}
+
+TEST_F(PlayerGenerationTest, FillFarmSystemMakesOnlyThePlayersEachLevelMisses) {
+    g_League.TeamCount = 1;
+    g_League.RosterLimit = 25;
+    CTeam team;
+    team.TeamNumber = 1;
+    CopyToFixedBuffer("TST", team.Abbreviation);
+    auto addPlayer = [&](int position, int role) {
+        auto* p = new CPlayer;
+        p->PlayerId = static_cast<std::int16_t>(g_Players.GetSize() + 1);
+        p->Position = static_cast<std::int16_t>(position);
+        p->IsPitcher = position == 1 ? 1 : 0;
+        p->PitcherRole = static_cast<std::uint8_t>(role);
+        g_Players.Add(p);
+        return static_cast<std::uint16_t>(p->PlayerId);
+    };
+    for (int i = 0; i < 25; ++i) {
+        const std::uint16_t id = addPlayer(2 + i % 8, 0);
+        team.PlayerSlots[i] = id;
+        team.PlayerSlots[kActiveSlots.First + i] = id;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::uint16_t id = addPlayer(1, 1);
+        team.PlayerSlots[25 + i] = id;
+        team.PlayerSlots[kLevelAASlots.First + i] = id;
+    }
+    SavePlayerCount(g_Players.GetSize());
+    const int before = g_Players.GetSize();
+    std::vector<std::string> waits;
+    FillFarmSystem(team, [&](const char* text) { waits.emplace_back(text); });
+    EXPECT_EQ(waits, (std::vector<std::string>{"GENERATING PLAYERS"}));
+
+    std::map<int, int> made;  // by roster position: 11 SP, 12 MR, 13 CL, else the field position
+    for (int i = before; i < g_Players.GetSize(); ++i) {
+        const CPlayer* p = g_Players.GetAt(i);
+        ++made[p->IsPitcher ? 10 + p->PitcherRole : p->Position];
+        EXPECT_EQ(p->IsFreeAgent, 0);
+        EXPECT_EQ(p->HasMajorContract(), 0);
+    }
+    // AAA and A get the full quota of 20; AA already has its starters (15).
+    EXPECT_EQ(g_Players.GetSize() - before, 55);
+    EXPECT_EQ(made[11], 10);
+    EXPECT_EQ(made[12], 15);
+    EXPECT_EQ(made[13], 3);
+    EXPECT_EQ(made[2], 6);
+    for (int position = 3; position <= 9; ++position) EXPECT_EQ(made[position], 3) << position;
+    // All of them are in the organisation and on a farm level.
+    EXPECT_EQ(team.CountActive(), 25);
+    EXPECT_EQ(team.CountLevelAAA() + team.CountLevelAA() + team.CountLevelA(), 61);
+    EXPECT_EQ(g_Surnames.GetSize(), 0);
 }
