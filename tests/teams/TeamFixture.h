@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TeamFixture.h"
+
+namespace {
+
+using AutoLineupsTest = TeamFixture;
+
+TEST_F(AutoLineupsTest, LineupsHoldEveryStarterOnceAndTheDhOnlyWhereUsed) {
+    AddStandardActiveRoster();
+    team_.GenerateAutoDepthChart(true);
+    team_.GenerateAutoLineups(true);
+
+    for (int variant = 0; variant < kDepthChartCount; ++variant) {
+        const bool dh = variant == DEPTH_VS_RHP_DH || variant == DEPTH_VS_LHP_DH;
+        std::set<int> ids;
+        std::set<int> positions;
+        for (int s = 0; s < 9; ++s) {
+            const CLineupSpot& spot = team_.Lineups[variant].Spots[s];
+            if (s == 8 && !dh) {
+                EXPECT_EQ(spot.PlayerId, 0) << "the pitcher bats ninth";
+                continue;
+            }
+            ids.insert(spot.PlayerId);
+            positions.insert(spot.Position);
+            EXPECT_EQ(team_.DepthCharts[variant].Positions[spot.Position][0].PlayerId, spot.PlayerId);
+        }
+        EXPECT_EQ(ids.size(), dh ? 9u : 8u) << "variant " << variant;
+        EXPECT_EQ(positions.size(), dh ? 9u : 8u);
+        EXPECT_EQ(*positions.begin(), POS_CATCHER);
+        EXPECT_EQ(*positions.rbegin(), dh ? POS_DESIGNATED_HITTER : POS_RIGHT_FIELD);
+        EXPECT_EQ(ids.count(0), 0u);
+    }
+    EXPECT_TRUE(team_.Players.IsEmpty());
+    EXPECT_TRUE(team_.WorkList.IsEmpty());
+}
+
+struct LeadoffCase {
+    int secondHitterBaserunning;
+    bool swapped;
+};
+
+class BattingOrderTest : public TeamFixture, public ::testing::WithParamInterface<LeadoffCase> {};
+
+// Nine starters whose batting value, slugging, speed and average each point
+// at one spot of the order.
+TEST_P(BattingOrderTest, SpotsFollowTheirSortKeys) {
+    struct Batter {
+        double average;
+        int homeRuns;
+        int walks;
+        int baserunning;
+        int battingValue;
+    };
+    const Batter batters[9] = {
+        {.250, 10, 50, 10, 900},  // best batting value: third
+        {.250, 45, 50, 10, 800},  // best slugging: fourth
+        {.250, 40, 50, 10, 790},  // fifth
+        {.200, 0, 20, 20, 700},   // best runner: leadoff
+        {.250, 30, 50, 10, 690},  // sixth
+        {.330, 0, 80, GetParam().secondHitterBaserunning, 680},  // best average left: second
+        {.260, 5, 50, 10, 600},
+        {.255, 5, 50, 10, 590},
+        {.250, 5, 50, 10, 580},
+    };
+    std::vector<int> ids;
+    for (int i = 0; i < 9; ++i) {
+        CPlayer& p = NewBatter(POS_CATCHER + i, 400 - i);
+        for (SplitBattingLine* line : {&p.BattingRatesVsLeft, &p.BattingRatesVsRight}) {
+            line->Average = batters[i].average;
+            line->HomeRuns = static_cast<std::uint8_t>(batters[i].homeRuns);
+            line->Walks = static_cast<std::uint8_t>(batters[i].walks);
+        }
+        p.BaserunningValue = static_cast<std::uint16_t>(batters[i].baserunning);
+        p.BattingValueVsRight = p.BattingValueVsLeft = static_cast<std::uint16_t>(batters[i].battingValue);
+        PutOnActive(p);
+        ids.push_back(p.PlayerId);
+    }
+    team_.GenerateAutoDepthChart(true);
+    ASSERT_TRUE(team_.GenerateAutoLineup(false, true, true));
+
+    const int leadoff = GetParam().swapped ? ids[5] : ids[3];
+    const int second = GetParam().swapped ? ids[3] : ids[5];
+    const int expected[9] = {leadoff, second, ids[0], ids[1], ids[2], ids[4], ids[6], ids[7], ids[8]};
+    for (int s = 0; s < 9; ++s)
+        EXPECT_EQ(team_.Lineups[DEPTH_VS_RHP_DH].Spots[s].PlayerId, expected[s]) << "spot " << s + 1;
+}
+
+// The second hitter leads off when he runs at most 2 below the leadoff man
+// and gets on base more.
+INSTANTIATE_TEST_SUITE_P(Leadoff, BattingOrderTest, ::testing::Values(LeadoffCase{18, true}, LeadoffCase{17, false}));
+
+TEST_F(AutoLineupsTest, AStarterMissingFromTheListOrNamedTwiceKeepsTheStoredLineup) {
+    AddStandardActiveRoster();
+    team_.GenerateAutoDepthChart(true);
+    team_.Lineups[DEPTH_VS_LHP].Spots[3].PlayerId = 88;
+    CDepthChart& chart = team_.DepthCharts[DEPTH_VS_LHP];
+
+    const int catcher = chart.Positions[POS_CATCHER][0].PlayerId;
+    chart.Positions[POS_FIRST_BASE][0].PlayerId = static_cast<std::uint16_t>(catcher);
+    EXPECT_FALSE(team_.GenerateAutoLineup(true, false, true));
+    EXPECT_EQ(team_.Lineups[DEPTH_VS_LHP].Spots[3].PlayerId, 88);
+
+    chart.Positions[POS_FIRST_BASE][0].PlayerId = 0;
+    EXPECT_FALSE(team_.GenerateAutoLineup(true, false, true));
+    EXPECT_EQ(team_.Lineups[DEPTH_VS_LHP].Spots[3].PlayerId, 88);
+    EXPECT_TRUE(team_.Players.IsEmpty());
+    EXPECT_TRUE(team_.WorkList.IsEmpty());
+}
+
+} // namespace
