@@ -9,11 +9,18 @@
 std::string IntToString(int value) { return std::to_string(value); }
 
 std::string FormatThousands(int value) {
-    std::string t = IntToString(value);
+    const std::string t = IntToString(value);
     const std::size_t s = (!t.empty() && t[0] == '-') ? 1 : 0;
-    if (t.size() > s + 3) t.insert(t.size() - 3, ".");
-    if (t.size() >= s + 8) t.insert(t.size() - 7, ".");
-    return t;
+    const std::size_t digits = t.size() - s;
+    // A point before the last three digits, and one before the millions; at
+    // most two, so the billions stay together ("2147.483.647").
+    std::string out = t.substr(0, s);
+    for (std::size_t i = 0; i < digits; ++i) {
+        const std::size_t fromEnd = digits - i;
+        if (i > 0 && (fromEnd == 3 || fromEnd == 6)) out += '.';
+        out += t[s + i];
+    }
+    return out;
 }
 
 std::string FormatDecimal(double value, int decimals) {
@@ -21,6 +28,7 @@ std::string FormatDecimal(double value, int decimals) {
     if (decimals > 9) decimals = 9;
     double magnitude = std::fabs(value);
     if (!std::isfinite(magnitude)) magnitude = 0.0;
+    if (magnitude > 1e9) magnitude = 1e9;  // keeps the scaled value within a long long
     // Round half up on the scaled value; a small nudge keeps 2.125 -> 2.13
     // despite its binary representation.
     const double scale = std::pow(10.0, decimals);
@@ -33,8 +41,11 @@ std::string FormatDecimal(double value, int decimals) {
     std::string out;
     if (whole > 0 || decimals == 0 || decimals == 2) out = std::to_string(whole);
     if (decimals > 0) {
-        std::string digits = std::to_string(fraction);
-        out += "." + std::string(static_cast<std::size_t>(decimals) - digits.size(), '0') + digits;
+        const std::string digits = std::to_string(fraction);
+        out += '.';
+        const std::size_t width = static_cast<std::size_t>(decimals);
+        if (digits.size() < width) out.append(width - digits.size(), '0');
+        out += digits;
     }
     return out;
 }
