@@ -37,6 +37,9 @@ void StopVideo() {
         s_arrow = nullptr;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing else running, a full quit releases the rest of what the
+    // video start set up.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 Size DesktopSize() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -27,11 +28,6 @@ Rect Clip(Rect r, int width, int height) {
     const int right = std::min(r.x + r.w, width);
     const int bottom = std::min(r.y + r.h, height);
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
-std::uint8_t Mix(int dst, double src, double a) {
-    const double v = dst + (src - dst) * a;
-    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround(v)), 0, 255));
 }
 
 } // namespace
@@ -128,19 +124,49 @@ void Surface::CopyRect(const Surface& src, Rect from, int x, int y) {
         std::copy_n(src.Row(sy + row) + sx, to.w, Row(to.y + row) + to.x);
 }
 
+namespace {
+
+// Source index of each target position, sampling at the centre of each
+// target pixel.
+std::vector<int> NearestIndexes(int first, int count, int origin, int targetSize, int sourceSize) {
+    std::vector<int> out(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out[static_cast<std::size_t>(i)] = static_cast<int>(
+            ((2 * std::int64_t{first + i - origin} + 1) * sourceSize) / (2 * std::int64_t{targetSize}));
+    return out;
+}
+
+// The two source neighbours and the weight of the second (0..256) for each
+// target position of a filtered stretch.
+struct Tap {
+    int i0, i1, w1;
+};
+std::vector<Tap> LinearTaps(int first, int count, int origin, int targetSize, int sourceSize) {
+    std::vector<Tap> out(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double u = std::clamp((first + i - origin + 0.5) * sourceSize / targetSize - 0.5, 0.0,
+                                    sourceSize - 1.0);
+        const int i0 = static_cast<int>(u);
+        out[static_cast<std::size_t>(i)] = {i0, std::min(i0 + 1, sourceSize - 1),
+                                            static_cast<int>(std::lround((u - i0) * 256))};
+    }
+    return out;
+}
+
+} // namespace
+
 void Surface::BlitStretched(const Surface& src, Rect to, std::optional<Pixel> key) {
     if (!surface_ || !src || &src == this || to.w <= 0 || to.h <= 0) return;
     const Rect c = Clip(to, Width(), Height());
-    const std::int64_t sw = src.Width(), sh = src.Height();
-    for (int y = c.y; y < c.y + c.h; ++y) {
-        // Sample at the centre of each target pixel.
-        const auto sy = static_cast<int>(((2 * std::int64_t{y - to.y} + 1) * sh) / (2 * std::int64_t{to.h}));
-        const Pixel* in = src.Row(sy);
-        Pixel* out = Row(y);
-        for (int x = c.x; x < c.x + c.w; ++x) {
-            const auto sx = static_cast<int>(((2 * std::int64_t{x - to.x} + 1) * sw) / (2 * std::int64_t{to.w}));
-            const Pixel p = in[sx] & 0xFFFFFFu;
-            if (!key || p != *key) out[x] = p;
+    if (c.w == 0 || c.h == 0) return;
+    const std::vector<int> columns = NearestIndexes(c.x, c.w, to.x, to.w, src.Width());
+    const std::vector<int> rows = NearestIndexes(c.y, c.h, to.y, to.h, src.Height());
+    for (int row = 0; row < c.h; ++row) {
+        const Pixel* in = src.Row(rows[static_cast<std::size_t>(row)]);
+        Pixel* out = Row(c.y + row) + c.x;
+        for (int col = 0; col < c.w; ++col) {
+            const Pixel p = in[columns[static_cast<std::size_t>(col)]] & 0xFFFFFFu;
+            if (!key || p != *key) out[col] = p;
         }
     }
 }
@@ -148,35 +174,43 @@ void Surface::BlitStretched(const Surface& src, Rect to, std::optional<Pixel> ke
 void Surface::BlendStretched(const Surface& src, Rect to, Pixel key, std::uint8_t alpha) {
     if (!surface_ || !src || &src == this || to.w <= 0 || to.h <= 0 || alpha == 0) return;
     const Rect c = Clip(to, Width(), Height());
-    const int sw = src.Width(), sh = src.Height();
-    const double opacity = alpha / 255.0;
-    for (int y = c.y; y < c.y + c.h; ++y) {
-        const double v = std::clamp((y - to.y + 0.5) * sh / to.h - 0.5, 0.0, sh - 1.0);
-        const int y0 = static_cast<int>(v), y1 = std::min(y0 + 1, sh - 1);
-        const double fy = v - y0;
-        Pixel* out = Row(y);
-        for (int x = c.x; x < c.x + c.w; ++x) {
-            const double u = std::clamp((x - to.x + 0.5) * sw / to.w - 0.5, 0.0, sw - 1.0);
-            const int x0 = static_cast<int>(u), x1 = std::min(x0 + 1, sw - 1);
-            const double fx = u - x0;
-            // Bilinear over the four neighbours; keyed texels add no colour
-            // and no coverage, so edges of cut-outs fade out smoothly.
-            const Pixel texels[4] = {src.Row(y0)[x0], src.Row(y0)[x1], src.Row(y1)[x0], src.Row(y1)[x1]};
-            const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            double r = 0, g = 0, b = 0, cover = 0;
+    if (c.w == 0 || c.h == 0) return;
+    const std::vector<Tap> columns = LinearTaps(c.x, c.w, to.x, to.w, src.Width());
+    const std::vector<Tap> rows = LinearTaps(c.y, c.h, to.y, to.h, src.Height());
+    const std::int64_t fullOpacity = std::int64_t{alpha} * 65536 / 255;
+    for (int row = 0; row < c.h; ++row) {
+        const Tap& ty = rows[static_cast<std::size_t>(row)];
+        const Pixel* top = src.Row(ty.i0);
+        const Pixel* bottom = src.Row(ty.i1);
+        Pixel* out = Row(c.y + row) + c.x;
+        for (int col = 0; col < c.w; ++col) {
+            const Tap& tx = columns[static_cast<std::size_t>(col)];
+            // Bilinear over the four neighbours (weights sum to 65536); keyed
+            // texels add no colour and no coverage, so the edges of cut-outs
+            // fade out smoothly.
+            const Pixel texels[4] = {top[tx.i0] & 0xFFFFFFu, top[tx.i1] & 0xFFFFFFu, bottom[tx.i0] & 0xFFFFFFu,
+                                     bottom[tx.i1] & 0xFFFFFFu};
+            const int weights[4] = {(256 - tx.w1) * (256 - ty.w1), tx.w1 * (256 - ty.w1), (256 - tx.w1) * ty.w1,
+                                    tx.w1 * ty.w1};
+            std::int64_t r = 0, g = 0, b = 0, cover = 0;
             for (int i = 0; i < 4; ++i) {
-                const Pixel t = texels[i] & 0xFFFFFFu;
-                if (t == key) continue;
-                const Rgb rgb = ToRgb(t);
-                r += rgb.r * weights[i];
-                g += rgb.g * weights[i];
-                b += rgb.b * weights[i];
+                if (texels[i] == key || weights[i] == 0) continue;
+                r += std::int64_t{(texels[i] >> 16) & 0xFF} * weights[i];
+                g += std::int64_t{(texels[i] >> 8) & 0xFF} * weights[i];
+                b += std::int64_t{texels[i] & 0xFF} * weights[i];
                 cover += weights[i];
             }
-            if (cover <= 0) continue;
-            const double a = opacity * cover;
-            const Rgb d = ToRgb(out[x]);
-            out[x] = ToPixel({Mix(d.r, r / cover, a), Mix(d.g, g / cover, a), Mix(d.b, b / cover, a)});
+            if (cover == 0) continue;
+            // Opacity in 1/65536 steps: alpha times the share of the texels
+            // that are not keyed.
+            const bool whole = cover == 65536;
+            const std::int64_t a = whole ? fullOpacity : alpha * cover / 255;
+            const Pixel d = out[col];
+            const auto mix = [&](std::int64_t dst, std::int64_t sum) {
+                const std::int64_t srcValue = whole ? sum >> 16 : sum / cover;
+                return static_cast<Pixel>(dst + (((srcValue - dst) * a + 32768) >> 16));
+            };
+            out[col] = (mix((d >> 16) & 0xFF, r) << 16) | (mix((d >> 8) & 0xFF, g) << 8) | mix(d & 0xFF, b);
         }
     }
 }

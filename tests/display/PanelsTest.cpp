@@ -102,6 +102,9 @@ TEST_F(Panels, FadeVeilsTheScreen) {
 }
 
 TEST_F(Panels, OrnateFrameUsesItsEightPieces) {
+    for (plat::Surface* corner : {&g_FrameCornerTopRight, &g_FrameCornerBottomRight, &g_FrameCornerBottomLeft})
+        corner->Fill(0);  // all see-through
+    g_FrameBottomEdge.Fill(0);
     g_FrameCornerTopLeft.Fill(0x0000FF);
     g_FrameTopEdge.Fill(0x00FF00);
     g_FrameLeftEdge.Fill(0xFF0000);
