@@ -37,8 +37,8 @@ void WaitRelease(bool& flag) {
 
 } // namespace
 
-int MouseX() { return RoundToInt(s_messageX * g_MouseScaleX); }
-int MouseY() { return RoundToInt(s_messageY * g_MouseScaleY); }
+int MouseX() { return RoundToInt((s_messageX - g_ViewLeft) * g_MouseScaleX); }
+int MouseY() { return RoundToInt((s_messageY - g_ViewTop) * g_MouseScaleY); }
 
 bool PeekWindowMessage(plat::Event& out) {
     if (!plat::PeekEvent(out)) return false;

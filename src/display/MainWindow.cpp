@@ -40,6 +40,8 @@ int g_ViewWidth = SCREEN_WIDTH;
 int g_ViewHeight = SCREEN_HEIGHT;
 double g_MouseScaleX = 1.0;
 double g_MouseScaleY = 1.0;
+int g_ViewLeft = 0;
+int g_ViewTop = 0;
 bool g_PresentSuspended = false;
 bool g_ResizedInFullScreen = false;
 bool g_WasActivated = false;
@@ -52,9 +54,12 @@ constexpr const char* kCaption = "Velkaran Baseball 3";
 // The mouse scale follows the area the picture is actually shown in, so a
 // window manager that sizes the window differently still gets true positions.
 void UpdateMouseScale() {
-    const plat::Size client = g_MainWindow.ClientSize();
-    if (client.width > 0) g_MouseScaleX = static_cast<double>(SCREEN_WIDTH) / client.width;
-    if (client.height > 0) g_MouseScaleY = static_cast<double>(SCREEN_HEIGHT) / client.height;
+    const plat::Rect area = g_MainWindow.PictureArea(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (area.w <= 0 || area.h <= 0) return;  // minimised
+    g_ViewLeft = area.x;
+    g_ViewTop = area.y;
+    g_MouseScaleX = static_cast<double>(SCREEN_WIDTH) / area.w;
+    g_MouseScaleY = static_cast<double>(SCREEN_HEIGHT) / area.h;
 }
 
 } // namespace

@@ -47,6 +47,8 @@ extern int g_ViewWidth;      // size of the area the picture is shown in
 extern int g_ViewHeight;
 extern double g_MouseScaleX; // window pixels to back-buffer pixels
 extern double g_MouseScaleY;
+extern int g_ViewLeft;       // where the picture starts in the window (the
+extern int g_ViewTop;        // bars of a full-screen desktop of other proportions)
 extern bool g_PresentSuspended;
 extern bool g_ResizedInFullScreen;
 extern bool g_WasActivated;

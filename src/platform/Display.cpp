@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,8 +60,13 @@ void Window::Deleter::operator()(SDL_Window* w) const {
 }
 
 Window::Window() = default;
-Window::Window(Window&&) noexcept = default;
-Window& Window::operator=(Window&&) noexcept = default;
+Window::Window(Window&& other) noexcept
+    : window_(std::move(other.window_)), keepAspect_(other.keepAspect_) {}
+Window& Window::operator=(Window&& other) noexcept {
+    window_ = std::move(other.window_);
+    keepAspect_ = other.keepAspect_;
+    return *this;
+}
 Window::~Window() = default;
 
 Window Window::Create(const std::string& caption, int width, int height, bool fullScreen) {
@@ -68,6 +75,7 @@ Window Window::Create(const std::string& caption, int width, int height, bool fu
     const Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
     w.window_.reset(SDL_CreateWindow(Cp1252ToUtf8(caption).c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, width, height, flags));
+    w.keepAspect_ = fullScreen;
     return w;
 }
 
@@ -88,17 +96,30 @@ Size Window::ClientSize() const {
     return s;
 }
 
+Rect Window::PictureArea(int pictureWidth, int pictureHeight) const {
+    const Size client = ClientSize();
+    if (!keepAspect_ || pictureWidth <= 0 || pictureHeight <= 0) return {0, 0, client.width, client.height};
+    const double scale = std::min(static_cast<double>(client.width) / pictureWidth,
+                                  static_cast<double>(client.height) / pictureHeight);
+    const int w = static_cast<int>(std::lround(pictureWidth * scale));
+    const int h = static_cast<int>(std::lround(pictureHeight * scale));
+    return {(client.width - w) / 2, (client.height - h) / 2, w, h};
+}
+
 void Window::Present(const Surface& picture) {
     if (!window_ || !picture) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     if (!screen) return;
     SDL_Surface* src = picture.Native();
-    if (screen->w == src->w && screen->h == src->h) {
-        SDL_BlitSurface(src, nullptr, screen, nullptr);
+    const Rect area = PictureArea(src->w, src->h);
+    SDL_Rect to{area.x, area.y, area.w, area.h};
+    if (area.w != screen->w || area.h != screen->h) SDL_FillRect(screen, nullptr, 0);
+    if (area.w == src->w && area.h == src->h) {
+        SDL_BlitSurface(src, nullptr, screen, &to);
     } else if (screen->format->format == src->format->format) {
-        SDL_SoftStretchLinear(src, nullptr, screen, nullptr);  // smooth when shrunk
+        SDL_SoftStretchLinear(src, nullptr, screen, &to);  // smooth when shrunk
     } else {
-        SDL_BlitScaled(src, nullptr, screen, nullptr);
+        SDL_BlitScaled(src, nullptr, screen, &to);
     }
     SDL_UpdateWindowSurface(window_.get());
 }

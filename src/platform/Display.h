@@ -33,7 +33,8 @@ public:
     ~Window();
 
     // A hidden window with a caption (Windows-1252 text) and a client area of
-    // width x height; full-screen covers the desktop instead. Null on failure.
+    // width x height; full-screen covers the desktop instead and shows the
+    // picture at its own proportions between black bars. Null on failure.
     static Window Create(const std::string& caption, int width, int height, bool fullScreen);
 
     explicit operator bool() const { return window_ != nullptr; }
@@ -41,7 +42,9 @@ public:
     // Pure black pixels of the icon are transparent.
     void SetIcon(const Surface& icon);
     Size ClientSize() const;
-    // Copies the picture into the client area, stretched to fill it.
+    // Where a picture of that size is shown in the client area.
+    Rect PictureArea(int pictureWidth, int pictureHeight) const;
+    // Copies the picture into its area of the client area, stretched.
     void Present(const Surface& picture);
 
 private:
@@ -49,6 +52,7 @@ private:
         void operator()(SDL_Window* w) const;
     };
     std::unique_ptr<SDL_Window, Deleter> window_;
+    bool keepAspect_ = false;
 };
 
 // The system's message box (modal, one OK button). Without a display the

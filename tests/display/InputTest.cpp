@@ -80,6 +80,16 @@ TEST(Input, MousePositionsAreScaledToTheBackBuffer) {
     EXPECT_TRUE(PollLeftClick());
     EXPECT_EQ(MouseX(), 1023);
     EXPECT_EQ(MouseY(), 767);
+    // A full-screen desktop of other proportions shows the picture between bars.
+    g_ViewLeft = 448;
+    g_MouseScaleX = g_MouseScaleY = 0.8;
+    e.x = 448 + 640;
+    e.y = 0;
+    plat::PostEvent(e);
+    PumpWindowMessages();
+    EXPECT_TRUE(PollLeftClick());
+    EXPECT_EQ(MouseX(), 512);
+    g_ViewLeft = 0;
 }
 
 TEST(Input, KeyPressesComeBackAsTheirCodes) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -53,8 +54,8 @@ HeadlessDisplay::~HeadlessDisplay() {
 }
 
 void HeadlessDisplay::Post(plat::Event e) {
-    e.x = static_cast<int>(mouseX_ / g_MouseScaleX);
-    e.y = static_cast<int>(mouseY_ / g_MouseScaleY);
+    e.x = g_ViewLeft + static_cast<int>(std::lround(mouseX_ / g_MouseScaleX));
+    e.y = g_ViewTop + static_cast<int>(std::lround(mouseY_ / g_MouseScaleY));
     plat::PostEvent(e);
     emptyPolls_ = 0;
     stage_ = 0;
