@@ -130,11 +130,7 @@ inline std::vector<EraSource> ReadEras(const std::string& dataDir) {
 }
 
 // File name of park n's background picture in the program's "Graphics" folder.
-inline std::string ParkPictureName(int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "park%02d.bmp", n);
-    return name;
-}
+inline std::string ParkPictureName(int n) { return (n < 10 ? "park0" : "park") + std::to_string(n) + ".bmp"; }
 // The in-game field pictures: grass and artificial turf.
 inline std::string FieldPictureName(int surface) { return surface == 1 ? "field2.bmp" : "field1.bmp"; }
 inline std::string LogoName(int team) { return "logo" + std::to_string(team) + ".bmp"; }
