@@ -5,6 +5,7 @@
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Random.h"
+#include "records/Sorting.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
 #include "teams/ValueOrder.h"
@@ -167,6 +168,7 @@ private:
 } // namespace
 
 void CTeam::GenerateAutoDepthChart(bool rebuildActiveList) {
+    g_SortDescending = 1;
     WorkList.SetSize(0);
     if (rebuildActiveList) BuildActiveList();
     if (Players.IsEmpty()) return;

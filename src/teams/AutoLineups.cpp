@@ -6,6 +6,7 @@
 #include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
+#include "records/Sorting.h"
 #include "records/Team.h"
 #include "teams/ValueOrder.h"
 
@@ -54,6 +55,7 @@ private:
 } // namespace
 
 bool CTeam::GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveList) {
+    g_SortDescending = 1;
     if (rebuildActiveList) BuildActiveList();
     WorkList.SetSize(0);
     const int variant = LineupVariant(facingLeft, withDh);

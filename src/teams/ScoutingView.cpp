@@ -1,0 +1,151 @@
+#include "teams/ScoutingView.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "records/Coach.h"
+#include "records/League.h"
+#include "records/MatchupRates.h"
+#include "records/Player.h"
+#include "records/PlayerRatings.h"
+#include "records/Random.h"
+
+namespace {
+
+// Indexes of the rating and talent arrays.
+constexpr int kAvg = 0, kDoubles = 1, kTriples = 2, kHomers = 3, kStrikeouts = 4, kWalks = 5;
+// Pitching elements a scout reads (the triples one he leaves alone).
+constexpr std::array<int, 5> kScoutedPitching{kAvg, kDoubles, kHomers, kStrikeouts, kWalks};
+
+using Errors = std::array<int, 6>;
+
+void Shift(std::uint8_t& value, int by, int ceiling = 255) {
+    value = static_cast<std::uint8_t>(std::clamp(value + by, 0, ceiling));
+}
+
+void ShiftGrade(std::uint8_t& grade, int by) { grade = static_cast<std::uint8_t>(std::clamp(grade + by, 1, 5)); }
+
+int Clamp1(int e) { return std::clamp(e, -1, 1); }
+
+void ShowNothing(CPlayer& p) {
+    for (std::uint8_t* side : {p.BattingRatings, p.BattingRatingsVsLeft, p.BattingRatingsVsRight})
+        std::fill_n(side, 6, std::uint8_t{0});
+    p.EraRating = 0;
+    for (std::uint8_t* side : {p.PitchingRatings, p.PitchingRatingsVsLeft, p.PitchingRatingsVsRight})
+        for (const int i : kScoutedPitching) side[i] = 0;
+    std::fill_n(p.BattingTalent, 6, std::uint8_t{0});
+    for (const int i : kScoutedPitching) p.PitchingTalent[i] = 0;
+}
+
+// How far off the scout is on each element, by the seed of both birth dates.
+Errors ScoutErrors(long long h, int skill, bool pitcher, bool seasoned) {
+    const int bonus = seasoned ? 5 : 0;
+    const int m1 = bonus + skill + 6;
+    const int m2 = bonus + 2 * skill + 10;
+    Errors e{};
+    for (int i = pitcher ? 1 : 0; i < 6; ++i) {
+        h -= i;
+        e[i] = h % m1 < 3 ? 1 : (h % m2 < 3 ? 2 : 0);
+        if (h % 2 != 0) e[i] = -e[i];
+    }
+    return e;
+}
+
+void ShiftHitter(CPlayer& p, Errors e) {
+    e[0] = Clamp1(e[0]);
+    for (std::uint8_t* side : {p.BattingRatings, p.BattingRatingsVsLeft, p.BattingRatingsVsRight}) {
+        Shift(side[kAvg], e[0]);
+        Shift(side[kDoubles], e[1]);
+        Shift(side[kTriples], e[2]);
+        Shift(side[kHomers], e[3]);
+        Shift(side[kWalks], e[4]);
+        Shift(side[kStrikeouts], e[5]);
+    }
+    for (int& x : e) x = Clamp1(x);
+    ShiftGrade(p.BattingTalent[kAvg], e[0]);
+    ShiftGrade(p.BattingTalent[kDoubles], e[1]);
+    ShiftGrade(p.BattingTalent[kTriples], e[2]);
+    ShiftGrade(p.BattingTalent[kHomers], e[3]);
+    ShiftGrade(p.BattingTalent[kWalks], e[4]);
+    ShiftGrade(p.BattingTalent[kStrikeouts], e[5]);
+}
+
+void ShiftPitcher(CPlayer& p, Errors e) {
+    ComputeMatchupRates(p, 1, 1, nullptr);
+    RateSplitEra(p);
+    e[0] = Clamp1(e[1] + e[3] + e[4]);
+    Shift(p.EraRating, e[0], 10);
+    for (std::uint8_t* side : {p.PitchingRatings, p.PitchingRatingsVsLeft, p.PitchingRatingsVsRight}) {
+        Shift(side[kAvg], e[1]);
+        Shift(side[kDoubles], e[2]);
+        Shift(side[kHomers], e[3]);
+        Shift(side[kWalks], e[4]);
+        Shift(side[kStrikeouts], e[5]);
+    }
+    for (int& x : e) x = Clamp1(x);
+    ShiftGrade(p.PitchingTalent[kAvg], e[1]);
+    ShiftGrade(p.PitchingTalent[kDoubles], e[2]);
+    ShiftGrade(p.PitchingTalent[kHomers], e[3]);
+    ShiftGrade(p.PitchingTalent[kWalks], e[4]);
+    ShiftGrade(p.PitchingTalent[kStrikeouts], e[5]);
+}
+
+double PositionFactor(int position) {
+    switch (position) {
+    case POS_CATCHER: return 1.02;
+    case POS_FIRST_BASE: return 0.98;
+    case POS_SECOND_BASE: return 1.02;
+    case POS_THIRD_BASE: return 0.99;
+    case POS_SHORTSTOP: return 1.03;
+    case POS_LEFT_FIELD: return 0.98;
+    case POS_CENTER_FIELD: return 1.02;
+    case POS_RIGHT_FIELD: return 0.98;
+    case POS_DESIGNATED_HITTER: return 0.98;
+    default: return 1.0;
+    }
+}
+
+// The potential value from the grades as the scout sees them.
+int SeenPotential(const CPlayer& p) {
+    int value;
+    if (p.IsPitcher) {
+        const std::uint8_t* g = p.PitchingTalent;
+        value = 22 * g[kAvg] + 4 * g[kDoubles] + 8 * g[kHomers] + 10 * g[kWalks] + 5 * g[kStrikeouts];
+        if (p.PitcherRole == 2) value = RoundToInt(value * 0.7);
+        else if (p.PitcherRole == 3) value = RoundToInt(value * 0.8);
+    } else {
+        const std::uint8_t* g = p.BattingTalent;
+        value = 20 * g[kAvg] + 5 * g[kDoubles] + g[kTriples] + 16 * g[kHomers] + 10 * g[kWalks] +
+                3 * g[kStrikeouts];
+        if (const double f = PositionFactor(p.Position); f != 1.0) value = RoundToInt(value * f);
+    }
+    value *= 2;
+    if (p.Age > 25) value = RoundToInt(value * 0.9);
+    if (p.Age > 35) value = RoundToInt(value * 0.85);
+    if (p.Age >= 39) value = RoundToInt(value * 0.7);
+    return value;
+}
+
+} // namespace
+
+void ApplyScoutingView(CPlayer& player, const CCoach* scout) {
+    ComputeDisplayRatings(player);
+    ComputePlayerValues(player);
+    if (!g_League.CoachSystemOn) return;
+    if (!scout) {
+        ShowNothing(player);
+        return;
+    }
+    // Wide enough for any dates a damaged coach file holds.
+    const long long h = static_cast<long long>(scout->BirthYear) + scout->BirthDay - scout->BirthMonth +
+                        player.BirthYear - player.BirthMonth - player.BirthDay;
+    const bool pitcher = player.IsPitcher != 0;
+    // A skill read from a damaged file still gives usable moduli.
+    const int skill = std::clamp(pitcher ? scout->ScoutPitchersSkill : scout->ScoutHittersSkill, 1, 10);
+    if (skill == 10 && h % 2 == 0) return;
+    const Errors e = ScoutErrors(h, skill, pitcher, player.YearsOfService >= 5);
+    if (pitcher) ShiftPitcher(player, e);
+    else ShiftHitter(player, e);
+    player.PotentialValue = static_cast<std::uint16_t>(std::clamp(SeenPotential(player), 0, 65535));
+}
