@@ -1,0 +1,87 @@
+#include "game/commentary/CommentaryDispatch.h"
+
+#include <array>
+
+#include "display/Drawing.h"
+#include "display/MainWindow.h"
+#include "display/Text.h"
+#include "game/EventCodes.h"
+#include "game/Game.h"
+#include "game/commentary/Commentary.h"
+#include "game/commentary/CommentaryWindow.h"
+
+namespace {
+
+struct WriterEntry {
+    int Type;
+    CommentaryWriter Writer;
+};
+
+// Event types and their writers; a type not listed has no commentary.
+constexpr WriterEntry kWriters[] = {
+    {EVT_STRIKEOUT, CommentStrikeout},
+    {EVT_SINGLE, CommentSingle},
+    {EVT_DOUBLE, CommentDouble},
+    {EVT_TRIPLE, CommentTriple},
+    {EVT_HOME_RUN, CommentHomeRun},
+    {EVT_GROUND_OUT, CommentGroundOut},
+    {EVT_AIR_OUT, CommentAirOut},
+    {EVT_RUNNER_ADVANCE, CommentRunnerAdvance},
+    {EVT_TRIPLE_PLAY, CommentTriplePlay},
+    {EVT_DOUBLE_PLAY, CommentDoublePlay},
+    {EVT_FORCE_AT_SECOND, CommentForceAtSecond},
+    {EVT_DP_TRY_AT_SECOND, CommentDoublePlayTry},
+    {EVT_FORCE_AT_THIRD, CommentForceAtThird},
+    {EVT_TAG_UP, CommentTagUp},
+    {EVT_STRETCH_OUT, CommentStretchOut},
+    {EVT_FORCE_AT_HOME, CommentForceAtHome},
+    {EVT_RUNNERS_ON_THROW, CommentRunnersOnThrow},
+    {EVT_REACH_ON_ERROR, CommentReachOnError},
+    {EVT_DROPPED_BALL_ERROR, CommentDroppedBallError},
+    {EVT_THROWING_ERROR, CommentThrowingError},
+    {EVT_BALK, CommentNextPitch},
+    {EVT_THROW_TO_SECOND, CommentThrowToSecond},
+    {EVT_RUNNERS_HELD, CommentRunnersHeld},
+};
+
+constexpr std::array<CommentaryWriter, EVT_LAST_TYPE + 1> MakeWriterTable() {
+    std::array<CommentaryWriter, EVT_LAST_TYPE + 1> table{};
+    for (const WriterEntry& entry : kWriters) table[static_cast<std::size_t>(entry.Type)] = entry.Writer;
+    return table;
+}
+
+constexpr std::array<CommentaryWriter, EVT_LAST_TYPE + 1> kWriterTable = MakeWriterTable();
+
+void DrawKeyPrompt() {
+    SetTextAnchor(0);
+    SetTextColourIndex(COMMENTARY_PROMPT_COLOUR);
+    PaintShadowText(COMMENTARY_TEXT_X, COMMENTARY_PROMPT_Y, "Press a key or mouse button to continue....");
+    SetTextColourIndex(COMMENTARY_COLOUR);
+    PresentBackBuffer();
+}
+
+} // namespace
+
+CommentaryWriter FindCommentaryWriter(int type) {
+    if (type < 0 || type > EVT_LAST_TYPE) return nullptr;
+    return kWriterTable[static_cast<std::size_t>(type)];
+}
+
+void ShowEventCommentary(CGame& game, int code) {
+    const SEventDigits digits = SplitEventCode(code);
+    game.EventDigits[0] = digits.Type;
+    game.EventDigits[1] = digits.Thousands;
+    game.EventDigits[2] = digits.Hundreds;
+    game.EventDigits[3] = digits.Tens;
+    game.EventDigits[4] = digits.Units;
+    SetTextColourIndex(COMMENTARY_COLOUR);
+    g_HasPendingCommentary = false;
+    g_NoPendingCommentary = false;
+
+    // 99 asks for the key prompt; its type part would read as a strikeout.
+    if (code == EVT_PAUSE) {
+        DrawKeyPrompt();
+        return;
+    }
+    if (CommentaryWriter writer = FindCommentaryWriter(digits.Type)) writer(game);
+}
