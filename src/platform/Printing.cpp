@@ -1,0 +1,162 @@
+#include "platform/Printing.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+
+namespace plat {
+
+namespace {
+
+// The face of the shipped monospace font; the system's own monospace face
+// stands in when it is not installed.
+constexpr const char* kPrintFace = "Liberation Mono";
+constexpr const char* kFallbackFace = "monospace";
+
+// One source line with tabs expanded and control characters blanked,
+// without its trailing blanks (they print as nothing and must not wrap).
+std::string ExpandLine(const std::string& line, int tabWidth) {
+    std::string out;
+    for (const char c : line) {
+        if (c == '\t') {
+            const std::size_t next = (out.size() / static_cast<std::size_t>(tabWidth) + 1) *
+                                     static_cast<std::size_t>(tabWidth);
+            out.append(next - out.size(), ' ');
+        } else if (static_cast<unsigned char>(c) < 32 || c == 127) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+void WrapLine(std::string line, std::size_t columns, std::vector<std::string>& out) {
+    while (line.size() > columns) {
+        // The last blank whose left part fits; a blank at `columns` lets the
+        // whole first `columns` characters stay on the line.
+        const std::size_t blank = line.rfind(' ', columns);
+        if (blank == std::string::npos || blank == 0) {
+            out.push_back(line.substr(0, columns));
+            line.erase(0, columns);
+        } else {
+            std::string head = line.substr(0, blank);
+            while (!head.empty() && head.back() == ' ') head.pop_back();
+            out.push_back(std::move(head));
+            line.erase(0, blank + 1);
+        }
+    }
+    out.push_back(std::move(line));
+}
+
+struct CairoSurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+void SelectPrintFont(cairo_t* cr, double size) {
+    cairo_select_font_face(cr, kPrintFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t narrow{}, wide{};
+    cairo_text_extents(cr, "i", &narrow);
+    cairo_text_extents(cr, "M", &wide);
+    // A face that is not monospace means the shipped one was not found.
+    if (std::fabs(narrow.x_advance - wide.x_advance) > 0.01) {
+        cairo_select_font_face(cr, kFallbackFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> WrapPrintText(const std::string& text, int columns, int tabWidth) {
+    std::vector<std::string> out;
+    const std::size_t width = static_cast<std::size_t>(std::max(columns, 1));
+    tabWidth = std::max(tabWidth, 1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        WrapLine(ExpandLine(text.substr(start, end - start), tabWidth), width, out);
+        start = end + 1;
+    }
+    return out;
+}
+
+int WriteTextPdf(const std::string& path, const std::string& text, const std::string& title,
+                 const PrintPageSetup& setup) {
+    const std::string target = ResolvePath(path);
+    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
+        cairo_pdf_surface_create(target.c_str(), setup.PageWidth, setup.PageHeight));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return 0;
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, Cp1252ToUtf8(title).c_str());
+
+    int pages = 0;
+    {
+        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+        SelectPrintFont(cr.get(), setup.FontSize);
+        cairo_font_extents_t font{};
+        cairo_font_extents(cr.get(), &font);
+        cairo_text_extents_t cell{};
+        cairo_text_extents(cr.get(), "M", &cell);
+        const double lineHeight = font.height > 0 ? font.height : setup.FontSize * 1.2;
+        const double advance = cell.x_advance > 0 ? cell.x_advance : setup.FontSize * 0.6;
+        const int columns = std::max(1, static_cast<int>((setup.PageWidth - 2 * setup.Margin) / advance));
+        const int perPage = std::max(1, static_cast<int>((setup.PageHeight - 2 * setup.Margin) / lineHeight));
+
+        const std::vector<std::string> lines = WrapPrintText(text, columns, setup.TabWidth);
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        std::size_t next = 0;
+        do {
+            for (int row = 0; row < perPage && next < lines.size(); ++row, ++next) {
+                if (lines[next].empty()) continue;
+                cairo_move_to(cr.get(), setup.Margin, setup.Margin + font.ascent + row * lineHeight);
+                cairo_show_text(cr.get(), Cp1252ToUtf8(lines[next]).c_str());
+            }
+            cairo_show_page(cr.get());
+            ++pages;
+        } while (next < lines.size());
+    }
+    cairo_surface_finish(surface.get());
+    const bool written = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+    if (!written) {
+        RemoveFile(target);
+        return 0;
+    }
+    return pages;
+}
+
+std::vector<PrinterInfo> ListPrinters() {
+    std::vector<PrinterInfo> printers;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests(&dests);
+    for (int i = 0; i < count; ++i) {
+        if (!dests[i].name || dests[i].instance) continue;  // instances repeat their queue
+        printers.push_back({dests[i].name, dests[i].is_default != 0});
+    }
+    cupsFreeDests(count, dests);
+    return printers;
+}
+
+bool PrintPdfFile(const std::string& printer, const std::string& path, const std::string& title,
+                  std::string* error) {
+    cups_option_t* options = nullptr;
+    const int optionCount = cupsAddOption("document-format", "application/pdf", 0, &options);
+    const int job = cupsPrintFile(printer.c_str(), ResolvePath(path).c_str(), Cp1252ToUtf8(title).c_str(),
+                                  optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job == 0 && error) *error = cupsLastErrorString() ? cupsLastErrorString() : "";
+    return job != 0;
+}
+
+} // namespace plat
