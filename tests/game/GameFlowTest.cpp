@@ -1,0 +1,252 @@
+// The end of a plate appearance and of the game, the base runners' moves
+// with the walk-off stop, runs and their earned-run rule, and the line
+// score beyond its last inning.
+#include <algorithm>
+
+#include "GameFixture.h"
+#include "ScriptedDraws.h"
+#include "game/EventCodes.h"
+
+namespace {
+
+class GameFlow : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        game = NewGame();
+        ASSERT_TRUE(game->CanBePlayed);
+        game->EventTap = [this](int code) { events.push_back(code); };
+    }
+    void TearDown() override {
+        game.reset();
+        GameFixture::TearDown();
+    }
+    void AtBat(int side, int inning) {
+        game->Inning = inning;
+        game->BattingSide = side;
+        game->FieldingSide = 1 - side;
+        game->Batter = CGame::SpotPlayer(game->TeamOfSide(side), 0);
+        game->Pitcher = game->TeamOfSide(1 - side)->GameFielders[POS_PITCHER];
+    }
+    CPlayer* Runner(int spot) const { return CGame::SpotPlayer(game->BattingTeam(), spot); }
+    int CountOf(int type) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [type](int c) { return c / 10000 == type && c != EVT_PAUSE; }));
+    }
+    std::unique_ptr<CGame> game;
+    std::vector<int> events;
+};
+
+struct SEndCase {
+    const char* Name;
+    int Inning;
+    int BattingSide;
+    int AwayRuns;
+    int HomeRuns;
+    int Outs;
+    bool Over;
+    int NextInning;
+    int NextBattingSide;
+    int HalfInningEnds;  // reported before the sides change
+};
+
+class GameEnds : public GameFlow, public ::testing::WithParamInterface<SEndCase> {};
+
+TEST_P(GameEnds, AtTheRightHalfInning) {
+    const SEndCase& c = GetParam();
+    AtBat(c.BattingSide, c.Inning);
+    game->AwayRuns = c.AwayRuns;
+    game->HomeRuns = c.HomeRuns;
+    game->Outs = c.Outs;
+    game->EndPlateAppearance();
+    EXPECT_EQ(game->IsOver, c.Over);
+    EXPECT_EQ(CountOf(EVT_GAME_END), c.Over ? 1 : 0);
+    EXPECT_EQ(CountOf(EVT_HALF_INNING_END), c.HalfInningEnds);
+    if (!c.Over) {
+        EXPECT_EQ(game->Inning, c.NextInning);
+        EXPECT_EQ(game->BattingSide, c.NextBattingSide);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameEnds,
+    ::testing::Values(SEndCase{"HomeAheadAfterTopOfNinth", 9, SIDE_AWAY, 2, 3, 3, true, 0, 0, 1},
+                      SEndCase{"TiedAfterTopOfNinth", 9, SIDE_AWAY, 3, 3, 3, false, 9, SIDE_HOME, 1},
+                      SEndCase{"TiedAfterNinthPlaysTenth", 9, SIDE_HOME, 3, 3, 3, false, 10, SIDE_AWAY, 1},
+                      SEndCase{"HomeLeadInNinthEndsAtOnce", 9, SIDE_HOME, 3, 4, 1, true, 0, 0, 0},
+                      SEndCase{"HomeBehindAfterNinth", 9, SIDE_HOME, 4, 3, 3, true, 0, 0, 0},
+                      SEndCase{"HomeAheadAfterTopOfEighthPlaysOn", 8, SIDE_AWAY, 1, 5, 3, false, 8, SIDE_HOME, 1},
+                      SEndCase{"WalkOffInTwelfth", 12, SIDE_HOME, 5, 6, 2, true, 0, 0, 0},
+                      SEndCase{"MidInningPlaysOn", 3, SIDE_AWAY, 5, 0, 1, false, 3, SIDE_AWAY, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GameFlow, TheBatterAfterTheThirdOutLeadsOffNextTime) {
+    AtBat(SIDE_AWAY, 4);
+    game->BattingOrderIndex[SIDE_AWAY] = 8;
+    game->Outs = 3;
+    game->EndPlateAppearance();
+    EXPECT_EQ(game->BattingOrderIndex[SIDE_AWAY], 0);
+    EXPECT_EQ(game->Batter, CGame::SpotPlayer(game->HomeTeam(), game->BattingOrderIndex[SIDE_HOME]));
+    // A caught stealing for the third out keeps the batter for the next inning.
+    game->Outs = 3;
+    game->EndWithoutPlateAppearance = true;
+    const int index = game->BattingOrderIndex[SIDE_HOME];
+    game->EndPlateAppearance();
+    EXPECT_EQ(game->BattingOrderIndex[SIDE_HOME], index);
+    EXPECT_EQ(game->RunnerOnFirst, nullptr);
+    EXPECT_EQ(game->Outs, 0);
+}
+
+TEST_F(GameFlow, WinningRunInStopsTheOtherRunners) {
+    AtBat(SIDE_HOME, 9);
+    game->AwayRuns = game->HomeRuns = 3;
+    CPlayer* first = Runner(1);
+    CPlayer* second = Runner(2);
+    CPlayer* third = Runner(3);
+    game->RunnerOnFirst = first;
+    game->RunnerOnSecond = second;
+    game->RunnerOnThird = third;
+    game->Outcome = PA_SINGLE;
+    game->AdvanceAllRunners(1);
+    game->RunnerOnFirst = game->Batter;
+    ASSERT_EQ(game->ScoredRunners.size(), 1u);
+    EXPECT_EQ(game->ScoredRunners[0], third);
+    EXPECT_EQ(game->RunnerOnThird, second);
+    EXPECT_EQ(game->RunnerOnSecond, first);
+    // Nobody else runs home: no draw, no event.
+    const auto drawsBefore = plat::RandomDrawCount();
+    game->RunnerFromThirdTriesToScore(false);
+    EXPECT_EQ(plat::RandomDrawCount(), drawsBefore);
+    game->MoveRunnerFromSecond(2);
+    EXPECT_EQ(game->ScoredRunners.size(), 1u);
+    EXPECT_EQ(game->RunnerOnThird, second);
+}
+
+TEST_F(GameFlow, GapDoubleWithTwoOnScoresBothInTheNinth) {
+    AtBat(SIDE_HOME, 9);
+    game->AwayRuns = game->HomeRuns = 3;
+    game->Outs = 2;
+    game->RunnerOnFirst = Runner(1);
+    game->RunnerOnSecond = Runner(2);
+    game->Outcome = PA_DOUBLE;
+    game->MoveRunnerFromSecond(2);
+    game->MoveRunnerFromFirst(3);
+    EXPECT_EQ(game->ScoredRunners.size(), 2u);
+}
+
+TEST_F(GameFlow, AHomeRunScoresEveryoneWithoutRunnerEvents) {
+    AtBat(SIDE_HOME, 9);
+    game->AwayRuns = game->HomeRuns = 3;
+    game->RunnerOnFirst = Runner(1);
+    game->RunnerOnSecond = Runner(2);
+    game->RunnerOnThird = Runner(3);
+    game->Outcome = PA_HOME_RUN;
+    game->AdvanceAllRunners(3);
+    EXPECT_EQ(game->ScoredRunners.size(), 3u);
+    EXPECT_EQ(CountOf(EVT_RUNNER_ADVANCE), 0);
+    EXPECT_TRUE(game->AreBasesEmpty());
+}
+
+TEST_F(GameFlow, AWalkForcesOnlyForcedRunners) {
+    AtBat(SIDE_AWAY, 2);
+    CPlayer* first = Runner(1);
+    CPlayer* third = Runner(3);
+    game->RunnerOnFirst = first;
+    game->RunnerOnThird = third;
+    game->Outcome = PA_WALK;
+    game->MoveRunnerFromFirst(1);
+    EXPECT_EQ(game->RunnerOnSecond, first);
+    EXPECT_EQ(game->RunnerOnThird, third);
+    EXPECT_TRUE(game->ScoredRunners.empty());
+    EXPECT_EQ(events, (std::vector<int>{131000}));
+}
+
+TEST_F(GameFlow, ABasesLoadedWalkChargesTheRunToThePitcherWhoPutHimOn) {
+    AtBat(SIDE_AWAY, 3);
+    CPlayer* starter = game->Pitcher;
+    CPlayer* other = game->HomeTeam()->FindPlayer(game->HomeTeam()->Rotation[1]);
+    CPlayer* third = Runner(3);
+    third->ResponsiblePitcher = other;
+    game->RunnerOnFirst = Runner(1);
+    game->RunnerOnSecond = Runner(2);
+    game->RunnerOnThird = third;
+    game->PitchingTactic = TACTIC_PITCH;
+    game->OffensiveTactic = TACTIC_SWING_AWAY;
+    game->ApplyOutcome(PA_WALK);
+    EXPECT_EQ(game->AwayRuns, 1);
+    EXPECT_EQ(game->RunsByInning[3][SIDE_AWAY], 1);
+    EXPECT_EQ(other->GamePitchingLine.Runs, 1);
+    EXPECT_EQ(other->GamePitchingLine.EarnedRuns, 1);
+    EXPECT_EQ(starter->GamePitchingLine.Runs, 0);
+    EXPECT_EQ(starter->GamePitchingLine.Walks, 1);
+    EXPECT_EQ(game->Batter->GameBattingLine.RunsBattedIn, 1);
+    EXPECT_EQ(third->GameBattingLine.Runs, 1);
+    EXPECT_EQ(game->RunnerOnFirst, game->Batter);
+}
+
+struct SRunCase {
+    const char* Name;
+    bool TwoOutError;
+    bool ErrorOnPlay;
+    bool EarnedRunner;
+    bool ReachedOnError;
+    bool NoRbi;
+    int EarnedRuns;
+    int RunsBattedIn;
+};
+
+class RunsAndRbi : public GameFlow, public ::testing::WithParamInterface<SRunCase> {};
+
+TEST_P(RunsAndRbi, FollowTheErrorsOfTheInning) {
+    const SRunCase& c = GetParam();
+    AtBat(SIDE_AWAY, 5);
+    CPlayer* runner = Runner(4);
+    runner->ResponsiblePitcher = game->Pitcher;
+    runner->EarnedRunner = c.EarnedRunner;
+    runner->ReachedOnError = c.ReachedOnError;
+    game->TwoOutErrorThisInning = c.TwoOutError;
+    game->ErrorOnPlay = c.ErrorOnPlay;
+    game->NoRbi = c.NoRbi;
+    game->ScoredRunners = {runner};
+    game->CreditRuns(true);
+    EXPECT_EQ(game->AwayRuns, 1);
+    EXPECT_EQ(game->Pitcher->GamePitchingLine.Runs, 1);
+    EXPECT_EQ(game->Pitcher->GamePitchingLine.EarnedRuns, c.EarnedRuns);
+    EXPECT_EQ(game->Batter->GameBattingLine.RunsBattedIn, c.RunsBattedIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunsAndRbi,
+    ::testing::Values(SRunCase{"Clean", false, false, true, false, false, 1, 1},
+                      SRunCase{"AfterTwoOutError", true, false, true, false, false, 0, 1},
+                      SRunCase{"OnThisError", false, true, false, false, false, 0, 0},
+                      SRunCase{"EarnedRunnerOnAnError", false, true, true, false, false, 1, 1},
+                      SRunCase{"RunnerWhoReachedOnError", false, false, true, true, false, 0, 1},
+                      SRunCase{"DoublePlay", false, false, true, false, true, 1, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GameFlow, InningsPastTheLineScoreAreBookedOnItsLastRow) {
+    AtBat(SIDE_HOME, 85);
+    game->ScoredRunners = {Runner(3)};
+    game->CreditRuns(true);
+    game->RecordFielding(POS_SHORTSTOP, 0, 0, 1, 0);
+    game->RecordBatting(SBattingEvent{.pa = 1, .ab = 1, .h = 1, .single = 1});
+    EXPECT_EQ(game->LineScoreRow(), MAX_LINE_SCORE_INNINGS - 1);
+    EXPECT_EQ(game->RunsByInning[MAX_LINE_SCORE_INNINGS - 1][SIDE_HOME], 1);
+    EXPECT_EQ(game->HitsByInning[MAX_LINE_SCORE_INNINGS - 1][SIDE_HOME], 1);
+    EXPECT_EQ(game->ErrorsByInning[MAX_LINE_SCORE_INNINGS - 1][SIDE_AWAY], 1);
+}
+
+TEST_F(GameFlow, EveryEventCodeHasDigitsAndAKnownType) {
+    game->Play();
+    ASSERT_TRUE(game->IsOver);
+    ASSERT_FALSE(events.empty());
+    for (int code : events) {
+        if (code == EVT_PAUSE) continue;
+        EXPECT_GE(code, 0);
+        EXPECT_LE(code / 10000, EVT_LAST_TYPE) << code;
+    }
+    EXPECT_EQ(events.back(), MakeEventCode(EVT_GAME_END));
+    EXPECT_EQ(CountOf(EVT_GAME_END), 1);
+}
+
+} // namespace

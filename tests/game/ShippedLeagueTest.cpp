@@ -1,0 +1,110 @@
+// Games between the teams of the league shipped in the program folder look
+// like baseball: runs, hits and pitchers within the spread of real box
+// scores. Played on a copy, so the shipped files stay as they are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "GameSummary.h"
+#include "game/Game.h"
+#include "platform/Random.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/PlayerFiles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedLeague : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path shipped = fs::path(VELK_GAME_DIR) / "car2001.lg";
+        if (!fs::exists(shipped / "Teams.dat")) GTEST_SKIP() << "no shipped league at " << shipped;
+        fs::copy(shipped, fs::path(folder_.Path()) / "car2001.lg", fs::copy_options::recursive);
+        fs::copy_file(fs::path(VELK_GAME_DIR) / "Eras.dat", fs::path(folder_.Path()) / "Eras.dat");
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "car2001.lg";
+        g_League.Load();
+        LoadAllPlayers();
+        plat::SeedRandom(2001u);
+        loaded_ = true;
+    }
+    void TearDown() override {
+        if (!loaded_) return;
+        g_Players.DeleteAll();
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+
+private:
+    TempFolder folder_;
+    std::string savedProgramDir_;
+    std::string savedLeagueFolder_;
+    bool loaded_ = false;
+};
+
+TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
+    const int teams = g_League.ValidTeamCount();
+    ASSERT_GE(teams, 2);
+    constexpr int kGames = 300;
+    int teamGames = 0, shutouts = 0, maxRuns = 0, runs = 0, hits = 0, doubleDigitRuns = 0, extraInnings = 0;
+    int pitchers = 0, mostPitchers = 0;
+    for (int n = 0; n < kGames; ++n) {
+        const int home = 1 + n % teams;
+        const int away = 1 + (n + 1 + n / teams) % teams;
+        if (home == away) continue;
+        CGame game(home, away, true, false, 1000 + n);
+        ASSERT_TRUE(game.CanBePlayed) << game.SetupNotice[0];
+        game.Play();
+        ASSERT_TRUE(game.IsOver);
+        extraInnings += game.InningsPlayed > 9 ? 1 : 0;
+        for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            const SSideTotals bat = SideTotals(game, side);
+            const SSideTotals field = SideTotals(game, 1 - side);
+            EXPECT_EQ(bat.RunsByInning, game.RunsOf(side));
+            EXPECT_EQ(field.Putouts, field.OutsRecorded);
+            EXPECT_EQ(field.BattersFaced, bat.PlateAppearances);
+            const int r = game.RunsOf(side);
+            ++teamGames;
+            runs += r;
+            hits += game.HitsOf(side);
+            shutouts += r == 0 ? 1 : 0;
+            doubleDigitRuns += r >= 10 ? 1 : 0;
+            maxRuns = std::max(maxRuns, r);
+            pitchers += bat.PitchersUsed;
+            mostPitchers = std::max(mostPitchers, bat.PitchersUsed);
+            EXPECT_GE(bat.PitchersUsed, 1);
+        }
+        EXPECT_NE(game.WinningPitcher, nullptr);
+        EXPECT_NE(game.LosingPitcher, nullptr);
+    }
+    const double runsPerGame = static_cast<double>(runs) / teamGames;
+    const double hitsPerGame = static_cast<double>(hits) / teamGames;
+    std::printf("%d team games: R/G %.2f H/G %.2f shutouts %.1f%% 10+ runs %.1f%% max %d extra innings %d "
+                "pitchers/G %.2f (most %d)\n",
+                teamGames, runsPerGame, hitsPerGame, 100.0 * shutouts / teamGames, 100.0 * doubleDigitRuns / teamGames,
+                maxRuns, extraInnings, static_cast<double>(pitchers) / teamGames, mostPitchers);
+    EXPECT_GE(runsPerGame, 3.0);
+    EXPECT_LE(runsPerGame, 6.5);
+    EXPECT_GE(hitsPerGame, 6.5);
+    EXPECT_LE(hitsPerGame, 11.5);
+    // Real seasons: a team is shut out in about one game in fifteen and
+    // scores ten or more in about one in ten. Until the computer manager
+    // changes pitchers, tired starters stay in and the late innings score a
+    // little more.
+    EXPECT_GT(shutouts, teamGames / 50);
+    EXPECT_LT(shutouts, teamGames / 5);
+    EXPECT_GT(doubleDigitRuns, 0);
+    EXPECT_LT(doubleDigitRuns, teamGames / 5);
+    EXPECT_LT(maxRuns, 40);
+    EXPECT_LE(mostPitchers, 10);
+}
+
+} // namespace
