@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
@@ -9,7 +11,9 @@
 #include "display/ScreenPictures.h"
 #include "display/Text.h"
 #include "platform/Files.h"
+#include "platform/Font.h"
 #include "support/Headless.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,6 +37,29 @@ TEST(ScreenLook, ProgramFolderPicturesLoad) {
         }
     }
     for (int n = 1; n <= FONT_COUNT; ++n) EXPECT_GT(FontHeight(n), 0) << "font " << n;
+}
+
+// A program folder with broken or missing pictures and fonts still runs:
+// pictures stay blank, fonts come from the system.
+TEST(ScreenLook, BrokenProgramFolderFallsBack) {
+    TempFolder folder;
+    plat::CreateFolder(folder.File("Graphics"));
+    WriteWholeFile(folder.File("Graphics/default.bmp"), "BM broken");
+    WriteWholeFile(folder.File("Graphics/arialm.ttf"), "not a font");
+    const char* saved = std::getenv("VELK_GAME_DIR");
+    const std::string savedValue = saved ? saved : "";
+    setenv("VELK_GAME_DIR", folder.Path().c_str(), 1);
+    {
+        HeadlessDisplay screen;
+        EXPECT_EQ(g_BackgroundPicture.GetPixel(10, 10), 0u);
+        if (!plat::InstalledFontPath(plat::FontFace::Sans, false, false).empty()) {
+            for (int n = 1; n <= FONT_COUNT; ++n) EXPECT_GT(FontHeight(n), 0) << n;
+        }
+        screen.Key(KEY_ENTER);
+        EXPECT_EQ(ShowNotice("Still", "running"), CMD_BACK);
+    }
+    if (saved) setenv("VELK_GAME_DIR", savedValue.c_str(), 1);
+    else unsetenv("VELK_GAME_DIR");
 }
 
 // A typical screen put together, saved for a look (VELK_SCREENSHOT_DIR).
