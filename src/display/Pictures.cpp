@@ -4,17 +4,15 @@
 
 #include "display/MainWindow.h"
 #include "display/ScreenPictures.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
+#include "records/Park.h"
 #include "records/Random.h"
 #include "records/TextHelpers.h"
 
 namespace {
 
-constexpr int kParkRecordSize = 140;
-constexpr int kParkPictureOffset = 40;
 constexpr int kLogoSize = 150;
 
 } // namespace
@@ -36,11 +34,9 @@ void DrawTeamLogo(int team, int x, int y, int width, int height) {
 
 std::string ParkPictureName(int park) {
     if (park < 1) return {};
-    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kParks));
-    char record[kParkRecordSize] = {};
-    if (!file || !file.Seek(static_cast<std::int64_t>(park) * kParkRecordSize)) return {};
-    file.Read(record, sizeof record);
-    return ReadFixedBuffer(record + kParkPictureOffset, kParkRecordSize - kParkPictureOffset);
+    CPark record;
+    record.Load(park);
+    return ReadFixedBuffer(record.PictureFile);
 }
 
 void LoadParkBackground(int park) {

@@ -155,24 +155,24 @@ struct ParkFolder {
     void SetPark(int park, const std::string& picture) {
         plat::RecordFile file = plat::RecordFile::OpenForUpdate(LeaguePath(fname::kParks));
         char record[140] = {};
-        std::memcpy(record + 40, picture.data(), std::min<std::size_t>(picture.size(), 100));
+        std::memcpy(record + 40, picture.data(), std::min<std::size_t>(picture.size(), 20));
         file.Seek(park * 140);
         file.Write(record, sizeof record);
     }
-    void AddPicture(const std::string& name, plat::Pixel colour) {
+    void AddPicture(const std::string& name, plat::Pixel colour, const std::string& where = "Graphics") {
         plat::Surface s = plat::Surface::Create(8, 8);
         s.Fill(colour);
-        s.SaveBmp(plat::Join(folder.Path(), "Graphics", name));
+        s.SaveBmp(plat::Join(folder.Path(), where, name));
     }
 };
 
 TEST_F(Panels, ParkBackgroundLoadsThePicturesOfTheParkFile) {
     ParkFolder parks;
     parks.AddPicture("park2.bmp", 0x00AA00);
-    parks.AddPicture("secret.bmp", 0xAA0000);
+    parks.AddPicture("secret.bmp", 0xAA0000, ".");  // outside the picture folder
     parks.SetPark(1, "");
     parks.SetPark(2, "park2.bmp");
-    parks.SetPark(3, "../Graphics/secret.bmp");
+    parks.SetPark(3, "../secret.bmp");
     g_BackgroundPicture.Fill(0x123456);
     LoadParkBackground(1);  // no picture name
     EXPECT_EQ(g_BackgroundPicture.GetPixel(5, 5), 0x123456u);
