@@ -20,7 +20,6 @@ int RI(int n) { return RandomInt(n); }
 
 enum class Kind { Rookie, Initial, Farm };
 
-constexpr int kStaffScoutingDirector = 3;
 constexpr const char* kGeneratingPlayers = "GENERATING PLAYERS";
 constexpr const char* kGeneratingRookies = "GENERATING ROOKIES";
 
@@ -251,7 +250,7 @@ CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLe
     const bool pitcher = code >= kCodeStartingPitcher && code <= kCodeCloser;
     if (!fieldPosition && !pitcher) return nullptr;
     CPlayer* p = MakePlayer(Kind::Farm, code, nullptr);
-    const CCoach* scout = team ? team->FindStaff(kStaffScoutingDirector) : nullptr;
+    const CCoach* scout = team ? team->FindStaff(STAFF_SCOUTING_DIRECTOR) : nullptr;
     FitPlayerToFarmLevel(*p, rosterLevel, scout, rules);
     ComputeDisplayRatings(*p);
     ComputePlayerValues(*p);

@@ -5,6 +5,7 @@
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 constexpr int kRateBase = 550;
@@ -83,10 +84,15 @@ Handicap LevelHandicap(bool pitcher, double f) {
     return {{0.5, f}, {0.5, f}, {0.6, f}, {0.35, f, 1.5}, {0.5, f}, {1.3}};
 }
 
-void Recompute(CPlayer& p, const CCoach* scout, const FarmLevelRules& rules, bool withScout) {
+// Derived ratings and values again, seen through the scout when there is
+// one (without a scout the true ratings stay).
+void Recompute(CPlayer& p, const CCoach* scout, const FarmLevelRules& rules) {
     ComputeDisplayRatings(p);
     ComputePlayerValues(p);
-    if (withScout && rules.applyScoutingView) rules.applyScoutingView(p, scout);
+    if (rules.applyScoutingView)
+        rules.applyScoutingView(p, scout);
+    else if (scout)
+        ApplyScoutingView(p, scout);
 }
 
 void MakeWeaker(CPlayer& p) {
@@ -222,19 +228,18 @@ void FitPlayerToFarmLevel(CPlayer& p, int rosterLevel, const CCoach* scout, cons
     const int index = rosterLevel - kRosterLevelAAA;
     const double f = p.IsPitcher ? kPitcher[index] : kBatter[index];
     ApplyHandicap(p, LevelHandicap(p.IsPitcher != 0, f));
-    Recompute(p, scout, rules, true);
+    Recompute(p, scout, rules);
     const auto isReady = [&rules](int level, const CPlayer& player) {
         return rules.isReadyForLevel ? rules.isReadyForLevel(level, player) : IsPlayerReadyForLevel(level, player);
     };
 
-    const bool withScout = scout != nullptr;
     if (rosterLevel != kRosterLevelAAA)
         for (int round = 0; round < kFarmFitMaxRounds && isReady(rosterLevel - 1, p); ++round) {
             MakeWeaker(p);
-            Recompute(p, scout, rules, withScout);
+            Recompute(p, scout, rules);
         }
     for (int round = 0; round < kFarmFitMaxRounds && !isReady(rosterLevel, p); ++round) {
         MakeStronger(p);
-        Recompute(p, scout, rules, withScout);
+        Recompute(p, scout, rules);
     }
 }

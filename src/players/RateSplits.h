@@ -26,8 +26,9 @@ inline constexpr int kRosterLevelAA = 3;
 inline constexpr int kRosterLevelA = 4;
 
 // The roster rules that decide how good a farm player must be. By default
-// the front office's readiness test (IsPlayerReadyForLevel) is used; tests
-// hand in their own. Without a scouting view the true ratings stay.
+// the front office's readiness test (IsPlayerReadyForLevel) and scouting view
+// (ApplyScoutingView, only when there is a scout) are used; tests hand in
+// their own.
 struct FarmLevelRules {
     // True when the player is good enough for roster level 1..4.
     std::function<bool(int rosterLevel, const CPlayer&)> isReadyForLevel;
