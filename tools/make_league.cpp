@@ -268,6 +268,46 @@ void DraftActiveRosters() {
     for (int n = 1; n <= kTeamCount; ++n) teams[static_cast<std::size_t>(n)].Save(n);
 }
 
+// The league's batting norms, the yardstick the game engine scales batters
+// and pitchers against: the rates of the position players on the active
+// rosters, as totals of a season of 5,500 at-bats per team.
+void SetBattingNorms() {
+    double hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, hitByPitch = 0;
+    int batters = 0;
+    for (int n = 1; n <= kTeamCount; ++n) {
+        CTeam team;
+        team.Load(n);
+        team.BuildActiveList();
+        for (int i = 0; i < team.Players.GetSize(); ++i) {
+            const CPlayer* p = team.Players.GetAt(i);
+            if (p->IsPitcher) continue;
+            const SplitBattingLine& r = p->BattingRates;
+            hits += r.Average * 550;
+            doubles += r.Doubles;
+            triples += r.Triples;
+            homeRuns += r.HomeRuns;
+            walks += r.Walks;
+            strikeouts += r.Strikeouts;
+            hitByPitch += r.HitByPitch;
+            ++batters;
+        }
+        team.Players.SetSize(0);
+    }
+    if (batters == 0) Fail("no batters on the active rosters");
+    const double seasons = 5500.0 * kTeamCount / (550.0 * batters);
+    CLeagueRecord& l = g_League.Record();
+    l.NormAtBats = 5500 * kTeamCount;
+    l.NormHits = RoundToInt(hits * seasons);
+    l.NormDoubles = RoundToInt(doubles * seasons);
+    l.NormTriples = RoundToInt(triples * seasons);
+    l.NormHomeRuns = RoundToInt(homeRuns * seasons);
+    l.NormWalks = RoundToInt(walks * seasons);
+    l.NormStrikeouts = RoundToInt(strikeouts * seasons);
+    l.NormHitByPitch = RoundToInt(hitByPitch * seasons);
+    l.NormPlateAppearances = l.NormAtBats + l.NormWalks + l.NormHitByPitch;
+    l.NormAverage = static_cast<double>(l.NormHits) / l.NormAtBats;
+}
+
 void MakePlayers() {
     GenerateInitialPlayers(kTeamCount);
     LoadAllPlayers();
@@ -281,6 +321,7 @@ void MakePlayers() {
         team.Save(n);
     }
     if (!SaveAllPlayers()) Fail("cannot write players.dat");
+    SetBattingNorms();
 }
 
 // ---------------------------------------------------------- parks
