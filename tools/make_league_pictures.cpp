@@ -162,13 +162,13 @@ struct ParkLook {
     std::uint32_t seed;
 };
 
-ParkLook LookOf(const ParkSource& park, int n) {
-    static const Colour kSeats[] = {Rgb(28, 58, 120), Rgb(128, 24, 32), Rgb(34, 90, 60), Rgb(90, 90, 96),
-                                    Rgb(20, 80, 110), Rgb(110, 60, 30)};
+// The seats take the colour of the home team (a blue for the neutral park).
+ParkLook LookOf(const ParkSource& park, int n, Colour homeColour) {
     static const Colour kWalls[] = {Rgb(20, 70, 40), Rgb(22, 42, 80), Rgb(40, 40, 44)};
     ParkLook look;
     look.seed = 9100u + static_cast<std::uint32_t>(n) * 31u;
-    look.seats = kSeats[n % 6];
+    // Very dark or very light team colours still read as seats.
+    look.seats = Mix(homeColour, Rgb(90, 90, 96), Luma(homeColour) < 0.12 || Luma(homeColour) > 0.8 ? 0.5 : 0.15);
     look.wall = kWalls[n % 3];
     look.openRoof = park.type == 2;
     look.turf = park.surface == 1;
@@ -205,8 +205,8 @@ double StandsTop(double x) { return 190 - std::pow((x - 512) / 512, 2) * 120; }
 double WallTop(double x) { return 455 + std::pow((x - 512) / 512, 2) * 60; }
 
 // Every pixel of the canvas is painted anew, so one canvas serves all parks.
-void DrawParkBackground(Canvas& c, const ParkSource& park, int n, const std::string& path) {
-    const ParkLook look = LookOf(park, n);
+void DrawParkBackground(Canvas& c, const ParkSource& park, int n, Colour homeColour, const std::string& path) {
+    const ParkLook look = LookOf(park, n, homeColour);
     const bool night = look.sky == Sky::Night;
     const double light = night ? 0.8 : look.sky == Sky::Dusk ? 0.9 : 1.0;
 
@@ -400,7 +400,8 @@ int main(int argc, char** argv) {
         Canvas screen(kScreenWidth, kScreenHeight);
         for (std::size_t i = 0; i < parks.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
-            DrawParkBackground(screen, parks[i], n, plat::Join(graphics, ParkPictureName(n)));
+            const Colour home = i < teams.size() ? FromHex(teams[i].primaryColour) : Rgb(28, 58, 120);
+            DrawParkBackground(screen, parks[i], n, home, plat::Join(graphics, ParkPictureName(n)));
         }
         DrawField(false, plat::Join(graphics, FieldPictureName(0)));
         DrawField(true, plat::Join(graphics, FieldPictureName(1)));
