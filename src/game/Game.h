@@ -452,7 +452,7 @@ private:
     // Set-up helpers (GameSetup.cpp).
     void LoadSide(int side, int teamNumber);
     bool CheckRosters();
-    // A computer side must field nine batters and every position.
+    // A game starts only with nine batters and every position filled on both sides.
     bool CheckLineupsFilled();
     void SetUpPostseasonSeries();
     void ChooseStartingPitcher(int side);
@@ -486,9 +486,26 @@ private:
 };
 
 // The players of a player list, for range loops (null entries included).
-inline auto PlayersIn(const CPlayerArray& list) {
-    return list.Items() | std::views::transform([](CObject* o) { return static_cast<CPlayer*>(o); });
-}
+// A plain iterator pair rather than a ranges view: clang 14 cannot use
+// libstdc++ 12's views, and the fuzz build uses clang.
+class PlayerListRange {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(std::vector<CObject*>::const_iterator at) : at_(at) {}
+        CPlayer* operator*() const { return static_cast<CPlayer*>(*at_); }
+        Iterator& operator++() { ++at_; return *this; }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+    private:
+        std::vector<CObject*>::const_iterator at_;
+    };
+    explicit PlayerListRange(const CPlayerArray& list) : list_(list) {}
+    Iterator begin() const { return Iterator(list_.Items().begin()); }
+    Iterator end() const { return Iterator(list_.Items().end()); }
+private:
+    const CPlayerArray& list_;
+};
+inline PlayerListRange PlayersIn(const CPlayerArray& list) { return PlayerListRange(list); }
 
 // Set-up helpers shared with the computer manager and the screens.
 bool IsInGameLineup(int playerId, const CTeam& team);

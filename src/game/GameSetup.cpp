@@ -350,7 +350,6 @@ void CGame::PlaceStartingPitcherInLineup(int side, bool computer) {
 
 bool CGame::CheckLineupsFilled() {
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
-        if (HumanSubstitutions[side]) continue;
         const CTeam* team = TeamOfSide(side);
         bool filled = team->GameFielders[POS_PITCHER] != nullptr;
         for (int s = 0; s < 9; ++s) filled = filled && SpotPlayer(team, s) != nullptr;
