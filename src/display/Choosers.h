@@ -1,0 +1,82 @@
+#pragma once
+// Small modal pickers that screens call as functions: a ballpark of the
+// league's park file, a team of the league (by sub-league and division), a
+// league folder of the program folder, and the "View / Edit" or "Delete"
+// popup at the mouse. Each builds and draws its buttons when it is created;
+// its loop waits for a command. None restores the screen below.
+#include <string>
+#include <vector>
+
+#include "display/ScreenButton.h"
+#include "records/ItemArray.h"
+
+// The chosen park number (from 1), or another command that arrived
+// meanwhile (such as 2010). 0 when the league has no park.
+int ChooseBallpark();
+// The chosen team number, or another command that arrived meanwhile.
+int ChooseTeam(const std::string& title);
+// 1 "View / Edit", 2 "Delete", or another command that arrived (the window
+// close included); 0 when the popup was left with Back. g_ScreenCommand is
+// 0 afterwards.
+int ChooseViewOrDelete(const std::string& title);
+
+// Owner protocol shared by the four pickers.
+class CChooser : public CObject {
+public:
+    ~CChooser() override;
+    void FocusNext();
+    void FocusPrevious();
+    void ActivateFocused();
+    void HandleMouse();
+
+    CScreenButtonArray Buttons;  // owned
+    int FocusIndex = 0;
+
+protected:
+    CChooser() = default;
+    // One pass of the loop: clears the command, handles a click and one
+    // message; returns the command that stands afterwards.
+    int Pass();
+    void DrawButtons();
+};
+
+class CParkChooser : public CChooser {
+public:
+    // The most parks listed (three columns of 25).
+    static constexpr int kMaxParks = 75;
+
+    CParkChooser() = default;
+    void Draw();
+    // A park number, or another command; never ends on a window close.
+    int Run();
+};
+
+class CTeamChooser : public CChooser {
+public:
+    explicit CTeamChooser(std::string title);
+    ~CTeamChooser() override;
+    void Draw();
+    int Run();
+
+    CTeamList Teams;  // the division being laid out; owned, emptied after each
+    std::string Title;
+};
+
+class CLeagueChooser : public CChooser {
+public:
+    CLeagueChooser();
+    void Draw();
+    // The 1-based index into FolderNames, 0 for "Cancel", or another command.
+    int Run();
+
+    std::vector<std::string> FolderNames;  // one per league button, in button order
+};
+
+class CViewDeleteChoice : public CChooser {
+public:
+    explicit CViewDeleteChoice(std::string title);
+    void Draw();
+    int Run();
+
+    std::string Title;
+};
