@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "records/Coach.h"
+#include "records/League.h"
+#include "records/MatchupRates.h"
+#include "records/Player.h"
+#include "records/PlayerRatings.h"
+#include "teams/ScoutingView.h"
+
+namespace {
+
+class ScoutingView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_League = CLeague();
+        g_League.CoachSystemOn = 1;
+        scout_.BirthYear = 1950;
+        scout_.BirthDay = 10;
+        scout_.BirthMonth = 5;
+        scout_.ScoutHittersSkill = 4;
+        scout_.ScoutPitchersSkill = 3;
+    }
+    void TearDown() override { g_League = CLeague(); }
+
+    static CPlayer Hitter() {
+        CPlayer p;
+        p.PlayerId = 1;
+        p.Position = POS_SHORTSTOP;
+        p.Age = 30;
+        p.YearsOfService = 2;
+        p.BirthYear = 1975;
+        p.BirthMonth = 3;
+        p.BirthDay = 12;
+        std::fill_n(p.TrueBattingTalent, 6, std::uint8_t{3});
+        for (SplitBattingLine* line : {&p.BattingRates, &p.BattingRatesVsLeft, &p.BattingRatesVsRight}) {
+            line->AtBats = 550;
+            line->Hits = 150;
+            line->Doubles = 30;
+            line->Triples = 5;
+            line->HomeRuns = 20;
+            line->Walks = 50;
+            line->Strikeouts = 90;
+        }
+        return p;
+    }
+
+    static CPlayer Pitcher() {
+        CPlayer p;
+        p.PlayerId = 2;
+        p.IsPitcher = 1;
+        p.PitcherRole = 1;
+        p.Position = POS_PITCHER;
+        p.Age = 28;
+        p.YearsOfService = 6;  // seasoned: read more accurately
+        p.BirthYear = 1970;
+        p.BirthMonth = 6;
+        p.BirthDay = 20;
+        std::fill_n(p.TruePitchingTalent, 6, std::uint8_t{3});
+        for (SplitPitchingLine* line : {&p.PitchingRates, &p.PitchingRatesVsLeft, &p.PitchingRatesVsRight}) {
+            line->AtBats = 550;
+            line->Hits = 140;
+            line->Doubles = 25;
+            line->Triples = 4;
+            line->HomeRuns = 15;
+            line->Walks = 45;
+            line->Strikeouts = 110;
+        }
+        return p;
+    }
+
+    // The exact view: what every team sees without the coach system.
+    static CPlayer Exact(CPlayer p) {
+        ComputeDisplayRatings(p);
+        ComputePlayerValues(p);
+        return p;
+    }
+
+    CCoach scout_;
+};
+
+template <std::size_t N>
+std::array<int, N> Shifted(const std::uint8_t (&values)[N], std::array<int, N> by) {
+    std::array<int, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = std::max(0, values[i] + by[i]);
+    return out;
+}
+
+template <std::size_t N>
+std::array<int, N> Values(const std::uint8_t (&values)[N]) {
+    std::array<int, N> out{};
+    std::copy(values, values + N, out.begin());
+    return out;
+}
+
+TEST_F(ScoutingView, WithoutTheCoachSystemEveryoneSeesTheExactView) {
+    g_League.CoachSystemOn = 0;
+    CPlayer p = Hitter();
+    ApplyScoutingView(p, nullptr);
+    EXPECT_EQ(std::memcmp(&p.Body(), &Exact(Hitter()).Body(), sizeof(PlayerRecord)), 0);
+}
+
+TEST_F(ScoutingView, WithoutAScoutRatingsShowAsZeroButPitchingTriples) {
+    CPlayer p = Pitcher();
+    const CPlayer exact = Exact(Pitcher());
+    ApplyScoutingView(p, nullptr);
+    for (const std::uint8_t* side : {p.PitchingRatings, p.PitchingRatingsVsLeft, p.PitchingRatingsVsRight}) {
+        for (const int i : {0, 1, 3, 4, 5}) EXPECT_EQ(side[i], 0) << i;
+    }
+    EXPECT_EQ(p.PitchingRatings[2], exact.PitchingRatings[2]);
+    EXPECT_EQ(p.PitchingTalent[2], exact.PitchingTalent[2]);
+    EXPECT_EQ(p.PitchingTalent[0], 0);
+    EXPECT_EQ(p.EraRating, 0);
+    EXPECT_EQ(Values(p.BattingRatingsVsLeft), (std::array<int, 6>{}));
+    EXPECT_EQ(Values(p.BattingTalent), (std::array<int, 6>{}));
+}
+
+TEST_F(ScoutingView, AScoutMisreadsAHitterByTheBirthDates) {
+    // h = 1950 + 10 - 5 + 1975 - 3 - 12 = 3915; skill 4: m1 = 10, m2 = 18.
+    // The errors come out as 3B +1 (h 3912) and K +1 (h 3900), the rest exact.
+    CPlayer p = Hitter();
+    const CPlayer exact = Exact(Hitter());
+    ApplyScoutingView(p, &scout_);
+    const std::array<int, 6> shift{0, 0, 1, 0, 1, 0};  // [AVG, 2B, 3B, HR, K, BB]
+    EXPECT_EQ(Values(p.BattingRatings), Shifted(exact.BattingRatings, shift));
+    EXPECT_EQ(Values(p.BattingRatingsVsLeft), Shifted(exact.BattingRatingsVsLeft, shift));
+    EXPECT_EQ(Values(p.BattingRatingsVsRight), Shifted(exact.BattingRatingsVsRight, shift));
+    EXPECT_EQ(Values(p.BattingTalent), (std::array<int, 6>{3, 3, 4, 3, 4, 3}));
+    // 20x3 + 5x3 + 4 + 16x3 + 10x3 + 3x4 = 169; shortstop 174; doubled 348; past 25: 313.
+    EXPECT_EQ(p.PotentialValue, 313);
+    // The rates and true talent are untouched, and a second call gives the same.
+    EXPECT_EQ(Values(p.TrueBattingTalent), Values(exact.TrueBattingTalent));
+    CPlayer again = p;
+    ApplyScoutingView(again, &scout_);
+    EXPECT_EQ(std::memcmp(&again.Body(), &p.Body(), sizeof(PlayerRecord)), 0);
+}
+
+TEST_F(ScoutingView, AScoutMisreadsAPitcherAndHisEraRating) {
+    // h = 1950 + 10 - 5 + 1970 - 6 - 20 = 3899; skill 3 with the seasoned
+    // bonus: m1 = 14, m2 = 21; only HR errs, by -1 (h 3893), so ERA -1 too.
+    CPlayer p = Pitcher();
+    CPlayer exact = Exact(Pitcher());
+    ComputeMatchupRates(exact, 1, 1, nullptr);
+    RateSplitEra(exact);
+    ApplyScoutingView(p, &scout_);
+    const std::array<int, 6> shift{0, 0, 0, -1, 0, 0};
+    EXPECT_EQ(Values(p.PitchingRatings), Shifted(exact.PitchingRatings, shift));
+    EXPECT_EQ(Values(p.PitchingRatingsVsRight), Shifted(exact.PitchingRatingsVsRight, shift));
+    EXPECT_EQ(p.EraRating, std::max(0, exact.EraRating - 1));
+    EXPECT_EQ(Values(p.PitchingTalent), (std::array<int, 6>{3, 3, exact.PitchingTalent[2], 2, 3, 3}));
+    // 22x3 + 4x3 + 8x2 + 10x3 + 5x3 = 139; doubled 278; past 25: 250.
+    EXPECT_EQ(p.PotentialValue, 250);
+}
+
+TEST_F(ScoutingView, ATopScoutSeesExactlyWhenTheSeedIsEven) {
+    scout_.ScoutHittersSkill = 10;
+    scout_.BirthDay = 11;  // h = 3916, even
+    CPlayer p = Hitter();
+    ApplyScoutingView(p, &scout_);
+    EXPECT_EQ(std::memcmp(&p.Body(), &Exact(Hitter()).Body(), sizeof(PlayerRecord)), 0);
+}
+
+TEST_F(ScoutingView, GradesStayWithinOneToFiveAndRatingsAtZeroOrAbove) {
+    for (int day = 1; day <= 28; ++day) {
+        for (const int skill : {1, 5, 0, 99}) {  // skills outside 1..10 come from damaged files
+            scout_.BirthDay = day;
+            scout_.ScoutHittersSkill = scout_.ScoutPitchersSkill = skill;
+            for (CPlayer p : {Hitter(), Pitcher()}) {
+                std::fill_n(p.TrueBattingTalent, 6, std::uint8_t{1});
+                std::fill_n(p.TruePitchingTalent, 6, std::uint8_t{5});
+                ApplyScoutingView(p, &scout_);
+                for (int i = 0; i < 6; ++i) {
+                    EXPECT_TRUE(p.BattingTalent[i] >= 1 && p.BattingTalent[i] <= 5);
+                    if (i != 2) {
+                        EXPECT_TRUE(p.PitchingTalent[i] >= 1 && p.PitchingTalent[i] <= 5);
+                    }
+                }
+                EXPECT_LE(p.EraRating, 10);
+            }
+        }
+    }
+}
+
+} // namespace

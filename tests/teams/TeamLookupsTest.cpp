@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "records/LeaguePaths.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "support/TempFolder.h"
+#include "teams/TeamLookups.h"
+
+namespace {
+
+class TeamLookups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "test.lg";
+        std::filesystem::create_directory(LeagueFolderPath());
+    }
+    void TearDown() override {
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+
+    static void SaveTeam(int n, const std::string& name, const std::string& abbreviation) {
+        CTeam team;
+        CopyToFixedBuffer(name, team.Name);
+        CopyToFixedBuffer(abbreviation, team.Abbreviation);
+        team.Save(n);
+    }
+
+    TempFolder folder_;
+    std::string savedProgramDir_, savedLeagueFolder_;
+};
+
+TEST_F(TeamLookups, NamesComeFromTheTeamFile) {
+    EXPECT_EQ(GetTeamNameById(1), "");  // no team file yet
+    SaveTeam(1, "Boston", "BOS");
+    SaveTeam(2, std::string(50, 'N'), "NYY");  // both fields full, without a terminator
+    EXPECT_EQ(GetTeamNameById(1), "Boston");
+    EXPECT_EQ(GetTeamAbbreviationById(1), "BOS");
+    EXPECT_EQ(GetTeamNameById(2), std::string(50, 'N'));
+    EXPECT_EQ(GetTeamAbbreviationById(2), "NYY");
+    EXPECT_EQ(GetTeamNameById(3), "");  // one past the last team
+    EXPECT_EQ(GetTeamAbbreviationById(0), "");
+    EXPECT_EQ(GetTeamAbbreviationById(-5), "");
+}
+
+TEST(FindPlayerInRoster, SearchesOnlyTheOrganisation) {
+    CTeam team;
+    team.PlayerSlots[10] = 77;
+    team.PlayerSlots[kActiveSlots.First] = 88;  // on the active roster only
+    EXPECT_FALSE(FindPlayerInRoster(team, 77));
+    EXPECT_TRUE(FindPlayerInRoster(team, 88));
+    EXPECT_FALSE(FindPlayerInRoster(team, 0));  // the first empty slot matches
+    for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot) team.PlayerSlots[slot] = 5;
+    EXPECT_TRUE(FindPlayerInRoster(team, 0));
+}
+
+} // namespace
