@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/EventCodes.h"
+#include "game/commentary/CommentaryWindow.h"
 #include "records/League.h"
 #include "records/Park.h"
 #include "records/Player.h"
@@ -14,6 +15,7 @@
 
 CGame::~CGame() {
     RunPostGameWork();
+    DeleteCommentaryLines(*this);
     GameNotes.DeleteAll();
     BoxNoteLines.DeleteAll();
     delete CurrentNoteLine;

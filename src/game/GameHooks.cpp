@@ -6,14 +6,17 @@
 // screen. The parts that arrive replace the bodies here, not the callers.
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/commentary/CommentaryDispatch.h"
+#include "game/commentary/CommentaryWindow.h"
+#include "game/gamelog/GameLog.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
 // ---- Game log and commentary ----
 
-void CGame::WriteEventLog(int /*code*/) {}
-void CGame::ShowEventCommentary(int /*code*/) {}
-void CGame::LogInningHeader(int /*mode*/) {}
+void CGame::WriteEventLog(int code) { WriteGameLogEvent(*this, code); }
+void CGame::ShowEventCommentary(int code) { ReportToCommentary(*this, code); }
+void CGame::LogInningHeader(int /*mode*/) { WriteLogInningHeader(*this); }
 
 // ---- Screens and waits of a displayed game ----
 

@@ -218,17 +218,27 @@ TEST_F(GamePlayByPlay, DisplayedGameShowsItsCommentaryInOrderWithNames) {
     auto game = NewGame(34);  // built hidden: no set-up screens
     ASSERT_TRUE(game->CanBePlayed);
     game->NoDisplay = false;
-    // What each report added to the window, in order.
+    // What each report added to the window, in order. The tap runs before
+    // the engine's own report, so the lines of report N are collected at tap
+    // N+1 (and after the last step), from the row the window was on before it.
     std::vector<std::string> told;
-    game->EventTap = [&](int code) {
-        if (engineComments_) return;
-        const int rowBefore = game->CommentaryWindowOpen ? game->CommentaryRow : 1;
-        ReportToCommentary(*game, code);
+    int rowBeforeReport = 0;  // 0: no report pending
+    auto collect = [&] {
+        if (rowBeforeReport == 0) return;
         const CCommentaryLineArray& lines = CommentaryLinesOf(*game);
-        for (int i = rowBefore - 1; i < lines.GetSize(); ++i) told.push_back(lines.GetAt(i)->Text);
+        for (int i = rowBeforeReport - 1; i < lines.GetSize(); ++i) told.push_back(lines.GetAt(i)->Text);
+        rowBeforeReport = 0;
+    };
+    game->EventTap = [&](int code) {
+        collect();
+        rowBeforeReport = game->CommentaryWindowOpen ? game->CommentaryRow : 1;
+        if (!engineComments_) {
+            ReportToCommentary(*game, code);
+            collect();
+        }
     };
     for (int step = 0; step < 40 && !game->IsOver && !game->QuitRequested; ++step) game->PlayStep();
-    if (engineComments_) GTEST_SKIP() << "the engine's own commentary hook is checked by the engine's display tests";
+    collect();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(NewestLines(screen.Texts()), told);
 
