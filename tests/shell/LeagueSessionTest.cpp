@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "display/Input.h"
+#include "records/FileNames.h"
+#include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "shell/LeagueSession.h"
+
+namespace {
+
+class LeagueSessionTest : public ShellFixture {};
+
+TEST_F(LeagueSessionTest, StartLeagueComesFromSetupWithTheShippedFallback) {
+    namespace fs = std::filesystem;
+    const std::string setup = ProgramPath(fname::kSetup);
+    // No setup.dat and no car2000.lg: car2001.lg, even when it is missing too.
+    ChooseStartLeague();
+    EXPECT_EQ(g_LeagueFolder, "car2001.lg");
+
+    fs::create_directory(ProgramPath("car2000.lg"));
+    ChooseStartLeague();
+    EXPECT_EQ(g_LeagueFolder, "car2000.lg");
+
+    g_LeagueFolder = "test.lg";
+    SaveSetupFile();
+    EXPECT_EQ(fs::file_size(setup), 100u);
+    ChooseStartLeague();
+    EXPECT_EQ(g_LeagueFolder, "test.lg");
+
+    fs::remove_all(ProgramPath("test.lg"));  // named, then deleted
+    ChooseStartLeague();
+    EXPECT_EQ(g_LeagueFolder, "car2001.lg");
+}
+
+TEST_F(LeagueSessionTest, SwitchSavesTheOpenLeagueAndLoadsTheOther) {
+    StartDisplay();
+    CopyToFixedBuffer("Old League", g_League.Name);
+    g_League.Month = 7;
+    g_SpecialEvents->Cycles = 3;
+    MakeLeagueFolder("new.lg", "New League");
+
+    ASSERT_TRUE(SwitchToLeague("new.lg"));
+    EXPECT_EQ(g_LeagueFolder, "new.lg");
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "New League");
+    EXPECT_EQ(g_SpecialEvents->Cycles, 0);  // the new league has none of its own
+
+    // The old league was written before the switch.
+    g_LeagueFolder = "test.lg";
+    CLeague old;
+    old.Load();
+    EXPECT_EQ(ReadFixedBuffer(old.Name), "Old League");
+    EXPECT_EQ(old.Month, 7);
+    CSpecialEvents events;
+    events.Load();
+    EXPECT_EQ(events.Cycles, 3);
+}
+
+TEST_F(LeagueSessionTest, FolderWithoutAWholeLeagueRecordIsRefused) {
+    auto& screen = StartDisplay();
+    CopyToFixedBuffer("Old League", g_League.Name);
+    std::filesystem::create_directory(ProgramPath("empty.lg"));
+    MakeLeagueFolder("short.lg", "Short");
+    std::filesystem::resize_file(ProgramPath("short.lg/league.dat"), 500);
+    for (const char* folder : {"empty.lg", "short.lg", "missing.lg", "../test.lg"}) {
+        screen.ClearTexts();
+        screen.Key(KEY_ENTER);  // the notice
+        EXPECT_FALSE(SwitchToLeague(folder)) << folder;
+        EXPECT_TRUE(screen.HasText("The open league stays open.")) << folder;
+        EXPECT_EQ(g_LeagueFolder, "test.lg");
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+    }
+    // Nothing of the open league was written either.
+    EXPECT_FALSE(std::filesystem::exists(LeaguePath(fname::kLeague)));
+}
+
+} // namespace
