@@ -1,14 +1,77 @@
 #include "shell/Program.h"
 
-#include <cstdio>
+#include <memory>
 
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/GraphicsIni.h"
+#include "display/MainWindow.h"
+#include "display/MenuBar.h"
+#include "display/Pictures.h"
+#include "display/Text.h"
+#include "platform/Display.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
+#include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/Random.h"
 #include "records/TextHelpers.h"
+#include "shell/LeagueSession.h"
+#include "shell/MainScreen.h"
+#include "shell/ScreenCommands.h"
 
-int RunProgram(int, char**) {
+void PrepareProgram() {
     plat::SeedRandomFromClock();
     g_ProgramDir = GetCurrentFolder();
-    std::printf("velk: program folder %s\n", g_ProgramDir.c_str());
+    ChooseStartLeague();
+    g_FullScreen = true;
+    ReadGraphicsIni();
+}
+
+void LoadInterface() {
+    LoadScreenPictures();
+    LoadFonts();
+    plat::SetArrowCursor();
+    SetTextColourIndex(COLOUR_WHITE);
+    SetFontNumber(1);
+}
+
+void LoadStartLeague() {
+    ResetLeagueObjects();
+    g_League.Load();
+    // Something to look at while the players load.
+    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 1000);
+    LoadInjuryTypes();
+    g_League.LoadPlayers([](const char* text, int percent) { ShowProgressBox(text, percent); });
+    LoadParkBackground(RandomInt(g_League.TeamCount));
+}
+
+void SaveAndCloseLeague() {
+    ShowWaitBox("Saving League");
+    SaveOpenLeague();
+    SaveSetupFile();
+    ResetLeagueObjects();
+    FreeInjuryTypes();
+}
+
+int RunProgram(int, char**) {
+    PrepareProgram();
+    if (const int failure = InitApp()) {
+        ReleaseDisplay();
+        return failure;
+    }
+    LoadInterface();
+    LoadStartLeague();
+    {
+        CMainScreen screen;
+        screen.BuildDisplaySelector();
+        screen.Draw();
+        screen.RunMainLoop();
+    }
+    delete g_MenuBar;
+    g_MenuBar = nullptr;
+    SaveAndCloseLeague();
+    UnloadFonts();
+    ReleaseDisplay();
     return 0;
 }

@@ -1,3 +1,19 @@
 #pragma once
 // Start-up, the main loop and shut-down of the program.
+
+// The whole run: 0 after a normal end, else the display's start-up error.
+// The arguments are not used.
 int RunProgram(int argc, char** argv);
+
+// The steps of the run, for the program and its tests and benchmarks.
+// Seeds the random numbers, takes the current folder as the program folder
+// and chooses the league to open; reads "Graphics.INI".
+void PrepareProgram();
+// The pictures, fonts, cursor and text defaults (after InitApp).
+void LoadInterface();
+// The league objects with their defaults, the league's files, the injury
+// table, every player and a random ballpark background.
+void LoadStartLeague();
+// Saves the league, every player, "setup.dat" and the special events, then
+// empties the league objects ("Saving League").
+void SaveAndCloseLeague();

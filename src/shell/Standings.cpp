@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include "display/Drawing.h"
 #include "display/MainWindow.h"
@@ -135,15 +136,30 @@ constexpr Column kExpandedColumns[] = {
     {707, Magic},
 };
 
-constexpr const char* kStandardHeaderLastTen =
-    "Team                                            W          L               PCT.               GB       "
-    "Streak   Last 10";
-constexpr const char* kStandardHeaderMagic =
-    "Team                                            W          L               PCT.               GB       "
-    "Streak   Magic #";
-constexpr const char* kExpandedHeader =
-    "Team                                           Total           Pct.      Home      Away      X-Inn      "
-    "1-Run     vsRHP    vsLHP    Last10     AVG    ERA    Magic";
+// Column titles, each over its numbers (right ends from the row's x). The
+// title line is laid out by columns so it lines up with the numbers in any
+// font.
+struct Heading {
+    const char* text;
+    int offset;
+};
+constexpr Heading kStandardHeadings[] = {{"W", 180}, {"L", 220}, {"PCT.", 290}, {"GB", 350}, {"Streak", 405}};
+constexpr Heading kStandardLastTenHeading{"Last 10", 457};
+constexpr Heading kStandardMagicHeading{"Magic #", 457};
+constexpr Heading kWildcardHeadings[] = {{"W", 170}, {"L", 210}, {"PCT.", 260}, {"GB", 320}, {"Streak", 365}};
+constexpr Heading kExpandedHeadings[] = {
+    {"Total", 197}, {"Pct.", 247}, {"Home", 296},  {"Away", 345}, {"X-Inn", 394}, {"1-Run", 443},
+    {"vsRHP", 492}, {"vsLHP", 541}, {"Last10", 590}, {"AVG", 630}, {"ERA", 667},  {"Magic", 712},
+};
+constexpr int kHeadingFont = 11;
+
+void DrawHeadings(int x, int y, std::initializer_list<std::span<const Heading>> groups) {
+    SetText(kHeadingFont, kTitleColour, 0);
+    PaintText(x + 5, y, "Team");
+    SetTextAnchor(2);
+    for (const auto& group : groups)
+        for (const Heading& h : group) PaintText(x + h.offset, y, h.text);
+}
 
 // ---- The layout pass ----
 
@@ -202,10 +218,9 @@ void LayoutPass::Standard() {
             y += first ? 40 : 30;
             if (draw_) Title(x + 235, y - 10, ReadFixedBuffer(sub.DivisionNames[d]));
             if (first) {
-                if (draw_) {
-                    SetText(11, kTitleColour, 0);
-                    PaintText(x + 5, y + 19, magicColumn ? kStandardHeaderMagic : kStandardHeaderLastTen);
-                }
+                if (draw_)
+                    DrawHeadings(x, y + 19, {kStandardHeadings, {magicColumn ? &kStandardMagicHeading
+                                                                             : &kStandardLastTenHeading, 1}});
                 y += 15;
                 first = false;
             }
@@ -239,10 +254,7 @@ void LayoutPass::Expanded(int subLeague) {
         y += first ? 40 : 30;
         if (draw_) Title(x + 375, y - 10, ReadFixedBuffer(sub.DivisionNames[d]), false);
         if (first) {
-            if (draw_) {
-                SetText(11, kTitleColour, 0);
-                PaintText(x + 5, y + 15, kExpandedHeader);
-            }
+            if (draw_) DrawHeadings(x, y + 15, {kExpandedHeadings});
             y += 15;
             first = false;
         }
@@ -274,6 +286,7 @@ void LayoutPass::Wildcard() {
         if (draw_) {
             Panel(1, x - 10, y - 5, 410, g_StandingsTeams.GetSize() * kRowStep + 70, 150);
             Title(x + 175, y, ReadFixedBuffer(sub.Name) + " Wildcard");
+            DrawHeadings(x, y + 34, {kWildcardHeadings});
         }
         y += 30;
         for (int i = 0; i < g_StandingsTeams.GetSize(); ++i) {

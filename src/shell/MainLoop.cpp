@@ -1,0 +1,186 @@
+#include "shell/MainLoop.h"
+
+#include <memory>
+
+#include "display/Boxes.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/Pictures.h"
+#include "platform/Input.h"
+#include "records/League.h"
+#include "records/Random.h"
+#include "records/Team.h"
+#include "shell/Commands.h"
+#include "shell/MainMenu.h"
+#include "shell/MainScreen.h"
+#include "shell/ScreenCommands.h"
+#include "shell/TeamPassword.h"
+
+int g_CurrentTeam = 1;
+
+namespace {
+
+bool IsTeamPage(int code) { return code >= CMD_TEAM_OVERVIEW && code <= CMD_TEAM_PAGE_LAST; }
+bool IsTeamPick(int code) { return code > CMD_PICK_TEAM_BASE && code <= CMD_PICK_TEAM_LAST; }
+bool IsStandingsView(int code) {
+    return code >= CMD_STANDINGS_VIEW_BASE && code < CMD_STANDINGS_VIEW_BASE + 4;
+}
+
+void BackMeansRedraw() {
+    if (g_ScreenCommand == CMD_BACK) g_ScreenCommand = CMD_REDRAW;
+}
+
+std::unique_ptr<CTeam> LoadTeam(int n) {
+    auto team = std::make_unique<CTeam>();
+    team->Load(n);
+    return team;
+}
+
+// The state the loop keeps between passes.
+class CMainLoop {
+public:
+    explicit CMainLoop(CMainScreen& screen) : screen_(screen) {}
+    void Run();
+
+private:
+    void Rebuild(int draws);
+    void Dispatch();
+    void OpenTeamPage();
+    void PickTeam();
+
+    CMainScreen& screen_;
+    std::uint32_t lastTickerStep_ = 0;
+    int lastTeamPage_ = 0;
+    bool passwordPending_ = false;
+};
+
+// Menu, selector and a random ballpark behind the standings.
+void CMainLoop::Rebuild(int draws) {
+    BuildMainMenu();
+    screen_.BuildDisplaySelector();
+    LoadParkBackground(RandomInt(g_League.TeamCount));
+    for (int i = 0; i < draws; ++i) screen_.Draw();
+}
+
+void CMainLoop::Run() {
+    screen_.Draw();
+    lastTickerStep_ = plat::Ticks();
+    lastTeamPage_ = 0;
+    passwordPending_ = false;
+    g_CurrentTeam = 1;
+    for (;;) {
+        if (g_ScreenCommand == CMD_REDRAW && g_SurfacesRestored) {
+            g_SurfacesRestored = false;
+            Rebuild(2);
+        }
+        if (g_ScreenCommand < 2000 || g_ScreenCommand == CMD_REDRAW) {
+            if (g_ScreenCommand == CMD_REDRAW) Rebuild(1);
+            g_ScreenCommand = 0;
+        }
+        if (g_MenuBar) g_MenuBar->Update();
+        if (screen_.Selector) screen_.Selector->Update();
+        if (PollLeftClick()) {
+            screen_.HandleClick();
+            if (g_ScreenCommand == 0) {
+                if (const int team = screen_.HitTestStandings()) g_ScreenCommand = CMD_PICK_TEAM_BASE + team;
+                WaitLeftRelease();
+            }
+        }
+        if (PumpOneMessage() == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        const std::uint32_t now = plat::Ticks();
+        // The ticker stands still while a command is pending.
+        if (g_ScreenCommand == 0 && now - lastTickerStep_ > kTickerStepMilliseconds) {
+            screen_.Ticker->Draw();
+            lastTickerStep_ = now;
+        }
+        if (g_ScreenCommand != 0) {
+            if (!IsTeamPage(g_ScreenCommand)) lastTeamPage_ = 0;
+            Dispatch();
+        }
+        if (IsTeamPage(g_ScreenCommand)) OpenTeamPage();
+        if (IsTeamPick(g_ScreenCommand)) PickTeam();
+        if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) {
+            if (AskYesNo("QUIT VELK 3?", "")) {
+                g_ScreenCommand = CMD_QUIT;
+                return;
+            }
+            g_ScreenCommand = CMD_REDRAW;
+        }
+    }
+}
+
+void CMainLoop::Dispatch() {
+    const int code = g_ScreenCommand;
+    if (IsStandingsView(code)) {
+        screen_.ChangeView(code - CMD_STANDINGS_VIEW_BASE);
+        return;
+    }
+    const ScreenCommand* command = FindScreenCommand(code);
+    if (!command || !command->run) return;
+    if (code == CMD_NEXT_YEAR) ShowWaitBox("PROCEEDING TO NEXT YEAR");
+    if (code == CMD_RESET_SEASON) ShowWaitBox("Resetting...");
+    if (!command->run()) {
+        g_ScreenCommand = code;  // not part of the program yet: left unhandled
+        return;
+    }
+    if (command->reloadTicker) screen_.Ticker->Load();
+    switch (command->after) {
+    case AfterCommand::Redraw:
+        g_ScreenCommand = CMD_REDRAW;
+        break;
+    case AfterCommand::BackRedraws:
+        BackMeansRedraw();
+        break;
+    case AfterCommand::DrawScreen:
+        g_ScreenCommand = 0;
+        screen_.Draw();
+        break;
+    }
+}
+
+void CMainLoop::OpenTeamPage() {
+    const int page = g_ScreenCommand;
+    if (!HasTeamPage(page)) return;  // not part of the program yet
+    lastTeamPage_ = page;
+    if (page == CMD_TEAM_OVERVIEW) ShowIncomingTradeOffersTo(g_CurrentTeam);
+    auto team = LoadTeam(g_CurrentTeam);
+    BuildMainMenu();
+    if (!passwordPending_ || CheckTeamPassword(*team)) {
+        passwordPending_ = false;
+        LoadParkBackground(g_CurrentTeam);
+        team->BuildRoster();
+        g_ScreenCommand = lastTeamPage_;
+        AddTeamMenu(*team);
+        RunTeamPage(page, *team);
+        if (page != CMD_TEAM_SCHEDULE) team->Save(g_CurrentTeam);
+    } else {
+        g_ScreenCommand = CMD_REDRAW;
+    }
+    team.reset();
+    // Another team chosen while a page was open gets the same page next.
+    if (IsTeamPick(g_ScreenCommand)) {
+        g_CurrentTeam = g_ScreenCommand - CMD_PICK_TEAM_BASE;
+        g_ScreenCommand = lastTeamPage_;
+        passwordPending_ = true;
+    }
+    BackMeansRedraw();
+}
+
+void CMainLoop::PickTeam() {
+    if (!HasTeamOverview()) return;  // not part of the program yet
+    passwordPending_ = false;
+    lastTeamPage_ = 0;
+    const int n = g_ScreenCommand - CMD_PICK_TEAM_BASE;
+    ShowIncomingTradeOffersTo(n);
+    auto team = LoadTeam(n);
+    g_CurrentTeam = n;
+    team->BuildRoster();
+    if (CheckTeamPassword(*team)) RunTeamOverview(*team);
+    else g_ScreenCommand = CMD_REDRAW;
+    team.reset();
+    BackMeansRedraw();
+}
+
+} // namespace
+
+void CMainScreen::RunMainLoop() { CMainLoop(*this).Run(); }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShippedLeague.h"
+#include "display/Input.h"
+#include "display/MenuBar.h"
+#include "records/FileNames.h"
+#include "shell/Commands.h"
+#include "shell/MainMenu.h"
+#include "shell/MainScreen.h"
+#include "shell/Program.h"
+#include "shell/Standings.h"
+
+namespace {
+
+// Where the windowed main menu puts things: titles 150 wide from x 3,
+// the bar from y 22 to 40, items 18 high below it.
+constexpr int kMenuTitleY = 30;
+int MenuTitleX(int menu) { return 3 + 150 * menu + 75; }
+int MenuItemY(int item) { return 22 + 18 * (item + 1) + 9; }
+
+class MainLoopTest : public ShippedLeagueFixture {
+protected:
+    void TearDown() override {
+        delete g_MenuBar;
+        g_MenuBar = nullptr;
+        ShippedLeagueFixture::TearDown();
+    }
+
+    // A click, then a move that the pass of the click takes, so that a key
+    // scripted next is not read in the same pass (where Escape would replace
+    // the clicked command, as it does for a real user only much later).
+    static void ClickAndSettle(HeadlessDisplay& screen, int x, int y) {
+        screen.Click(x, y);
+        screen.MoveMouse(x, y);
+    }
+    // Hover the menu's title, then click its item.
+    static void ChooseMenuItem(HeadlessDisplay& screen, int menu, int item) {
+        screen.MoveMouse(MenuTitleX(menu), kMenuTitleY);
+        ClickAndSettle(screen, MenuTitleX(menu), MenuItemY(item));
+    }
+    static void QuitWithEscapes(HeadlessDisplay& screen) {
+        screen.Key(KEY_ESCAPE);
+        screen.Key(KEY_ESCAPE);  // Escape answers the question Yes
+    }
+    static void RunMainScreen(CMainScreen& main) {
+        main.BuildDisplaySelector();
+        main.Draw();
+        main.RunMainLoop();
+    }
+};
+
+TEST_F(MainLoopTest, EscapeAsksToQuitAndNoGoesBackToTheStandings) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    screen.Key(KEY_ESCAPE);
+    ClickAndSettle(screen, 585, 460);  // "No"
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_TRUE(screen.HasText("QUIT VELK 3?"));
+    const std::string title = ReadFixedBuffer(g_League.Name) + " STANDINGS";
+    int titles = 0;
+    for (const DrawnText& t : screen.Texts()) titles += t.Text == title;
+    EXPECT_GE(titles, 3);  // start-up, loop start and the redraw after "No"
+    EXPECT_TRUE(screen.HasText("DISPLAY:"));
+    EXPECT_TRUE(screen.HasText("Standard"));
+    screen.SaveScreen("main-screen");
+}
+
+TEST_F(MainLoopTest, SelectorSwitchesTheStandingsView) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    // The selector's menu: Standard, first and second expanded, Wildcard.
+    screen.MoveMouse(900, 78);
+    ClickAndSettle(screen, 900, 69 + 18 * 4 + 9);
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_EQ(main.View, STANDINGS_WILDCARD);
+    ASSERT_TRUE(main.Selector);
+    EXPECT_EQ(main.Selector->Menus[0]->Title, "Wildcard");
+    EXPECT_TRUE(screen.HasText(ReadFixedBuffer(g_League.SubLeagues[1].Name) + " Wildcard"));
+}
+
+TEST_F(MainLoopTest, UnbuiltScreenLeavesItsCodeAndTheMenusStillWork) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    const auto leagueFile = LeaguePath(fname::kLeague);
+    std::filesystem::remove(leagueFile);
+    ChooseMenuItem(screen, 1, 1);  // League > Schedule
+    ClickAndSettle(screen, 300, 330);        // a team of the standings: its pages are not built either
+    ChooseMenuItem(screen, 0, 1);  // File > Save League
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_EQ(std::filesystem::file_size(leagueFile), 1088u);
+}
+
+TEST_F(MainLoopTest, OpenLeagueSwitchesFoldersAndSetupNamesTheNewOne) {
+    CopyShippedLeague("other.lg");
+    {
+        const std::string saved = g_LeagueFolder;
+        g_LeagueFolder = "other.lg";
+        CLeague other;
+        other.Load();
+        CopyToFixedBuffer("Other League", other.Name);
+        other.Save();
+        g_LeagueFolder = saved;
+    }
+    HeadlessDisplay& screen = OpenWithDisplay();
+    CopyToFixedBuffer("Renamed Shipped", g_League.Name);  // must reach the old league.dat
+    ChooseMenuItem(screen, 0, 0);  // File > Open League
+    ClickAndSettle(screen, 400, 255);        // the second folder of the chooser
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_TRUE(screen.HasText("LOAD LEAGUE"));
+    EXPECT_EQ(g_LeagueFolder, "other.lg");
+    EXPECT_TRUE(screen.HasText("Other League STANDINGS"));
+
+    SaveAndCloseLeague();
+    g_LeagueFolder.clear();
+    LoadSetupFile();
+    EXPECT_EQ(g_LeagueFolder, "other.lg");
+    g_LeagueFolder = fname::kFallbackLeague;
+    CLeague old;
+    old.Load();
+    EXPECT_EQ(ReadFixedBuffer(old.Name), "Renamed Shipped");
+}
+
+TEST_F(MainLoopTest, CancelInTheChooserKeepsTheOpenLeague) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    const std::string name = ReadFixedBuffer(g_League.Name);
+    const int players = g_Players.GetSize();
+    ChooseMenuItem(screen, 0, 0);
+    ClickAndSettle(screen, 510, 530);  // "Cancel"
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_EQ(g_LeagueFolder, fname::kFallbackLeague);
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), name);
+    EXPECT_EQ(g_Players.GetSize(), players);
+}
+
+} // namespace
