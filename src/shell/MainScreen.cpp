@@ -46,7 +46,9 @@ constexpr const char* kSeasonOver = "The season is over!";
 constexpr PhaseRow kPhaseRows[] = {
     {[] { return g_League.InCoachHiring && g_League.CoachSystemOn; },
      {kPreseason, "Coaches/Scouts Hiring", CMD_PERSONNEL}},
-    {[] { return g_League.SeasonOver && !g_League.ReplayMode; }, {kSeasonOver, nullptr, 0}},
+    // A career league goes on into its next year from here.
+    {[] { return g_League.SeasonOver && !g_League.ReplayMode; },
+     {kSeasonOver, "Proceed to Next Year", CMD_NEXT_YEAR}},
     {[] { return g_League.SeasonOver && g_League.ReplayMode; }, {kSeasonOver, "RESET SEASON", CMD_RESET_SEASON}},
     {[] { return g_League.InitialDraft != 0; }, {"Fill your rosters!", "Continue Fantasy Draft", CMD_INITIAL_DRAFT}},
     {[] { return g_League.InFreeAgency != 0; }, {kPreseason, "Free Agent Draft", CMD_PERSONNEL}},

@@ -152,10 +152,12 @@ TEST_F(StandingsScreenTest, StandardViewShowsDivisionsTopDownAndTheSeasonColumn)
     EXPECT_EQ(boxes[2].top, 196 + 21 + 30 + 21);
     EXPECT_EQ(boxes[2].right - boxes[2].left, 470);
 
-    bool lastTenHeader = false;
-    for (const DrawnText& t : screen.Texts())
-        if (t.Text.ends_with("Last 10")) lastTenHeader |= t.Font == 11 && t.X == 30 && t.Y == 179;
-    EXPECT_TRUE(lastTenHeader);
+    // The column titles stand over their numbers.
+    const DrawnText* lastTen = screen.FindText("Last 10");
+    ASSERT_TRUE(lastTen);
+    EXPECT_EQ(lastTen->Font, 11);
+    EXPECT_EQ(lastTen->Y, 179);
+    EXPECT_EQ(lastTen->Anchor, 2);
     const DrawnText* half = screen.FindText(".5");
     ASSERT_TRUE(half);
     EXPECT_EQ(half->X, 25 + 350);
@@ -169,12 +171,12 @@ TEST_F(StandingsScreenTest, StandardViewShowsDivisionsTopDownAndTheSeasonColumn)
     g_League.Month = 9;
     screen.ClearTexts();
     LayoutStandings(STANDINGS_STANDARD, true);
-    bool magicHeader = false;
-    for (const DrawnText& t : screen.Texts()) magicHeader |= t.Text.ends_with("Magic #");
-    EXPECT_TRUE(magicHeader);
+    EXPECT_TRUE(screen.HasText("Magic #"));
+    EXPECT_FALSE(screen.HasText("Last 10"));
     const DrawnText* magic = screen.FindText("146");
     ASSERT_TRUE(magic);
     EXPECT_EQ(magic->X, 25 + 450);
+    screen.SaveScreen("standings-standard");
 }
 
 TEST_F(StandingsScreenTest, HitTestFindsRowsAndNotTheGapsBetweenThem) {
@@ -215,6 +217,7 @@ TEST_F(StandingsScreenTest, ExpandedViewShowsTheSplitColumnsOfOneSubLeague) {
     const DrawnText* magic = screen.FindText("-");
     ASSERT_TRUE(magic);
     EXPECT_EQ(magic->X, 130 + 707);
+    screen.SaveScreen("standings-expanded");
 }
 
 TEST_F(StandingsScreenTest, BracketDrawsEachTeamsWinsAndTheChampion) {
@@ -251,6 +254,7 @@ TEST_F(StandingsScreenTest, BracketDrawsEachTeamsWinsAndTheChampion) {
     for (const DrawnText& t : screen.Texts())
         if (t.Text == "4" && t.Y == boxes[4].top + 8) bostonWins = &t;
     EXPECT_NE(bostonWins, nullptr);
+    screen.SaveScreen("standings-bracket");
     // Clicking the winner box gives the champion.
     EXPECT_EQ(FindStandingsTeam(boxes, boxes[6].left + 1, boxes[6].top + 1), 1);
     // The bracket writes nothing.

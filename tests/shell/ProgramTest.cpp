@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShippedLeague.h"
+#include "display/Input.h"
+#include "records/FileNames.h"
+#include "shell/Program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started in a program folder holding a copy of the shipped
+// league and no "setup.dat", as a first start after installing.
+class ProgramTest : public ShippedLeagueFixture {
+protected:
+    void SetUp() override {
+        ShippedLeagueFixture::SetUp();
+        if (IsSkipped()) return;
+        savedCurrent_ = fs::current_path();
+        WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\nuses d3d,yes\n");
+        fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
+                                     fs::path(ProgramFolder()) / fname::kGraphicsFolder);
+        fs::remove(LeaguePath(fname::kSpecial));
+    }
+    void TearDown() override {
+        if (!savedCurrent_.empty()) fs::current_path(savedCurrent_);
+        ShippedLeagueFixture::TearDown();
+    }
+
+    // Starts the program in the program folder and quits at once (Escape,
+    // and Escape again for Yes).
+    int StartAndQuit(HeadlessDisplay& screen) {
+        screen.Key(KEY_ESCAPE);
+        screen.Key(KEY_ESCAPE);
+        fs::current_path(ProgramFolder());
+        return RunProgram(0, nullptr);
+    }
+
+private:
+    fs::path savedCurrent_;
+};
+
+TEST_F(ProgramTest, QuitWritesTheLeagueAndTheNextStartShowsItAgain) {
+    HeadlessDisplay& screen = StartDisplay();
+    const std::string players = ReadWholeFile(LeaguePath(fname::kPlayers));
+    ASSERT_FALSE(players.empty());
+
+    ASSERT_EQ(StartAndQuit(screen), 0);
+    EXPECT_TRUE(screen.HasText("QUIT VELK 3?"));
+    EXPECT_TRUE(screen.HasText("Saving League"));
+    const std::string folder = ProgramFolder() + "/" + fname::kFallbackLeague + "/";
+    EXPECT_EQ(fs::file_size(folder + fname::kLeague), 1088u);
+    EXPECT_EQ(fs::file_size(folder + fname::kSpecial), 196u);
+    EXPECT_EQ(ReadWholeFile(folder + fname::kPlayers), players);
+    const std::string setup = ReadWholeFile(ProgramFolder() + "/" + fname::kSetup);
+    ASSERT_EQ(setup.size(), 100u);
+    EXPECT_EQ(std::string(setup.c_str()), fname::kFallbackLeague);
+
+    // What the first run showed, the second shows again.
+    std::vector<std::string> shown;
+    for (const DrawnText& t : screen.Texts())
+        if (t.Text.ends_with(" STANDINGS") || t.Text.starts_with("DATE: ")) shown.push_back(t.Text);
+    ASSERT_GE(shown.size(), 2u);
+    screen.ClearTexts();
+    ASSERT_EQ(StartAndQuit(screen), 0);
+    for (const std::string& text : shown) EXPECT_TRUE(screen.HasText(text)) << text;
+    EXPECT_TRUE(screen.HasText("Standard"));
+}
+
+} // namespace
