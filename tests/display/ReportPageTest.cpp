@@ -248,6 +248,26 @@ TEST_F(ReportPageScreen, PrintingSavesEveryLineAsAPdfWhateverTheScroll) {
         EXPECT_NE(printed.find("Line " + std::to_string(i) + "\n"), std::string::npos) << i;
 }
 
+TEST(PrintBox, ListsThePrintersAndHandsBackTheChoice) {
+    HeadlessDisplay screen;
+    const std::vector<plat::PrinterInfo> printers = {{"Office", true}, {"Lab", false}};
+    screen.Click(400, 290 + 25 + 5);
+    const PrintTarget lab = ChoosePrintTarget(printers);
+    EXPECT_EQ(lab.Kind, PrintTarget::ToPrinter);
+    EXPECT_EQ(lab.Printer, "Lab");
+    EXPECT_TRUE(screen.HasText("Office (default)"));
+    EXPECT_TRUE(screen.HasText("Choose a printer:"));
+
+    screen.Click(400, 290 + 2 * 25 + 15 + 5);
+    EXPECT_EQ(ChoosePrintTarget(printers).Kind, PrintTarget::SaveAsPdf);
+    screen.Click(600, 290 + 2 * 25 + 15 + 5);
+    EXPECT_EQ(ChoosePrintTarget(printers).Kind, PrintTarget::Cancel);
+    screen.CloseWindow();
+    EXPECT_EQ(ChoosePrintTarget({}).Kind, PrintTarget::Cancel);
+    EXPECT_TRUE(screen.HasText("No printer is set up."));
+    EXPECT_EQ(g_ScreenCommand, 0);
+}
+
 TEST_F(ReportPageScreen, CancellingThePrintBoxWritesNothing) {
     page_.LoadFile(folder_.File("r.txt"));
     screen_.Key(KEY_ESCAPE);

@@ -87,4 +87,14 @@ TEST(Printing, AnUnwritablePathGivesNoPages) {
     EXPECT_EQ(plat::WriteTextPdf(folder.File("missing/folder/out.pdf"), "text\n", "t"), 0);
 }
 
+TEST(Printing, AMissingPrinterRefusesTheJob) {
+    TempFolder folder;
+    const std::string pdf = folder.File("job.pdf");
+    ASSERT_EQ(plat::WriteTextPdf(pdf, "text\n", "t"), 1);
+    for (const plat::PrinterInfo& p : plat::ListPrinters()) EXPECT_FALSE(p.Name.empty());
+    std::string error;
+    EXPECT_FALSE(plat::PrintPdfFile("velk-no-such-printer", pdf, "VELK Report", &error));
+    EXPECT_FALSE(error.empty());
+}
+
 } // namespace
