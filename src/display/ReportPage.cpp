@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <unistd.h>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
@@ -266,12 +264,7 @@ void CReportPage::Print() {
         return;
     }
     ShowWaitBox("PRINTING");
-    const std::filesystem::path spool =
-        std::filesystem::temp_directory_path() / ("velk-print-" + std::to_string(::getpid()) + ".pdf");
-    if (plat::WriteTextPdf(spool.string(), document, kPrintDocumentName) > 0)
-        plat::PrintPdfFile(target.Printer, spool.string(), kPrintDocumentName);
-    std::error_code ignored;
-    std::filesystem::remove(spool, ignored);
+    plat::PrintTextDocument(target.Printer, document, kPrintDocumentName);
 }
 
 void CReportPage::ExportHtml() {

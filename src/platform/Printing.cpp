@@ -4,8 +4,11 @@
 #include <cairo.h>
 #include <cups/cups.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "platform/Encoding.h"
@@ -157,6 +160,20 @@ bool PrintPdfFile(const std::string& printer, const std::string& path, const std
     cupsFreeOptions(optionCount, options);
     if (job == 0 && error) *error = cupsLastErrorString() ? cupsLastErrorString() : "";
     return job != 0;
+}
+
+bool PrintTextDocument(const std::string& printer, const std::string& text, const std::string& title,
+                       std::string* error) {
+    std::error_code ec;
+    const std::filesystem::path spool =
+        std::filesystem::temp_directory_path(ec) / ("velk-print-" + std::to_string(::getpid()) + ".pdf");
+    if (WriteTextPdf(spool.string(), text, title) == 0) {
+        if (error) *error = "the document could not be laid out";
+        return false;
+    }
+    const bool queued = PrintPdfFile(printer, spool.string(), title, error);
+    std::filesystem::remove(spool, ec);
+    return queued;
 }
 
 } // namespace plat

@@ -41,4 +41,9 @@ std::vector<PrinterInfo> ListPrinters();
 bool PrintPdfFile(const std::string& printer, const std::string& path, const std::string& title,
                   std::string* error = nullptr);
 
+// Lays the document out as a PDF in the temporary folder, queues it on the
+// printer and removes the file again.
+bool PrintTextDocument(const std::string& printer, const std::string& text, const std::string& title,
+                       std::string* error = nullptr);
+
 } // namespace plat

@@ -95,6 +95,9 @@ TEST(Printing, AMissingPrinterRefusesTheJob) {
     std::string error;
     EXPECT_FALSE(plat::PrintPdfFile("velk-no-such-printer", pdf, "VELK Report", &error));
     EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(plat::PrintTextDocument("velk-no-such-printer", "text\n", "VELK Report", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace
