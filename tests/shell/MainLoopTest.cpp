@@ -6,6 +6,8 @@
 #include "display/Input.h"
 #include "display/MenuBar.h"
 #include "records/FileNames.h"
+#include "game/commentary/CommentaryWindow.h"
+#include "records/RecordBook.h"
 #include "shell/Commands.h"
 #include "shell/MainMenu.h"
 #include "shell/MainScreen.h"
@@ -139,6 +141,29 @@ TEST_F(MainLoopTest, CancelInTheChooserKeepsTheOpenLeague) {
     RunMainScreen(main);
     EXPECT_EQ(g_LeagueFolder, fname::kFallbackLeague);
     EXPECT_EQ(ReadFixedBuffer(g_League.Name), name);
+    EXPECT_EQ(g_Players.GetSize(), players);
+}
+
+TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    // The game is shown: no pause after each line of its commentary here.
+    struct NoPacing {
+        bool saved = g_CommentaryPacing;
+        NoPacing() { g_CommentaryPacing = false; }
+        ~NoPacing() { g_CommentaryPacing = saved; }
+    } noPacing;
+    const std::string records = ReadWholeFile(LeaguePath(fname::kRecords));
+    const int players = g_Players.GetSize();
+    ChooseMenuItem(screen, 0, 6);       // File > Exhibition Game
+    ClickAndSettle(screen, 330, 240);   // away: a team of the first sub-league
+    ClickAndSettle(screen, 630, 240);   // home: a team of the second
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_TRUE(screen.HasText("CHOOSE AWAY TEAM"));
+    EXPECT_TRUE(screen.HasText("CHOOSE HOME TEAM"));
+    EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kRecords)), records);
+    EXPECT_EQ(g_RecordBook, nullptr);
     EXPECT_EQ(g_Players.GetSize(), players);
 }
 
