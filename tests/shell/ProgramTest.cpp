@@ -69,4 +69,13 @@ TEST_F(ProgramTest, QuitWritesTheLeagueAndTheNextStartShowsItAgain) {
     EXPECT_TRUE(screen.HasText("Standard"));
 }
 
+TEST_F(ProgramTest, StartsWithoutAnyLeagueFolder) {
+    HeadlessDisplay& screen = StartDisplay();
+    fs::remove_all(LeagueFolderPath());
+    ASSERT_EQ(StartAndQuit(screen), 0);
+    EXPECT_TRUE(screen.HasText(" STANDINGS"));  // a league without a name
+    EXPECT_EQ(std::string(ReadWholeFile(ProgramFolder() + "/" + fname::kSetup).c_str()), fname::kFallbackLeague);
+    EXPECT_FALSE(fs::exists(LeagueFolderPath()));  // nothing made up in its place
+}
+
 } // namespace
