@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
 #include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryWriters.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct WriterEntry {
 // Event types and their writers; a type not listed has no commentary.
 constexpr WriterEntry kWriters[] = {
     {EVT_STRIKEOUT, CommentStrikeout},
+    {EVT_FREE_BASE, CommentFreeBase},
     {EVT_SINGLE, CommentSingle},
     {EVT_DOUBLE, CommentDouble},
     {EVT_TRIPLE, CommentTriple},
@@ -32,6 +34,7 @@ constexpr WriterEntry kWriters[] = {
     {EVT_FORCE_AT_SECOND, CommentForceAtSecond},
     {EVT_DP_TRY_AT_SECOND, CommentDoublePlayTry},
     {EVT_FORCE_AT_THIRD, CommentForceAtThird},
+    {EVT_RUNNER_HIT_BY_BALL, CommentRunnerHitByBall},
     {EVT_TAG_UP, CommentTagUp},
     {EVT_STRETCH_OUT, CommentStretchOut},
     {EVT_FORCE_AT_HOME, CommentForceAtHome},
@@ -39,9 +42,33 @@ constexpr WriterEntry kWriters[] = {
     {EVT_REACH_ON_ERROR, CommentReachOnError},
     {EVT_DROPPED_BALL_ERROR, CommentDroppedBallError},
     {EVT_THROWING_ERROR, CommentThrowingError},
+    {EVT_STEAL_SECOND, CommentStealSecond},
+    {EVT_LINE_DOUBLE_PLAY, CommentLineDoublePlay},
+    {EVT_STEAL_THIRD, CommentStealThird},
+    {EVT_MISPLAYED_HIT, CommentOnMisplayedHit},
+    {EVT_SACRIFICE_BUNT, CommentSacrificeBunt},
+    {EVT_BUNT_FIELDERS_CHOICE, CommentBuntFieldersChoice},
+    {EVT_BUNT_FOR_HIT, CommentBuntForHit},
+    {EVT_SQUEEZE, CommentSqueeze},
+    {EVT_HIT_AND_RUN_MISSED, CommentHitAndRunMissed},
+    {EVT_WILD_PITCH, CommentWildPitch},
+    {EVT_PASSED_BALL, CommentPassedBall},
     {EVT_BALK, CommentNextPitch},
+    {EVT_PICKOFF, CommentPickoff},
+    {EVT_BUNT_FOULS, CommentBuntFouls},
     {EVT_THROW_TO_SECOND, CommentThrowToSecond},
+    {EVT_PITCHING_CHANGE, CommentOnPitchingChange},
+    {EVT_DEFENSIVE_CHANGE, CommentOnDefensiveChange},
+    {EVT_PINCH_HITTER, CommentOnPinchHitter},
+    {EVT_PINCH_RUNNER, CommentOnPinchRunner},
+    {EVT_SCORING, CommentOnScoring},
+    {EVT_HALF_INNING_END, CommentOnHalfInningEnd},
+    {EVT_GAME_END, CommentOnGameEnd},
+    {EVT_NEW_BATTER, CommentNewBatter},
+    {EVT_BRAWL, CommentOnBrawl},
+    {EVT_INJURY, CommentOnInjury},
     {EVT_RUNNERS_HELD, CommentRunnersHeld},
+    {EVT_BUNT_STRIKEOUT, CommentBuntStrikeout},
 };
 
 constexpr std::array<CommentaryWriter, EVT_LAST_TYPE + 1> MakeWriterTable() {

@@ -20,7 +20,7 @@ TEST(CommentaryDispatch, KeyPromptAndSilentTypes) {
     const std::vector<Case> cases = {
         {EVT_PAUSE, {0, 0, 0, 9, 9}},   // the key prompt, although its type part is the strikeout's
         {230000, {23, 0, 0, 0, 0}},     // unused type
-        {530001, {53, 0, 0, 0, 1}},     // pinch runner: no commentary
+        {530001, {53, 0, 0, 0, 1}},     // pinch runner with nobody on first: nothing to tell
         {640000, {64, 0, 0, 0, 0}},
         {730000, {73, 0, 0, 0, 0}},     // beyond the last type
     };
@@ -39,10 +39,14 @@ TEST(CommentaryDispatch, EveryCommentedTypeHasItsWriter) {
                      EVT_RUNNER_ADVANCE, EVT_TRIPLE_PLAY, EVT_DOUBLE_PLAY, EVT_FORCE_AT_SECOND, EVT_DP_TRY_AT_SECOND,
                      EVT_FORCE_AT_THIRD, EVT_TAG_UP, EVT_STRETCH_OUT, EVT_FORCE_AT_HOME, EVT_RUNNERS_ON_THROW,
                      EVT_REACH_ON_ERROR, EVT_DROPPED_BALL_ERROR, EVT_THROWING_ERROR, EVT_BALK, EVT_THROW_TO_SECOND,
-                     EVT_RUNNERS_HELD})
+                     EVT_RUNNERS_HELD, EVT_FREE_BASE, EVT_RUNNER_HIT_BY_BALL, EVT_STEAL_SECOND, EVT_LINE_DOUBLE_PLAY,
+                     EVT_STEAL_THIRD, EVT_MISPLAYED_HIT, EVT_SACRIFICE_BUNT, EVT_BUNT_FIELDERS_CHOICE, EVT_BUNT_FOR_HIT,
+                     EVT_SQUEEZE, EVT_HIT_AND_RUN_MISSED, EVT_WILD_PITCH, EVT_PASSED_BALL, EVT_PICKOFF, EVT_BUNT_FOULS,
+                     EVT_PITCHING_CHANGE, EVT_DEFENSIVE_CHANGE, EVT_PINCH_HITTER, EVT_PINCH_RUNNER, EVT_SCORING,
+                     EVT_HALF_INNING_END, EVT_GAME_END, EVT_NEW_BATTER, EVT_BRAWL, EVT_INJURY, EVT_BUNT_STRIKEOUT})
         EXPECT_NE(FindCommentaryWriter(type), nullptr) << type;
     EXPECT_EQ(FindCommentaryWriter(EVT_BALK), &CommentNextPitch);
-    for (int type : {-1, 2, 3, 10, 23, 53, 64, 73, 99}) EXPECT_EQ(FindCommentaryWriter(type), nullptr) << type;
+    for (int type : {-1, 2, 3, 10, 23, 64, 73, 99}) EXPECT_EQ(FindCommentaryWriter(type), nullptr) << type;
 }
 
 TEST(CommentaryDispatch, HiddenGameDrawsNothing) {

@@ -218,6 +218,11 @@ TEST_F(GamePlayByPlay, DisplayedGameShowsItsCommentaryInOrderWithNames) {
     auto game = NewGame(34);  // built hidden: no set-up screens
     ASSERT_TRUE(game->CanBePlayed);
     game->NoDisplay = false;
+    // A pitcher's introduction ends with a key prompt that empties the window
+    // and its stored lines; the introductions have tests of their own.
+    for (int side : {SIDE_AWAY, SIDE_HOME})
+        for (CPlayer* p : PlayersIn(game->TeamOfSide(side)->Players))
+            if (p) p->IntroducedInGame = 1;
     // What each report added to the window, in order. The tap runs before
     // the engine's own report, so the lines of report N are collected at tap
     // N+1 (and after the last step), from the row the window was on before it.

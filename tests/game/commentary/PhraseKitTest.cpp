@@ -73,15 +73,18 @@ TEST(PrePitchCommentary, OutsCountDeliveryAndBalk) {
              .LastNameForm().Int(2, 4),
          {"There are 2 down.", "The count is 3-2...", "F1 Pitts glares at Baker, works...", "Ames is going...",
           "it's a pitchout!", "But it doesn't work this time."}},
-        {"leadoff batter, nobody out: no outs line, count to the batter",
+        {"leadoff batter, nobody out: introduced, no outs line, count to the batter",
          [](PlayTestGame& t) {
              t.game->Outs = 0;
              t.game->Balls = 1;
              t.game->Strikes = 2;
          },
          nextPitch,
-         DrawScript().Coin(false).Coin(true).Coin(true).Int(1, 2).Int(5, 16).LastNameForm(),
-         {"Here is the 1 and 2 pitch to Baker..."}},
+         // the introduction: opening replaced by the leadoff phrase, the name
+         // line with the prefix of an empty lineup spot
+         DrawScript().Coin(false).Int(1, 6).Coin(true).Coin(false).Int(1, 2).Coin(true).Coin(true).Int(1, 2).Int(5, 16)
+             .LastNameForm(),
+         {"Leading off for Rivertown...", "Leading off for Rivertown... Tom Baker.", "Here is the 1 and 2 pitch to Baker..."}},
         {"no count line on 0-0 for deliveries 12 to 15", nullptr, nextPitch,
          DrawScript().Coin(false).Coin(false).Int(1, 2).Int(16, 16).Int(3, 9).LastNameForm(),
          {"Pitts throws..."}},
