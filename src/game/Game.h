@@ -276,6 +276,12 @@ public:
     void CheckRunAndStealRecords(int runs, int stolenBases, CPlayer* runner);
     void WriteMilestoneStory(int kind, CPlayer* batter, CPlayer* pitcher);
     void PostLongHomeRunNews(const std::string& line, bool leagueNews);
+    // Game statistics after the game (src/game/stats, src/game/boxscore).
+    void RecordDecisionRecords();
+    void CheckCareerMilestones();
+    // The box score file under the game key (save) or as "box0.txt".
+    void WriteBoxScore(bool save);
+    void AddBoxScoreNote(const std::string& text);
     void RunPostGameWork();
 
     // ---- Identity, phase and options ----

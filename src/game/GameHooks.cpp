@@ -79,12 +79,7 @@ void CGame::ReplaceInjuredPitcher() {}
 // ---- End of the game, records and stories ----
 
 void CGame::ChoosePlayerOfGame() {}
-void CGame::RecordGameEnd() {}
-void CGame::CheckBattingRecords(const SBattingEvent& /*e*/) {}
-void CGame::CheckPitchingRecords(const SPitchingEvent& /*e*/, CPlayer* /*pitcher*/) {}
-void CGame::CheckRunAndStealRecords(int /*runs*/, int /*stolenBases*/, CPlayer* /*runner*/) {}
 void CGame::WriteMilestoneStory(int /*kind*/, CPlayer* /*batter*/, CPlayer* /*pitcher*/) {}
-void CGame::PostLongHomeRunNews(const std::string& /*line*/, bool /*leagueNews*/) {}
 
 // The post-game work of the destructor, so far: the players' statuses for
 // the next game and the clearing of their per-game data. Box score, team

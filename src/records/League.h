@@ -337,6 +337,8 @@ public:
     void AppendNews(const std::string& line);
     void AppendInjuryNews(const std::string& line);
     void AppendTransaction(const std::string& line);
+    void ClearTodayNews();
+    void AppendTodayNews(const std::string& text);
 };
 
 extern CLeague g_League;

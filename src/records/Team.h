@@ -410,8 +410,10 @@ public:
     void GenerateAutoLineups(bool rebuildActiveList);
     int GetRosterLevel(int playerId) const;
     void AppendNews(const std::string& line);
+    void AppendInjuryNews(const std::string& line);
     void AppendTransaction(const std::string& line);
     void AppendDevelopmentNews(const std::string& line);
+    void AppendHistory(const std::string& line);
     void FireStaff(int role);
     void Export();
     void Import();

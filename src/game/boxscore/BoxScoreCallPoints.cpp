@@ -1,0 +1,3 @@
+#include "game/boxscore/BoxScoreCallPoints.h"
+
+void CallShowBoxScore(int /*gameKey*/) {}

@@ -1,0 +1,165 @@
+// After a finished league game every player of both active rosters is
+// looked at once more: big hitting games, cycles, career milestones, six
+// hits, multi-homer games, big RBI and run games and big strikeout games
+// reach the team and league news, the feat lists, the special-events
+// counters and the newspaper.
+#include <memory>
+#include <string>
+
+#include "game/Game.h"
+#include "game/stats/GameText.h"
+#include "game/stats/StoryCallPoints.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/PlayerStats.h"
+#include "records/Random.h"
+#include "records/SpecialEvents.h"
+#include "records/Team.h"
+#include "season/LeagueHistoryLogs.h"
+
+namespace {
+
+struct SMilestone {
+    int Count;
+    const char* Text;
+};
+
+constexpr SMilestone kHomeRunMilestones[] = {{500, " hits his 500th career homer!!"},
+                                             {600, " hits his 600th career homer!!"},
+                                             {700, " hits his 700th career homer!!"},
+                                             {800, " hits his 800th career homer!!"}};
+constexpr SMilestone kHitMilestones[] = {{2000, " gets his 2000th career hit!!"},
+                                         {2500, " gets his 2500th career hit!!"},
+                                         {3000, " gets his 3000th career hit!!"},
+                                         {3500, " gets his 3500th career hit!!"},
+                                         {4000, " gets his 4000th career hit!!"}};
+
+// The latest holder of a feat: player id and today's date.
+void MarkLatest(std::int32_t& playerId, std::int32_t& day, std::int32_t& month, std::int32_t& year,
+                const CPlayer& p) {
+    playerId = p.PlayerId;
+    day = g_League.Day;
+    month = g_League.Month;
+    year = g_League.Year;
+}
+
+class CMilestoneCheck {
+public:
+    CMilestoneCheck(CGame& game, int side, CPlayer& player)
+        : game_(game), team_(*game.TeamOfSide(side)), player_(player), won_(game.IsLeading(side)),
+          name_(CGame::FullName(player)), against_(" against " + TeamNameOf(*game.TeamOfSide(1 - side))),
+          leagueHead_("1    " + TeamAbbreviationOf(team_) + ": ") {}
+
+    void Run() {
+        const SplitBattingLine& g = player_.GameBattingLine;
+        if (g.Hits >= 4) TeamNews(" has " + std::to_string(g.Hits) + " hits" + against_ + ".");
+        CheckCycleOrBigGame();
+        if (!game_.IsPostseasonGame) {
+            CheckMilestoneList(kHomeRunMilestones, g.HomeRuns, GetCareerHomeRuns(player_));
+            CheckMilestoneList(kHitMilestones, g.Hits, GetCareerHits(player_));
+        }
+        if (g.Hits >= 6) {
+            LeagueNews(" has " + std::to_string(g.Hits) + " hits" + against_ + ".");
+            AppendSixHitLog("1 " + LeagueDateText() + ", " + std::to_string(g.Hits) + " H in " +
+                            std::to_string(g.AtBats) + " AB, " + name_ + " (" + TeamAbbreviationOf(team_) + "), " +
+                            std::to_string(g.HomeRuns) + " HR, " + std::to_string(g.RunsBattedIn) + " RBI");
+        }
+        CheckHomeRuns();
+        CheckRunsBattedIn();
+        if (g.Runs >= 4) TeamNews(" scores " + std::to_string(g.Runs) + " runs" + against_ + ".");
+        CheckStrikeouts();
+    }
+
+private:
+    void TeamNews(const std::string& text) { team_.AppendNews("1    " + name_ + text); }
+    void LeagueNews(const std::string& text) { g_League.AppendNews(leagueHead_ + name_ + text); }
+
+    void CheckCycleOrBigGame() {
+        const SplitBattingLine& g = player_.GameBattingLine;
+        const int singles = g.Hits - g.Doubles - g.Triples - g.HomeRuns;
+        if (singles >= 1 && g.Doubles >= 1 && g.Triples >= 1 && g.HomeRuns >= 1) {
+            CSpecialEvents* events = g_SpecialEvents.get();
+            if (events) ++events->Cycles;
+            CallWriteHittingStory(3, game_, player_);
+            if (events)
+                MarkLatest(events->LastCyclePlayerId, events->LastCycleDay, events->LastCycleMonth, events->LastCycleYear,
+                           player_);
+            TeamNews(" hits for the cycle" + against_ + "!");
+            LeagueNews(" hits for the cycle" + against_ + "!");
+            return;
+        }
+        const int totalBases = singles + 2 * g.Doubles + 3 * g.Triples + 4 * g.HomeRuns;
+        if ((g.Hits >= 6 || (g.Hits >= 5 && totalBases >= 10)) && won_ && g.HomeRuns < 3)
+            CallWriteHittingStory(2, game_, player_);
+    }
+
+    // News only for a player who began the game one short of the milestone.
+    template <std::size_t N>
+    void CheckMilestoneList(const SMilestone (&milestones)[N], int inGame, int career) {
+        if (inGame < 1) return;
+        for (const SMilestone& m : milestones)
+            if (career - inGame == m.Count - 1) g_League.AppendNews(leagueHead_ + name_ + m.Text);
+    }
+
+    void CheckHomeRuns() {
+        static constexpr const char* kVerbs[3] = {"slams", "hits", "crushes"};
+        const SplitBattingLine& g = player_.GameBattingLine;
+        const std::string text =
+            std::string(" ") + kVerbs[RandomInt(3) - 1] + " " + std::to_string(g.HomeRuns) + " homers" + against_ + ".";
+        if (g.HomeRuns >= 2) TeamNews(text);
+        if (g.HomeRuns < 3) return;
+        CSpecialEvents* events = g_SpecialEvents.get();
+        if (events) ++events->MultiHomerGames;
+        if (won_) CallWritePitchingStory(1, game_, &player_);
+        if (events)
+            MarkLatest(events->LastMultiHomerPlayerId, events->LastMultiHomerDay, events->LastMultiHomerMonth,
+                       events->LastMultiHomerYear, player_);
+        LeagueNews(text);
+        AppendThreeHomerLog("1 " + LeagueDateText() + ", " + std::to_string(g.HomeRuns) + " HR, " + name_ + " (" +
+                            TeamAbbreviationOf(team_) + "), " + std::to_string(g.RunsBattedIn) + " RBI");
+    }
+
+    void CheckRunsBattedIn() {
+        const int rbi = player_.GameBattingLine.RunsBattedIn;
+        auto text = [&] {
+            return CoinFlip() ? " drives in " + std::to_string(rbi) + " runs" + against_ + "."
+                              : " has " + std::to_string(rbi) + " RBI" + against_ + ".";
+        };
+        if (rbi >= 5) TeamNews(text());
+        if (rbi >= 8) LeagueNews(text());
+    }
+
+    void CheckStrikeouts() {
+        const SplitPitchingLine& g = player_.GamePitchingLine;
+        const int k = g.Strikeouts;
+        auto text = [&] {
+            return CoinFlip() ? " strikes out " + std::to_string(k) + against_ + "."
+                              : " fans " + std::to_string(k) + " batters" + against_ + ".";
+        };
+        if (k >= 11) TeamNews(text());
+        if (k < 15) return;
+        LeagueNews(text());
+        AppendFifteenStrikeoutLog("1 " + LeagueDateText() + ", " + std::to_string(k) + " Ks, " + name_ + " (" +
+                                  TeamAbbreviationOf(team_) + "), " + std::to_string(g.Innings) + "." +
+                                  std::to_string(g.Thirds) + " IP, " + std::to_string(g.Hits) + " HA, " +
+                                  std::to_string(g.EarnedRuns) + " ER, " + std::to_string(g.Walks) + " BB");
+    }
+
+    CGame& game_;
+    CTeam& team_;
+    CPlayer& player_;
+    bool won_;
+    std::string name_;
+    std::string against_;
+    std::string leagueHead_;
+};
+
+} // namespace
+
+void CGame::CheckCareerMilestones() {
+    for (int side : {SIDE_AWAY, SIDE_HOME}) {
+        if (!TeamOfSide(side) || !TeamOfSide(1 - side)) return;
+        for (CPlayer* p : PlayersIn(TeamOfSide(side)->Players))
+            if (p) CMilestoneCheck(*this, side, *p).Run();
+    }
+}

@@ -1,0 +1,79 @@
+// The league's dated news logs: the league news with its copy of the day's
+// headlines for the ticker, the injury log and the transaction log. Each
+// keeps its own day marker in the league object; the first item of a new
+// day opens a day block.
+#include <cstdio>
+#include <string>
+
+#include "news/NewsDayHeader.h"
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/NameTables.h"
+
+namespace {
+
+constexpr const char* kLeagueNews = "lnews.txt";
+constexpr const char* kTodayNews = "today.txt";
+constexpr const char* kInjuryNews = "linj.txt";
+constexpr const char* kTransactions = "ltrans.txt";
+
+plat::TextFile OpenNewsFile(const char* name, const char* mode) {
+    return plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, name), mode);
+}
+
+void WriteLine(std::FILE* file, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fputc('\n', file);
+}
+
+// Opens a day block first when the day differs from the marker; the marker
+// moves to the new day even when the file cannot be opened. Returns whether
+// the item was written.
+template <typename OnNewDay>
+bool AppendDatedItem(const CLeague& league, const char* name, std::int32_t& marker, const std::string& item,
+                     OnNewDay onNewDay) {
+    plat::TextFile file = OpenNewsFile(name, "a");
+    if (marker != league.CurrentDay) {
+        marker = league.CurrentDay;
+        WriteNewsDayHeader(file.get(), league);
+        onNewDay();
+    }
+    if (!file) return false;
+    WriteLine(file.get(), item);
+    return true;
+}
+
+} // namespace
+
+void CLeague::AppendNews(const std::string& line) {
+    const bool written = AppendDatedItem(*this, kLeagueNews, LastNewsDay, line, [this] {
+        ClearTodayNews();
+        AppendTodayNews(" News from " + GetWeekdayName(Weekday) + " " + std::to_string(Month) + "/" +
+                        std::to_string(Day) + "/" + std::to_string(Year) + " :\n");
+    });
+    if (written) AppendTodayNews(line);
+}
+
+void CLeague::AppendInjuryNews(const std::string& line) {
+    AppendDatedItem(*this, kInjuryNews, LastInjuryNewsDay, line, [] {});
+}
+
+void CLeague::AppendTransaction(const std::string& line) {
+    AppendDatedItem(*this, kTransactions, LastTransactionDay, line, [] {});
+}
+
+void CLeague::ClearTodayNews() { OpenNewsFile(kTodayNews, "w"); }
+
+// The ticker shows plain sentences: the style digit and the blanks after
+// it are dropped.
+void CLeague::AppendTodayNews(const std::string& text) {
+    plat::TextFile file = OpenNewsFile(kTodayNews, "a");
+    if (!file) return;
+    std::string shown = text;
+    if (!shown.empty()) shown.erase(0, 1);
+    const std::size_t start = shown.find_first_not_of(' ');
+    shown.erase(0, start == std::string::npos ? shown.size() : start);
+    WriteLine(file.get(), shown);
+}
