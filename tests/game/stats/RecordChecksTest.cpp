@@ -1,0 +1,215 @@
+// Records change hands during a game: the entry takes the new holder's
+// value, name, team and date, and a change of holder with a large enough
+// value is announced in the team news, the league news and the game notes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "StatsFixture.h"
+#include "game/stats/RecordRows.h"
+#include "records/FileNames.h"
+
+namespace {
+
+class RecordChecks : public StatsFixture {
+protected:
+    static void Hold(RecordEntry* entry, int value, int holder) {
+        ASSERT_NE(entry, nullptr);
+        entry->CountValue = value;
+        entry->HolderId = holder;
+    }
+    static RecordEntry& SubLeague(int kind) { return *g_RecordBook->SubLeagueEntry(0, kind); }
+    static RecordEntry& Team(int team, int kind) { return *g_RecordBook->TeamEntry(team, kind); }
+    // No longer a rookie: 500 career at-bats and 100 innings before this season.
+    static void Veteran(CPlayer& p) {
+        p.BattingHistory[0].Year = 2000;
+        p.BattingHistory[0].AtBats = 500;
+        p.PitchingHistory[0].Year = 2000;
+        p.PitchingHistory[0].Innings = 100;
+    }
+};
+
+TEST_F(RecordChecks, ASixHitGameTakesTheSubLeagueRecordAndIsAnnouncedAndSaved) {
+    Hold(&SubLeague(REC_HITS_IN_GAME), 6, 999);
+    CPlayer& batter = HomeBatter();
+    HomeBats(batter);
+    Game().Inning = 7;
+    for (int hit = 0; hit < 6; ++hit) Single();
+
+    const RecordEntry& entry = SubLeague(REC_HITS_IN_GAME);
+    EXPECT_EQ(entry.CountValue, 6);
+    EXPECT_EQ(entry.HolderId, 13);
+    EXPECT_EQ(ReadFixedBuffer(entry.HolderName), "Batter Number13");
+    EXPECT_EQ(ReadFixedBuffer(entry.HolderTeam), "Averagetown");
+    EXPECT_EQ(entry.RecordDay, 15);
+    EXPECT_EQ(entry.RecordMonth, 6);
+    EXPECT_EQ(entry.RecordYear, 2001);
+    EXPECT_TRUE(Game().RecordBroken);
+
+    const std::string text = "Batter Number13 sets a new single game L1-Record for Hits with 6!!!";
+    EXPECT_EQ(Items("tnews1.txt"), std::vector<std::string>{"1     " + text});
+    EXPECT_EQ(Items("lnews.txt"), std::vector<std::string>{"1     AVT: " + text});
+    EXPECT_NE(NoteText().find(text), std::string::npos);
+
+    g_RecordBook->Save();
+    const std::string file = ReadWholeFile(LeaguePath(fname::kRecords));
+    ASSERT_EQ(file.size(), kRecordBookFileSize);
+    RecordEntry saved;
+    std::memcpy(&saved, file.data() + REC_HITS_IN_GAME * sizeof(RecordEntry), sizeof saved);
+    EXPECT_EQ(saved.CountValue, 6);
+    EXPECT_EQ(saved.RecordDay, 15);
+    EXPECT_EQ(saved.RecordMonth, 6);
+    EXPECT_EQ(saved.RecordYear, 2001);
+}
+
+TEST_F(RecordChecks, HitsInExtraInningsGoToTheExtraInningEntryOnly) {
+    Hold(&SubLeague(REC_HITS_IN_EXTRA_INNING_GAME), 4, 999);
+    Veteran(HomeBatter());
+    HomeBats(HomeBatter());
+    Game().Inning = 8;
+    for (int hit = 0; hit < 4; ++hit) Single();
+    EXPECT_EQ(SubLeague(REC_HITS_IN_GAME).CountValue, 4);
+    EXPECT_EQ(SubLeague(REC_HITS_IN_EXTRA_INNING_GAME).HolderId, 999);
+
+    Game().Inning = 11;
+    Single();
+    EXPECT_EQ(SubLeague(REC_HITS_IN_GAME).CountValue, 4);
+    EXPECT_EQ(SubLeague(REC_HITS_IN_EXTRA_INNING_GAME).CountValue, 5);
+    const std::string text = "Batter Number13 sets a new single Extra-Inning Game L1-Record for Hits with 5!!!";
+    EXPECT_EQ(Items("tnews1.txt"), std::vector<std::string>{"1     " + text});
+    EXPECT_TRUE(Items("lnews.txt").empty());
+
+    Single();  // extends his own record: no news
+    EXPECT_EQ(SubLeague(REC_HITS_IN_EXTRA_INNING_GAME).CountValue, 6);
+    EXPECT_EQ(Items("tnews1.txt").size(), 1u);
+    EXPECT_TRUE(Items("lnews.txt").empty());
+}
+
+TEST_F(RecordChecks, ASeasonRecordOfBothSectionsWritesBothNewsSetsSubLeagueFirst) {
+    CPlayer& batter = HomeBatter();
+    Veteran(batter);
+    batter.SeasonBatting.HomeRuns = 24;
+    Hold(&Team(1, REC_HOME_RUNS), 20, 999);
+    Hold(&SubLeague(REC_HOME_RUNS), 22, 998);
+    HomeBats(batter);
+    HomeRun();
+
+    EXPECT_EQ(Team(1, REC_HOME_RUNS).CountValue, 25);
+    EXPECT_EQ(SubLeague(REC_HOME_RUNS).CountValue, 25);
+    EXPECT_EQ(Items("lnews.txt"),
+              (std::vector<std::string>{
+                  "1     AVT: Batter Number13 sets a new season L1-Record for Homeruns with 25!!!",
+                  "1     AVT: Batter Number13 sets a new season Averagetown-Record for Homeruns with 25!!!"}));
+    EXPECT_EQ(Items("tnews1.txt"),
+              (std::vector<std::string>{"1     Batter Number13 sets a new season L1-Record for Homeruns with 25!!!",
+                                        "1     Batter Number13 sets a new season Team-Record for Homeruns with 25!!!"}));
+    EXPECT_NE(NoteText().find("Batter Number13 sets a new season L1-Record for Homeruns with 25!!! "
+                              "Batter Number13 sets a new season Team-Record for Homeruns with 25!!!"),
+              std::string::npos);
+}
+
+// The procedure on a season row, from the states of the two entries.
+TEST_F(RecordChecks, ASeasonRowComparesTheTeamEntryFirst) {
+    const SRecordRow row{REC_HOME_RUNS,        RecordShape::Season, false, RookieTest::None,      false, 20, 20,
+                         " sets a new season ", "-Record X ",        " Team-Record X ", "!", RecordFlag::EveryChange,
+                         RecordFlag::EveryChange};
+    struct SCase {
+        const char* Name;
+        int TeamValue, TeamHolder, SubValue, SubHolder, Value;
+        int TeamAfter, SubAfter;
+        std::size_t TeamLines, LeagueLines;
+        bool Flag;
+    };
+    const SCase cases[] = {
+        {"blank book: silent holder", 0, 0, 0, 0, 5, 5, 5, 0, 0, true},
+        {"below the team record", 30, 999, 10, 998, 25, 30, 10, 0, 0, false},
+        {"team record only", 20, 999, 40, 998, 25, 25, 40, 1, 1, true},
+        {"ties take both", 25, 999, 25, 998, 25, 25, 25, 2, 2, true},
+        {"own records extended", 22, 13, 22, 13, 25, 25, 25, 0, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        g_RecordBook->Clear();
+        std::filesystem::remove(LeagueSubPath("news", "tnews1.txt"));
+        std::filesystem::remove(LeagueSubPath("news", "lnews.txt"));
+        Game().RecordBroken = false;
+        Hold(&Team(1, REC_HOME_RUNS), c.TeamValue, c.TeamHolder);
+        Hold(&SubLeague(REC_HOME_RUNS), c.SubValue, c.SubHolder);
+        RunRecordRow(Game(), row, HomeBatter(), *Game().HomeTeam(), c.Value);
+        EXPECT_EQ(Team(1, REC_HOME_RUNS).CountValue, c.TeamAfter);
+        EXPECT_EQ(SubLeague(REC_HOME_RUNS).CountValue, c.SubAfter);
+        EXPECT_EQ(Items("tnews1.txt").size(), c.TeamLines);
+        EXPECT_EQ(Items("lnews.txt").size(), c.LeagueLines);
+        EXPECT_EQ(Game().RecordBroken, c.Flag);
+        if (c.TeamAfter == c.Value) {
+            EXPECT_EQ(Team(1, REC_HOME_RUNS).HolderId, 13);
+        }
+    }
+}
+
+TEST_F(RecordChecks, RookieTestsStopAtTheirBounds) {
+    CPlayer& p = HomeBatter();
+    p.BattingHistory[0].Year = 2000;
+    p.BattingHistory[0].AtBats = 129;
+    p.SeasonBatting.AtBats = 300;
+    EXPECT_TRUE(IsRookieBatter(p));
+    p.BattingHistory[0].AtBats = 130;
+    EXPECT_FALSE(IsRookieBatter(p));
+    p.PitchingHistory[0].Year = 2000;
+    p.PitchingHistory[0].Innings = 25;
+    p.SeasonPitching.Innings = 150;
+    EXPECT_TRUE(IsRookiePitcher(p));
+    p.PitchingHistory[0].Innings = 26;
+    EXPECT_FALSE(IsRookiePitcher(p));
+}
+
+TEST_F(RecordChecks, ExhibitionsAndForeignSectionNumbersLeaveTheBookAlone) {
+    const CRecordBook blank;
+    HomeBats(HomeBatter());
+    Game().IsExhibition = true;
+    for (int hit = 0; hit < 6; ++hit) HomeRun();
+    EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &blank.Record(), sizeof(CRecordBookRecord)), 0);
+
+    Game().IsExhibition = false;
+    Game().HomeTeam()->TeamNumber = 200;
+    Game().HomeTeam()->SubLeague = 7;
+    for (int hit = 0; hit < 6; ++hit) HomeRun();
+    EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &blank.Record(), sizeof(CRecordBookRecord)), 0);
+    EXPECT_TRUE(Items("lnews.txt").empty());
+}
+
+TEST_F(RecordChecks, AWinsRecordOfBothSectionsIsAnnouncedInOrder) {
+    CPlayer& p = AwayPitcher();
+    Veteran(p);
+    p.SeasonPitching.Wins = 21;
+    Game().PitchersUsed[SIDE_AWAY] = {&p};
+    Game().PitchersUsed[SIDE_HOME].clear();
+    Game().WinningPitcher = &p;
+    Hold(&Team(2, REC_WINS), 20, 999);
+    Hold(&SubLeague(REC_WINS), 20, 998);
+    Game().RecordDecisionRecords();
+    EXPECT_EQ(Items("lnews.txt"),
+              (std::vector<std::string>{"1     MED: Pitcher Number26 sets a new season L1-Record for Wins with 21!!!",
+                                        "1     MED: Pitcher Number26 sets a new season Mediancity-Record for Wins with 21!!!"}));
+    EXPECT_EQ(Items("tnews2.txt"),
+              (std::vector<std::string>{"1     Pitcher Number26 sets a new season L1-Record for Wins with 21!!!",
+                                        "1     Pitcher Number26 sets a new season Team-Record for Wins with 21!!!"}));
+    EXPECT_FALSE(Game().RecordBroken);
+}
+
+TEST_F(RecordChecks, ALossesRecordEndsWithAFullStopAndStaysOutOfTheLeagueNews) {
+    CPlayer& p = AwayPitcher();
+    Veteran(p);
+    p.SeasonPitching.Losses = 11;
+    Game().PitchersUsed[SIDE_AWAY] = {&p};
+    Game().PitchersUsed[SIDE_HOME].clear();
+    Game().LosingPitcher = &p;
+    Hold(&Team(2, REC_LOSSES), 10, 999);
+    Hold(&SubLeague(REC_LOSSES), 12, 998);
+    Game().RecordDecisionRecords();
+    EXPECT_EQ(Items("tnews2.txt"),
+              std::vector<std::string>{"1     Pitcher Number26 sets a new season Team-Record for Losses with 11."});
+    EXPECT_TRUE(Items("lnews.txt").empty());
+}
+
+} // namespace

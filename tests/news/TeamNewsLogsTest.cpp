@@ -1,0 +1,95 @@
+// The five team logs: dated ones open each league day with one header per
+// team object, the history log never does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Team.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class TeamNewsLogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "news.lg";
+        std::filesystem::create_directories(LeagueSubPath("news", ""));
+        g_League = CLeague();
+        SetDay(91, 1, 4, 1);
+        team_.TeamNumber = 12;
+    }
+    void TearDown() override {
+        g_League = CLeague();
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+    static void SetDay(int dayOfYear, int day, int month, int weekday) {
+        g_League.CurrentDay = static_cast<std::int16_t>(dayOfYear);
+        g_League.Day = static_cast<std::int16_t>(day);
+        g_League.Month = static_cast<std::int16_t>(month);
+        g_League.Year = 2001;
+        g_League.Weekday = static_cast<std::int16_t>(weekday);
+    }
+    static std::string Log(const std::string& name) { return ReadWholeFile(LeagueSubPath("news", name)); }
+
+    CTeam team_;
+
+private:
+    TempFolder folder_;
+    std::string savedProgramDir_;
+    std::string savedLeagueFolder_;
+};
+
+TEST_F(TeamNewsLogs, EachDatedLogOpensTheDayOnceAndKeepsItsOwnDay) {
+    struct SLog {
+        void (CTeam::*Append)(const std::string&);
+        const char* File;
+        std::int32_t CTeamRecord::*Day;
+    };
+    const SLog logs[] = {{&CTeam::AppendNews, "tnews12.txt", &CTeamRecord::LastNewsDay},
+                         {&CTeam::AppendInjuryNews, "tinj12.txt", &CTeamRecord::LastInjuryNewsDay},
+                         {&CTeam::AppendDevelopmentNews, "tdev12.txt", &CTeamRecord::LastDevelopmentNewsDay},
+                         {&CTeam::AppendTransaction, "ttrans12.txt", &CTeamRecord::LastTransactionDay}};
+    for (const SLog& log : logs) {
+        SCOPED_TRACE(log.File);
+        SetDay(91, 1, 4, 1);
+        (team_.*log.Append)("1    first");
+        (team_.*log.Append)("");
+        SetDay(92, 2, 4, 2);
+        (team_.*log.Append)("1    second");
+        EXPECT_EQ(Log(log.File),
+                  "~\n\n6 Monday 4/1/2001 :\n1    first\n\n~\n\n6 Tuesday 4/2/2001 :\n1    second\n");
+        EXPECT_EQ(team_.*log.Day, 92);
+    }
+}
+
+TEST_F(TeamNewsLogs, ADayFieldOfZeroGetsAHeaderEvenOnTheSameDay) {
+    team_.AppendNews("1    before the reset");
+    team_.LastNewsDay = 0;
+    team_.AppendNews("1    after the reset");
+    EXPECT_EQ(Log("tnews12.txt"), "~\n\n6 Monday 4/1/2001 :\n1    before the reset\n"
+                                  "~\n\n6 Monday 4/1/2001 :\n1    after the reset\n");
+}
+
+TEST_F(TeamNewsLogs, HistoryTakesItemsWithoutHeaders) {
+    team_.AppendHistory("6 2001 RECAP:");
+    SetDay(92, 2, 4, 2);
+    team_.AppendHistory("1    a line");
+    EXPECT_EQ(Log("this12.txt"), "6 2001 RECAP:\n1    a line\n");
+}
+
+TEST_F(TeamNewsLogs, WithoutANewsFolderNothingIsWrittenAndTheDayStays) {
+    std::filesystem::remove_all(LeagueSubPath("news", ""));
+    team_.AppendNews("1    lost");
+    team_.AppendHistory("1    lost");
+    EXPECT_FALSE(std::filesystem::exists(LeagueSubPath("news", "tnews12.txt")));
+    EXPECT_EQ(team_.LastNewsDay, 0);
+}
+
+} // namespace

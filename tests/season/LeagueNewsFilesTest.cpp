@@ -1,0 +1,99 @@
+// The league news log with the ticker's copy of the day, the injury and
+// transaction logs, and the feat lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "season/LeagueHistoryLogs.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class LeagueNewsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "news.lg";
+        std::filesystem::create_directories(LeagueSubPath("news", ""));
+        g_League = CLeague();
+        SetDay(91, 1, 4, 1);
+    }
+    void TearDown() override {
+        g_League = CLeague();
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+    static void SetDay(int dayOfYear, int day, int month, int weekday) {
+        g_League.CurrentDay = static_cast<std::int16_t>(dayOfYear);
+        g_League.Day = static_cast<std::int16_t>(day);
+        g_League.Month = static_cast<std::int16_t>(month);
+        g_League.Year = 2001;
+        g_League.Weekday = static_cast<std::int16_t>(weekday);
+    }
+    static std::string File(const std::string& name) { return ReadWholeFile(LeagueSubPath("news", name)); }
+
+private:
+    TempFolder folder_;
+    std::string savedProgramDir_;
+    std::string savedLeagueFolder_;
+};
+
+TEST_F(LeagueNewsFiles, NewsOpensADayBlockAndRestartsTheTickerCopy) {
+    g_League.AppendNews("1    AVT: Joe Smith hits for the cycle against Mediancity!");
+    g_League.AppendNews("6    HEADLINE");
+    g_League.AppendNews("6   ");
+    g_League.AppendNews("");
+    EXPECT_EQ(File("lnews.txt"), "~\n\n6 Monday 4/1/2001 :\n1    AVT: Joe Smith hits for the cycle against Mediancity!\n"
+                                 "6    HEADLINE\n6   \n\n");
+    EXPECT_EQ(File("today.txt"), "News from Monday 4/1/2001 :\n\nAVT: Joe Smith hits for the cycle against Mediancity!\n"
+                                 "HEADLINE\n\n\n");
+    EXPECT_EQ(g_League.LastNewsDay, 91);
+
+    SetDay(92, 2, 4, 2);
+    g_League.AppendNews("1    next day");
+    EXPECT_EQ(File("today.txt"), "News from Tuesday 4/2/2001 :\n\nnext day\n");
+    EXPECT_NE(File("lnews.txt").find("6 Monday 4/1/2001 :\n"), std::string::npos);
+    EXPECT_NE(File("lnews.txt").find("~\n\n6 Tuesday 4/2/2001 :\n1    next day\n"), std::string::npos);
+}
+
+TEST_F(LeagueNewsFiles, InjuriesAndTransactionsKeepTheirOwnDaysAndLeaveTheTickerAlone) {
+    g_League.AppendNews("1    news");
+    SetDay(92, 2, 4, 2);
+    g_League.AppendInjuryNews("1    hurt");
+    g_League.AppendTransaction("1    signed");
+    g_League.AppendTransaction("1    released");
+    EXPECT_EQ(File("linj.txt"), "~\n\n6 Tuesday 4/2/2001 :\n1    hurt\n");
+    EXPECT_EQ(File("ltrans.txt"), "~\n\n6 Tuesday 4/2/2001 :\n1    signed\n1    released\n");
+    EXPECT_EQ(File("today.txt"), "News from Monday 4/1/2001 :\n\nnews\n");
+    EXPECT_EQ(g_League.LastNewsDay, 91);
+    EXPECT_EQ(g_League.LastInjuryNewsDay, 92);
+    EXPECT_EQ(g_League.LastTransactionDay, 92);
+}
+
+TEST_F(LeagueNewsFiles, WithoutANewsFolderTheItemIsDroppedButTheDayMoves) {
+    std::filesystem::remove_all(LeagueSubPath("news", ""));
+    g_League.AppendNews("1    lost");
+    g_League.AppendTransaction("1    lost");
+    EXPECT_EQ(g_League.LastNewsDay, 91);
+    EXPECT_EQ(g_League.LastTransactionDay, 91);
+    EXPECT_FALSE(std::filesystem::exists(LeagueSubPath("news", "lnews.txt")));
+}
+
+TEST_F(LeagueNewsFiles, FeatListsAppendTheirLinesAsGiven) {
+    const std::pair<void (*)(const std::string&), const char*> lists[] = {
+        {AppendNoHitterLog, "lnohit.txt"},         {AppendThreeHomerLog, "l3hr.txt"},
+        {AppendSixHitLog, "l6h.txt"},              {AppendFifteenStrikeoutLog, "l15k.txt"},
+        {AppendFiftyHomerLog, "l50hr.txt"},        {AppendTwentyWinLog, "l20w.txt"}};
+    for (const auto& [append, file] : lists) {
+        append("1 4/1/2001, a line");
+        append("");
+        EXPECT_EQ(File(file), "1 4/1/2001, a line\n\n") << file;
+    }
+}
+
+} // namespace
