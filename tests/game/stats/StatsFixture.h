@@ -36,6 +36,11 @@ protected:
         g_RecordBook = std::make_unique<CRecordBook>();
         savedEvents_ = std::move(g_SpecialEvents);
         g_SpecialEvents = std::make_unique<CSpecialEvents>();
+        NewStatsGame();
+    }
+    // A fresh game 7 (the last one's post-game work clears the game lines).
+    void NewStatsGame() {
+        game_.reset();
         game_ = NewGame(7);
         CopyToFixedBuffer("AVT", game_->HomeTeam()->Abbreviation);
         CopyToFixedBuffer("MED", game_->AwayTeam()->Abbreviation);
