@@ -410,6 +410,7 @@ void BuildTemplates(const std::string& data) {
     MakePlayers();
     WriteParks(ReadParks(data));
     WriteSchedule();
+    g_League.InitTeamFinances();
     CRecordBook().Save();
     g_League.Save();
     g_Players.DeleteAll();

@@ -415,6 +415,9 @@ public:
     void AppendDevelopmentNews(const std::string& line);
     void AppendHistory(const std::string& line);
     void FireStaff(int role);
+    // This season's salaries: major-league contracts of the organisation and
+    // the six staff (src/teams/Finances.cpp).
+    int GetPayroll() const;
     void Export();
     void Import();
 

@@ -11,21 +11,6 @@ constexpr int kAllStarBreakDays = 3;  // off day, all-star day, off day
 
 const CSubLeague* SubLeague(int s) { return g_League.GetSubLeague(s); }
 
-// Empties every game slot of the year and restarts the game numbers (the
-// league's schedule clearing, which the season engine also offers).
-void ClearWholeSchedule() {
-    CScheduleDay day;
-    for (int d = 1; d <= kDaysPerYear; ++d) {
-        day.Record() = CScheduleDayRecord{};
-        day.Load(d);
-        std::fill(std::begin(day.Games), std::end(day.Games), CGameSlot{});
-        day.Reserved500 = 0;
-        day.ExtraDay = 0;
-        day.Year = g_League.Year;
-        day.Save(d);
-    }
-    g_League.NextGameId = 1;
-}
 } // namespace
 
 CScheduleGenerator::~CScheduleGenerator() { Buttons.DeleteAll(); }
@@ -134,7 +119,7 @@ bool CScheduleGenerator::PairTeams() {
 
 bool CScheduleGenerator::Generate(const std::function<void(const char* text)>& showWaitBox) {
     if (showWaitBox) showWaitBox("GENERATING SCHEDULE");
-    ClearWholeSchedule();
+    g_League.ClearSchedule();
     if (!CanSchedule()) return false;
 
     int D = g_League.SeasonStartDay;

@@ -1,0 +1,20 @@
+#include "platform/FolderTree.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Files.h"
+
+namespace plat {
+
+bool RemoveFolderTree(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = ResolvePath(path);
+    // A link is removed as itself, never followed into what it names.
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return false;
+    fs::remove_all(folder, ec);
+    return !ec;
+}
+
+} // namespace plat

@@ -1,0 +1,345 @@
+#include "shell/NewLeagueScreen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <string>
+
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/MenuBar.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "records/League.h"
+
+namespace {
+
+constexpr int kCmdCareer = 1;
+constexpr int kCmdCustom = 2;
+constexpr int kCmdHistoric = 3;
+constexpr int kCmdName = 4;
+constexpr int kCmdGenerate = 5;
+constexpr int kCmdChallenge = 6;
+constexpr int kCmdLeagueCount = 10;
+constexpr int kCmdDivisions = 11;
+constexpr int kCmdPlayers = 12;
+constexpr int kCmdRecordBook = 13;
+constexpr int kCmdStartingYear = 14;
+constexpr int kCmdLeague1Teams = 20;  // + division 1..3
+constexpr int kCmdLeague2Teams = 30;  // + division 1..3
+constexpr int kCmdDatabase = 100;
+constexpr int kCmdImportYear = 101;
+constexpr int kCmdHitterAdjust = 102;
+constexpr int kCmdPitcherAdjust = 103;
+constexpr int kCmdBadHitter = 104;
+constexpr int kCmdBadPitcher = 105;
+constexpr int kCmdGenericSplits = 106;
+constexpr int kCmdWholeCareer = 107;
+
+constexpr int kHistoricDefaultYear = 1955;
+constexpr int kFirstImportYear = 1900;
+constexpr int kLastImportYear = 2000;
+
+const char* const kPlayersModeNames[] = {"Default Players", "Fictional Players", "NONE"};
+
+// Descriptions: font 5, white, centred with shadow.
+void DrawDescription(int y, const std::string& text) {
+    SetFontNumber(5);
+    SetTextColourIndex(COLOUR_WHITE);
+    SetTextAnchor(6);
+    PaintShadowText(510, y, text);
+}
+
+// The value beside a button: font 5, white, left-aligned.
+void DrawValue(int x, int y, const std::string& text, bool shadow = true, int anchor = 0) {
+    SetFontNumber(5);
+    SetTextColourIndex(COLOUR_WHITE);
+    SetTextAnchor(anchor);
+    if (shadow)
+        PaintShadowText(x, y, text);
+    else
+        PaintText(x, y, text);
+}
+
+void DrawPanelAt(int tile, int x, int y, int width, int height) {
+    SelectPanelTile(tile);
+    DrawPanel(x, y, width, height, 200);
+}
+
+// Asks for a number; Escape gives 0, as an empty answer does.
+int AskNumber(const std::string& line1, const std::string& line2) { return ParseTypedNumber(AskText(line1, line2)); }
+
+} // namespace
+
+int ParseTypedNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    // A long run of digits stops at the largest int instead of overflowing.
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), std::numeric_limits<int>::max());
+    return static_cast<int>(negative ? -value : value);
+}
+
+CNewLeagueScreen::~CNewLeagueScreen() { Buttons.DeleteAll(); }
+
+CScreenButton* CNewLeagueScreen::AddButton(int left, int top, int right, int bottom, int command,
+                                           const std::string& caption) {
+    auto* button = new CScreenButton(left, top, right, bottom, command, caption);
+    Buttons.Add(button);
+    return button;
+}
+
+void CNewLeagueScreen::Draw() {
+    BeginScreenUpdate();
+    BlitSurface(g_BackgroundPicture, 0, 0, 1024, 768, 1000);
+    SelectPanelTile(1);
+    DrawFramedPanel(50, 100, 920, 600, 200);
+    DrawPanelAt(14, 60, 110, 900, 45);
+    SetFontNumber(2);
+    SetTextColourIndex(6);
+    SetTextAnchor(6);
+    PaintShadowText(510, 118, "CREATE NEW LEAGUE");
+
+    Buttons.DeleteAll();
+    DrawPanelAt(17, 60, 165, 900, 90);
+    static constexpr struct {
+        int x;
+        int command;
+        const char* caption;
+    } kKinds[] = {{80, kCmdCareer, "2001 Career League"}, {370, kCmdCustom, "Custom League"},
+                  {660, kCmdHistoric, "Historic League"}};
+    for (const auto& kind : kKinds) AddButton(kind.x, 175, kind.x + 250, 205, kind.command, kind.caption);
+    g_DrawColour = COLOUR_WHITE;
+    DrawLineSegment(65, 215, 955, 215);
+
+    switch (LeagueType) {
+    case kLeagueTypeCustom: DrawCustomPage(); break;
+    case kLeagueTypeHistoric: DrawHistoricPage(); break;
+    default: DrawCareerPage(); break;
+    }
+
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons.GetAt(i)->Draw();
+    // The current kind is outlined twice over its button.
+    for (const auto& kind : kKinds) {
+        if (kind.command != LeagueType) continue;
+        g_DrawColour = 2;
+        DrawBoxOutline(kind.x - 1, 174, kind.x + 250, 206);
+        DrawBoxOutline(kind.x - 2, 173, kind.x + 251, 207);
+    }
+    if (g_MenuBar) g_MenuBar->Draw();
+    EndScreenUpdate();
+    FocusIndex = 0;
+    if (!Buttons.IsEmpty()) Buttons.GetAt(0)->Focus();
+}
+
+void CNewLeagueScreen::DrawCareerPage() {
+    DrawDescription(225, "Generates a standard 2001 career league with default rosters and players.");
+    DrawPanelAt(14, 310, 405, 400, 70);
+    AddButton(320, 415, 510, 435, kCmdName, "League Name:");
+    DrawValue(520, 417, LeagueName);
+    AddButton(320, 445, 510, 465, kCmdChallenge, "Challenge Mode:");
+    DrawValue(520, 447, ChallengeMode ? "YES" : "NO");
+    DrawPanelAt(14, 310, 485, 400, 50);
+    AddButton(420, 495, 600, 525, kCmdGenerate, "GENERATE LEAGUE");
+}
+
+void CNewLeagueScreen::DrawCustomPage() {
+    DrawDescription(220, "Generates a league with a custom structure, with default or fictional players.");
+    DrawDescription(235, "A schedule needs to be generated. Use the schedule editor (league setup).");
+    DrawPanelAt(14, 360, 270, 300, 60);
+    AddButton(370, 280, 620, 300, kCmdLeagueCount, "Number of Leagues:");
+    DrawValue(630, 282, std::to_string(LeagueCount), false, 6);
+    AddButton(370, 305, 620, 325, kCmdDivisions, "Number of Divisions in a League:");
+    DrawValue(630, 307, std::to_string(DivisionsPerLeague), false, 6);
+
+    DrawPanelAt(14, 240, 345, 540, 110);
+    for (int league = 0; league < LeagueCount && league < 2; ++league) {
+        const int x = league == 0 ? 250 : 530;
+        SetFontNumber(5);
+        SetTextColourIndex(6);
+        SetTextAnchor(0);
+        PaintShadowText(x, 355, league == 0 ? "League 1:" : "League 2:");
+        for (int d = 1; d <= DivisionsPerLeague && d <= 3; ++d) {
+            const int top = 375 + 25 * (d - 1);
+            AddButton(x, top, x + 200, top + 20, (league == 0 ? kCmdLeague1Teams : kCmdLeague2Teams) + d,
+                      "Number of Teams in Division " + std::to_string(d) + ":");
+            DrawValue(x + 220, top + 2, std::to_string(TeamsPerDivision[league][d - 1]), false);
+        }
+    }
+
+    DrawPanelAt(14, 360, 470, 300, 90);
+    AddButton(370, 480, 530, 500, kCmdPlayers, "Players:");
+    DrawValue(540, 482, kPlayersModeNames[PlayersMode >= 0 && PlayersMode <= 2 ? PlayersMode : 0], false);
+    AddButton(370, 505, 530, 525, kCmdRecordBook, "Record Book:");
+    DrawValue(540, 507, BlankRecordBook ? "Blank" : "Default Records", false);
+    AddButton(370, 530, 530, 550, kCmdStartingYear, "League Starting Year:");
+    DrawValue(540, 532, std::to_string(StartingYear), false);
+
+    DrawPanelAt(14, 310, 575, 400, 40);
+    AddButton(320, 585, 510, 605, kCmdName, "League Name:");
+    DrawValue(520, 587, LeagueName);
+    DrawPanelAt(14, 310, 630, 400, 50);
+    AddButton(420, 640, 600, 670, kCmdGenerate, "GENERATE LEAGUE");
+}
+
+void CNewLeagueScreen::DrawHistoricPage() {
+    DrawDescription(225, "Imports a historical league with real rosters and players, using the free Baseball "
+                         "Archive Database (www.baseball1.com)");
+    DrawPanelAt(14, 310, 265, 400, 70);
+    AddButton(320, 275, 510, 295, kCmdDatabase, "Path to Database:");
+    DrawValue(520, 277, g_League.DatabaseFolder);
+    AddButton(320, 300, 510, 320, kCmdName, "League Name:");
+    DrawValue(520, 302, LeagueName);
+
+    DrawPanelAt(14, 310, 350, 400, 210);
+    const struct {
+        int top;
+        int command;
+        const char* caption;
+        std::string value;
+    } rows[] = {
+        {360, kCmdImportYear, "Import Year:", std::to_string(StartingYear)},
+        {395, kCmdHitterAdjust, "Adjust hitters with less than...",
+         std::to_string(g_League.ImportAdjustHitterAtBats) + " AB"},
+        {420, kCmdPitcherAdjust, "Adjust pitchers with less than...",
+         std::to_string(g_League.ImportAdjustPitcherInnings) + " IP"},
+        {450, kCmdBadHitter, "Make bad hitters with less than...",
+         std::to_string(g_League.ImportBadHitterAtBats) + " AB"},
+        {475, kCmdBadPitcher, "Make bad pitchers with less than...",
+         std::to_string(g_League.ImportBadPitcherInnings) + " IP"},
+        {505, kCmdWholeCareer, "Talent ratings based on:",
+         g_League.ImportWholeCareer ? "Whole career" : "Remaining career"},
+        {530, kCmdGenericSplits, "Make generic L/R splits:", g_League.ImportGenericSplits ? "YES" : "NO"},
+    };
+    for (const auto& row : rows) {
+        AddButton(320, row.top, 560, row.top + 20, row.command, row.caption);
+        DrawValue(570, row.top + 2, row.value);
+    }
+    DrawPanelAt(14, 310, 595, 400, 50);
+    AddButton(420, 605, 600, 635, kCmdGenerate, "IMPORT LEAGUE");
+}
+
+void CNewLeagueScreen::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
+void CNewLeagueScreen::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
+void CNewLeagueScreen::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
+
+void CNewLeagueScreen::HandleMouse() {
+    if (g_MenuBar) g_MenuBar->TakeChoice();
+    if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
+}
+
+void CNewLeagueScreen::Run() {
+    for (;;) {
+        g_ScreenCommand = 0;
+        if (g_MenuBar) g_MenuBar->Update();
+        const bool clicked = PollLeftClick();
+        if (clicked) HandleMouse();
+        if (!clicked || g_ScreenCommand == 0) {
+            const int key = PumpOneMessage();
+            if (key == KEY_ESCAPE)
+                g_ScreenCommand = CMD_BACK;
+            else if (key != 0)
+                HandleButtonKey(Buttons, FocusIndex, key);
+        }
+        const int command = g_ScreenCommand;
+        if (command >= 1 && command <= kCmdWholeCareer) ActOn(command);
+        if ((g_ScreenCommand >= 2000 && g_ScreenCommand <= 2999) || g_ScreenCommand == CMD_QUIT ||
+            g_ScreenCommand == CMD_BACK)
+            return;
+    }
+}
+
+void CNewLeagueScreen::ActOn(int command) {
+    switch (command) {
+    case kCmdCareer: LeagueType = kLeagueTypeCareer; break;
+    case kCmdCustom: LeagueType = kLeagueTypeCustom; break;
+    case kCmdHistoric:
+        LeagueType = kLeagueTypeHistoric;
+        StartingYear = kHistoricDefaultYear;
+        break;
+    case kCmdName:
+        if (std::string name = AskText("Enter new name:", ""); !name.empty()) LeagueName = std::move(name);
+        break;
+    case kCmdGenerate: Generate(); return;
+    case kCmdChallenge: ChallengeMode = !ChallengeMode; break;
+    case kCmdLeagueCount: LeagueCount = LeagueCount == 1 ? 2 : 1; break;
+    case kCmdDivisions: DivisionsPerLeague = DivisionsPerLeague >= 3 ? 1 : DivisionsPerLeague + 1; break;
+    case kCmdPlayers: PlayersMode = PlayersMode >= kPlayersNone ? kPlayersDefault : PlayersMode + 1; break;
+    case kCmdRecordBook: BlankRecordBook = !BlankRecordBook; break;
+    case kCmdStartingYear: StartingYear = AskNumber("Enter starting year:", ""); break;
+    case kCmdLeague1Teams + 1:
+    case kCmdLeague1Teams + 2:
+    case kCmdLeague1Teams + 3:
+    case kCmdLeague2Teams + 1:
+    case kCmdLeague2Teams + 2:
+    case kCmdLeague2Teams + 3: {
+        const int league = command > kCmdLeague2Teams ? 1 : 0;
+        const int division = command - (league == 0 ? kCmdLeague1Teams : kCmdLeague2Teams) - 1;
+        const int teams = AskNumber("Enter number of teams:", "");
+        TeamsPerDivision[league][division] = teams > kMaxTeamsPerDivision ? kMaxTeamsPerDivision : teams;
+        break;
+    }
+    case kCmdDatabase: g_League.DatabaseFolder = AskText("Please enter path:", "Example: C:\\DATABASE"); break;
+    case kCmdImportYear: {
+        const int year = AskNumber("Please enter year (1900-2000):", "Example: 1972");
+        if (year >= kFirstImportYear && year <= kLastImportYear)
+            StartingYear = year;
+        else
+            ShowNotice("INVALID YEAR!", "Must be between 1900 and 2000!");
+        break;
+    }
+    case kCmdHitterAdjust: g_League.ImportAdjustHitterAtBats = AskNumber("Please enter at bats:", "Example: 100"); break;
+    case kCmdPitcherAdjust:
+        g_League.ImportAdjustPitcherInnings = AskNumber("Please enter innings pitched:", "Example: 20");
+        break;
+    case kCmdBadHitter: g_League.ImportBadHitterAtBats = AskNumber("Please enter at bats:", "Example: 100"); break;
+    case kCmdBadPitcher:
+        g_League.ImportBadPitcherInnings = AskNumber("Please enter innings pitched:", "Example: 20");
+        break;
+    case kCmdGenericSplits: g_League.ImportGenericSplits = !g_League.ImportGenericSplits; break;
+    case kCmdWholeCareer: g_League.ImportWholeCareer = !g_League.ImportWholeCareer; break;
+    default: return;  // a code of no button here: nothing to redraw
+    }
+    g_ScreenCommand = 0;
+    Draw();
+}
+
+void CNewLeagueScreen::Generate() {
+    switch (LeagueType) {
+    case kLeagueTypeCareer:
+        CreateCareerLeague();
+        g_ScreenCommand = CMD_REDRAW;
+        return;
+    case kLeagueTypeHistoric:
+        CreateHistoricLeague();
+        g_ScreenCommand = CMD_REDRAW;
+        return;
+    default:
+        if (!CheckCustomStructure()) {
+            g_ScreenCommand = 0;
+            Draw();
+            return;
+        }
+        CreateCustomLeague();
+        g_ScreenCommand = CMD_REDRAW;
+        return;
+    }
+}
+
+void CNewLeagueScreen::CreateHistoricLeague() {
+    // The historical database import is not part of the program yet: say
+    // so instead of leaving as if a league had been made.
+    ShowNotice("The historical import is not available.", "No league was created.");
+}
+
+void CreateNewLeague() {
+    auto* screen = new CNewLeagueScreen();
+    screen->Draw();
+    screen->Run();
+    delete screen;
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Random.h"
+#include "records/Coach.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "support/TempFolder.h"
+#include "teams/Finances.h"
+
+namespace {
+
+TEST(MarketLevel, RevenueThresholdsAreExclusive) {
+    const struct {
+        long long revenue;
+        int level;
+    } cases[] = {{0, 1},           {30'000'000, 1}, {30'000'001, 2}, {35'000'001, 3}, {45'000'000, 4},
+                 {55'000'001, 6},  {65'000'001, 7}, {75'000'000, 8}, {80'000'000, 9}, {80'000'001, 10},
+                 {-5'000'000, 1},  {4'000'000'000LL, 10}};
+    for (const auto& c : cases) EXPECT_EQ(MarketLevelFromRevenue(c.revenue), c.level) << c.revenue;
+
+    CTeam team;
+    team.BroadcastingRevenueLastYear = 20'000'000;
+    team.AttendanceRevenueLastYear = 15'000'000;
+    team.MerchandisingRevenueLastYear = 5'000'001;
+    team.BroadcastingRevenue = 90'000'000;  // this season's figures do not count
+    EXPECT_EQ(GetMarketLevelFromRevenue(team), 4);
+}
+
+class FinancesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "test.lg";
+        std::filesystem::create_directory(LeagueFolderPath());
+        g_League = CLeague();
+        plat::ClearScriptedDraws();
+    }
+    void TearDown() override {
+        plat::ClearScriptedDraws();
+        g_Players.DeleteAll();
+        g_League = CLeague();
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+
+    static CPlayer* AddPlayer(int salary, bool major) {
+        auto* player = new CPlayer();
+        g_Players.Add(player);
+        player->PlayerId = static_cast<std::int16_t>(g_Players.GetSize());
+        player->HasMajorContract() = major ? 1 : 0;
+        player->Contract.Salary = salary;
+        return player;
+    }
+
+    TempFolder folder_;
+    std::string savedProgramDir_, savedLeagueFolder_;
+};
+
+TEST_F(FinancesTest, PayrollCountsMajorContractsOfTheOrganisationAndTheStaff) {
+    AddPlayer(1'000'000, true);
+    AddPlayer(400'000, false);    // minor-league contract
+    AddPlayer(2'500'000, true);   // on the active roster slot only
+    AddPlayer(3'000'000, true);   // not on the team
+    CCoach coach;
+    coach.Salary = 250'000;
+    coach.Save(1);
+    SaveCoachCount(1);
+
+    CTeam team;
+    team.PlayerSlots[0] = 1;
+    team.PlayerSlots[1] = 2;
+    team.PlayerSlots[260] = 3;
+    team.PlayerSlots[2] = 99;  // an id beyond the players counts nothing
+    team.StaffIds[0] = 1;
+    EXPECT_EQ(team.GetPayroll(), 1'000'000 + 250'000);
+}
+
+TEST_F(FinancesTest, TeamWithoutPayrollIsFiguredAtFiftyMillionAndKeepsNone) {
+    g_League.TeamCount = 2;
+    CTeam plain;
+    plain.Save(1);
+    CTeam big;
+    big.Market = 10;
+    big.TotalAttendance = 3'000'000;
+    big.FanLoyalty = 2;
+    big.Save(2);
+    plat::ScriptRandomDraws({0, 0, 0, 0});  // RandomInt gives 1 each time
+
+    g_League.InitTeamFinances();
+
+    CTeam team;
+    team.Load(1);
+    EXPECT_EQ(team.FanLoyalty, 5);
+    EXPECT_EQ(team.TotalAttendance, 2'300'000);
+    EXPECT_EQ(team.TicketPrice, 7);
+    EXPECT_EQ(team.AttendanceRevenue, 16'100'000);
+    EXPECT_EQ(team.BroadcastingRevenue, 25'425'000 + 1 + 950'000 + 2'000'000);
+    EXPECT_EQ(team.MerchandisingRevenue, 7'093'750 + 1 - 5'000);
+    EXPECT_EQ(team.Cash, 7'088'751 + 28'375'001 + 16'100'000 - 50'000'000);
+    EXPECT_EQ(team.Market, 5);
+    EXPECT_EQ(team.PlayerExpenses, 0);
+
+    team.Load(2);
+    EXPECT_EQ(team.FanLoyalty, 2);  // a team with a crowd keeps its loyalty
+    EXPECT_EQ(team.AttendanceRevenue, 21'000'000);
+    // (50M - 21M) x 0.75 + 1 + 950,000, times 1.1 for the biggest market.
+    EXPECT_EQ(team.BroadcastingRevenue, 24'970'001 + 2'000'000);
+    EXPECT_EQ(team.MerchandisingRevenue, 6'742'500 + 1 - 5'000);
+    EXPECT_EQ(team.Cash, 6'737'501 + 26'970'001 + 21'000'000 - 50'000'000);
+}
+
+} // namespace
