@@ -13,12 +13,18 @@
 #include "records/Team.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
+#include "shell/NewLeagueScreen.h"
 #include "shell/OpenLeague.h"
 
 namespace {
 
 bool RunOpenLeague() {
     OpenLeagueFromList();
+    return true;
+}
+
+bool RunCreateNewLeague() {
+    CreateNewLeague();
     return true;
 }
 
@@ -70,8 +76,8 @@ bool RunPlayerTrade() {
 
 using enum AfterCommand;
 
-// Screens still to come: 1 the change of season, 3 the season reset, 2003
-// league creation, 2005 the import of an old league, 2011 the calendar,
+// Screens still to come: 1 the change of season, 3 the season reset, 2005
+// the import of an old league, 2011 the calendar,
 // 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
 // league setup, 2017 the newspaper, 2019 the record books, 2021 the
 // free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
@@ -81,7 +87,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_RESET_SEASON, nullptr, Redraw, false},
     {CMD_OPEN_LEAGUE, RunOpenLeague, Redraw, true},
     {CMD_SAVE_LEAGUE, RunSaveLeague, Redraw, false},
-    {CMD_NEW_LEAGUE, nullptr, Redraw, true},
+    {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
     {CMD_EXHIBITION_GAME, RunExhibitionGame, Redraw, false},
     {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
     {CMD_SCHEDULE, nullptr, BackRedraws, true},
