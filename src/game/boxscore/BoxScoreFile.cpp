@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/boxscore/BoxScoreCallPoints.h"
 #include "game/boxscore/BoxScoreText.h"
+#include "game/boxscore/BoxScoreViewer.h"
 #include "game/stats/GameText.h"
 #include "platform/Files.h"
-#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
-#include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Park.h"
 #include "records/Player.h"
@@ -343,10 +341,13 @@ void CGame::WriteBoxScore(bool save) {
     if (!AwayTeam() || !HomeTeam()) return;
     const int key = save ? GameKey : 0;
     {
-        plat::TextFile file =
-            plat::OpenTextFile(LeagueSubPath(fname::kBoxFolder, "box" + std::to_string(key) + ".txt"), "wt");
+        plat::TextFile file = plat::OpenTextFile(BoxScorePath(key), "wt");
         if (!file) return;
         CBoxScoreWriter(*this, file.get()).Write();
     }
-    if (!NoDisplay || SimulatingUntil) CallShowBoxScore(key);
+    // Shown at once when the game is on screen or only waits to be shown again.
+    if (!NoDisplay || SimulatingUntil) {
+        CBoxScoreViewer viewer(key, true);
+        viewer.Run();
+    }
 }

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "../stats/StatsFixture.h"
+#include "display/Input.h"
 #include "game/boxscore/BoxScoreText.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -235,6 +237,22 @@ TEST_F(BoxScoreFile, ParagraphLinesCloseAtTheFirstWordAfterEightyCharacters) {
     EXPECT_EQ(Game().CurrentBoxNoteLine->Text, "1       " + word + " tail ");
     Game().AddBoxScoreNote("cut  short");
     EXPECT_EQ(Game().CurrentBoxNoteLine->Text, "1       " + word + " tail cut ");
+}
+
+// A game on screen shows its box score in the viewer at once.
+class ShownBoxScore : public BoxScoreFile {
+protected:
+    HeadlessDisplay screen_;  // made before the league folder of the fixture
+};
+
+TEST_F(ShownBoxScore, OpensTheViewerOnTheFileJustWritten) {
+    StageTenInningGame();
+    Game().NoDisplay = false;
+    screen_.Key(KEY_ESCAPE);
+    Game().WriteBoxScore(false);
+    EXPECT_TRUE(screen_.HasText("Box Scores"));
+    EXPECT_TRUE(screen_.HasText("   Mediancity at Averagetown "));
+    Game().NoDisplay = true;
 }
 
 TEST(BoxScoreText, InningOrdinals) {

@@ -1,3 +1,0 @@
-#include "game/boxscore/BoxScoreCallPoints.h"
-
-void CallShowBoxScore(int /*gameKey*/) {}

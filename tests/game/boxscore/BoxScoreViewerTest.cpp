@@ -1,0 +1,87 @@
+// The box-score viewer: which file it shows, switching to the game log and
+// back, and closing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "game/boxscore/BoxScoreViewer.h"
+#include "records/LeaguePaths.h"
+#include "support/Headless.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class BoxScoreViewerScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The harness has loaded the pictures and fonts of the program
+        // folder; the league lives in a folder of its own.
+        savedProgramDir_ = g_ProgramDir;
+        savedLeagueFolder_ = g_LeagueFolder;
+        g_ProgramDir = folder_.Path();
+        g_LeagueFolder = "viewer.lg";
+        std::filesystem::create_directories(LeagueSubPath("box", ""));
+        WriteWholeFile(BoxScorePath(0), "1   Game No.: 0.\n6  Exhibition\n");
+        WriteWholeFile(BoxScorePath(12), "1   Game No.: 12.\n");
+        WriteWholeFile(GameLogPath(12), "~\nTop of the 1st\nfirst pitch\n");
+        g_BackBuffer.Fill(0xC0C0C0);
+    }
+    void TearDown() override {
+        g_ProgramDir = savedProgramDir_;
+        g_LeagueFolder = savedLeagueFolder_;
+    }
+
+    HeadlessDisplay screen_;
+
+private:
+    TempFolder folder_;
+    std::string savedProgramDir_;
+    std::string savedLeagueFolder_;
+};
+
+TEST_F(BoxScoreViewerScreen, KeyZeroShowsTheExhibitionBoxScore) {
+    CBoxScoreViewer viewer(0, true);
+    EXPECT_TRUE(screen_.HasText("Box Scores"));
+    EXPECT_TRUE(screen_.HasText("  Exhibition "));
+    EXPECT_EQ(viewer.Page->Count(), 4);  // two lines and the two blank ones
+    screen_.Key(KEY_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(g_ScreenCommand, 0);
+}
+
+TEST_F(BoxScoreViewerScreen, SwitchesToTheGameLogAndBackFromDisk) {
+    CBoxScoreViewer viewer(12, true);
+    screen_.Click(350, 632);  // Show Game Log
+    screen_.Click(505, 665);  // Close
+    viewer.Run();
+    EXPECT_EQ(viewer.ShowBoxScore, 0);
+    EXPECT_TRUE(screen_.HasText("Game Log"));
+    EXPECT_TRUE(screen_.HasText("first pitch "));
+    EXPECT_EQ(viewer.Page->Count(), 5);
+
+    WriteWholeFile(BoxScorePath(12), "1   Game No.: 12.\n1   written later\n");
+    screen_.ClearTexts();
+    screen_.Click(220, 632);  // Show Box Scores
+    screen_.Key(KEY_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.ShowBoxScore, 1);
+    EXPECT_TRUE(screen_.HasText("Box Scores"));
+    EXPECT_TRUE(screen_.HasText("   written later "));
+}
+
+TEST_F(BoxScoreViewerScreen, AGameNeverPlayedGivesAnEmptyPageThatStillCloses) {
+    CBoxScoreViewer viewer(77, false);
+    EXPECT_EQ(viewer.Page->Count(), 2);
+    EXPECT_EQ(viewer.Buttons.GetSize(), 5);
+    const plat::Rgb outside = screen_.Pixel(50, 50);
+    screen_.Key(KEY_DOWN);
+    screen_.Click(220, 632);
+    screen_.Key(KEY_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.Page->Count(), 2);
+    EXPECT_EQ(screen_.Pixel(50, 50), outside);  // darkened only once
+}
+
+} // namespace
