@@ -1,9 +1,9 @@
 // The points where the game hands over to the parts that come later: the
-// game log and commentary, the game screens, the computer manager's
-// decisions, the plays before the pitch, injuries, the end-of-game records,
-// stories and the post-game work. Each does today what a side that does
-// nothing does: no tactic beyond the plain one, no change, no injury, no
-// screen. The parts that arrive replace the bodies here, not the callers.
+// game log and commentary, the game screens, the end-of-game records and the
+// stories. Each does today what a game without them does: no screen, no
+// record. The parts that arrive replace the bodies here, not the callers.
+// (The computer manager, the plays before the pitch, injuries, the player of
+// the game, the leader ranks and the post-game work have files of their own.)
 #include "game/EventCodes.h"
 #include "game/Game.h"
 #include "game/commentary/CommentaryDispatch.h"
@@ -37,65 +37,10 @@ void CGame::PromptContinuePlay() {}
 bool CGame::RunPregameScreen() { return false; }
 void CGame::RunLineupScreen(int /*side*/) {}
 void CGame::ComputeHotColdForm() {}
-void CGame::ComputeLeaderRanks() {}
 void CGame::CreateOutOfTownGames() {}
 void CGame::CheckJumpIn() {}
 bool CGame::AskHumanRunnerDecision(int /*base*/, bool /*isTagUp*/) { return true; }
 
-// ---- Computer manager ----
-
-void CGame::MakeComputerTacticChoice(int kind) {
-    if (kind == 1 && !HumanDefense[FieldingSide]) PitchingTactic = TACTIC_PITCH;
-    if (kind == 2 && !HumanDefense[FieldingSide]) DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
-    if (kind == 3 && !HumanOffense[BattingSide]) OffensiveTactic = TACTIC_SWING_AWAY;
-}
-bool CGame::ShouldChangePitcher(int /*side*/) { return false; }
-void CGame::ChangePitcher(int /*side*/) {}
-void CGame::AnnounceChanges() {}
-bool CGame::ShouldPinchHit(int /*side*/) { return false; }
-void CGame::MakePinchHitter(int /*side*/) {}
-bool CGame::ShouldPinchRun(int /*side*/) { return false; }
-void CGame::MakePinchRunner(int /*side*/) {}
-void CGame::RepairLineup() {}
-void CGame::MakeDefensiveReplacements(int /*side*/) {}
-
-// ---- Plays before the pitch and bunts ----
-
-bool CGame::StealSecond() { return false; }
-bool CGame::StealThird(bool /*doubleSteal*/) { return false; }
-bool CGame::HitAndRun() { return false; }
-bool CGame::TryComputerPrePitchPlay(int /*kind*/) { return false; }
-bool CGame::Bunt(int /*kind*/) { return false; }
-
-// ---- Injuries and replacements ----
-
-bool CGame::RollInjury(CPlayer* /*player*/, int /*situation*/) { return false; }
-void CGame::ReplaceInjuredRunner() {}
-void CGame::ReplaceRunnerOnFirst() {}
-void CGame::ReplaceEjectedBatter(int /*slot*/) {}
-void CGame::ReplaceInjuredFielder() {}
-void CGame::ReplaceInjuredPitcher() {}
-
 // ---- End of the game, records and stories ----
 
-void CGame::ChoosePlayerOfGame() {}
 void CGame::WriteMilestoneStory(int /*kind*/, CPlayer* /*batter*/, CPlayer* /*pitcher*/) {}
-
-// The post-game work of the destructor, so far: the players' statuses for
-// the next game and the clearing of their per-game data. Box score, team
-// records, money, saving and the minor leagues come with their parts.
-void CGame::RunPostGameWork() {
-    LogFile.reset();
-    for (const auto& team : Teams) {
-        if (!team) continue;
-        for (CPlayer* p : PlayersIn(team->Players)) {
-            if (!p) continue;
-            if (p->GameStatus < GAME_STATUS_TIRED) p->GameStatus = GAME_STATUS_AVAILABLE;
-            if (p->PlayingHurt) p->GameStatus = GAME_STATUS_DAY_TO_DAY;
-        }
-        team->ClearPlayerGameData();
-    }
-    for (auto& side : SpotPlayers)
-        for (auto& spot : side) spot.clear();
-    for (auto& pitchers : PitchersUsed) pitchers.clear();
-}

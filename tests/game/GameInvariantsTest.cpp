@@ -4,6 +4,8 @@
 #include "GameFixture.h"
 #include "GameSummary.h"
 
+#include <algorithm>
+
 #include "game/EventCodes.h"
 
 namespace {
@@ -16,6 +18,9 @@ TEST_F(GameInvariants, EveryCompletedGameKeepsItsBooks) {
         ASSERT_TRUE(game->CanBePlayed);
         int gameEnds = 0;
         game->EventTap = [&](int code) { gameEnds += code / 10000 == EVT_GAME_END ? 1 : 0; };
+        // The teams' fielding totals run on from the games before (the teams are saved after each game).
+        const int putoutsBefore[2] = {game->TeamOfSide(SIDE_AWAY)->Fielding.PutOuts,
+                                      game->TeamOfSide(SIDE_HOME)->Fielding.PutOuts};
         game->Play();
         ASSERT_TRUE(game->IsOver);
         EXPECT_EQ(gameEnds, 1);
@@ -31,14 +36,17 @@ TEST_F(GameInvariants, EveryCompletedGameKeepsItsBooks) {
             EXPECT_EQ(bat.HitsByInning, game->HitsOf(side));
             EXPECT_EQ(bat.Hits, game->HitsOf(side));
             EXPECT_EQ(field.ErrorsByInning, game->ErrorsOf(1 - side));
-            EXPECT_EQ(field.Putouts, field.OutsRecorded);
+            EXPECT_EQ(field.Putouts - putoutsBefore[1 - side], field.OutsRecorded);
             EXPECT_EQ(field.BattersFaced, bat.PlateAppearances);
         }
         ASSERT_NE(game->WinningPitcher, nullptr);
         ASSERT_NE(game->LosingPitcher, nullptr);
         const int winner = game->HomeRuns > game->AwayRuns ? SIDE_HOME : SIDE_AWAY;
-        EXPECT_EQ(game->WinningPitcher, game->TeamOfSide(winner)->GameFielders[POS_PITCHER]);
-        EXPECT_EQ(game->LosingPitcher, game->TeamOfSide(1 - winner)->GameFielders[POS_PITCHER]);
+        // With relievers the pitchers of record are any of the pitchers used.
+        const auto& winners = game->PitchersUsed[winner];
+        const auto& losers = game->PitchersUsed[1 - winner];
+        EXPECT_NE(std::find(winners.begin(), winners.end(), game->WinningPitcher), winners.end());
+        EXPECT_NE(std::find(losers.begin(), losers.end(), game->LosingPitcher), losers.end());
     }
 }
 

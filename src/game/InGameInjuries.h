@@ -1,0 +1,44 @@
+#pragma once
+// Injuries during play: whether a play hurts the player at risk, for how
+// long, which injury it is, and the diagnosis in the news and the game notes.
+#include <string>
+
+class CGame;
+class CPlayer;
+class CTeam;
+class CInjuryType;
+
+// Injury play types: the argument of CGame::RollInjury; the cause key of an
+// injury type is the play type + 1.
+enum EInjuryPlayType {
+    INJURY_HIT_BY_PITCH = 0,
+    INJURY_MAKING_CATCH = 1,
+    INJURY_THROWING = 2,
+    INJURY_LINE_DRIVE = 3,
+    INJURY_HOME_COLLISION = 4,
+    INJURY_RUNNING_BASES = 5,
+    INJURY_PITCHING = 6,
+    INJURY_STEALING = 7,
+    kInjuryPlayTypes = 8
+};
+
+// A type of the table that can follow the cause and lasts the days, drawn
+// among all that can; null when none can.
+const CInjuryType* PickInjuryType(int causeKey, int days);
+
+// The news and the note of an injury, already applied to the player.
+struct SInjuryReport {
+    std::string TeamNews;    // one dated item of the team's injury news (lines joined by "\n")
+    std::string LeagueNews;  // the same for the league's injury news
+    std::string GameNote;    // for the box score's game notes
+};
+// outlookCoin picks between the two wordings of an ordinary injury's outlook.
+SInjuryReport BuildInjuryReport(const CPlayer& player, const CTeam& team, int playType, const CInjuryType& type,
+                                bool outlookCoin);
+
+// Marks the player hurt in this game and writes the injury's news, note and
+// (for a long injury of a valuable player) story.
+void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const CInjuryType& type);
+
+// "6 days", "one week", "1-2 weeks", "3 weeks", "full season", "career over".
+std::string FormatInjuryDuration(int days);

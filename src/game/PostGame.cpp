@@ -1,0 +1,133 @@
+// The work that follows every game, run by its destructor: a finished
+// league game is booked (box score, team records, milestones, money, the
+// rotation, the export of an internet league) and saved; an exhibition or a
+// game that was not finished is discarded by reading every player back; the
+// out-of-town games are finished or reset with it; the farm levels play.
+#include <algorithm>
+
+#include "display/Boxes.h"
+#include "game/Game.h"
+#include "game/GameCallPoints.h"
+#include "game/PostGame.h"
+#include "game/ResultExport.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/Team.h"
+
+namespace {
+
+constexpr int kFarmLevels = 3;  // 1 AAA, 2 AA, 3 A
+
+void ResetStatuses(CTeam& team) {
+    for (CPlayer* p : PlayersIn(team.Players)) {
+        if (!p) continue;
+        if (p->GameStatus < GAME_STATUS_TIRED) p->GameStatus = GAME_STATUS_AVAILABLE;
+        if (p->PlayingHurt) p->GameStatus = GAME_STATUS_DAY_TO_DAY;
+    }
+}
+
+void AdvanceRotation(CTeam& team) {
+    ++team.NextStarter;
+    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
+}
+
+// Today's pitches, kept in one byte: a count above 255 stays at 255.
+void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
+    for (CPlayer* p : pitchers)
+        if (p) p->PitchesToday = static_cast<std::uint8_t>(std::min<int>(p->PitchesThrown, 255));
+}
+
+} // namespace
+
+SScheduleResult ScheduleResultOf(const CGame& game) {
+    SScheduleResult r;
+    r.GameKey = game.GameKey;
+    r.HomeTeam = game.HomeTeam() ? game.HomeTeam()->TeamNumber : 0;
+    r.AwayTeam = game.AwayTeam() ? game.AwayTeam()->TeamNumber : 0;
+    r.HomeRuns = game.HomeRuns;
+    r.AwayRuns = game.AwayRuns;
+    r.Innings = game.InningsPlayed;
+    r.WinningPitcherId = game.WinningPitcher ? game.WinningPitcher->PlayerId : 0;
+    r.LosingPitcherId = game.LosingPitcher ? game.LosingPitcher->PlayerId : 0;
+    return r;
+}
+
+void CGame::RunPostGameWork() {
+    ScoredRunners.clear();
+    LogFile.reset();
+    const bool bothTeams = AwayTeam() && HomeTeam();
+
+    // An out-of-town game books its own schedule slot.
+    if (IsOver && IsOutOfTownGame && bothTeams) {
+        RecordResultInSchedule(ScheduleResultOf(*this));
+        if (IsPostseason()) CallRecordPostseasonWin(TeamOfSide(IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME)->TeamNumber);
+    }
+
+    const bool allStar = GameKey == GAME_KEY_ALL_STAR;
+    if (IsOver && GameKey != 0 && (!IsExhibition || allStar))
+        CallWriteBoxScore(*this, true);
+    else if ((!NoDisplay || SimulatingUntil) && IsOver && IsExhibition && !allStar)
+        CallWriteBoxScore(*this, false);
+
+    // Every game of the all-star day keeps nothing (a day of 0 is no all-star day).
+    if (g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay) IsExhibition = true;
+
+    for (const auto& team : Teams)
+        if (team) ResetStatuses(*team);
+
+    if (bothTeams && IsOver && !IsExhibition) {
+        if (!IsPostseason()) UpdateTeamRecords(*this);
+        CallCheckCareerMilestones(*this);
+        ProcessGameFinances(*this);
+        for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            AdvanceRotation(*TeamOfSide(side));
+            KeepTodaysPitches(PitchersUsed[side]);
+        }
+        // The export rebuilds both player lists to the organisations, so the
+        // clearing and saving below run over the organisations.
+        if (g_League.InternetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+            ExportResults(*this);
+        const bool saveEachGame = !CallIsMultiDaySimulation();
+        for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            CTeam& team = *TeamOfSide(side);
+            WorkTeam = &team;
+            team.ClearPlayerGameData();
+            if (saveEachGame) team.SavePlayers();
+            team.Save(team.TeamNumber);
+        }
+    } else {
+        for (const auto& team : Teams)
+            if (team) team->ClearPlayerGameData();
+    }
+
+    for (auto& side : SpotPlayers)
+        for (auto& spot : side) spot.clear();
+    for (auto& pitchers : PitchersUsed) pitchers.clear();
+
+    const int homeNumber = HomeTeam() ? HomeTeam()->TeamNumber : 0;
+    const int awayNumber = AwayTeam() ? AwayTeam()->TeamNumber : 0;
+    WorkTeam = nullptr;
+    Batter = Pitcher = nullptr;
+    RunnerOnFirst = RunnerOnSecond = RunnerOnThird = nullptr;
+    for (auto& team : Teams) team.reset();
+    Park.reset();
+
+    if (g_League.SimulateMinors && !IsExhibition && !IsPostseason() && IsOver && bothTeams) {
+        if (!NoDisplay) ShowWaitBox("SIMULATING MINOR LEAGUE");
+        for (int level = 1; level <= kFarmLevels; ++level) CallPlayMinorLeagueGame(homeNumber, awayNumber, level);
+    }
+
+    if (ShowScoreboard) ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");
+    for (auto& game : OutOfTownGames) {
+        if (!game) continue;
+        if (IsOver) {
+            if (!game->IsOver) game->Play();
+        } else {
+            game->IsOver = false;
+        }
+        game.reset();
+    }
+
+    // The counts of an exhibition or an unfinished game are dropped.
+    if (!IsOutOfTownGame && (IsExhibition || !IsOver)) g_League.LoadPlayers();
+}
