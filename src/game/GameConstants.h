@@ -1,6 +1,7 @@
 #pragma once
 // Codes shared by the game engine, its computer manager and its screens.
 #include "records/Player.h"
+#include "records/ScheduleDay.h"  // GAME_KEY_ALL_STAR, the game key of the all-star game
 
 // Sides of a game.
 constexpr int SIDE_AWAY = 0;
@@ -59,9 +60,6 @@ constexpr int RELIEF_MOPUP = 0;
 constexpr int RELIEF_MIDDLE = 1;
 constexpr int RELIEF_SETUP = 2;
 constexpr int RELIEF_CLOSER = 3;
-
-// Game key of the all-star game.
-constexpr int GAME_KEY_ALL_STAR = 5000;
 
 // The line score keeps innings 1..79; later innings are booked on the last row.
 constexpr int MAX_LINE_SCORE_INNINGS = 80;

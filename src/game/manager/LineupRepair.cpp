@@ -276,9 +276,11 @@ void CGame::ReplaceInjuredFielder() {
 }
 
 void CGame::ReplaceInjuredPitcher() {
-    // After the last out of the game nobody needs to come in.
-    const bool gameEnding = Outs == 3 && Inning >= 9 &&
-                            (BattingSide == SIDE_HOME || (BattingSide == SIDE_AWAY && HomeRuns > AwayRuns));
+    // After the last out of the game nobody needs to come in. A home half
+    // that ends tied goes on into extra innings, so the pitcher is replaced then.
+    const bool gameEnding = Outs >= 3 && Inning >= 9 &&
+                            ((BattingSide == SIDE_HOME && HomeRuns < AwayRuns) ||
+                             (BattingSide == SIDE_AWAY && HomeRuns > AwayRuns));
     if (gameEnding) return;
     const int side = FieldingSide;
     CTeam* team = FieldingTeam();

@@ -1,0 +1,46 @@
+#pragma once
+// The two-team league of GameFixture with what the work around a game needs:
+// "players.dat" written (a discarded game reads every player back), the
+// "EXPIMP" folder, and the shipped injury table. The league goes back to a
+// fresh one afterwards, so no setting leaks into the next test.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameFixture.h"
+#include "game/InjuryTable.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/PlayerFiles.h"
+#include "records/Team.h"
+
+class PostGameFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::filesystem::create_directory(LeagueSubPath(fname::kExchangeFolder, ""));
+        g_League.SavePlayers();
+        WritePlayerFileCount(PlayersFilePath(), g_Players.GetSize());
+        LoadInjuryTableFrom(std::string(VELK_SOURCE_DIR) + "/data/injury.txt");
+    }
+    void TearDown() override {
+        g_InjuryTypes.DeleteAll();
+        GameFixture::TearDown();
+        g_League = CLeague();
+    }
+
+    static CPlayer& Player(int id) { return *g_Players.GetAt(id - 1); }
+    static std::unique_ptr<CTeam> LoadTeam(int number) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(number);
+        return team;
+    }
+    // Plays a hidden league game to its end and returns it (not yet deleted).
+    static std::unique_ptr<CGame> PlayedGame(int gameKey = 1) {
+        auto game = NewGame(gameKey);
+        game->Play();
+        return game;
+    }
+};

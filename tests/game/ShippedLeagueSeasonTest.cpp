@@ -1,0 +1,173 @@
+// Some hundred games between the teams of the shipped league, managed by the
+// computer on both sides: the manager's moves come at rates a fan of the
+// modern game would believe, injured players leave the game for legal
+// substitutes, and the books of every finished game are kept.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "ShippedLeagueGames.h"
+#include "game/EventCodes.h"
+#include "game/Game.h"
+#include "records/Player.h"
+#include "records/Team.h"
+
+namespace {
+
+struct SRates {
+    int Games = 0;
+    int Relievers = 0;
+    int CompleteGames = 0;
+    int CloseWinsByBullpen = 0;  // wins by 1-3 runs that the starter did not finish
+    int ClosedByCloser = 0;      // ... whose last pitcher is one of the team's closers
+    int PinchHitters = 0;
+    int PinchRunners = 0;
+    int StealAttempts = 0;
+    int StolenBases = 0;
+    int SacrificeBunts = 0;
+    int BuntAttempts = 0;
+    int Injuries = 0;
+    int ExtraInningGames = 0;
+};
+
+bool IsCloserOf(const CTeam& team, const CPlayer* p) {
+    return p && (team.Closers[0] == p->PlayerId || team.Closers[1] == p->PlayerId);
+}
+
+void CountEvent(SRates& rates, int code) {
+    const SEventDigits d = SplitEventCode(code);
+    switch (d.Type) {
+        case EVT_PINCH_HITTER: ++rates.PinchHitters; break;
+        case EVT_PINCH_RUNNER: ++rates.PinchRunners; break;
+        case EVT_STEAL_SECOND:
+        case EVT_STEAL_THIRD:
+            if (d.Thousands != 0) ++rates.StealAttempts;
+            if (d.Thousands == 1) ++rates.StolenBases;
+            break;
+        case EVT_SACRIFICE_BUNT:
+            ++rates.BuntAttempts;
+            if (d.Tens == 0) ++rates.SacrificeBunts;
+            break;
+        case EVT_BUNT_FIELDERS_CHOICE:
+        case EVT_BUNT_FOR_HIT:
+        case EVT_BUNT_STRIKEOUT: ++rates.BuntAttempts; break;
+        case EVT_INJURY: ++rates.Injuries; break;
+        default: break;
+    }
+}
+
+// A pitcher past his limit is tired and still pitches; a starter who came
+// into the game hurt is marked injured at set-up and plays on.
+bool CanStayIn(const CPlayer* p) {
+    if (!p) return false;
+    switch (p->GameStatus) {
+        case GAME_STATUS_IN_LINEUP:
+        case GAME_STATUS_DAY_TO_DAY: return true;
+        case GAME_STATUS_TIRED: return p->GamePosition == POS_PITCHER;
+        case GAME_STATUS_INJURED: return !p->InjuredInGame;
+        default: return false;
+    }
+}
+
+// Every spot holds a different player who may be in the game; in the field
+// every position is held once, by the player the fielder table names.
+void ExpectLegalLineup(const CGame& game, int side) {
+    const CTeam& team = *game.TeamOfSide(side);
+    std::set<int> ids;
+    for (int s = 0; s < 9; ++s) {
+        const CLineupSpot& spot = team.GameLineup[s];
+        const CPlayer* p = team.FindPlayer(spot.PlayerId);
+        ASSERT_TRUE(CanStayIn(p)) << "side " << side << " spot " << s << " id " << spot.PlayerId << " status "
+                                  << (p ? int(p->GameStatus) : -1);
+        EXPECT_TRUE(ids.insert(spot.PlayerId).second) << "player twice in the lineup";
+    }
+    if (side != game.FieldingSide) return;
+    const int last = game.UseDH ? POS_DH : POS_RIGHT_FIELD;
+    for (int pos = POS_CATCHER; pos <= last; ++pos) {
+        const int holders = static_cast<int>(std::count_if(std::begin(team.GameLineup), std::end(team.GameLineup),
+                                                           [pos](const CLineupSpot& s) { return s.Position == pos; }));
+        EXPECT_EQ(holders, 1) << "position " << pos;
+        if (pos <= POS_RIGHT_FIELD) {
+            EXPECT_TRUE(CanStayIn(team.GameFielders[pos])) << "fielder at " << pos;
+        }
+    }
+    EXPECT_TRUE(CanStayIn(team.GameFielders[POS_PITCHER]) || game.MustChangePitcher[side]);
+}
+
+class ShippedLeagueSeason : public ShippedLeagueGames {};
+
+TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
+    const int teams = g_League.ValidTeamCount();
+    ASSERT_GE(teams, 2);
+    SRates rates;
+    constexpr int kGames = 300;
+    for (int n = 0; n < kGames; ++n) {
+        const int home = 1 + n % teams;
+        const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
+        auto game = std::make_unique<CGame>(home, away, true, false, 1000 + n);
+        ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+        game->EventTap = [&rates](int code) { CountEvent(rates, code); };
+        for (int step = 0; !game->IsOver; ++step) {
+            ASSERT_LT(step, 5000) << "game " << n << " does not end";
+            game->PlayStep();
+            if (game->IsOver) break;
+            SCOPED_TRACE("game " + std::to_string(n) + " inning " + std::to_string(game->Inning));
+            ExpectLegalLineup(*game, SIDE_AWAY);
+            ExpectLegalLineup(*game, SIDE_HOME);
+            if (HasFatalFailure()) return;
+        }
+        ++rates.Games;
+        if (game->InningsPlayed > 9) ++rates.ExtraInningGames;
+        const int winner = game->HomeRuns > game->AwayRuns ? SIDE_HOME : SIDE_AWAY;
+        for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            const auto& pitchers = game->PitchersUsed[side];
+            rates.Relievers += static_cast<int>(pitchers.size()) - 1;
+            if (pitchers.size() == 1) ++rates.CompleteGames;
+        }
+        const auto& winners = game->PitchersUsed[winner];
+        const int lead = game->GetLead(winner);
+        if (lead <= 3 && winners.size() > 1) {
+            ++rates.CloseWinsByBullpen;
+            if (IsCloserOf(*game->TeamOfSide(winner), winners.back())) ++rates.ClosedByCloser;
+        }
+    }
+
+    const double teamGames = 2.0 * rates.Games;
+    const double relievers = rates.Relievers / teamGames;
+    const double completeGames = rates.CompleteGames / teamGames;
+    const double closerShare = rates.ClosedByCloser / static_cast<double>(std::max(rates.CloseWinsByBullpen, 1));
+    const double pinchHitters = rates.PinchHitters / teamGames;
+    const double pinchRunners = rates.PinchRunners / teamGames;
+    const double steals = rates.StealAttempts / teamGames;
+    const double stealSuccess = rates.StolenBases / static_cast<double>(std::max(rates.StealAttempts, 1));
+    const double sacrifices = rates.SacrificeBunts / teamGames;
+    const double injuries = rates.Injuries / static_cast<double>(rates.Games);
+    std::printf("per team-game: relievers %.2f, complete games %.3f, pinch hitters %.2f, pinch runners %.3f, "
+                "steal attempts %.2f (%.0f%% safe), sacrifices %.3f, bunts %.3f; closer finishes %.0f%% of close "
+                "bullpen wins; injuries per game %.3f; extra innings %d\n",
+                relievers, completeGames, pinchHitters, pinchRunners, steals, 100 * stealSuccess, sacrifices,
+                rates.BuntAttempts / teamGames, 100 * closerShare, injuries, rates.ExtraInningGames);
+
+    // The modern era of the shipped league: bullpens used very often, pinch
+    // hitters often, bunts and the hit and run not often.
+    EXPECT_GE(relievers, 1.2);
+    EXPECT_LE(relievers, 3.5);
+    EXPECT_LE(completeGames, 0.15);
+    EXPECT_GE(closerShare, 0.4);
+    EXPECT_GE(pinchHitters, 0.3);
+    EXPECT_LE(pinchHitters, 3.0);
+    EXPECT_GE(pinchRunners, 0.02);
+    EXPECT_LE(pinchRunners, 0.6);
+    EXPECT_GE(steals, 0.3);
+    EXPECT_LE(steals, 2.0);
+    EXPECT_GE(stealSuccess, 0.55);
+    EXPECT_LE(stealSuccess, 0.85);
+    EXPECT_GE(sacrifices, 0.03);
+    EXPECT_LE(sacrifices, 0.6);
+    // Injuries happened, so the lineup checks above saw hurt players leave.
+    EXPECT_GT(rates.Injuries, 0);
+    EXPECT_LE(injuries, 0.5);
+}
+
+} // namespace
