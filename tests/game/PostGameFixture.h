@@ -40,7 +40,8 @@ protected:
     // Plays a hidden league game to its end and returns it (not yet deleted).
     static std::unique_ptr<CGame> PlayedGame(int gameKey = 1) {
         auto game = NewGame(gameKey);
-        game->Play();
+        EXPECT_TRUE(game->CanBePlayed);
+        if (game->CanBePlayed) game->Play();
         return game;
     }
 };
