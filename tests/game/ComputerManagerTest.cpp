@@ -1,0 +1,244 @@
+// The computer manager's decisions in set situations of a fresh game: the
+// offensive and defensive tactics, the pitching change and the reliever it
+// brings in, pinch runners, and the lineup repaired after a substitution or
+// an injury.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PostGameFixture.h"
+#include "ScriptedDraws.h"
+#include "game/EventCodes.h"
+#include "game/manager/ComputerManager.h"
+#include "platform/Random.h"
+
+namespace {
+
+class ComputerManager : public PostGameFixture {
+protected:
+    void SetUp() override {
+        PostGameFixture::SetUp();
+        game_ = NewGame();
+        ASSERT_TRUE(game_->CanBePlayed);
+        game_->Started = true;
+        game_->CopyManagerTendencies();
+        game_->EventTap = [this](int code) { events_.push_back(code); };
+    }
+    void TearDown() override {
+        game_.reset();
+        PostGameFixture::TearDown();
+    }
+    CPlayer* Runner(int id) {
+        CPlayer* p = &Player(id);
+        p->ResponsiblePitcher = game_->Pitcher;
+        return p;
+    }
+    CPlayer& HomeStarter() { return *game_->HomeTeam()->GameFielders[POS_PITCHER]; }
+
+    std::unique_ptr<CGame> game_;
+    std::vector<int> events_;
+};
+
+TEST_F(ComputerManager, TwoStrikesMeanSwingAway) {
+    CGame& g = *game_;
+    g.RunnerOnFirst = Runner(45);
+    g.Strikes = 2;
+    const auto draws = plat::RandomDrawCount();
+    ChooseOffensiveTactic(g);
+    EXPECT_EQ(g.OffensiveTactic, TACTIC_SWING_AWAY);
+    EXPECT_EQ(plat::RandomDrawCount(), draws);
+}
+
+// With a catcher's arm of 5 and the steal tendency -2 the runner goes when
+// RandomInt(1000) is at most 15 x 3 + 400 - 50 - 300 = 95.
+TEST_F(ComputerManager, StealSignOnTheFirstPitch) {
+    CGame& g = *game_;
+    g.GetFielder(POS_CATCHER)->CatcherArm = 5;
+    g.StealTendency[SIDE_AWAY] = -2;
+    g.Outs = 2;  // no hit and run, no bunt
+    for (const auto& [draw, tactic] : {std::pair{95, TACTIC_STEAL_SECOND}, std::pair{96, TACTIC_SWING_AWAY}}) {
+        g.RunnerOnFirst = Runner(45);
+        ScriptRandomInts({{1000, draw}});
+        ChooseOffensiveTactic(g);
+        EXPECT_EQ(g.OffensiveTactic, tactic) << draw;
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+    }
+    g.Balls = 1;  // only on a 0-0 count
+    ChooseOffensiveTactic(g);
+    EXPECT_EQ(g.OffensiveTactic, TACTIC_SWING_AWAY);
+}
+
+TEST_F(ComputerManager, LateDefensiveAlignments) {
+    CGame& g = *game_;
+    g.Inning = 9;
+    g.Outs = 1;
+    g.RunnerOnThird = Runner(45);
+    ChooseDefensiveAlignment(g);
+    EXPECT_EQ(g.DefensiveAlignment, TACTIC_INFIELD_IN);
+
+    g.Inning = 8;
+    g.RunnerOnThird = nullptr;
+    g.RunnerOnSecond = Runner(45);
+    g.HomeRuns = 2;  // the side in the field leads by two
+    ChooseDefensiveAlignment(g);
+    EXPECT_EQ(g.DefensiveAlignment, TACTIC_GUARD_LINES);
+}
+
+TEST_F(ComputerManager, NoHitterStaysUntilHeAllowsAHit) {
+    CGame& g = *game_;
+    CPlayer& starter = HomeStarter();
+    starter.PitchLimit = 100;
+    starter.PitchesThrown = 180;
+    EXPECT_FALSE(g.ShouldChangePitcher(SIDE_HOME));
+    starter.GamePitchingLine.Hits = 1;
+    EXPECT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
+
+    // In the all-star game the starter leaves after three innings, a reliever after two.
+    starter.PitchesThrown = 30;
+    g.GameKey = GAME_KEY_ALL_STAR;
+    starter.GamePitchingLine.Innings = 3;
+    EXPECT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
+}
+
+// A save situation in the ninth: the starter is tired, the closer comes in
+// with his save opportunity and the runner he inherits.
+TEST_F(ComputerManager, CloserForTheNinth) {
+    CGame& g = *game_;
+    CTeam& home = *g.HomeTeam();
+    home.Closers[0] = 12;
+    g.Inning = 9;
+    g.HomeRuns = 3;
+    g.AwayRuns = 1;
+    g.RunnerOnFirst = Runner(45);
+    CPlayer& starter = HomeStarter();
+    starter.GamePitchingLine.Hits = 6;
+    starter.PitchLimit = 100;
+    starter.PitchesThrown = 101;
+
+    ASSERT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
+    EXPECT_TRUE(g.CloserMode[SIDE_HOME]);
+    EXPECT_EQ(GetNeededReliefRole(g, SIDE_HOME), RELIEF_CLOSER);
+    g.ChangePitcher(SIDE_HOME);
+
+    CPlayer& closer = Player(12);
+    EXPECT_EQ(g.Pitcher, &closer);
+    EXPECT_EQ(home.GameFielders[POS_PITCHER], &closer);
+    EXPECT_EQ(g.StartingPitcher[SIDE_HOME], &closer);
+    ASSERT_EQ(g.PitchersUsed[SIDE_HOME].size(), 2u);
+    EXPECT_EQ(starter.GameStatus, GAME_STATUS_REMOVED);
+    EXPECT_EQ(closer.GameStatus, GAME_STATUS_IN_LINEUP);
+    EXPECT_EQ(closer.InSaveSituation, 1);
+    EXPECT_EQ(closer.SeasonPitching.SaveOpportunities, 1);
+    EXPECT_EQ(closer.SeasonPitching.InheritedRunners, 1);
+    EXPECT_EQ(closer.SeasonPitching.ReliefAppearances, 1);
+    EXPECT_EQ(starter.SeasonPitching.RunnersLeft, 1);
+    EXPECT_EQ(closer.GamePitchingLine.Games, 1);
+    EXPECT_EQ(closer.SeasonPitching.Games, 1);
+    EXPECT_EQ(closer.FieldingByPosition[POS_PITCHER].Games, 1);
+    EXPECT_TRUE(g.PitchingChangePending);
+
+    g.AnnounceChanges();
+    EXPECT_EQ(events_, std::vector<int>{500000});
+    EXPECT_FALSE(g.PitchingChangePending);
+}
+
+// Without relievers on the staff the fallback takes the bullpen arm with the
+// fewest games; the rotation is left alone.
+TEST_F(ComputerManager, FallbackRelieverHasTheFewestGames) {
+    CGame& g = *game_;
+    g.WorkTeam = g.HomeTeam();
+    for (int id = 1; id <= 12; ++id) Player(id).SeasonPitching.Games = static_cast<std::uint8_t>(20 - id);
+    Player(9).SeasonPitching.Games = 2;
+    EXPECT_EQ(FindFallbackReliever(g), 9);
+    Player(9).GameStatus = GAME_STATUS_REMOVED;
+    EXPECT_EQ(FindFallbackReliever(g), 12);
+    EXPECT_EQ(PickReliever(g, RELIEF_SETUP, 2), 12);
+}
+
+TEST_F(ComputerManager, DesignatedHitterIsNeverPinchHitFor) {
+    CGame& g = *game_;
+    g.BattingOrderIndex[SIDE_AWAY] = 8;  // the designated hitter's spot
+    g.Batter = CGame::SpotPlayer(g.AwayTeam(), 8);
+    g.Inning = 9;
+    g.RunnerOnSecond = Runner(45);
+    EXPECT_FALSE(g.ShouldPinchHit(SIDE_AWAY));
+}
+
+TEST_F(ComputerManager, FasterRunnerForASlowOneInATiedNinth) {
+    CGame& g = *game_;
+    g.Inning = 9;
+    CPlayer* slow = Runner(40);  // the second baseman, whom a bench player can replace
+    slow->Speed = 1;
+    Player(48).Speed = 5;
+    Player(48).BaserunningValue = 100;
+    g.RunnerOnFirst = slow;
+    ASSERT_TRUE(g.ShouldPinchRun(SIDE_AWAY));
+    g.MakePinchRunner(SIDE_AWAY);
+    CPlayer& fast = Player(48);
+    EXPECT_EQ(g.RunnerOnFirst, &fast);
+    EXPECT_EQ(fast.ResponsiblePitcher, slow->ResponsiblePitcher);
+    EXPECT_EQ(fast.GamePosition, POS_PINCH_RUNNER);
+    EXPECT_EQ(slow->GameStatus, GAME_STATUS_REMOVED);
+    EXPECT_EQ(events_, std::vector<int>{530001});
+    // Never a runner who is not faster.
+    g.RunnerOnFirst = Runner(46);
+    Player(46).Speed = 5;
+    g.MakePinchRunner(SIDE_AWAY);
+    EXPECT_EQ(g.RunnerOnFirst, &Player(46));
+}
+
+// A pinch hitter for the designated hitter becomes the designated hitter
+// when his side takes the field.
+TEST_F(ComputerManager, PinchHitterForTheDesignatedHitterStaysAsIt) {
+    CGame& g = *game_;
+    CTeam& away = *g.AwayTeam();
+    ASSERT_EQ(away.GameLineup[8].Position, POS_DH);
+    g.PutPlayerInLineup(8, 48, POS_PINCH_HITTER, &away, SIDE_AWAY);
+    ASSERT_EQ(away.GameLineup[8].Position, POS_PINCH_HITTER);
+    // The half-inning ends: the away side takes the field.
+    std::swap(g.BattingSide, g.FieldingSide);
+    g.WorkTeam = &away;
+    away.GameLineup[8].Position = POS_NONE;
+    g.RepairLineup();
+    EXPECT_EQ(away.GameLineup[8].Position, POS_DH);
+    EXPECT_EQ(away.GameLineup[8].PlayerId, 48);
+    EXPECT_TRUE(g.IsLineupComplete(&away, true));
+}
+
+TEST_F(ComputerManager, InjuredFielderLeavesForASubstituteAtHisPosition) {
+    CGame& g = *game_;
+    CTeam& home = *g.HomeTeam();
+    const int slot = 2;
+    const int position = home.GameLineup[slot].Position;
+    CPlayer* hurt = CGame::SpotPlayer(&home, slot);
+    hurt->GameStatus = GAME_STATUS_INJURED;
+    g.InjuredPlayer = hurt;
+    g.ReplaceInjuredFielder();
+    const CPlayer* sub = CGame::SpotPlayer(&home, slot);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_NE(sub, hurt);
+    EXPECT_EQ(home.GameLineup[slot].Position, position);
+    EXPECT_EQ(home.GameFielders[position], sub);
+    EXPECT_EQ(sub->GameStatus, GAME_STATUS_IN_LINEUP);
+    EXPECT_EQ(hurt->GameStatus, GAME_STATUS_INJURED);
+}
+
+TEST_F(ComputerManager, InjuredPitcherIsReplacedUnlessTheGameIsOver) {
+    CGame& g = *game_;
+    CPlayer& starter = HomeStarter();
+    starter.GameStatus = GAME_STATUS_INJURED;
+    // The third out of the top of the ninth with the home side ahead ends the game.
+    g.Inning = 9;
+    g.Outs = 3;
+    g.HomeRuns = 2;
+    g.ReplaceInjuredPitcher();
+    EXPECT_EQ(g.Pitcher, &starter);
+    // A tie goes on: the pitcher must be replaced.
+    g.HomeRuns = 0;
+    g.ReplaceInjuredPitcher();
+    EXPECT_NE(g.Pitcher, &starter);
+    EXPECT_EQ(g.PitchersUsed[SIDE_HOME].size(), 2u);
+    EXPECT_FALSE(g.MustChangePitcher[SIDE_HOME]);
+}
+
+} // namespace
