@@ -1,9 +1,9 @@
 // The points where the game hands over to the parts that come later: the
-// game log and commentary, the game screens, the end-of-game records and the
-// stories. Each does today what a game without them does: no screen, no
-// record. The parts that arrive replace the bodies here, not the callers.
-// (The computer manager, the plays before the pitch, injuries, the player of
-// the game, the leader ranks and the post-game work have files of their own.)
+// game log and commentary, the game screens, the computer manager's
+// decisions, the plays before the pitch, injuries, the end-of-game records,
+// stories and the post-game work. Each does today what a side that does
+// nothing does: no tactic beyond the plain one, no change, no injury, no
+// screen. The parts that arrive replace the bodies here, not the callers.
 #include "game/EventCodes.h"
 #include "game/Game.h"
 #include "game/commentary/CommentaryDispatch.h"
