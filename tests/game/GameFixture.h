@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
+#include "records/PlayerFiles.h"
 #include "support/TempFolder.h"
 
 class GameFixture : public ::testing::Test {
@@ -26,6 +27,9 @@ protected:
         plat::ClearScriptedDraws();
         plat::SeedRandom(20240611u);
         average_league::Build(Options());
+        // A game deleted before its end reads every player back from the file.
+        g_League.SavePlayers();
+        WritePlayerFileCount(PlayersFilePath(), g_Players.GetSize());
     }
     void TearDown() override {
         plat::ClearScriptedDraws();

@@ -1,7 +1,6 @@
 #pragma once
 // The two-team league of GameFixture with what the work around a game needs:
-// "players.dat" written (a discarded game reads every player back), the
-// "EXPIMP" folder, and the shipped injury table. The league goes back to a
+// the "EXPIMP" folder and the shipped injury table. The league goes back to a
 // fresh one afterwards, so no setting leaks into the next test.
 #include <filesystem>
 #include <memory>
@@ -21,8 +20,6 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         std::filesystem::create_directory(LeagueSubPath(fname::kExchangeFolder, ""));
-        g_League.SavePlayers();
-        WritePlayerFileCount(PlayersFilePath(), g_Players.GetSize());
         LoadInjuryTableFrom(std::string(VELK_SOURCE_DIR) + "/data/injury.txt");
     }
     void TearDown() override {

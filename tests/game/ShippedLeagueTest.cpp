@@ -62,6 +62,9 @@ TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
         if (home == away) continue;
         CGame game(home, away, true, false, 1000 + n);
         ASSERT_TRUE(game.CanBePlayed) << game.SetupNotice[0];
+        // The teams' fielding totals run on from their games before (each game saves the teams).
+        const int putoutsBefore[2] = {game.TeamOfSide(SIDE_AWAY)->Fielding.PutOuts,
+                                      game.TeamOfSide(SIDE_HOME)->Fielding.PutOuts};
         game.Play();
         ASSERT_TRUE(game.IsOver);
         extraInnings += game.InningsPlayed > 9 ? 1 : 0;
@@ -69,7 +72,7 @@ TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
             const SSideTotals bat = SideTotals(game, side);
             const SSideTotals field = SideTotals(game, 1 - side);
             EXPECT_EQ(bat.RunsByInning, game.RunsOf(side));
-            EXPECT_EQ(field.Putouts, field.OutsRecorded);
+            EXPECT_EQ(field.Putouts - putoutsBefore[1 - side], field.OutsRecorded);
             EXPECT_EQ(field.BattersFaced, bat.PlateAppearances);
             const int r = game.RunsOf(side);
             ++teamGames;
