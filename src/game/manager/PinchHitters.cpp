@@ -6,6 +6,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/commentary/CommentaryWindow.h"
 #include "game/manager/ComputerManager.h"
 #include "game/manager/EraSettings.h"
 #include "records/Player.h"
@@ -331,6 +332,7 @@ void CGame::AnnounceChanges() {
     if (reported && !NoDisplay) {
         ReportEvent(EVT_PAUSE);
         WaitForKeyOrClick();
+        DeleteCommentaryLines(*this);
     }
     CommentaryWindowOpen = false;
     CommentaryRow = 1;
