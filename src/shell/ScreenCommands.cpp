@@ -8,6 +8,7 @@
 #include "display/Boxes.h"
 #include "display/Choosers.h"
 #include "game/Game.h"
+#include "game/InjuryTable.h"
 #include "records/League.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
@@ -125,6 +126,6 @@ void RunTeamOverview(CTeam& /*team*/) {}
 // The front office's trade offers are still to come.
 void ShowIncomingTradeOffersTo(int /*team*/) {}
 
-// The game engine's injury table is still to come.
-void LoadInjuryTypes() {}
-void FreeInjuryTypes() {}
+// The game engine's injury table, read at start-up and freed at shut-down.
+void LoadInjuryTypes() { LoadInjuryTable(); }
+void FreeInjuryTypes() { g_InjuryTypes.DeleteAll(); }
