@@ -1,11 +1,13 @@
 // The call points of GameCallPoints.h. Until its subsystem arrives each
-// does nothing (or answers as a program without it would): no box score,
-// no milestones, no farm games, no series count, single-game saving, no
-// injury news, no story, no ratings collapse.
+// does nothing (or answers as a program without it would): no farm games,
+// no series count, single-game saving, no injury news, no story, no
+// ratings collapse.
 #include "game/GameCallPoints.h"
 
-void CallWriteBoxScore(CGame& /*game*/, bool /*saved*/) {}
-void CallCheckCareerMilestones(CGame& /*game*/) {}
+#include "game/Game.h"
+
+void CallWriteBoxScore(CGame& game, bool saved) { game.WriteBoxScore(saved); }
+void CallCheckCareerMilestones(CGame& game) { game.CheckCareerMilestones(); }
 void CallPlayMinorLeagueGame(int /*homeTeam*/, int /*awayTeam*/, int /*level*/) {}
 void CallRecordPostseasonWin(int /*winnerTeam*/) {}
 bool CallIsMultiDaySimulation() { return false; }

@@ -4,6 +4,7 @@
 // players during play. A computer side chooses from its depth charts and the
 // ratings; a human side gets the lineup screen.
 #include <algorithm>
+#include <functional>
 
 #include "game/Game.h"
 #include "game/manager/ComputerManager.h"
@@ -31,12 +32,23 @@ int SlotOf(const CTeam& team, const CPlayer* p) {
     return -1;
 }
 
-// The best available non-pitcher of the work team, by value.
+// The best available non-pitcher of the work team, by value. With the
+// bench used up a hurt or ejected player must still leave: then the best
+// available pitcher outside the rotation comes in, else any available player.
 CPlayer* BestBenchRunner(CGame& g) {
-    CPlayer* best = nullptr;
-    for (CPlayer* p : PlayersIn(g.WorkTeam->Players))
-        if (p && !p->IsPitcher && p->GameStatus == GAME_STATUS_AVAILABLE && (!best || p->Value > best->Value)) best = p;
-    return best;
+    const CTeam& team = *g.WorkTeam;
+    const std::function<bool(const CPlayer&)> tiers[] = {
+        [](const CPlayer& p) { return !p.IsPitcher; },
+        [&team](const CPlayer& p) { return p.IsPitcher && IsNotInRotation(team, p.PlayerId); },
+        [](const CPlayer&) { return true; },
+    };
+    for (const auto& tier : tiers) {
+        CPlayer* best = nullptr;
+        for (CPlayer* p : PlayersIn(team.Players))
+            if (p && p->GameStatus == GAME_STATUS_AVAILABLE && tier(*p) && (!best || p->Value > best->Value)) best = p;
+        if (best) return best;
+    }
+    return nullptr;
 }
 
 // A computer side sends the best bench player in for the player of a slot as

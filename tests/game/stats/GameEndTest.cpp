@@ -214,8 +214,6 @@ TEST_F(GameEnd, APostseasonWinCountsInThePostseasonAndWeekLinesOnly) {
 }
 
 TEST_F(GameEnd, GameLogsStayWithinTheirCapacityWhateverTheStoredCount) {
-    CPlayer& w = Player(1);
-    CPlayer& batter = Player(13);
     struct SCase {
         int Stored;
         int After;
@@ -226,6 +224,9 @@ TEST_F(GameEnd, GameLogsStayWithinTheirCapacityWhateverTheStoredCount) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         NewStatsGame();
+        // The game left unfinished reads the players back: take them afresh.
+        CPlayer& w = Player(1);
+        CPlayer& batter = Player(13);
         w.PitchingGameLogCount = pitching[i].Stored;
         batter.BattingGameLogCount = batting[i].Stored;
         std::memset(w.PitchingGameLog, 0, sizeof w.PitchingGameLog);

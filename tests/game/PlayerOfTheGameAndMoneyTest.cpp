@@ -8,7 +8,7 @@
 
 namespace {
 
-class GameEnd : public PostGameFixture {
+class PlayerOfTheGame : public PostGameFixture {
 protected:
     void SetUp() override {
         PostGameFixture::SetUp();
@@ -22,7 +22,7 @@ protected:
     std::unique_ptr<CGame> game_;
 };
 
-TEST_F(GameEnd, PlayerOfTheGameIsTheBestScore) {
+TEST_F(PlayerOfTheGame, IsTheBestScore) {
     CGame& g = *game_;
     g.HomeRuns = 5;
     g.AwayRuns = 1;
@@ -50,7 +50,7 @@ TEST_F(GameEnd, PlayerOfTheGameIsTheBestScore) {
     EXPECT_EQ(batter.Awards[6], 1);
 }
 
-TEST_F(GameEnd, WithoutAnyScoreTheAwayPitcherIsChosen) {
+TEST_F(PlayerOfTheGame, WithoutAnyScoreTheAwayPitcherIsChosen) {
     CGame& g = *game_;
     g.ChoosePlayerOfGame();
     EXPECT_EQ(g.PlayerOfGame, g.AwayTeam()->GameFielders[POS_PITCHER]);
@@ -61,10 +61,10 @@ TEST_F(GameEnd, WithoutAnyScoreTheAwayPitcherIsChosen) {
     EXPECT_EQ(g.PlayerOfGame, &Player(40));
 }
 
-class LeaderRanks : public GameEnd {
+class LeaderRanks : public PlayerOfTheGame {
 protected:
     void SetUp() override {
-        GameEnd::SetUp();
+        PlayerOfTheGame::SetUp();
         g_League.SubLeagueCount = 1;
         g_League.SubLeagues[0].FirstTeam = 1;
         g_League.SubLeagues[0].LastTeam = 2;
@@ -106,10 +106,10 @@ TEST_F(LeaderRanks, BattingAverageNeedsAtBatsByTheTeamsGames) {
     EXPECT_EQ(Player(14).LeaderRanks[1], 1);
 }
 
-class GameMoney : public GameEnd {
+class GameMoney : public PlayerOfTheGame {
 protected:
     void SetUp() override {
-        GameEnd::SetUp();
+        PlayerOfTheGame::SetUp();
         g_League.FinancesOn = 1;
         g_League.GamesPerTeam = 162;
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
