@@ -157,6 +157,7 @@ TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
     ChooseMenuItem(screen, 0, 6);       // File > Exhibition Game
     ClickAndSettle(screen, 330, 240);   // away: a team of the first sub-league
     ClickAndSettle(screen, 630, 240);   // home: a team of the second
+    screen.Key(KEY_ESCAPE);             // closes the box score shown after the game
     QuitWithEscapes(screen);
     CMainScreen main;
     RunMainScreen(main);

@@ -67,6 +67,8 @@ void CBoxScoreViewer::Run() {
         }
         const int command = g_ScreenCommand;
         if (command == CMD_BACK) break;
+        // Closing the window closes the viewer and leaves the quit to the caller.
+        if (command == CMD_QUIT) return;
         g_ScreenCommand = 0;
         switch (command) {
         case CMD_SHOW_BOX_SCORE: Show(true); break;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "display/Input.h"
 #include "game/EventCodes.h"
 #include "game/GameFixture.h"
 #include "game/commentary/CommentaryDispatch.h"
@@ -99,6 +100,7 @@ TEST_F(DisplayedGame, EveryReportedCodeReachesItsWriterAndIsTold) {
         // Every pitcher who pitched was introduced, with the prompt after his numbers.
         for (int side : {SIDE_AWAY, SIDE_HOME})
             for (const CPlayer* p : game->PitchersUsed[side]) EXPECT_TRUE(p->IntroducedInGame);
+        screen.Key(KEY_ESCAPE);  // closes the box score shown when the game is put away
     }
     // The writers of the course of the game were all heard from.
     for (int type : {EVT_HALF_INNING_END, EVT_GAME_END, EVT_FREE_BASE, EVT_SCORING})
