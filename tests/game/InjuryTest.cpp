@@ -3,12 +3,15 @@
 // which play, how long, and what the news and the box score say.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "PostGameFixture.h"
 #include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -176,6 +179,7 @@ TEST_F(InGameInjury, WhoCanBeHurtOnWhichPlay) {
 }
 
 TEST_F(InGameInjury, AnInjuryIsAppliedAndNoted) {
+    std::filesystem::create_directory(LeagueSubPath(fname::kNewsFolder, ""));
     g_League.InjuryFrequency = 5;
     CPlayer& batter = Batter();
     batter.InjuryRating = 2;
@@ -201,6 +205,14 @@ TEST_F(InGameInjury, AnInjuryIsAppliedAndNoted) {
     ASSERT_NE(game_->CurrentNoteLine, nullptr);
     EXPECT_NE(game_->CurrentNoteLine->Text.find("Batter Number20 was injured while running the bases."),
               std::string::npos);
+    // The diagnosis goes to the team's injury log and the league's injury news.
+    const std::string diagnosis = "Diagnosis: " + type->GetName();
+    const std::string teamLog = "tinj" + std::to_string(game_->TeamOfSide(game_->BattingSide)->TeamNumber) + ".txt";
+    for (const std::string& file : {teamLog, std::string("linj.txt")}) {
+        const std::string news = ReadWholeFile(LeagueSubPath(fname::kNewsFolder, file));
+        EXPECT_NE(news.find("Batter Number20 was injured while running the bases."), std::string::npos) << file;
+        EXPECT_NE(news.find(diagnosis), std::string::npos) << file;
+    }
 }
 
 TEST(InjuryReport, NewsLinesOfTheDiagnosis) {
