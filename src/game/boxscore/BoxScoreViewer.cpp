@@ -1,9 +1,25 @@
-// Building and taking down the box-score viewer.
+// The box-score viewer: the page holds the box score or the game log of one
+// game, and two buttons switch between them.
 #include "game/boxscore/BoxScoreViewer.h"
 
-#include "display/MainWindow.h"
+#include "display/Input.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
+
+namespace {
+
+constexpr int CMD_SHOW_BOX_SCORE = 1;
+constexpr int CMD_SHOW_GAME_LOG = 2;
+
+constexpr SPopupButton kButtons[] = {
+    {160, 620, 280, 645, CMD_SHOW_BOX_SCORE, "Show Box Scores"},
+    {290, 620, 410, 645, CMD_SHOW_GAME_LOG, "Show Game Log"},
+    {600, 620, 720, 645, CMD_PAGE_PRINT, "Print"},
+    {730, 620, 850, 645, CMD_PAGE_HTML_EXPORT, "HTML Export"},
+    {450, 655, 560, 675, CMD_BACK, "Close"},
+};
+
+} // namespace
 
 std::string BoxScorePath(int gameKey) {
     return LeagueSubPath(fname::kBoxFolder, "box" + std::to_string(gameKey) + ".txt");
@@ -14,15 +30,17 @@ std::string GameLogPath(int gameKey) {
 }
 
 CBoxScoreViewer::CBoxScoreViewer(int gameKey, bool showBoxScore)
-    : ShowBoxScore(showBoxScore ? 1 : 0),
-      GameKey(gameKey),
-      Page(std::make_unique<CReportPage>(30, 155, 150, 700)),
-      saveUnder_(CreateVideoSurface(1000, 600)) {
+    : CPagePopup({400, 110, 220, 42}), ShowBoxScore(showBoxScore ? 1 : 0), GameKey(gameKey) {
     Page->LoadFile(showBoxScore ? BoxScorePath(gameKey) : GameLogPath(gameKey));
     Draw();
 }
 
-CBoxScoreViewer::~CBoxScoreViewer() { Buttons.DeleteAll(); }
+std::span<const SPopupButton> CBoxScoreViewer::ButtonRow() const { return kButtons; }
+
+void CBoxScoreViewer::OnCommand(int command) {
+    if (command == CMD_SHOW_BOX_SCORE) Show(true);
+    if (command == CMD_SHOW_GAME_LOG) Show(false);
+}
 
 void CBoxScoreViewer::Show(bool boxScore) {
     ShowBoxScore = boxScore ? 1 : 0;

@@ -1,0 +1,53 @@
+#pragma once
+// A popup over the current screen that shows a report page under a title,
+// with a row of buttons and the modal loop shared by the viewers: keys
+// scroll the page and move the focus, Print and HTML Export act on the
+// page, Close or Escape end it. A viewer supplies its title, its buttons
+// and the commands of its own buttons.
+#include <memory>
+#include <span>
+#include <string>
+
+#include "display/ReportPage.h"
+#include "display/ScreenButton.h"
+#include "platform/Surface.h"
+#include "records/ItemArray.h"
+
+struct SPopupButton {
+    int Left, Top, Right, Bottom;
+    int Command;
+    const char* Caption;
+};
+
+class CPagePopup : public CObject {
+public:
+    ~CPagePopup() override;
+    CPagePopup(const CPagePopup&) = delete;
+    CPagePopup& operator=(const CPagePopup&) = delete;
+
+    void Draw();
+    // Returns when the popup is closed (Close or Escape), g_ScreenCommand 0.
+    void Run();
+    void FocusNext();
+    void FocusPrevious();
+    void ActivateFocused();
+    void HandleMouse();
+
+    CScreenButtonArray Buttons;  // owned; rebuilt by Draw
+    int FocusIndex = 0;
+    std::unique_ptr<CReportPage> Page;
+    bool Faded = false;  // the screen darkens only at the first drawing
+
+protected:
+    // titlePanel: where the title's panel sits; the title is centred at x 510.
+    explicit CPagePopup(plat::Rect titlePanel);
+
+    virtual std::string TitleText() const = 0;
+    virtual std::span<const SPopupButton> ButtonRow() const = 0;
+    // A command of one of the viewer's own buttons.
+    virtual void OnCommand(int /*command*/) {}
+
+private:
+    plat::Rect titlePanel_;
+    plat::Surface saveUnder_;  // the screen under the popup as the first drawing found it
+};
