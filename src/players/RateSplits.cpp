@@ -16,7 +16,24 @@ struct HandFactors {
 constexpr HandFactors kRightHanded{1.05, 0.975};
 constexpr HandFactors kLeftHanded{0.9, 1.05};
 
-double DrawShift() { return (RandomInt(100) - 50) / 1000.0; }
+// The hand factors moved apart or together by one draw.
+HandFactors Shifted(HandFactors f) {
+    const double c = (RandomInt(100) - 50) / 1000.0;
+    return {f.left - c, f.right + c};
+}
+
+// The lines against left- and right-handers from the overall line: the
+// average and each count scaled by the hand factors, the hits counted from
+// the new averages.
+template <typename Line, typename... Count>
+void SplitLine(const Line& o, Line& l, Line& r, HandFactors k, double Line::*average, Count Line::*... counts) {
+    l.*average = o.*average * k.left;
+    r.*average = o.*average * k.right;
+    ((StoreCount(l.*counts, RoundToInt(o.*counts * k.left)), StoreCount(r.*counts, RoundToInt(o.*counts * k.right))),
+     ...);
+    StoreCount(l.Hits, RoundToInt(l.*average * kRateBase));
+    StoreCount(r.Hits, RoundToInt(r.*average * kRateBase));
+}
 
 // A scaling of up to three factors, applied left to right to the count
 // before it is rounded (count x 0.35 x f x 1.5); a factor of 1 is exact.
@@ -122,28 +139,10 @@ void MakeStronger(CPlayer& p) {
 
 void SplitBattingRates(CPlayer& p) {
     const bool rightFactors = p.Bats == 'R' || (p.Bats == 'S' && CoinFlip());
-    const HandFactors f = rightFactors ? kRightHanded : kLeftHanded;
-    const double c = DrawShift();
-    const double kL = f.left - c;
-    const double kR = f.right + c;
-
-    const SplitBattingLine& o = p.BattingRates;
-    SplitBattingLine& l = p.BattingRatesVsLeft;
-    SplitBattingLine& r = p.BattingRatesVsRight;
-    l.Average = o.Average * kL;
-    r.Average = o.Average * kR;
-    StoreCount(l.Strikeouts, RoundToInt(o.Strikeouts * kL));
-    StoreCount(r.Strikeouts, RoundToInt(o.Strikeouts * kR));
-    StoreCount(l.Doubles, RoundToInt(o.Doubles * kL));
-    StoreCount(r.Doubles, RoundToInt(o.Doubles * kR));
-    StoreCount(l.Triples, RoundToInt(o.Triples * kL));
-    StoreCount(r.Triples, RoundToInt(o.Triples * kR));
-    StoreCount(l.HomeRuns, RoundToInt(o.HomeRuns * kL));
-    StoreCount(r.HomeRuns, RoundToInt(o.HomeRuns * kR));
-    StoreCount(l.Walks, RoundToInt(o.Walks * kL));
-    StoreCount(r.Walks, RoundToInt(o.Walks * kR));
-    StoreCount(l.Hits, RoundToInt(l.Average * kRateBase));
-    StoreCount(r.Hits, RoundToInt(r.Average * kRateBase));
+    using L = SplitBattingLine;
+    SplitLine(p.BattingRates, p.BattingRatesVsLeft, p.BattingRatesVsRight,
+              Shifted(rightFactors ? kRightHanded : kLeftHanded), &L::Average, &L::Strikeouts, &L::Doubles,
+              &L::Triples, &L::HomeRuns, &L::Walks);
 
     for (SplitPitchingLine* line : {&p.PitchingRates, &p.PitchingRatesVsLeft, &p.PitchingRatesVsRight}) {
         line->OpponentAverage = 0.400;
@@ -159,28 +158,10 @@ void SplitBattingRates(CPlayer& p) {
 }
 
 void SplitPitchingRates(CPlayer& p) {
-    const HandFactors f = p.Throws == 'R' ? kRightHanded : kLeftHanded;
-    const double c = DrawShift();
-    const double kL = f.left - c;
-    const double kR = f.right + c;
-
-    const SplitPitchingLine& o = p.PitchingRates;
-    SplitPitchingLine& l = p.PitchingRatesVsLeft;
-    SplitPitchingLine& r = p.PitchingRatesVsRight;
-    l.OpponentAverage = o.OpponentAverage * kL;
-    r.OpponentAverage = o.OpponentAverage * kR;
-    StoreCount(l.Doubles, RoundToInt(o.Doubles * kL));
-    StoreCount(r.Doubles, RoundToInt(o.Doubles * kR));
-    StoreCount(l.Triples, RoundToInt(o.Triples * kL));
-    StoreCount(r.Triples, RoundToInt(o.Triples * kR));
-    StoreCount(l.HomeRuns, RoundToInt(o.HomeRuns * kL));
-    StoreCount(r.HomeRuns, RoundToInt(o.HomeRuns * kR));
-    StoreCount(l.Walks, RoundToInt(o.Walks * kL));
-    StoreCount(r.Walks, RoundToInt(o.Walks * kR));
-    StoreCount(l.Strikeouts, RoundToInt(o.Strikeouts * kL));
-    StoreCount(r.Strikeouts, RoundToInt(o.Strikeouts * kR));
-    StoreCount(l.Hits, RoundToInt(l.OpponentAverage * kRateBase));
-    StoreCount(r.Hits, RoundToInt(r.OpponentAverage * kRateBase));
+    using L = SplitPitchingLine;
+    SplitLine(p.PitchingRates, p.PitchingRatesVsLeft, p.PitchingRatesVsRight,
+              Shifted(p.Throws == 'R' ? kRightHanded : kLeftHanded), &L::OpponentAverage, &L::Doubles, &L::Triples,
+              &L::HomeRuns, &L::Walks, &L::Strikeouts);
 
     double average = RandomInt(50) / 1000.0 + 0.05;
     if (p.PitcherRole == 1 && CoinFlip()) average += RandomInt(100) / 1000.0;
@@ -197,10 +178,10 @@ void SplitPitchingRates(CPlayer& p) {
         StoreCount(line->Strikeouts, strikeouts);
     }
 
-    for (SplitPitchingLine* line : {&l, &r}) {
-        line->Balks = o.Balks;
-        line->WildPitches = o.WildPitches;
-        line->HitBatsmen = o.HitBatsmen;
+    for (SplitPitchingLine* line : {&p.PitchingRatesVsLeft, &p.PitchingRatesVsRight}) {
+        line->Balks = p.PitchingRates.Balks;
+        line->WildPitches = p.PitchingRates.WildPitches;
+        line->HitBatsmen = p.PitchingRates.HitBatsmen;
     }
 }
 
