@@ -81,11 +81,13 @@ void RunRecordRow(CGame& game, const SRecordRow& row, const CPlayer& player, CTe
     // Entries outside the book (a foreign team or sub-league number) end the row.
     RecordEntry* teamEntry = book->TeamEntry(team.TeamNumber, row.Entry);
     RecordEntry* subEntry = book->SubLeagueEntry(team.SubLeague, row.Entry);
-    const std::string name = CGame::FullName(player);
-    const std::string number = std::to_string(value);
-    const std::string subLeagueText =
-        name + row.Prefix + SubLeagueLabel(team.SubLeague) + row.RecordPhrase + number + row.Ending;
-    const SNewsSet subLeagueSet{subLeagueText, subLeagueText};
+    // Rows are checked at every play; their texts are built only for a row
+    // that changes the book.
+    const auto subLeagueSet = [&] {
+        const std::string text = CGame::FullName(player) + row.Prefix + SubLeagueLabel(team.SubLeague) +
+                                 row.RecordPhrase + std::to_string(value) + row.Ending;
+        return SNewsSet{text, text};
+    };
 
     if (row.Shape == RecordShape::Season) {
         if (!teamEntry || value < teamEntry->CountValue) return;
@@ -93,8 +95,10 @@ void RunRecordRow(CGame& game, const SRecordRow& row, const CPlayer& player, CTe
         UpdateEntry(*teamEntry, row, player, team, value);
         if (subEntry && value >= subEntry->CountValue) {
             UpdateEntry(*subEntry, row, player, team, value);
-            RunNewsStep(game, *subEntry, row.SubLeagueFlag, row, player, team, value, subLeagueSet);
+            RunNewsStep(game, *subEntry, row.SubLeagueFlag, row, player, team, value, subLeagueSet());
         }
+        const std::string name = CGame::FullName(player);
+        const std::string number = std::to_string(value);
         const SNewsSet teamSet{name + row.Prefix + ReadFixedBuffer(team.Name) + row.RecordPhrase + number + row.Ending,
                                name + (row.TeamPhrase ? row.TeamPhrase : "") + number + row.Ending};
         RunNewsStep(game, *teamEntry, row.TeamFlag, row, player, team, value, teamSet);
@@ -104,5 +108,5 @@ void RunRecordRow(CGame& game, const SRecordRow& row, const CPlayer& player, CTe
     if (!PassesRookieTest(row, player) || !subEntry || value < subEntry->CountValue) return;
     if (row.TeamGate && (!teamEntry || value < teamEntry->CountValue)) return;
     UpdateEntry(*subEntry, row, player, team, value);
-    RunNewsStep(game, *subEntry, row.SubLeagueFlag, row, player, team, value, subLeagueSet);
+    RunNewsStep(game, *subEntry, row.SubLeagueFlag, row, player, team, value, subLeagueSet());
 }
