@@ -189,8 +189,8 @@ void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const 
                           player.InjuryDays != kInjuryCareerOver;
     const bool outlookCoin = ordinary && CoinFlip();
     const SInjuryReport report = BuildInjuryReport(player, team, playType, type, outlookCoin);
-    CallAppendTeamInjuryNews(team, report.TeamNews);
-    CallAppendLeagueInjuryNews(report.LeagueNews);
+    team.AppendInjuryNews(report.TeamNews);
+    g_League.AppendInjuryNews(report.LeagueNews);
     game.AddGameNote(report.GameNote);
 }
 

@@ -65,9 +65,9 @@ void CGame::RunPostGameWork() {
 
     const bool allStar = GameKey == GAME_KEY_ALL_STAR;
     if (IsOver && GameKey != 0 && (!IsExhibition || allStar))
-        CallWriteBoxScore(*this, true);
+        WriteBoxScore(true);
     else if ((!NoDisplay || SimulatingUntil) && IsOver && IsExhibition && !allStar)
-        CallWriteBoxScore(*this, false);
+        WriteBoxScore(false);
 
     // Every game of the all-star day keeps nothing (a day of 0 is no all-star day).
     if (g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay) IsExhibition = true;
@@ -77,7 +77,7 @@ void CGame::RunPostGameWork() {
 
     if (bothTeams && IsOver && !IsExhibition) {
         if (!IsPostseason()) UpdateTeamRecords(*this);
-        CallCheckCareerMilestones(*this);
+        CheckCareerMilestones();
         ProcessGameFinances(*this);
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
             AdvanceRotation(*TeamOfSide(side));
