@@ -5,6 +5,8 @@
 // MakePinchRunner, AnnounceChanges, RepairLineup, MakeDefensiveReplacements
 // and the in-game replacements). Each works on the game it is given and,
 // where it says so, on game.WorkTeam.
+#include <functional>
+
 class CGame;
 class CPlayer;
 
@@ -30,6 +32,9 @@ bool IsBatterDueUpRightHanded(const CGame& game);
 // field becomes the work team).
 bool FindMatchupReliever(CGame& game);
 bool IsBullpenShort(const CGame& game, int side);
+// Presets the first player of the work team's sorted work list whose value
+// beats toBeat, then empties the list; false when none does.
+bool PresetFirstBetter(CGame& game, double toBeat, const std::function<double(const CPlayer&)>& value);
 
 // ---- Pinch hitters and runners ----
 bool ShouldPinchHitByEra(CGame& game, int side);

@@ -220,10 +220,15 @@ bool FindMatchupPinchHitter(CGame& g) {
     CTeam& team = *g.WorkTeam;
     if (team.WorkList.IsEmpty()) return false;
     SortBenchBats(g);
-    const double toBeat = BatterMatchupValue(g, *g.Batter) * 1.1;
+    return PresetFirstBetter(g, BatterMatchupValue(g, *g.Batter) * 1.1,
+                             [&g](const CPlayer& p) { return BatterMatchupValue(g, p); });
+}
+
+bool PresetFirstBetter(CGame& g, double toBeat, const std::function<double(const CPlayer&)>& value) {
+    CTeam& team = *g.WorkTeam;
     bool found = false;
     for (CPlayer* p : PlayersIn(team.WorkList)) {
-        if (BatterMatchupValue(g, *p) > toBeat) {
+        if (value(*p) > toBeat) {
             g.PresetSubstitute = p;
             g.HasPresetSubstitute = true;
             found = true;

@@ -310,18 +310,8 @@ bool FindMatchupReliever(CGame& g) {
     g_SortDescending = 1;
     ShellSortArray<CPlayer>(team.WorkList, byRight ? ComparePlayersByValueVsRight : ComparePlayersByValueVsLeft);
 
-    const double toBeat = MatchupValue(*g.Pitcher, batter) * 1.1;
-    bool found = false;
-    for (CPlayer* p : PlayersIn(team.WorkList)) {
-        if (MatchupValue(*p, batter) > toBeat) {
-            g.PresetSubstitute = p;
-            g.HasPresetSubstitute = true;
-            found = true;
-            break;
-        }
-    }
-    team.WorkList.SetSize(0);
-    return found;
+    return PresetFirstBetter(g, MatchupValue(*g.Pitcher, batter) * 1.1,
+                             [&batter](const CPlayer& p) { return MatchupValue(p, batter); });
 }
 
 bool IsBullpenShort(const CGame& g, int side) {
