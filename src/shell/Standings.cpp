@@ -189,6 +189,18 @@ private:
         for (const Column* c = begin; c != end; ++c) PaintText(x + c->offset, y + dy, c->value(team));
         if (extra) PaintText(x + extra->offset, y + dy, extra->value(team));
     }
+    // A row for each team of the standings table, from below y on; the
+    // table is emptied after.
+    void TeamRows(int x, int& y, int width, bool colourHuman, int font, int dy, const Column* begin,
+                  const Column* end, const Column* extra) {
+        for (int i = 0; i < g_StandingsTeams.GetSize(); ++i) {
+            const CTeam& team = *g_StandingsTeams[i];
+            y += kRowStep;
+            Row(team, x, y, width);
+            DrawColumns(team, x, y, width, colourHuman, font, dy, begin, end, extra);
+        }
+        g_StandingsTeams.DeleteAll();
+    }
 
     bool draw_;
 };
@@ -225,14 +237,8 @@ void LayoutPass::Standard() {
             }
             LoadDivision(sub, d);
             ComputeGamesBehind(true);
-            for (int i = 0; i < g_StandingsTeams.GetSize(); ++i) {
-                const CTeam& team = *g_StandingsTeams[i];
-                y += kRowStep;
-                Row(team, x, y, 470);
-                DrawColumns(team, x, y, 470, true, 6, 1, std::begin(kStandardColumns), std::end(kStandardColumns),
-                            magicColumn ? &kStandardMagic : &kStandardLastTen);
-            }
-            g_StandingsTeams.DeleteAll();
+            TeamRows(x, y, 470, true, 6, 1, std::begin(kStandardColumns), std::end(kStandardColumns),
+                     magicColumn ? &kStandardMagic : &kStandardLastTen);
         }
     }
 }
@@ -259,14 +265,7 @@ void LayoutPass::Expanded(int subLeague) {
         }
         LoadDivision(sub, d);
         ComputeGamesBehind(true);
-        for (int i = 0; i < g_StandingsTeams.GetSize(); ++i) {
-            const CTeam& team = *g_StandingsTeams[i];
-            y += kRowStep;
-            Row(team, x, y, 750);
-            DrawColumns(team, x, y, 750, false, 1, 2, std::begin(kExpandedColumns), std::end(kExpandedColumns),
-                        nullptr);
-        }
-        g_StandingsTeams.DeleteAll();
+        TeamRows(x, y, 750, false, 1, 2, std::begin(kExpandedColumns), std::end(kExpandedColumns), nullptr);
     }
 }
 
@@ -288,14 +287,7 @@ void LayoutPass::Wildcard() {
             DrawHeadings(x, y + 34, {kWildcardHeadings});
         }
         y += 30;
-        for (int i = 0; i < g_StandingsTeams.GetSize(); ++i) {
-            const CTeam& team = *g_StandingsTeams[i];
-            y += kRowStep;
-            Row(team, x, y, 390);
-            DrawColumns(team, x, y, 390, true, 6, 1, std::begin(kWildcardColumns), std::end(kWildcardColumns),
-                        nullptr);
-        }
-        g_StandingsTeams.DeleteAll();
+        TeamRows(x, y, 390, true, 6, 1, std::begin(kWildcardColumns), std::end(kWildcardColumns), nullptr);
     }
 }
 
