@@ -11,24 +11,21 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
 // A league folder of its own under a temporary program folder (after the
 // harness has loaded its pictures from the built one).
-class ChooserScreen : public ::testing::Test {
+class ChooserScreen : public TempLeagueTest {
 protected:
     void SetUp() override {
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
+        TempLeagueTest::SetUp();
         g_League = CLeague();
     }
     void TearDown() override {
-        g_LeagueFolder = savedLeagueFolder_;
         g_League = CLeague();
+        TempLeagueTest::TearDown();
     }
 
     static void SaveParks(int count) {
@@ -52,8 +49,6 @@ protected:
     }
 
     HeadlessDisplay screen_;
-    TempFolder folder_;
-    std::string savedLeagueFolder_;
 };
 
 TEST_F(ChooserScreen, ParksFillThreeColumnsOfTwentyFive) {
@@ -143,9 +138,9 @@ TEST_F(ChooserScreen, TeamsByDivisionFromTheLast) {
 TEST_F(ChooserScreen, LeagueFoldersInColumnsOfTwelveAndCancel) {
     for (int i = 1; i <= 13; ++i) {
         const std::string name = (i < 10 ? "lg0" : "lg") + std::to_string(i) + ".lg";
-        std::filesystem::create_directory(folder_.File(name));
+        std::filesystem::create_directory(ProgramPath(name));
     }
-    WriteWholeFile(folder_.File("file.lg"), "not a folder");
+    WriteWholeFile(ProgramPath("file.lg"), "not a folder");
     CLeagueChooser chooser;
     ASSERT_EQ(chooser.FolderNames.size(), 14u);  // test.lg and the thirteen
     const CScreenButton* thirteenth = ButtonWithCommand(chooser, 13);

@@ -12,6 +12,7 @@
 #include "records/LeaguePaths.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
@@ -140,18 +141,8 @@ TEST_F(Panels, MissingLogoDrawsNothingAndLogosAreRead) {
 
 // A league folder with a "Park.dat" whose parks name their pictures.
 struct ParkFolder {
-    TempFolder folder;
-    std::string savedDir = g_ProgramDir, savedLeague = g_LeagueFolder;
-    ParkFolder() {
-        g_ProgramDir = folder.Path();
-        g_LeagueFolder = "parks.lg";
-        plat::CreateFolder(LeagueFolderPath());
-        plat::CreateFolder(plat::Join(folder.Path(), "Graphics"));
-    }
-    ~ParkFolder() {
-        g_ProgramDir = savedDir;
-        g_LeagueFolder = savedLeague;
-    }
+    TempLeagueFolder folder{"parks.lg"};
+    ParkFolder() { plat::CreateFolder(plat::Join(folder.ProgramDir(), "Graphics")); }
     void SetPark(int park, const std::string& picture) {
         plat::RecordFile file = plat::RecordFile::OpenForUpdate(LeaguePath(fname::kParks));
         char record[140] = {};
@@ -162,7 +153,7 @@ struct ParkFolder {
     void AddPicture(const std::string& name, plat::Pixel colour, const std::string& where = "Graphics") {
         plat::Surface s = plat::Surface::Create(8, 8);
         s.Fill(colour);
-        s.SaveBmp(plat::Join(folder.Path(), where, name));
+        s.SaveBmp(plat::Join(folder.ProgramDir(), where, name));
     }
 };
 

@@ -13,17 +13,14 @@
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
 #include "records/PlayerFiles.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public TempLeagueTest {
 protected:
+    GameFixture() : TempLeagueTest("test.lg", {"box"}) {}
+
     void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
-        std::filesystem::create_directory(LeagueSubPath("box", ""));
+        TempLeagueTest::SetUp();
         plat::ClearScriptedDraws();
         plat::SeedRandom(20240611u);
         average_league::Build(Options());
@@ -34,8 +31,7 @@ protected:
     void TearDown() override {
         plat::ClearScriptedDraws();
         g_Players.DeleteAll();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        TempLeagueTest::TearDown();
     }
     virtual average_league::SOptions Options() const { return {}; }
 
@@ -43,9 +39,4 @@ protected:
     static std::unique_ptr<CGame> NewGame(int gameKey = 1) {
         return std::make_unique<CGame>(1, 2, true, false, gameKey);
     }
-
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };

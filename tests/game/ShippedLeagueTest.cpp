@@ -4,50 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "GameSummary.h"
 #include "game/Game.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
-#include "records/LeaguePaths.h"
-#include "records/PlayerFiles.h"
-#include "support/TempFolder.h"
+#include "support/ShippedLeagueCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ShippedLeague : public ::testing::Test {
+class ShippedLeague : public ShippedLeagueCopy {
 protected:
-    void SetUp() override {
-        const fs::path shipped = fs::path(VELK_GAME_DIR) / "car2001.lg";
-        if (!fs::exists(shipped / "Teams.dat")) GTEST_SKIP() << "no shipped league at " << shipped;
-        fs::copy(shipped, fs::path(folder_.Path()) / "car2001.lg", fs::copy_options::recursive);
-        fs::copy_file(fs::path(VELK_GAME_DIR) / "Eras.dat", fs::path(folder_.Path()) / "Eras.dat");
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "car2001.lg";
-        g_League.Load();
-        LoadAllPlayers();
-        plat::SeedRandom(2001u);
-        loaded_ = true;
-    }
-    void TearDown() override {
-        if (!loaded_) return;
-        g_Players.DeleteAll();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
-    }
+    ShippedLeague() : ShippedLeagueCopy({fname::kEras}) {}
 
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
-    bool loaded_ = false;
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (Loaded()) plat::SeedRandom(2001u);
+    }
 };
 
 TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {

@@ -12,16 +12,12 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
-class LeagueFolderFixture : public ::testing::Test {
+class LeagueFolderFixture : public TempLeagueTest {
 protected:
     void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
+        TempLeagueTest::SetUp();
         g_League.Record() = CLeagueRecord{};
         g_League.Year = 2001;
         g_League.Month = 4;
@@ -37,14 +33,8 @@ protected:
         g_Players.DeleteAll();
         EmptyNameLists();
         g_League.Record() = CLeagueRecord{};
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        TempLeagueTest::TearDown();
     }
 
     std::string ProgramFile(const std::string& name) const { return ProgramPath(name); }
-
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };

@@ -10,28 +10,12 @@
 
 #include "records/LeaguePaths.h"
 #include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
-class TempLeagueFixture : public ::testing::Test {
+class TempLeagueFixture : public TempLeagueTest {
 protected:
-    void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
-    }
-    void TearDown() override {
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
-    }
-
     std::string LeagueFile(const std::string& name) const { return LeaguePath(name); }
     std::string ProgramFile(const std::string& name) const { return ProgramPath(name); }
-
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };
 
 // Bytes that differ from position to position and from seed to seed, so a

@@ -8,39 +8,13 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "season/LeagueHistoryLogs.h"
-#include "support/TempFolder.h"
+#include "support/NewsLeagueFixture.h"
 
 namespace {
 
-class LeagueNewsFiles : public ::testing::Test {
+class LeagueNewsFiles : public NewsLeagueFixture {
 protected:
-    void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "news.lg";
-        std::filesystem::create_directories(LeagueSubPath("news", ""));
-        g_League = CLeague();
-        SetDay(91, 1, 4, 1);
-    }
-    void TearDown() override {
-        g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
-    }
-    static void SetDay(int dayOfYear, int day, int month, int weekday) {
-        g_League.CurrentDay = static_cast<std::int16_t>(dayOfYear);
-        g_League.Day = static_cast<std::int16_t>(day);
-        g_League.Month = static_cast<std::int16_t>(month);
-        g_League.Year = 2001;
-        g_League.Weekday = static_cast<std::int16_t>(weekday);
-    }
-    static std::string File(const std::string& name) { return ReadWholeFile(LeagueSubPath("news", name)); }
-
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
+    static std::string File(const std::string& name) { return NewsFile(name); }
 };
 
 TEST_F(LeagueNewsFiles, NewsOpensADayBlockAndRestartsTheTickerCopy) {

@@ -1,34 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/ScheduleDay.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
-class ClearScheduleTest : public ::testing::Test {
+class ClearScheduleTest : public TempLeagueTest {
 protected:
     void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
+        TempLeagueTest::SetUp();
         g_League = CLeague();
         g_League.Year = 2004;
         g_League.NextGameId = 812;
     }
     void TearDown() override {
         g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        TempLeagueTest::TearDown();
     }
-
-    TempFolder folder_;
-    std::string savedProgramDir_, savedLeagueFolder_;
 };
 
 TEST_F(ClearScheduleTest, EmptiesEveryGameKeepsTheCalendarAndRestartsGameIds) {

@@ -3,9 +3,8 @@
 
 #include <filesystem>
 
-#include "ShippedLeague.h"
+#include "MainLoopFixture.h"
 #include "display/Input.h"
-#include "display/MenuBar.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -16,38 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NewLeagueMainLoopTest : public ShippedLeagueFixture {
-protected:
-    void TearDown() override {
-        delete g_MenuBar;
-        g_MenuBar = nullptr;
-        ShippedLeagueFixture::TearDown();
-    }
-    // A click, then a move the same pass takes, so the next scripted key is
-    // read by the next box.
-    static void ClickAndSettle(HeadlessDisplay& screen, int x, int y) {
-        screen.Click(x, y);
-        screen.MoveMouse(x, y);
-    }
-};
+class NewLeagueMainLoopTest : public MainLoopFixture {};
 
 TEST_F(NewLeagueMainLoopTest, CareerLeagueFromTheFileMenuBecomesTheOpenLeague) {
     const fs::path built = BuiltProgramFolder();
     fs::copy(built / fname::kCreateFolder, fs::path(ProgramFolder()) / fname::kCreateFolder,
              fs::copy_options::recursive);
     HeadlessDisplay& screen = OpenWithDisplay();
-    screen.MoveMouse(78, 30);                 // the File menu
-    ClickAndSettle(screen, 78, 22 + 18 * 3 + 9);  // "Create New League"
+    ChooseMenuItem(screen, 0, 2);             // File > "Create New League"
     ClickAndSettle(screen, 330, 420);         // "League Name:"
     screen.Type("Fresh Start");
     screen.Key(KEY_ENTER);
     ClickAndSettle(screen, 430, 500);         // "GENERATE LEAGUE"
-    screen.Key(KEY_ESCAPE);
-    screen.Key(KEY_ESCAPE);                   // quit, answered Yes
+    QuitWithEscapes(screen);
     CMainScreen main;
-    main.BuildDisplaySelector();
-    main.Draw();
-    main.RunMainLoop();
+    RunMainScreen(main);
 
     EXPECT_TRUE(screen.HasText("CREATE NEW LEAGUE"));
     EXPECT_EQ(g_LeagueFolder, "Fresh Start.lg");

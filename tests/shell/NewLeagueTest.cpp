@@ -21,26 +21,24 @@
 #include "shell/CustomLeague.h"
 #include "shell/NewLeagueScreen.h"
 #include "support/Headless.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NewLeagueTest : public ::testing::Test {
+class NewLeagueTest : public TempLeagueTest {
 protected:
+    NewLeagueTest() : TempLeagueTest("old.lg") {}
+
     void SetUp() override {
         const fs::path game = VELK_GAME_DIR;
         if (!fs::exists(game / fname::kCreateFolder / fname::kLeague)) GTEST_SKIP() << "no templates in " << game;
-        const fs::path program = folder_.Path();
+        TempLeagueTest::SetUp();
+        const fs::path program = ProgramDir();
         fs::copy(game / fname::kCreateFolder, program / fname::kCreateFolder, fs::copy_options::recursive);
         for (const char* name : {fname::kCities, fname::kLastNames, fname::kFirstNames, fname::kEras})
             fs::copy_file(game / name, program / name);
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "old.lg";
-        fs::create_directory(program / "old.lg");
         g_League = CLeague();
         CopyToFixedBuffer("Old League", g_League.Name);
         g_SpecialEvents = std::make_unique<CSpecialEvents>();
@@ -52,18 +50,15 @@ protected:
         if (!ready_) return;
         g_Players.DeleteAll();
         g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        TempLeagueTest::TearDown();
     }
 
-    fs::path Program() const { return folder_.Path(); }
+    fs::path Program() const { return ProgramDir(); }
     std::size_t EntriesOfProgramFolder() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(Program()), fs::directory_iterator{}));
     }
 
     HeadlessDisplay screen_;
-    TempFolder folder_;
-    std::string savedProgramDir_, savedLeagueFolder_;
     bool ready_ = false;
 };
 

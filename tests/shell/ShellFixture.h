@@ -18,7 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 // One team's standing as the games-behind pass reads it.
 struct TeamLine {
@@ -28,15 +28,11 @@ struct TeamLine {
     const char* name = nullptr;  // "Team <number>" when null
 };
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public TempLeagueTest {
 protected:
     void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
+        TempLeagueTest::SetUp();
         savedSortDescending_ = g_SortDescending;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
         g_Players.DeleteAll();
         g_SpecialEvents = std::make_unique<CSpecialEvents>();
         g_League = CLeague();
@@ -51,18 +47,17 @@ protected:
         g_Players.DeleteAll();
         g_League = CLeague();
         g_SpecialEvents = std::make_unique<CSpecialEvents>();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
         g_SortDescending = savedSortDescending_;
+        TempLeagueTest::TearDown();
     }
 
-    std::string ProgramFolder() const { return folder_.Path(); }
+    std::string ProgramFolder() const { return ProgramDir(); }
 
     // The headless display with the built program folder's pictures and
     // fonts, while the league files stay in the temporary program folder.
     HeadlessDisplay& StartDisplay() {
         display_.emplace();
-        g_ProgramDir = folder_.Path();
+        g_ProgramDir = ProgramDir();
         return *display_;
     }
 
@@ -121,9 +116,6 @@ protected:
     }
 
 private:
-    TempFolder folder_;
     std::optional<HeadlessDisplay> display_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
     std::int32_t savedSortDescending_ = 1;
 };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/Random.h"
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
@@ -9,7 +7,7 @@
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Team.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 #include "teams/Finances.h"
 
 namespace {
@@ -31,14 +29,10 @@ TEST(MarketLevel, RevenueThresholdsAreExclusive) {
     EXPECT_EQ(GetMarketLevelFromRevenue(team), 4);
 }
 
-class FinancesTest : public ::testing::Test {
+class FinancesTest : public TempLeagueTest {
 protected:
     void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
+        TempLeagueTest::SetUp();
         g_League = CLeague();
         plat::ClearScriptedDraws();
     }
@@ -46,8 +40,7 @@ protected:
         plat::ClearScriptedDraws();
         g_Players.DeleteAll();
         g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        TempLeagueTest::TearDown();
     }
 
     static CPlayer* AddPlayer(int salary, bool major) {
@@ -58,9 +51,6 @@ protected:
         player->Contract.Salary = salary;
         return player;
     }
-
-    TempFolder folder_;
-    std::string savedProgramDir_, savedLeagueFolder_;
 };
 
 TEST_F(FinancesTest, PayrollCountsMajorContractsOfTheOrganisationAndTheStaff) {

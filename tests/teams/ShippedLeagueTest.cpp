@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -15,42 +14,26 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
-#include "support/TempFolder.h"
+#include "support/ShippedLeagueCopy.h"
 #include "teams/RosterLevels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr const char* kShippedLeague = "car2001.lg";
-
-class ShippedLeagueTest : public ::testing::Test {
+class ShippedLeagueTest : public ShippedLeagueCopy {
 protected:
     void SetUp() override {
-        const fs::path shipped = fs::path(VELK_GAME_DIR) / kShippedLeague;
-        if (!fs::exists(shipped / "league.dat")) GTEST_SKIP() << "no shipped league at " << shipped;
-        fs::copy(shipped, fs::path(folder_.Path()) / kShippedLeague, fs::copy_options::recursive);
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = kShippedLeague;
-        g_League = CLeague();
-        g_League.Load();
-        g_League.LoadPlayers();
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
         for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
             teams_.push_back(std::make_unique<CTeam>());
             teams_.back()->Load(n);
         }
         ASSERT_FALSE(teams_.empty());
-        loaded_ = true;
     }
 
     void TearDown() override {
-        if (!loaded_) return;
         teams_.clear();
-        g_Players.DeleteAll();
-        g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        ShippedLeagueCopy::TearDown();
     }
 
     CPlayer& Player(int id) { return *g_Players.GetAt(id - 1); }
@@ -73,13 +56,7 @@ protected:
         return bytes;
     }
 
-    TempFolder folder_;
     std::vector<std::unique_ptr<CTeam>> teams_;
-
-private:
-    bool loaded_ = false;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };
 
 // Clears the team's staff, builds it anew and checks every role: distinct

@@ -1,17 +1,11 @@
 #include "TeamFixture.h"
 
-#include <filesystem>
-
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
 #include "records/TextHelpers.h"
 
 void TeamFixture::SetUp() {
-    savedProgramDir_ = g_ProgramDir;
-    savedLeagueFolder_ = g_LeagueFolder;
-    g_ProgramDir = folder_.Path();
-    g_LeagueFolder = "test.lg";
-    std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "test.lg" / "news");
+    TempLeagueTest::SetUp();
     g_League = CLeague();
     g_League.RosterLimit = 25;
     g_League.GamesPerTeam = 162;
@@ -38,8 +32,7 @@ void TeamFixture::TearDown() {
     team_.WorkList.SetSize(0);
     g_Players.DeleteAll();
     g_League = CLeague();
-    g_ProgramDir = savedProgramDir_;
-    g_LeagueFolder = savedLeagueFolder_;
+    TempLeagueTest::TearDown();
 }
 
 CPlayer& TeamFixture::NewPlayer(int value) {
@@ -135,5 +128,5 @@ std::vector<int> TeamFixture::IdsIn(CSlotRange range) const {
 }
 
 std::string TeamFixture::TransactionLog() const {
-    return ReadWholeFile(folder_.File("test.lg/news/ttrans1.txt"));
+    return ReadWholeFile(LeagueSubPath("news", "ttrans1.txt"));
 }

@@ -13,10 +13,12 @@
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
-class TeamFixture : public ::testing::Test {
+class TeamFixture : public TempLeagueTest {
 protected:
+    TeamFixture() : TempLeagueTest("test.lg", {"news"}) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -44,10 +46,5 @@ protected:
     std::vector<int> IdsIn(CSlotRange range) const;
     std::string TransactionLog() const;
 
-    TempFolder folder_;
     CTeam team_;
-
-private:
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };

@@ -1,39 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "records/LeaguePaths.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 #include "teams/TeamLookups.h"
 
 namespace {
 
-class TeamLookups : public ::testing::Test {
+class TeamLookups : public TempLeagueTest {
 protected:
-    void SetUp() override {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directory(LeagueFolderPath());
-    }
-    void TearDown() override {
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
-    }
-
     static void SaveTeam(int n, const std::string& name, const std::string& abbreviation) {
         CTeam team;
         CopyToFixedBuffer(name, team.Name);
         CopyToFixedBuffer(abbreviation, team.Abbreviation);
         team.Save(n);
     }
-
-    TempFolder folder_;
-    std::string savedProgramDir_, savedLeagueFolder_;
 };
 
 TEST_F(TeamLookups, NamesComeFromTheTeamFile) {

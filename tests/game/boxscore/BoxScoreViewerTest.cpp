@@ -2,43 +2,30 @@
 // back, and closing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "game/boxscore/BoxScoreViewer.h"
 #include "records/LeaguePaths.h"
 #include "support/Headless.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
-class BoxScoreViewerScreen : public ::testing::Test {
+class BoxScoreViewerScreen : public TempLeagueTest {
 protected:
+    // The harness has loaded the pictures and fonts of the program folder;
+    // the league lives in a folder of its own.
+    BoxScoreViewerScreen() : TempLeagueTest("viewer.lg", {"box"}) {}
+
     void SetUp() override {
-        // The harness has loaded the pictures and fonts of the program
-        // folder; the league lives in a folder of its own.
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "viewer.lg";
-        std::filesystem::create_directories(LeagueSubPath("box", ""));
+        TempLeagueTest::SetUp();
         WriteWholeFile(BoxScorePath(0), "1   Game No.: 0.\n6  Exhibition\n");
         WriteWholeFile(BoxScorePath(12), "1   Game No.: 12.\n");
         WriteWholeFile(GameLogPath(12), "~\nTop of the 1st\nfirst pitch\n");
         g_BackBuffer.Fill(0xC0C0C0);
     }
-    void TearDown() override {
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
-    }
 
     HeadlessDisplay screen_;
-
-private:
-    TempFolder folder_;
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
 };
 
 TEST_F(BoxScoreViewerScreen, KeyZeroShowsTheExhibitionBoxScore) {

@@ -21,7 +21,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
-#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
 
 // Raw draws that make RandomInt and CoinFlip return chosen values.
 class DrawScript {
@@ -64,14 +64,9 @@ inline constexpr const char* kFielderLastNames[10] = {"",      "Pitts", "Cobb", 
 class PlayTestGame {
 public:
     PlayTestGame() {
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
         savedGameLogs_ = g_League.GenerateGameLogs;
         savedSpeed_ = g_League.PlayByPlaySpeed;
         savedPostseason_ = g_League.InPostseason;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = "test.lg";
-        std::filesystem::create_directories(LeagueFolderPath() + "/box");
         g_League.InPostseason = 0;
         g_League.GenerateGameLogs = 0;
         g_League.PlayByPlaySpeed = 5;
@@ -110,8 +105,6 @@ public:
         g_League.GenerateGameLogs = savedGameLogs_;
         g_League.PlayByPlaySpeed = savedSpeed_;
         g_League.InPostseason = savedPostseason_;
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
     }
 
     static std::unique_ptr<CPlayer> MakePlayer(const std::string& first, const std::string& last, int position) {
@@ -154,8 +147,7 @@ public:
     std::unique_ptr<CPlayer> batter, runner1, runner2, runner3;
 
 private:
-    TempFolder folder_;
-    std::string savedProgramDir_, savedLeagueFolder_;
+    TempLeagueFolder folder_{"test.lg", {"box"}};
     std::uint8_t savedGameLogs_ = 0, savedPostseason_ = 0;
     std::int32_t savedSpeed_ = 3;
 };

@@ -3,38 +3,26 @@
 // to relievers who finished a win, and the streaks agree with the game logs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "game/Game.h"
 #include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
-#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
-#include "support/TempFolder.h"
+#include "support/ShippedLeagueCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr const char* kShippedLeague = "car2001.lg";
 constexpr int kGames = 300;
 
-class SeasonRun : public ::testing::Test {
+class SeasonRun : public ShippedLeagueCopy {
 protected:
     void SetUp() override {
-        const fs::path shipped = fs::path(VELK_GAME_DIR) / kShippedLeague;
-        if (!fs::exists(shipped / "league.dat")) GTEST_SKIP() << "no shipped league at " << shipped;
-        fs::copy(shipped, fs::path(folder_.Path()) / kShippedLeague, fs::copy_options::recursive);
-        savedProgramDir_ = g_ProgramDir;
-        savedLeagueFolder_ = g_LeagueFolder;
-        g_ProgramDir = folder_.Path();
-        g_LeagueFolder = kShippedLeague;
-        g_League = CLeague();
-        g_League.Load();
-        g_League.LoadPlayers();
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
         g_League.InPostseason = 0;
         g_RecordBook = std::make_unique<CRecordBook>();
         g_RecordBook->Load();
@@ -47,24 +35,12 @@ protected:
             p.SeasonPitching.Wins = p.SeasonPitching.Losses = p.SeasonPitching.Saves = 0;
         }
         plat::SeedRandom(2001u);
-        loaded_ = true;
     }
 
     void TearDown() override {
-        if (!loaded_) return;
-        g_RecordBook.reset();
-        g_Players.DeleteAll();
-        g_League = CLeague();
-        g_ProgramDir = savedProgramDir_;
-        g_LeagueFolder = savedLeagueFolder_;
+        if (Loaded()) g_RecordBook.reset();
+        ShippedLeagueCopy::TearDown();
     }
-
-    TempFolder folder_;
-
-private:
-    std::string savedProgramDir_;
-    std::string savedLeagueFolder_;
-    bool loaded_ = false;
 };
 
 // The hitting and home-run streaks as the game log tells them.
