@@ -14,29 +14,13 @@
 
 namespace {
 
-class ComputerManager : public PostGameFixture {
+class ComputerManager : public StartedGameFixture {
 protected:
     void SetUp() override {
-        PostGameFixture::SetUp();
-        game_ = NewGame();
-        ASSERT_TRUE(game_->CanBePlayed);
-        game_->Started = true;
+        StartedGameFixture::SetUp();
         game_->CopyManagerTendencies();
-        game_->EventTap = [this](int code) { events_.push_back(code); };
-    }
-    void TearDown() override {
-        game_.reset();
-        PostGameFixture::TearDown();
-    }
-    CPlayer* Runner(int id) {
-        CPlayer* p = &Player(id);
-        p->ResponsiblePitcher = game_->Pitcher;
-        return p;
     }
     CPlayer& HomeStarter() { return *game_->HomeTeam()->GameFielders[POS_PITCHER]; }
-
-    std::unique_ptr<CGame> game_;
-    std::vector<int> events_;
 };
 
 TEST_F(ComputerManager, TwoStrikesMeanSwingAway) {

@@ -40,3 +40,19 @@ protected:
         return std::make_unique<CGame>(1, 2, true, false, gameKey);
     }
 };
+
+// GameFixture with a fresh game (1 at home) made before each test.
+class GameInPlayFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        game = NewGame();
+        ASSERT_TRUE(game->CanBePlayed);
+    }
+    void TearDown() override {
+        game.reset();
+        GameFixture::TearDown();
+    }
+
+    std::unique_ptr<CGame> game;
+};

@@ -9,17 +9,11 @@
 
 namespace {
 
-class GameFlow : public GameFixture {
+class GameFlow : public GameInPlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        game = NewGame();
-        ASSERT_TRUE(game->CanBePlayed);
+        GameInPlayFixture::SetUp();
         game->EventTap = [this](int code) { events.push_back(code); };
-    }
-    void TearDown() override {
-        game.reset();
-        GameFixture::TearDown();
     }
     void AtBat(int side, int inning) {
         game->Inning = inning;
@@ -32,7 +26,6 @@ protected:
     int CountOf(int type) const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [type](int c) { return c / 10000 == type && c != EVT_PAUSE; }));
     }
-    std::unique_ptr<CGame> game;
     std::vector<int> events;
 };
 

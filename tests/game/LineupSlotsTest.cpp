@@ -3,21 +3,14 @@
 
 namespace {
 
-class LineupSlots : public GameFixture {
+class LineupSlots : public GameInPlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        game = NewGame();
-        ASSERT_TRUE(game->CanBePlayed);
+        GameInPlayFixture::SetUp();
         away = game->AwayTeam();
-    }
-    void TearDown() override {
-        game.reset();
-        GameFixture::TearDown();
     }
     // A bench player of the away team (ids 47..50).
     CPlayer* Bench(int n) const { return away->FindPlayer(47 + n); }
-    std::unique_ptr<CGame> game;
     CTeam* away = nullptr;
 };
 

@@ -11,19 +11,13 @@ constexpr int S = kOutcomeScale;
 // 300000) singles up to about 201400, doubles to 260100, triples to 266400.
 constexpr int kNoCatcherInterference = 32767;
 
-class PlateAppearance : public GameFixture {
+class PlateAppearance : public GameInPlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        game = NewGame();
-        ASSERT_TRUE(game->CanBePlayed);
+        GameInPlayFixture::SetUp();
         game->PitchingTactic = TACTIC_PITCH;
         game->OffensiveTactic = TACTIC_SWING_AWAY;
         plat::ClearScriptedDraws();
-    }
-    void TearDown() override {
-        game.reset();
-        GameFixture::TearDown();
     }
     // Draws of a hit of the given type value (1..300000 of the hit table).
     static void ScriptHit(int typeValue) {
@@ -40,7 +34,6 @@ protected:
         game->Batter = CGame::SpotPlayer(game->HomeTeam(), 0);
         game->Pitcher = game->AwayTeam()->GameFielders[POS_PITCHER];
     }
-    std::unique_ptr<CGame> game;
 };
 
 TEST_F(PlateAppearance, CatcherInterferenceIsTheFirstAndOnlyDraw) {

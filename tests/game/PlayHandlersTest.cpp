@@ -6,12 +6,10 @@
 
 namespace {
 
-class PlayHandlers : public GameFixture {
+class PlayHandlers : public GameInPlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        game = NewGame();
-        ASSERT_TRUE(game->CanBePlayed);
+        GameInPlayFixture::SetUp();
         game->PitchingTactic = TACTIC_PITCH;
         game->OffensiveTactic = TACTIC_SWING_AWAY;
         game->DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
@@ -19,14 +17,9 @@ protected:
         game->EventTap = [this](int code) { events.push_back(code); };
         plat::ClearScriptedDraws();
     }
-    void TearDown() override {
-        game.reset();
-        GameFixture::TearDown();
-    }
     // SimulateCount of a plain outcome: a 0-0 count.
     static void ScriptPlainCount() { ScriptRandomInts({{100, 50}, {4, 1}, {3, 1}}); }
     bool Reported(int code) const { return std::find(events.begin(), events.end(), code) != events.end(); }
-    std::unique_ptr<CGame> game;
     std::vector<int> events;
 };
 

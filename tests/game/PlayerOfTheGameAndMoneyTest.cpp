@@ -8,19 +8,7 @@
 
 namespace {
 
-class PlayerOfTheGame : public PostGameFixture {
-protected:
-    void SetUp() override {
-        PostGameFixture::SetUp();
-        game_ = NewGame();
-        ASSERT_TRUE(game_->CanBePlayed);
-    }
-    void TearDown() override {
-        game_.reset();
-        PostGameFixture::TearDown();
-    }
-    std::unique_ptr<CGame> game_;
-};
+class PlayerOfTheGame : public PostGameInPlayFixture {};
 
 TEST_F(PlayerOfTheGame, IsTheBestScore) {
     CGame& g = *game_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "game/InjuryTable.h"
@@ -41,4 +42,40 @@ protected:
         if (game->CanBePlayed) game->Play();
         return game;
     }
+};
+
+// PostGameFixture with a fresh game (1 at home) made before each test.
+class PostGameInPlayFixture : public PostGameFixture {
+protected:
+    void SetUp() override {
+        PostGameFixture::SetUp();
+        game_ = NewGame();
+        ASSERT_TRUE(game_->CanBePlayed);
+    }
+    void TearDown() override {
+        game_.reset();
+        PostGameFixture::TearDown();
+    }
+
+    std::unique_ptr<CGame> game_;
+};
+
+// The game started, with the events it reports collected, for the plays and
+// decisions of a set situation.
+class StartedGameFixture : public PostGameInPlayFixture {
+protected:
+    void SetUp() override {
+        PostGameInPlayFixture::SetUp();
+        game_->Started = true;
+        game_->EventTap = [this](int code) { events_.push_back(code); };
+    }
+    // An away batter (the away side bats in the top of the first) on a base,
+    // charged to the home starter.
+    CPlayer* Runner(int id) {
+        CPlayer* p = &Player(id);
+        p->ResponsiblePitcher = game_->Pitcher;
+        return p;
+    }
+
+    std::vector<int> events_;
 };

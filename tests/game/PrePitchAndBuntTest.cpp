@@ -11,33 +11,15 @@
 
 namespace {
 
-class PrePitchPlays : public PostGameFixture {
+class PrePitchPlays : public StartedGameFixture {
 protected:
     void SetUp() override {
-        PostGameFixture::SetUp();
-        game_ = NewGame();
-        ASSERT_TRUE(game_->CanBePlayed);
-        game_->Started = true;
+        StartedGameFixture::SetUp();
         game_->PitchingTactic = TACTIC_PITCH;
         game_->DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
         game_->OffensiveTactic = TACTIC_SWING_AWAY;
-        game_->EventTap = [this](int code) { events_.push_back(code); };
-    }
-    void TearDown() override {
-        game_.reset();
-        PostGameFixture::TearDown();
-    }
-    // An away batter (the away side bats in the top of the first) on a base,
-    // charged to the home starter.
-    CPlayer* Runner(int id) {
-        CPlayer* p = &Player(id);
-        p->ResponsiblePitcher = game_->Pitcher;
-        return p;
     }
     bool Reported(int code) const { return std::find(events_.begin(), events_.end(), code) != events_.end(); }
-
-    std::unique_ptr<CGame> game_;
-    std::vector<int> events_;
 };
 
 TEST_F(PrePitchPlays, StealPitchAndPitchOut) {

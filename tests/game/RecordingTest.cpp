@@ -4,21 +4,17 @@
 
 namespace {
 
-class Recording : public GameFixture {
+class Recording : public GameInPlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        game = NewGame();
-        ASSERT_TRUE(game->CanBePlayed);
+        GameInPlayFixture::SetUp();
         batter = game->Batter;
         pitcher = game->Pitcher;
     }
     void TearDown() override {
         g_League.InPostseason = 0;
-        game.reset();
-        GameFixture::TearDown();
+        GameInPlayFixture::TearDown();
     }
-    std::unique_ptr<CGame> game;
     CPlayer* batter = nullptr;
     CPlayer* pitcher = nullptr;
 };

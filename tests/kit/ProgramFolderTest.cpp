@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -63,13 +62,6 @@ private:
     std::string savedProgramDir_;
     std::string savedLeagueFolder_;
 };
-
-std::vector<std::string> Lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Every regular file under a folder, by its path relative to the folder.
 std::vector<std::string> FilesUnder(const std::string& folder) {
@@ -183,14 +175,14 @@ TEST_F(ProgramFolderTest, EveryTeamPlays162GamesHalfAtHomeAndOnceADayAtMost) {
 
 TEST_F(ProgramFolderTest, ProgramFilesAreComplete) {
     for (const char* list : {fname::kLastNames, fname::kFirstNames}) {
-        const std::vector<std::string> lines = Lines(ProgramPath(list));
+        const std::vector<std::string> lines = FileLines(ProgramPath(list));
         ASSERT_GT(lines.size(), 300u) << list;
         EXPECT_EQ(lines.back(), "#") << list;
     }
     // A custom league draws its team names from the cities: at least 49 more
     // than the 40 teams a league can have.
-    EXPECT_GE(Lines(ProgramPath(fname::kCities)).size(), 89u);
-    const std::vector<std::string> injuries = Lines(ProgramPath(fname::kInjuryTable));
+    EXPECT_GE(FileLines(ProgramPath(fname::kCities)).size(), 89u);
+    const std::vector<std::string> injuries = FileLines(ProgramPath(fname::kInjuryTable));
     ASSERT_GT(injuries.size(), 20u);
     for (std::size_t i = 1; i < injuries.size(); ++i) {
         EXPECT_FALSE(GetCsvField(injuries[i], 0).empty()) << i;

@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the object goes away.
 #include <string>
+#include <vector>
 
 class TempFolder {
 public:
@@ -19,4 +20,6 @@ private:
 
 // Reads a whole file as bytes (empty when missing).
 std::string ReadWholeFile(const std::string& path);
+// The lines of a file without their line ends (none when missing).
+std::vector<std::string> FileLines(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -12,21 +12,6 @@
 
 namespace {
 
-std::vector<std::string> FileLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : ReadWholeFile(path)) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 class GamePlayByPlay : public GameFixture {
 protected:
     void SetUp() override {

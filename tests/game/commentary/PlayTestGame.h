@@ -128,18 +128,7 @@ public:
     // The lines written to the game log so far.
     std::vector<std::string> LogLines() const {
         if (game->LogFile) std::fflush(game->LogFile.get());
-        std::vector<std::string> lines;
-        std::string text = ReadWholeFile(LogPath()), line;
-        for (char c : text) {
-            if (c == '\n') {
-                lines.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-        if (!line.empty()) lines.push_back(line);
-        return lines;
+        return FileLines(LogPath());
     }
 
     std::unique_ptr<CGame> game;

@@ -5,7 +5,6 @@
 // 6/15/2001; helpers to read the news files and to stage a batter's or a
 // pitcher's events.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "support/TempFolder.h"
 
 class StatsFixture : public GameFixture {
 protected:
@@ -71,10 +71,7 @@ protected:
     void HomeRun() { Game().RecordBattingEvent(1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
 
     static std::vector<std::string> Lines(const std::string& newsFile) {
-        std::vector<std::string> lines;
-        std::ifstream in(LeagueSubPath("news", newsFile));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return FileLines(LeagueSubPath("news", newsFile));
     }
     // The items of a dated log, without the day headers.
     static std::vector<std::string> Items(const std::string& newsFile) {
