@@ -5,6 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/FileErrors.h"
+
 namespace fs = std::filesystem;
 
 namespace plat {
@@ -34,6 +41,21 @@ std::vector<std::string> ListEntries(const std::string& folder, const std::strin
     return names;
 }
 
+// Opens for writing without following a symbolic link at the last component,
+// so that a link planted in a league folder cannot send writes elsewhere.
+std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
+}
+
 } // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
@@ -54,14 +76,11 @@ RecordFile RecordFile::OpenForRead(const std::string& path) {
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
-    std::FILE* f = std::fopen(resolved.c_str(), "r+b");
-    if (!f) f = std::fopen(resolved.c_str(), "w+b");
-    return RecordFile(f);
+    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT, "r+b"));
 }
 
 RecordFile RecordFile::OpenTruncated(const std::string& path) {
-    return RecordFile(std::fopen(ResolvePath(path).c_str(), "w+b"));
+    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT | O_TRUNC, "w+b"));
 }
 
 bool RecordFile::Seek(std::int64_t offset) {
@@ -74,10 +93,10 @@ std::size_t RecordFile::Read(void* data, std::size_t size) {
 }
 
 bool RecordFile::Write(const void* data, std::size_t size) {
-    if (!file_) return false;
+    if (!file_ || !FileWritePermitted()) return false;
     // A read followed by a write needs a positioning call in between.
     std::fseek(file_, 0, SEEK_CUR);
-    return std::fwrite(data, 1, size, file_) == size;
+    return std::fwrite(data, 1, size, file_) == size && std::fflush(file_) == 0;
 }
 
 std::int64_t RecordFile::Size() {
@@ -97,8 +116,44 @@ void RecordFile::Close() {
 TextFile OpenTextFile(const std::string& path, const char* mode) {
     std::string m;
     for (const char* p = mode; *p; ++p)
-        if (*p != 't') m += *p;
-    return TextFile(std::fopen(ResolvePath(path).c_str(), m.c_str()));
+        if (*p != 't' && *p != 'b') m += *p;
+    const std::string resolved = ResolvePath(path);
+    if (m.empty() || m == "r") return TextFile(std::fopen(resolved.c_str(), "r"));
+    const bool update = m.find('+') != std::string::npos;
+    int flags = update ? O_RDWR : O_WRONLY;
+    if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;
+    if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
+    if (m[0] == 'r') flags = O_RDWR;
+    return TextFile(OpenNoFollow(resolved, flags, m.c_str()));
+}
+
+std::int64_t RegularFileSize(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::lstat(ResolvePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return info.st_size;
+}
+
+bool ReadSmallFile(const std::string& path, std::size_t maxSize, std::string& bytes) {
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<std::uint64_t>(info.st_size) <= maxSize;
+    std::string read;
+    if (ok) {
+        read.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < read.size()) {
+            const ssize_t n = ::read(fd, read.data() + done, read.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;  // the file shrank: keep what was there
+            done += static_cast<std::size_t>(n);
+        }
+        read.resize(done);
+    }
+    ::close(fd);
+    if (ok) bytes = std::move(read);
+    return ok;
 }
 
 std::string ResolvePath(const std::string& path) {

@@ -25,8 +25,11 @@ public:
     // Opens an existing file for reading only.
     static RecordFile OpenForRead(const std::string& path);
     // Opens for reading and writing without truncating; creates it when missing.
+    // Neither this nor OpenTruncated opens anything but a regular file, nor
+    // follows a symbolic link at the last component.
     static RecordFile OpenForUpdate(const std::string& path);
-    // Opens for writing, truncating to empty (for files written whole).
+    // Opens for writing, truncating to empty. Whole-file saves use
+    // plat::AtomicFile instead, which cannot leave a torn file.
     static RecordFile OpenTruncated(const std::string& path);
 
     bool IsOpen() const { return file_ != nullptr; }
@@ -36,6 +39,7 @@ public:
     // Reads up to size bytes; returns the count read. Bytes past a short read
     // are left as they were.
     std::size_t Read(void* data, std::size_t size);
+    // Writes and flushes; false on any failure (FileErrors.h can make it fail).
     bool Write(const void* data, std::size_t size);
     std::int64_t Size();
     void Close();
@@ -51,8 +55,18 @@ struct FileCloser {
 using TextFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens a text file with a C stream mode ("r", "rt", "w+t", "at", ...). The
-// "t" of the original modes is accepted and ignored: lines end in "\n".
+// "t" of the modes is accepted and ignored: lines end in "\n". Writing modes
+// open only regular files and never follow a symbolic link at the last
+// component.
 TextFile OpenTextFile(const std::string& path, const char* mode);
+
+// Size of a regular file that is not a symbolic link; -1 for anything else
+// (missing, a folder, a link, a FIFO, a device).
+std::int64_t RegularFileSize(const std::string& path);
+// Reads a regular file whole when it holds at most maxSize bytes. False for a
+// missing file, anything that is not a regular file (a FIFO would block) and
+// a bigger file; bytes is left alone then.
+bool ReadSmallFile(const std::string& path, std::size_t maxSize, std::string& bytes);
 
 // Finds the existing file or folder that path names, matching each component
 // without regard to letter case. Components that do not exist are kept as

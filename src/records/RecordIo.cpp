@@ -1,6 +1,21 @@
 #include "records/RecordIo.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/FileErrors.h"
 #include "platform/Files.h"
+
+namespace {
+
+bool Failed(const std::string& path, const std::string& reason) {
+    plat::ReportFileError(path, reason);
+    return false;
+}
+
+bool InRange(std::int64_t n, std::int64_t lastRecord) { return n >= 0 && n <= lastRecord; }
+
+} // namespace
 
 bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std::size_t size) {
     plat::RecordFile file = plat::RecordFile::OpenForRead(path);
@@ -10,9 +25,26 @@ bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std:
 }
 
 bool WriteRecordAt(const std::string& path, std::int64_t offset, const void* data, std::size_t size) {
-    if (offset < 0) return false;
+    if (offset < 0) return Failed(path, "record position " + std::to_string(offset) + " is not in the file");
+    errno = 0;
     plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
-    return file && file.Seek(offset) && file.Write(data, size);
+    if (!file) return Failed(path, errno ? std::strerror(errno) : "not a regular file");
+    if (!file.Seek(offset)) return Failed(path, "cannot reach byte " + std::to_string(offset));
+    if (!file.Write(data, size)) return Failed(path, errno ? std::strerror(errno) : "the write failed");
+    return true;
+}
+
+bool ReadRecordNumber(const std::string& path, std::int64_t n, std::int64_t lastRecord, void* data,
+                      std::size_t size) {
+    return InRange(n, lastRecord) && ReadRecordAt(path, n * static_cast<std::int64_t>(size), data, size);
+}
+
+bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t lastRecord, const void* data,
+                       std::size_t size) {
+    if (!InRange(n, lastRecord))
+        return Failed(path, "record " + std::to_string(n) + " is outside the file's records 0 to " +
+                                std::to_string(lastRecord));
+    return WriteRecordAt(path, n * static_cast<std::int64_t>(size), data, size);
 }
 
 std::int64_t RecordFileSize(const std::string& path) {

@@ -2,6 +2,12 @@
 // One record of a fixed-size record file: open, seek, read or write, close.
 // Offsets are 64-bit so that a record number from a foreign file cannot
 // overflow; a negative offset reads and writes nothing.
+//
+// Writes are checked: a failed open, seek or write is reported through the
+// file layer (platform/FileErrors.h) naming the file, and answered false.
+// The numbered forms also refuse a record number outside 0..lastRecord, so a
+// number read from a damaged file cannot grow a file into gigabytes of holes
+// or land in another file's region.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,5 +18,12 @@ bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std:
 // Writes size bytes at offset without truncating, creating the file when
 // missing; a gap before the record reads back as zeros.
 bool WriteRecordAt(const std::string& path, std::int64_t offset, const void* data, std::size_t size);
+
+// Record n (at n * size) of a file holding records 0 to lastRecord.
+bool ReadRecordNumber(const std::string& path, std::int64_t n, std::int64_t lastRecord, void* data,
+                      std::size_t size);
+bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t lastRecord, const void* data,
+                       std::size_t size);
+
 // Size of a file in bytes; 0 when missing.
 std::int64_t RecordFileSize(const std::string& path);

@@ -1,0 +1,119 @@
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/FileErrors.h"
+#include "platform/Files.h"
+
+namespace plat {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Makes the rename itself durable.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
+    std::string pattern = target_ + ".tmp-XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        failed_ = true;
+        ReportFileError(path, Reason(errno));
+        return;
+    }
+    temp_ = pattern;
+    // The permissions of the file it replaces, or those of a new file.
+    struct stat old {};
+    const mode_t mode = ::lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    ::fchmod(fd_, mode);
+}
+
+AtomicFile::~AtomicFile() {
+    if (!committed_) Discard();
+}
+
+void AtomicFile::Fail(const std::string& reason) {
+    if (!failed_) ReportFileError(target_, reason);
+    failed_ = true;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size) {
+    if (!Ok()) return false;
+    if (!FileWritePermitted()) {
+        Fail(Reason(errno));
+        return false;
+    }
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            Fail(written < 0 ? Reason(errno) : "nothing was written");
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (!Ok()) {
+        Discard();
+        return false;
+    }
+    if (!FileWritePermitted()) {
+        Fail(Reason(errno));
+    } else if (::fsync(fd_) != 0) {
+        Fail(Reason(errno));
+    } else {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            Fail(Reason(errno));
+        } else if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+            Fail(Reason(errno));
+        } else {
+            temp_.clear();
+            committed_ = true;
+            SyncFolder(FolderOf(target_));
+            return true;
+        }
+    }
+    Discard();
+    return false;
+}
+
+bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFile file(path);
+    file.Write(bytes);
+    return file.Commit();
+}
+
+} // namespace plat

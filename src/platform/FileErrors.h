@@ -1,0 +1,40 @@
+#pragma once
+// What happens when a file operation fails, and the test hook that makes one
+// fail on purpose.
+//
+// Every failed save or record write is reported here with the file and the
+// reason; the interface installs a reporter that shows it to the user, and
+// without one it goes to the standard error stream. Tests install their own
+// reporter to see what the user was told.
+//
+// Fault injection: FailNthFileWrite(n) makes the nth write through the file
+// layer from now on fail as a full disk would (1 = the very next one; 0 turns
+// it off). A "write" is one RecordFile::Write, one AtomicFile::Write, or the
+// flush-and-rename of one AtomicFile::Commit.
+#include <functional>
+#include <string>
+
+namespace plat {
+
+struct FileError {
+    std::string file;    // the path as the program names it
+    std::string reason;  // what went wrong, in words
+    // "Could not save <file>: <reason>"
+    std::string Message() const;
+};
+
+using FileErrorReporter = std::function<void(const FileError&)>;
+
+// Installs the reporter and returns the one before (an empty reporter means
+// the standard error stream).
+FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter);
+void ReportFileError(const std::string& file, const std::string& reason);
+
+void FailNthFileWrite(int n);
+// Writes through the file layer so far (for tests that count a save's writes).
+long long FileWriteCount();
+// Called by the file layer before each write: counts it and answers false
+// (with errno set to ENOSPC) when this one is to fail.
+bool FileWritePermitted();
+
+} // namespace plat
