@@ -93,7 +93,7 @@ void CGame::RunPostGameWork() {
             WorkTeam = &team;
             team.ClearPlayerGameData();
             if (saveEachGame) team.SavePlayers();
-            team.Save(team.TeamNumber);
+            team.SaveInPlace();
         }
     } else {
         for (const auto& team : Teams)

@@ -7,15 +7,13 @@
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
 
-namespace {
-std::int64_t CoachOffset(int n) { return static_cast<std::int64_t>(n) * kCoachRecordSize; }
-} // namespace
-
 void CCoach::Save(int n) const {
-    WriteRecordAt(LeaguePath(fname::kCoaches), CoachOffset(n), &Record(), kCoachRecordSize);
+    if (n >= 1) WriteRecordNumber(LeaguePath(fname::kCoaches), n, kMaxCoachRecords, &Record(), kCoachRecordSize);
 }
 
-void CCoach::Load(int n) { ReadRecordAt(LeaguePath(fname::kCoaches), CoachOffset(n), &Record(), kCoachRecordSize); }
+void CCoach::Load(int n) {
+    if (n >= 1) ReadRecordNumber(LeaguePath(fname::kCoaches), n, kMaxCoachRecords, &Record(), kCoachRecordSize);
+}
 
 int LoadCoachCount() {
     plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kCoaches));

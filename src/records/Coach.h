@@ -12,6 +12,8 @@
 static_assert(std::endian::native == std::endian::little, "record files are little-endian");
 
 constexpr int kCoachRecordSize = 124;
+// Record 0 holds the count; coaches are records 1 to this.
+constexpr int kMaxCoachRecords = 32767;
 
 // Job codes ("Preferred Job").
 constexpr int COACH_JOB_HITTING = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
@@ -30,12 +31,10 @@ const unsigned char* Bytes(const CLeagueRecord& record) {
 
 CLeague::CLeague() : CLeagueRecord{}, CurrentEra(std::make_unique<CEra>()) { ResetHtmlSettings(*this); }
 
-void CLeague::Save() const {
-    plat::RecordFile file = plat::RecordFile::OpenForUpdate(LeaguePath(fname::kLeague));
-    if (!file || !file.Seek(0)) return;
-    // Two pieces, as the file has always been written.
-    file.Write(Bytes(Record()), kLeagueFirstPiece);
-    file.Write(Bytes(Record()) + kLeagueFirstPiece, kLeagueFileSize - kLeagueFirstPiece);
+bool CLeague::Save() const {
+    plat::AtomicFile file(LeaguePath(fname::kLeague));
+    file.Write(Bytes(Record()), kLeagueFileSize);
+    return file.Commit();
 }
 
 void CLeague::Load() {
@@ -54,7 +53,7 @@ void CLeague::Load() {
 
 void CLeague::LoadPlayers(const PlayerFileProgress& progress) { LoadAllPlayers(progress); }
 
-void CLeague::SavePlayers(const PlayerFileProgress& progress) { SaveAllPlayers(progress); }
+bool CLeague::SavePlayers(const PlayerFileProgress& progress) { return SaveAllPlayers(progress); }
 
 int CLeague::ValidTeamCount() const { return std::clamp<int>(TeamCount, 0, kMaxTeams); }
 
@@ -70,14 +69,12 @@ const CSubLeague* CLeague::GetSubLeague(int s) const {
 
 int CLeague::StepFivePointOption(int value) { return value >= 5 || value < 1 ? 1 : value + 1; }
 
-void SaveSetupFile() {
+bool SaveSetupFile(bool withSpecialEvents) {
     char field[kSetupFileSize];
     CopyToFixedBuffer(g_LeagueFolder, field);
     // Written whole, so the file is always exactly the 100-byte field.
-    plat::RecordFile file = plat::RecordFile::OpenTruncated(ProgramPath(fname::kSetup));
-    if (file) file.Write(field, sizeof field);
-    file.Close();
-    if (g_SpecialEvents) g_SpecialEvents->Save();
+    const bool saved = plat::SaveFileAtomically(ProgramPath(fname::kSetup), {field, sizeof field});
+    return (!withSpecialEvents || !g_SpecialEvents || g_SpecialEvents->Save()) && saved;
 }
 
 void LoadSetupFile() {

@@ -257,8 +257,9 @@ public:
     CLeague& operator=(const CLeague&) = delete;
     ~CLeague() = default;
 
-    // Writes the 1088 bytes to "league.dat" of the open league, in two pieces.
-    void Save() const;
+    // Saves the 1088 bytes as "league.dat" of the open league, atomically.
+    // False (the old file intact, the failure reported) when it failed.
+    bool Save() const;
     // HTML settings back to their defaults, then "league.dat" (when present)
     // into the saved block, then ChallengeLeague, the special events and the era.
     void Load();
@@ -316,7 +317,7 @@ public:
     // Every player of "players.dat" into g_Players ("LOADING LEAGUE"), and
     // back ("SAVING LEAGUE"); the caller passes the progress box.
     void LoadPlayers(const PlayerFileProgress& progress = {});
-    void SavePlayers(const PlayerFileProgress& progress = {});
+    bool SavePlayers(const PlayerFileProgress& progress = {});
 
     // Operations defined by the subsystems that own them (season engine,
     // personnel periods, league creation).
@@ -346,8 +347,9 @@ extern CLeague g_League;
 // "setup.dat" of the program folder: the league folder opened last, as a
 // 100-byte zero-filled field.
 constexpr int kSetupFileSize = 100;
-// Writes "setup.dat" from g_LeagueFolder, then saves the special events.
-void SaveSetupFile();
+// Saves "setup.dat" from g_LeagueFolder, then (unless told not to, when no
+// league is open) the special events; false when either failed.
+bool SaveSetupFile(bool withSpecialEvents = true);
 // Sets g_LeagueFolder from "setup.dat"; "car2000.lg" when the file is
 // missing or the name is empty.
 void LoadSetupFile();

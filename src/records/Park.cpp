@@ -16,15 +16,13 @@ const unsigned char* ConfigPart(const CPark& park) {
 } // namespace
 
 void CPark::Load(int n) {
-    if (!ReadRecordAt(LeaguePath(fname::kParks), std::int64_t{n} * kParkRecordSize, this, kParkRecordSize)) return;
-    ReadRecordAt(LeaguePath(fname::kParkConfig), std::int64_t{n} * kParkConfigRecordSize, ConfigPart(*this),
-                 kParkConfigRecordSize);
+    if (!ReadRecordNumber(LeaguePath(fname::kParks), n, kMaxParkRecords, this, kParkRecordSize)) return;
+    ReadRecordNumber(LeaguePath(fname::kParkConfig), n, kMaxParkRecords, ConfigPart(*this), kParkConfigRecordSize);
 }
 
 void CPark::Save(int n) const {
-    WriteRecordAt(LeaguePath(fname::kParks), std::int64_t{n} * kParkRecordSize, this, kParkRecordSize);
-    WriteRecordAt(LeaguePath(fname::kParkConfig), std::int64_t{n} * kParkConfigRecordSize, ConfigPart(*this),
-                  kParkConfigRecordSize);
+    WriteRecordNumber(LeaguePath(fname::kParks), n, kMaxParkRecords, this, kParkRecordSize);
+    WriteRecordNumber(LeaguePath(fname::kParkConfig), n, kMaxParkRecords, ConfigPart(*this), kParkConfigRecordSize);
 }
 
 void CPark::ComputeSummaryFactors() {

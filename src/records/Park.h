@@ -12,6 +12,8 @@ static_assert(std::endian::native == std::endian::little, "record files are litt
 
 constexpr int kParkRecordSize = 140;
 constexpr int kParkConfigRecordSize = 80;
+// Record 0 of "Park.dat" holds the count; parks are records 1 to this.
+constexpr int kMaxParkRecords = 255;
 constexpr int kParkPointCount = 20;
 
 // Park types and surfaces.

@@ -1,12 +1,16 @@
 #include "records/PlayerFiles.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "records/RecordIo.h"
 
 namespace {
 
@@ -32,11 +36,24 @@ PlayerRecord EmptySlotBody(int n) {
     return empty.Body();
 }
 
+// Record 0 as the file holds it (the count, then bytes kept as they are),
+// with the new count.
+std::vector<char> CountRecord(const std::string& path, std::int32_t count) {
+    std::vector<char> record(kPlayerRecordSize, '\0');
+    plat::RecordFile old = plat::RecordFile::OpenForRead(path);
+    if (old) old.Read(record.data(), record.size());
+    std::memcpy(record.data(), &count, sizeof count);
+    return record;
+}
+
+// The whole file anew, atomically: record 0 with the count of the array, then
+// element i as record i + 1.
 bool WriteArray(const std::string& path, const CPlayerArray& players, bool markEmptySlots,
                 const PlayerFileProgress& progress, const char* text) {
-    const int count = players.GetSize();
-    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
-    bool ok = file.IsOpen() && file.Seek(RecordOffset(1));
+    const int count = std::min(players.GetSize(), kMaxPlayerRecords);
+    const std::vector<char> countRecord = CountRecord(path, count);
+    plat::AtomicFile file(path);
+    bool ok = file.Write(countRecord.data(), countRecord.size());
     for (int i = 1; ok && i <= count; ++i) {
         ReportStep(progress, text, i, count);
         CPlayer* player = players.GetAt(i - 1);
@@ -48,8 +65,7 @@ bool WriteArray(const std::string& path, const CPlayerArray& players, bool markE
         if (markEmptySlots && player->PlayerId < 1) player->MarkEmptySlot(i);
         ok = file.Write(&player->Body(), sizeof(PlayerRecord));
     }
-    file.Close();
-    return ok;
+    return file.Commit();
 }
 
 } // namespace
@@ -58,9 +74,7 @@ std::string PlayersFilePath() { return LeaguePath(fname::kPlayers); }
 std::string RetiredFilePath() { return LeaguePath(fname::kRetired); }
 
 bool WritePlayerRecord(const std::string& path, int n, const PlayerRecord& body) {
-    if (!IsRecordNumber(n)) return false;
-    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
-    return file.IsOpen() && file.Seek(RecordOffset(n)) && file.Write(&body, sizeof body);
+    return IsRecordNumber(n) && WriteRecordNumber(path, n, kMaxPlayerRecords, &body, sizeof body);
 }
 
 bool ReadPlayerRecord(const std::string& path, int n, PlayerRecord& body) {
@@ -81,8 +95,7 @@ std::int32_t ReadPlayerFileCount(const std::string& path) {
 }
 
 bool WritePlayerFileCount(const std::string& path, std::int32_t count) {
-    plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
-    return file.IsOpen() && file.Seek(0) && file.Write(&count, sizeof count);
+    return WriteRecordAt(path, 0, &count, sizeof count);
 }
 
 std::int32_t LoadPlayerCount() { return ReadPlayerFileCount(PlayersFilePath()); }

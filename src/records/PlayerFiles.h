@@ -58,15 +58,17 @@ bool ReadPlayerFile(const std::string& path, CPlayerArray& into, int maxRecords,
 // ("LOADING LEAGUE"): element i is record i + 1, empty slots included. A
 // missing file leaves g_Players empty. The body of CLeague::LoadPlayers.
 void LoadAllPlayers(const PlayerFileProgress& progress = {});
-// Writes element i of g_Players as record i + 1 ("SAVING LEAGUE"), marking
-// elements whose id is below 1 as empty slots first; the count stays as it
-// is. False when the file could not be opened or a write failed. The body
-// of CLeague::SavePlayers.
+// Saves "players.dat" whole and atomically ("SAVING LEAGUE"): record 0 keeps
+// its bytes but gets the array's size as the count, element i becomes record
+// i + 1, elements whose id is below 1 marked as empty slots first. False (the
+// old file intact, the failure reported) when any write failed. The body of
+// CLeague::SavePlayers.
 bool SaveAllPlayers(const PlayerFileProgress& progress = {});
 
 // Deletes every player of g_RetiredPlayers and reads records 1..count of
 // "retired.dat" into it, as they are.
 void LoadAllRetiredPlayers();
-// Writes element i of g_RetiredPlayers as record i + 1 (the owner deletes
-// them afterwards). False when a write failed.
+// Saves "retired.dat" whole and atomically the same way, from
+// g_RetiredPlayers (the owner deletes them afterwards). False when a write
+// failed.
 bool SaveAllRetiredPlayers();

@@ -1,5 +1,6 @@
 #include "records/RecordBook.h"
 
+#include "platform/AtomicFile.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
@@ -60,8 +61,9 @@ const RecordKindInfo kRecordKinds[kSubLeagueRecordKinds] = {
     {"Stolen Bases", V::SingleGame, false},     // 46
 };
 
-void CRecordBook::Save() const {
-    WriteRecordAt(LeaguePath(fname::kRecords), 0, &Record(), sizeof(CRecordBookRecord));
+bool CRecordBook::Save() const {
+    return plat::SaveFileAtomically(LeaguePath(fname::kRecords),
+                                    {reinterpret_cast<const char*>(&Record()), sizeof(CRecordBookRecord)});
 }
 
 void CRecordBook::Load() { ReadRecordAt(LeaguePath(fname::kRecords), 0, &Record(), sizeof(CRecordBookRecord)); }

@@ -111,8 +111,8 @@ class CRecordBook : public CObject, public CRecordBookRecord {
 public:
     CRecordBook() : CRecordBookRecord{} {}
 
-    // Writes the whole body at offset 0 of "records.dat".
-    void Save() const;
+    // Saves the body as "records.dat", atomically.
+    bool Save() const;
     // Reads "records.dat" into the body; a missing file leaves it as it was.
     void Load();
     // Zero-fills the body: every record open.

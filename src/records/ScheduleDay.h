@@ -11,6 +11,8 @@
 static_assert(std::endian::native == std::endian::little, "record files are little-endian");
 
 constexpr int kScheduleDayRecordSize = 504;
+// Days are records 1 to this (a day of the year).
+constexpr int kLastScheduleDay = 366;
 constexpr int kGameSlotsPerDay = 20;
 constexpr int kDaysPerYear = 365;
 constexpr int GAME_KEY_ALL_STAR = 5000;

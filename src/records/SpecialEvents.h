@@ -50,8 +50,8 @@ class CSpecialEvents : public CObject, public CSpecialEventsRecord {
 public:
     CSpecialEvents() : CSpecialEventsRecord{} {}
 
-    // Writes the 196 bytes at offset 0 of "special.dat" of the open league.
-    void Save() const;
+    // Saves the 196 bytes as "special.dat" of the open league, atomically.
+    bool Save() const;
     // Reads the file's first 196 bytes (fewer when it is shorter); a missing
     // file leaves the object as it was.
     void Load();

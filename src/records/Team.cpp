@@ -47,17 +47,17 @@ CTeam::~CTeam() {
     Staff.DeleteAll();
 }
 
-void CTeam::Save(int n) const {
-    WriteRecordAt(LeaguePath(fname::kTeams), std::int64_t{n} * kTeamRecordSize, &Record(), kTeamRecordSize);
-    WriteRecordAt(LeaguePath(fname::kTeams2), std::int64_t{n} * kTeamStaffRecordSize, &StaffRecord(),
-                  kTeamStaffRecordSize);
+bool CTeam::Save(int n) const {
+    return WriteRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeams, &Record(), kTeamRecordSize) &&
+           WriteRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeams, &StaffRecord(), kTeamStaffRecordSize);
 }
 
+bool CTeam::SaveInPlace() const { return LoadedRecord >= 1 && Save(LoadedRecord); }
+
 void CTeam::Load(int n) {
-    if (!ReadRecordAt(LeaguePath(fname::kTeams), std::int64_t{n} * kTeamRecordSize, &Record(), kTeamRecordSize))
-        return;
-    ReadRecordAt(LeaguePath(fname::kTeams2), std::int64_t{n} * kTeamStaffRecordSize, &StaffRecord(),
-                 kTeamStaffRecordSize);
+    LoadedRecord = n;
+    if (!ReadRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeams, &Record(), kTeamRecordSize)) return;
+    ReadRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeams, &StaffRecord(), kTeamStaffRecordSize);
 }
 
 int CTeam::BuildRoster() {

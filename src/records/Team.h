@@ -352,11 +352,16 @@ public:
     CTeam& operator=(const CTeam&) = delete;
 
     // Writes the team block at n x 3000 of "Teams.dat" and the staff block
-    // at n x 28 of "Teams2.dat", creating the files when missing.
-    void Save(int n) const;
+    // at n x 28 of "Teams2.dat", creating the files when missing. A number
+    // outside 0..40 writes nothing; false (reported) on any failure.
+    bool Save(int n) const;
     // Reads both blocks. A missing "Teams.dat" leaves the whole object as it
-    // was; a missing "Teams2.dat" only the staff block.
+    // was; a missing "Teams2.dat" only the staff block. Remembers n.
     void Load(int n);
+    // Saves the team under the record it was loaded from, never under the
+    // team number byte of its record (a damaged byte would overwrite another
+    // team). False for a team that was never loaded.
+    bool SaveInPlace() const;
 
     // Players = the organisation; loads the staff when the coach system is
     // on. Returns the list size.
@@ -385,9 +390,10 @@ public:
     void LoadStaff();
     // Clears the first disabled-list slot holding the id.
     void RemoveFromDisabledList(int playerId);
-    // Writes every listed player to "players.dat" (callers skip this during
-    // a multi-day simulation).
-    void SavePlayers() const;
+    // Writes every listed player to "players.dat" under his record number
+    // (callers skip this during a multi-day simulation); false (reported
+    // once) when a write failed.
+    bool SavePlayers() const;
     // Zeroes the per-game data of every listed player.
     void ClearPlayerGameData();
     // Computer management of a computer-managed team: roster, staff, depth
@@ -435,6 +441,7 @@ public:
     void ReleasePlayer(int playerId, bool clearContract);
     void PutOnDisabledList(int playerId);
 
+    int LoadedRecord = 0;            // the record Load read; not saved
     CLineupSpot GameLineup[9] = {};  // the lineup of a game in progress; not saved
     CPlayerArray Players;            // refers to players of g_Players
     CPlayerArray WorkList;           // scratch list of the computer's roster work; refers

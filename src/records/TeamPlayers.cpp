@@ -1,5 +1,5 @@
 // The team operations that reach into the players it lists.
-#include "platform/Files.h"
+#include "records/GlobalPools.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/Team.h"
@@ -12,17 +12,20 @@ CPlayer* CTeam::FindPlayer(int playerId) const {
     return nullptr;
 }
 
-void CTeam::SavePlayers() const {
-    if (Players.IsEmpty()) return;
-    plat::RecordFile file = plat::RecordFile::OpenForUpdate(PlayersFilePath());
-    if (!file) return;
+bool CTeam::SavePlayers() const {
+    bool ok = true;
     for (int i = 0; i < Players.GetSize(); ++i) {
         const CPlayer* player = Players.GetAt(i);
-        // Record 0 holds the count: an id outside the records is never written.
-        if (!player || player->PlayerId < 1 || player->PlayerId > kMaxPlayerRecords) continue;
-        if (file.Seek(std::int64_t{player->PlayerId} * kPlayerRecordSize))
-            file.Write(&player->Body(), kPlayerRecordSize);
+        // A player is saved under his place in g_Players (element i is record
+        // i + 1); an id that does not name that place (a damaged record, or a
+        // player not of the league) is never used as a record number.
+        if (!player || player->PlayerId < 1 || player->PlayerId > g_Players.GetSize() ||
+            g_Players.GetAt(player->PlayerId - 1) != player)
+            continue;
+        // One failure is reported once, not for every player after it.
+        ok = ok && WritePlayerRecord(PlayersFilePath(), player->PlayerId, player->Body());
     }
+    return ok;
 }
 
 void CTeam::ClearPlayerGameData() {

@@ -2,18 +2,13 @@
 
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
+#include "records/Player.h"
 #include "records/RecordIo.h"
 
-namespace {
-std::int64_t PlanOffset(int playerId) {
-    return static_cast<std::int64_t>(playerId) * sizeof(CTrainingPlanRecord);
-}
-} // namespace
-
 void CTrainingPlan::Save(int playerId) const {
-    WriteRecordAt(LeaguePath(fname::kSpring), PlanOffset(playerId), &Record(), sizeof(CTrainingPlanRecord));
+    WriteRecordNumber(LeaguePath(fname::kSpring), playerId, kMaxPlayerRecords, &Record(), sizeof(CTrainingPlanRecord));
 }
 
 void CTrainingPlan::Load(int playerId) {
-    ReadRecordAt(LeaguePath(fname::kSpring), PlanOffset(playerId), &Record(), sizeof(CTrainingPlanRecord));
+    ReadRecordNumber(LeaguePath(fname::kSpring), playerId, kMaxPlayerRecords, &Record(), sizeof(CTrainingPlanRecord));
 }

@@ -381,7 +381,7 @@ void ComputeGamesBehind(bool save) {
                     : kNoMagicNumber);
         }
         team.DivisionPosition = static_cast<std::uint8_t>(team.GamesBehind > 0 ? i + 1 : 1);
-        team.Save(team.TeamNumber);
+        team.SaveInPlace();
     }
 }
 

@@ -48,16 +48,14 @@ TEST_F(LeagueFiles, RoundTripKeepsEveryByteAndResetsHtmlSettings) {
     EXPECT_EQ(BytesOf(other.Record()), file);
 }
 
-TEST_F(LeagueFiles, SaveWritesInPlaceWithoutTruncating) {
-    std::string longer = PatternBytes(1500, 3);
-    WriteWholeFile(LeagueFile(fname::kLeague), longer);
+// A save replaces the whole file, so it is exactly the record afterwards
+// whatever was there (a longer file is refused as damaged when opened).
+TEST_F(LeagueFiles, SaveReplacesTheWholeFile) {
+    WriteWholeFile(LeagueFile(fname::kLeague), PatternBytes(1500, 3));
     CLeague league;
     league.Year = 2001;
-    league.Save();
-    const std::string file = ReadWholeFile(LeagueFile(fname::kLeague));
-    ASSERT_EQ(file.size(), 1500u);
-    EXPECT_EQ(file.substr(0, 1088), BytesOf(league.Record()));
-    EXPECT_EQ(file.substr(1088), longer.substr(1088));
+    ASSERT_TRUE(league.Save());
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kLeague)), BytesOf(league.Record()));
 }
 
 TEST_F(LeagueFiles, ChallengeLeagueFollowsTheSerial) {

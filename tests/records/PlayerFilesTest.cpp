@@ -25,6 +25,12 @@ void PutI16(std::string& bytes, std::size_t at, std::int16_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
+std::int32_t GetI32(const std::string& bytes, std::size_t at) {
+    std::int32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
 std::int16_t GetI16(const std::string& bytes, std::size_t at) {
     std::int16_t value = 0;
     std::memcpy(&value, bytes.data() + at, sizeof value);
@@ -185,7 +191,6 @@ TEST_F(PlayerFiles, LoadThenSaveReproducesTheFileByteForByte) {
     for (int id = 1; id <= 60; ++id) records.push_back(MakeRecord(static_cast<std::int16_t>(id), 1000u + id));
     records[9][11700] = 1;  // an empty slot written by an earlier save
     PutI16(records[9], 1958, 10);
-    // Records past the count are kept as they are.
     const std::string file = MakeFile(58, records);
     WriteWholeFile(Players(), file);
 
@@ -195,15 +200,18 @@ TEST_F(PlayerFiles, LoadThenSaveReproducesTheFileByteForByte) {
     EXPECT_EQ(g_Players[57]->PlayerId, 58);
     EXPECT_EQ(g_Players[9]->IsEmptySlot, 1);
     ASSERT_TRUE(SaveAllPlayers());
-    EXPECT_EQ(ReadWholeFile(Players()), file);
+    // The save holds exactly the counted records: the two past the count go.
+    EXPECT_EQ(ReadWholeFile(Players()), file.substr(0, 59 * kRecord));
 
-    // A grown array writes its new records but leaves the count alone.
+    // A grown array is saved with its new count; the rest of record 0 stays.
     auto* added = new CPlayer;
     added->PlayerId = 59;
     g_Players.Add(added);
     ASSERT_TRUE(SaveAllPlayers());
     const std::string grown = ReadWholeFile(Players());
-    EXPECT_EQ(grown.substr(0, kRecord), file.substr(0, kRecord));
+    ASSERT_EQ(grown.size(), 60u * kRecord);
+    EXPECT_EQ(GetI32(grown, 0), 59);
+    EXPECT_EQ(grown.substr(4, kRecord - 4), file.substr(4, kRecord - 4));
     EXPECT_EQ(std::memcmp(grown.data() + 59 * kRecord, &added->Body(), kRecord), 0);
 }
 
