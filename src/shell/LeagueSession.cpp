@@ -8,6 +8,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCheck.h"
 #include "records/LeaguePaths.h"
 #include "records/SpecialEvents.h"
 #include "records/TextHelpers.h"
@@ -34,28 +35,55 @@ void LoadOpenLeague() {
     g_League.LoadPlayers(ShowPlayerFileProgress);
 }
 
-void SaveOpenLeague() {
-    g_League.Save();
-    g_League.SavePlayers(ShowPlayerFileProgress);
+namespace {
+bool g_LeagueOpen = true;
+} // namespace
+
+bool LeagueIsOpen() { return g_LeagueOpen; }
+void SetLeagueOpen(bool open) { g_LeagueOpen = open; }
+
+bool SaveOpenLeague() {
+    if (!g_LeagueOpen) return true;
+    // Each file is replaced whole and atomically, the players first and
+    // "league.dat" last; the first failure stops the save, so a failure (or
+    // a crash) leaves each file either old or new, and a league that opens.
+    return g_League.SavePlayers(ShowPlayerFileProgress) && g_League.Save();
 }
 
-bool IsCompleteLeagueFolder(const std::string& folder) {
-    if (!plat::IsPlainFileName(folder)) return false;
-    plat::RecordFile file = plat::RecordFile::OpenForRead(plat::Join(g_ProgramDir, folder, fname::kLeague));
-    return file && file.Size() >= static_cast<std::int64_t>(kLeagueFileSize);
+bool OpenStartLeague() {
+    const auto problem = CheckLeagueToOpen(g_LeagueFolder);
+    SetLeagueOpen(!problem);
+    if (problem) {
+        // No folder at all is a first start without a league, not damage.
+        if (plat::FolderExists(LeagueFolderPath()))
+            ShowLeagueProblem(g_LeagueFolder, *problem, "The program runs without a league.");
+        return false;
+    }
+    LoadOpenLeague();
+    SetLeagueOpen(true);
+    return true;
+}
+
+std::optional<LeagueProblem> CheckLeagueToOpen(const std::string& folder) {
+    if (!plat::IsPlainFileName(folder)) return LeagueProblem{folder, "is not a league folder of the program"};
+    return CheckLeagueFolder(plat::Join(g_ProgramDir, folder));
+}
+
+void ShowLeagueProblem(const std::string& folder, const LeagueProblem& problem, const std::string& outcome) {
+    ShowNotice3("\"" + folder + "\" is damaged and was not opened.", problem.Message(), outcome);
 }
 
 bool SwitchToLeague(const std::string& folder) {
-    // Loading reads over the league in memory: a missing or short file would
-    // leave the old league's settings in the new one.
-    if (!IsCompleteLeagueFolder(folder)) {
-        ShowNotice("\"" + folder + "\" holds no complete league.dat!", "The open league stays open.");
+    // Loading reads over the league in memory: a damaged league would mix
+    // into the open one, and its next save would make the damage permanent.
+    if (const auto problem = CheckLeagueToOpen(folder)) {
+        ShowLeagueProblem(folder, *problem, "The open league stays open.");
         return false;
     }
-    SaveOpenLeague();
+    // A league that could not be saved stays open rather than lose its changes.
     // The special events go with their league, and a league without its own
     // file starts from none.
-    g_SpecialEvents->Save();
+    if (!SaveOpenLeague() || (LeagueIsOpen() && !g_SpecialEvents->Save())) return false;
     g_Players.DeleteAll();
     g_LeagueFolder = folder;
     ShowWaitBox(kLoadingLeagueText);

@@ -2,7 +2,10 @@
 // The open league's life in memory: which folder the program starts with,
 // reading the league record, its special events and all players into the
 // globals, writing them back, and switching to another league folder.
+#include <optional>
 #include <string>
+
+#include "records/LeagueCheck.h"
 
 // "setup.dat" names the league opened last ("car2000.lg" without one); a
 // folder that no longer exists gives "car2001.lg". Sets g_LeagueFolder.
@@ -13,12 +16,30 @@ void ResetLeagueObjects();
 // "league.dat" (with the special events and the era), then every player
 // ("LOADING LEAGUE" progress box). Missing files leave the defaults.
 void LoadOpenLeague();
-// "league.dat" and every player ("SAVING LEAGUE" progress box).
-void SaveOpenLeague();
+// Every player ("SAVING LEAGUE" progress box), then "league.dat", each file
+// saved atomically. Stops at the first failure, which was reported; false
+// then. Without an open league it saves nothing.
+bool SaveOpenLeague();
 
-// True when the folder under the program folder holds a whole "league.dat".
-bool IsCompleteLeagueFolder(const std::string& folder);
-// Saves the open league (its special events too) and opens the folder;
-// a folder without a whole "league.dat" is refused with a message and the
-// open league stays as it was. True when the folder was opened.
+// Whether the league in memory belongs to a folder it may be saved into. At
+// start-up a missing or damaged league leaves the program running without
+// one: nothing is then written into that folder.
+bool LeagueIsOpen();
+void SetLeagueOpen(bool open);
+// Start-up: checks the league that ChooseStartLeague named and loads it
+// ("LOADING LEAGUE"); a damaged one is refused with a message and the program
+// runs without a league. True when the league was opened.
+bool OpenStartLeague();
+
+// What keeps the league folder under the program folder from being opened
+// (records/LeagueCheck.h), or nothing when it opens.
+std::optional<LeagueProblem> CheckLeagueToOpen(const std::string& folder);
+// The notice of a league refused: its folder, the file and what is wrong, and
+// what happens instead.
+void ShowLeagueProblem(const std::string& folder, const LeagueProblem& problem, const std::string& outcome);
+// Saves the open league (its special events too) and opens the folder. A
+// damaged league is refused with a message naming the file and the fault,
+// and a failed save keeps the open league; either way the open league stays
+// as it was and nothing is written into the other folder. True when the
+// folder was opened.
 bool SwitchToLeague(const std::string& folder);

@@ -11,6 +11,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/SpecialEvents.h"
+#include "shell/LeagueSession.h"
 
 namespace {
 
@@ -72,13 +73,12 @@ void AbandonNewLeagueFolder(const std::string& folder, const std::string& failed
 void ShowFileProgress(const char* text, int percent) { ShowProgressBox(text, percent); }
 
 void CloseOpenLeague() {
-    g_League.Save();
-    g_League.SavePlayers(ShowFileProgress);
-    if (g_SpecialEvents) g_SpecialEvents->Save();
+    if (SaveOpenLeague() && LeagueIsOpen() && g_SpecialEvents) g_SpecialEvents->Save();
     g_Players.DeleteAll();
 }
 
 void EnterLeagueFolder(const std::string& folder) {
     g_LeagueFolder = folder;
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
+    SetLeagueOpen(true);
 }

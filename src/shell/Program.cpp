@@ -10,6 +10,7 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "platform/Display.h"
+#include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "records/League.h"
@@ -38,20 +39,25 @@ void LoadInterface() {
 
 void LoadStartLeague() {
     ResetLeagueObjects();
-    g_League.Load();
     // Something to look at while the players load.
     BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 1000);
     LoadInjuryTypes();
-    g_League.LoadPlayers([](const char* text, int percent) { ShowProgressBox(text, percent); });
+    OpenStartLeague();
     LoadParkBackground(RandomInt(g_League.TeamCount));
 }
 
 void SaveAndCloseLeague() {
     ShowWaitBox("Saving League");
     SaveOpenLeague();
-    SaveSetupFile();
+    SaveSetupFile(LeagueIsOpen());
     ResetLeagueObjects();
     FreeInjuryTypes();
+}
+
+void ShowFileErrors() {
+    plat::SetFileErrorReporter([](const plat::FileError& error) {
+        ShowNotice(error.Message(), "Check the free disk space and the folder's permissions.");
+    });
 }
 
 int RunProgram(int, char**) {
@@ -61,6 +67,7 @@ int RunProgram(int, char**) {
         return failure;
     }
     LoadInterface();
+    ShowFileErrors();
     LoadStartLeague();
     {
         CMainScreen screen;
@@ -71,6 +78,7 @@ int RunProgram(int, char**) {
     delete g_MenuBar;
     g_MenuBar = nullptr;
     SaveAndCloseLeague();
+    plat::SetFileErrorReporter({});
     UnloadFonts();
     ReleaseDisplay();
     return 0;

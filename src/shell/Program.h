@@ -12,8 +12,11 @@ void PrepareProgram();
 // The pictures, fonts, cursor and text defaults (after InitApp).
 void LoadInterface();
 // The league objects with their defaults, the league's files, the injury
-// table, every player and a random ballpark background.
+// table, every player and a random ballpark background. A damaged league is
+// refused with a message (shell/LeagueSession.h, OpenStartLeague).
 void LoadStartLeague();
+// Failed saves and record writes are shown in a notice from here on.
+void ShowFileErrors();
 // Saves the league, every player, "setup.dat" and the special events, then
 // empties the league objects ("Saving League").
 void SaveAndCloseLeague();

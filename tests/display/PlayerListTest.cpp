@@ -57,7 +57,7 @@ protected:
     // Players named P000, P001, ... at shortstop.
     void AddMany(int count) {
         for (int i = 0; i < count; ++i) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "P%03d", i);
             Add(name);
         }

@@ -18,6 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
+#include "support/MinimalLeague.h"
 #include "support/TempLeagueFolder.h"
 
 // One team's standing as the games-behind pass reads it.
@@ -61,15 +62,9 @@ protected:
         return *display_;
     }
 
-    // A league folder beside test.lg with a whole league record named name.
+    // A league folder beside test.lg holding a small whole league named name.
     std::string MakeLeagueFolder(const std::string& folder, const std::string& name) {
-        const std::string saved = g_LeagueFolder;
-        g_LeagueFolder = folder;
-        std::filesystem::create_directory(LeagueFolderPath());
-        CLeague league;
-        CopyToFixedBuffer(name, league.Name);
-        league.Save();
-        g_LeagueFolder = saved;
+        WriteMinimalLeague(ProgramPath(folder), name);
         return folder;
     }
 
