@@ -1,10 +1,9 @@
 // The call points of GameCallPoints.h. Until its subsystem arrives each
 // does nothing (or answers as a program without it would): no farm games,
-// no series count, single-game saving, no story, no ratings collapse.
+// single-game saving, no story, no ratings collapse.
 #include "game/GameCallPoints.h"
 
 void CallPlayMinorLeagueGame(int /*homeTeam*/, int /*awayTeam*/, int /*level*/) {}
-void CallRecordPostseasonWin(int /*winnerTeam*/) {}
 bool CallIsMultiDaySimulation() { return false; }
 void CallWriteLongInjuryStory(int /*playType*/, CPlayer& /*player*/, CTeam& /*team*/, CGame& /*game*/) {}
 void CallCollapsePlayerRatings(CPlayer& /*player*/, CTeam& /*team*/) {}

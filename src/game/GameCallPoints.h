@@ -1,6 +1,6 @@
 #pragma once
 // Where the game engine hands work to subsystems that come later: the
-// minor-league games, the postseason series, the multi-day simulation flag,
+// minor-league games, the multi-day simulation flag,
 // the injury story and the ratings collapse after a season-ending injury.
 // Each call point is one function in GameCallPoints.cpp that does today what
 // the program does without that subsystem; wiring a subsystem means calling
@@ -13,8 +13,6 @@ class CTeam;
 // One CMinorLeagueGame of the farm level (1 AAA, 2 AA, 3 A) between the two
 // organisations, played and deleted.
 void CallPlayMinorLeagueGame(int homeTeam, int awayTeam, int level);
-// CLeague::RecordPostseasonWin for an out-of-town postseason game.
-void CallRecordPostseasonWin(int winnerTeam);
 // g_MultiDaySimulation: players are saved at the end of the run, not after each game.
 bool CallIsMultiDaySimulation();
 // WriteSeasonEndingInjuryStory (play type, player, team, game).

@@ -12,6 +12,7 @@
 #include "game/ResultExport.h"
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/PostseasonSeries.h"
 #include "records/Team.h"
 
 namespace {
@@ -58,10 +59,10 @@ void CGame::RunPostGameWork() {
     const bool bothTeams = AwayTeam() && HomeTeam();
 
     // An out-of-town game books its own schedule slot.
-    if (IsOver && IsOutOfTownGame && bothTeams) {
-        RecordResultInSchedule(ScheduleResultOf(*this));
-        if (IsPostseason()) CallRecordPostseasonWin(TeamOfSide(IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME)->TeamNumber);
-    }
+    if (IsOver && IsOutOfTownGame && bothTeams) RecordResultInSchedule(ScheduleResultOf(*this));
+    // Every finished postseason game counts in its series here, whoever played it.
+    if (IsOver && bothTeams && !IsExhibition && IsPostseason())
+        RecordPostseasonWin(g_League, TeamOfSide(IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME)->TeamNumber);
 
     const bool allStar = GameKey == GAME_KEY_ALL_STAR;
     if (IsOver && GameKey != 0 && (!IsExhibition || allStar))

@@ -336,6 +336,8 @@ public:
     void PrepareAllStarGame();
     void UpdateSeasonRecords();
     void AppendNews(const std::string& line);
+    // One line of the league history, news/lhistory.txt.
+    void AppendHistory(const std::string& line);
     void AppendInjuryNews(const std::string& line);
     void AppendTransaction(const std::string& line);
     void ClearTodayNews();

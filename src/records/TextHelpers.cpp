@@ -106,3 +106,13 @@ std::string ReadFixedBuffer(const void* field, int n) {
 std::string GetCurrentFolder() { return plat::CurrentFolder(); }
 bool FolderExists(const std::string& path) { return plat::FolderExists(path); }
 bool FileExists(const std::string& path) { return plat::FileExists(path); }
+
+std::string ToUpperText(std::string text) {
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 0x10);  // š œ ž
+        else if (u == 0xFF) c = static_cast<char>(0x9F);                                  // ÿ
+    }
+    return text;
+}

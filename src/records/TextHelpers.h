@@ -19,6 +19,8 @@ std::string GetCsvField(const std::string& line, int n);
 std::string ExtractCharacters(const std::string& text, int first, int last);
 // Copies at most n bytes into a fixed field, zero-filling behind the text.
 void CopyToFixedBuffer(const std::string& text, void* field, int n);
+// Upper case of Windows-1252 text (accented letters included).
+std::string ToUpperText(std::string text);
 // Reads a fixed field: at most n bytes, stopping at the first zero.
 std::string ReadFixedBuffer(const void* field, int n);
 

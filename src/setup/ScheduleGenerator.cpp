@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/League.h"
+#include "records/PostseasonSeries.h"
 #include "records/Random.h"
 #include "records/ScheduleDay.h"
 
@@ -36,10 +37,9 @@ bool CScheduleGenerator::CanSchedule() const {
 void CScheduleGenerator::PlaceGame(int home, int away, CScheduleDay& day) {
     for (CGameSlot& slot : day.Games) {
         if (slot.GameId != 0) continue;
-        slot.GameId = g_League.NextGameId;
+        slot.GameId = TakeNextGameId(g_League);
         slot.HomeTeam = static_cast<std::uint8_t>(home);
         slot.AwayTeam = static_cast<std::uint8_t>(away);
-        ++g_League.NextGameId;
         return;
     }
 }

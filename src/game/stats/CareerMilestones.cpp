@@ -60,9 +60,8 @@ public:
         }
         if (g.Hits >= 6) {
             LeagueNews(" has " + std::to_string(g.Hits) + " hits" + against_ + ".");
-            AppendSixHitLog("1 " + LeagueDateText() + ", " + std::to_string(g.Hits) + " H in " +
-                            std::to_string(g.AtBats) + " AB, " + name_ + " (" + TeamAbbreviationOf(team_) + "), " +
-                            std::to_string(g.HomeRuns) + " HR, " + std::to_string(g.RunsBattedIn) + " RBI");
+            AppendSixHitLog(SixHitLine(LeagueDateText(), g.Hits, g.AtBats, name_, TeamAbbreviationOf(team_),
+                                       g.HomeRuns, g.RunsBattedIn));
         }
         CheckHomeRuns();
         CheckRunsBattedIn();
@@ -115,8 +114,8 @@ private:
             MarkLatest(events->LastMultiHomerPlayerId, events->LastMultiHomerDay, events->LastMultiHomerMonth,
                        events->LastMultiHomerYear, player_);
         LeagueNews(text);
-        AppendThreeHomerLog("1 " + LeagueDateText() + ", " + std::to_string(g.HomeRuns) + " HR, " + name_ + " (" +
-                            TeamAbbreviationOf(team_) + "), " + std::to_string(g.RunsBattedIn) + " RBI");
+        AppendThreeHomerLog(
+            ThreeHomerLine(LeagueDateText(), g.HomeRuns, name_, TeamAbbreviationOf(team_), g.RunsBattedIn));
     }
 
     void CheckRunsBattedIn() {
@@ -139,10 +138,8 @@ private:
         if (k >= 11) TeamNews(text());
         if (k < 15) return;
         LeagueNews(text());
-        AppendFifteenStrikeoutLog("1 " + LeagueDateText() + ", " + std::to_string(k) + " Ks, " + name_ + " (" +
-                                  TeamAbbreviationOf(team_) + "), " + std::to_string(g.Innings) + "." +
-                                  std::to_string(g.Thirds) + " IP, " + std::to_string(g.Hits) + " HA, " +
-                                  std::to_string(g.EarnedRuns) + " ER, " + std::to_string(g.Walks) + " BB");
+        AppendFifteenStrikeoutLog(FifteenStrikeoutLine(LeagueDateText(), k, name_, TeamAbbreviationOf(team_),
+                                                       g.Innings, g.Thirds, g.Hits, g.EarnedRuns, g.Walks));
     }
 
     CGame& game_;

@@ -106,9 +106,7 @@ void AnnouncePitchingFeat(CGame& game, CPlayer& s, CTeam& team, const CTeam& opp
                              against;
     team.AppendNews("1    " + text);
     g_League.AppendNews(leagueHead + text);
-    AppendNoHitterLog("1 " + LeagueDateText() + ", " + pitcher + " (" + TeamAbbreviationOf(team) + "), " +
-                      std::to_string(g.Strikeouts) + " K, " + std::to_string(g.Walks) +
-                      (perfect ? " BB (PERFECT GAME!)" : " BB"));
+    AppendNoHitterLog(NoHitterLine(LeagueDateText(), pitcher, TeamAbbreviationOf(team), g.Strikeouts, g.Walks, perfect));
 }
 
 void CountCompleteGame(CGame& game, CPlayer& s, int side, bool regularSeason, int month) {

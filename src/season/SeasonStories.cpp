@@ -1,0 +1,4 @@
+#include "season/SeasonStories.h"
+
+void CallWriteSeasonAwardStory(int /*kind*/, CPlayer* /*first*/, CPlayer* /*second*/, int /*firstTeam*/,
+                               int /*secondTeam*/) {}

@@ -1,0 +1,138 @@
+// The all-star squads: selection scores, the quotas by role and position,
+// the squad team records and the news of the eve.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "season/AllStarGame.h"
+#include "SmallLeague.h"
+
+namespace {
+
+class AllStarGame : public SmallLeague {
+protected:
+    static constexpr int kGames = 80;
+
+    void SetUp() override {
+        SmallLeague::SetUp();
+        MakeLeague(2, 1, 2);  // teams 1, 2 (AL) and 3, 4 (BL)
+        for (int n = 1; n <= 4; ++n) SetRecord(n, kGames / 2, kGames / 2);
+    }
+
+    CPlayer& Pitcher(int team, int role, int innings, int reliefInnings, double era) {
+        CPlayer& p = NewPlayer(team, true, 0);
+        p.PitcherRole = static_cast<std::uint8_t>(role);
+        p.SeasonPitching.Innings = static_cast<std::uint16_t>(innings);
+        p.SeasonPitching.StarterInnings = static_cast<std::uint16_t>(innings - reliefInnings);
+        p.SeasonPitching.Era = era;
+        return p;
+    }
+    CPlayer& Hitter(int team, int position, int hits) {
+        CPlayer& p = NewPlayer(team, false, position);
+        p.SeasonBatting.Hits = static_cast<std::uint16_t>(hits);
+        p.SeasonBatting.Average = .280;
+        p.SeasonBatting.SluggingPct = .450;
+        return p;
+    }
+    static std::unique_ptr<CTeam> Squad(int s) { return Team(g_League.TeamCount + s + 1); }
+    static bool OnSquad(const CTeam& squad, const CPlayer& p) {
+        for (int slot = 0; slot < 25; ++slot)
+            if (squad.PlayerSlots[slot] == p.PlayerId) return true;
+        return false;
+    }
+};
+
+TEST(AllStarScore, RolesQualifyByInningsAndAZeroEraCountsAsATenth) {
+    CPlayer starter;
+    starter.IsPitcher = 1;
+    starter.PitcherRole = 1;
+    starter.SeasonPitching.Innings = 80;
+    starter.SeasonPitching.StarterInnings = 80;
+    starter.SeasonPitching.Wins = 10;
+    starter.SeasonPitching.Losses = 2;
+    starter.SeasonPitching.Shutouts = 1;
+    starter.SeasonPitching.Era = 0;
+    EXPECT_DOUBLE_EQ(AllStarScore(starter, 80), 4 / 0.1 * 40 + 200 - 10 + 5);
+    EXPECT_EQ(starter.SeasonPitching.Era, 0);
+    EXPECT_LT(AllStarScore(starter, 81), 0);
+
+    CPlayer closer;
+    closer.IsPitcher = 1;
+    closer.PitcherRole = 3;
+    closer.SeasonPitching.Innings = 40;
+    closer.SeasonPitching.StarterInnings = 13;  // 27 in relief: 0.33 x 80 = 26.4
+    closer.SeasonPitching.Saves = 20;
+    closer.SeasonPitching.Era = 2;
+    EXPECT_DOUBLE_EQ(AllStarScore(closer, 80), 80 + 400);
+    closer.SeasonPitching.StarterInnings = 14;
+    EXPECT_LT(AllStarScore(closer, 80), 0);
+
+    CPlayer batter;
+    batter.SeasonBatting.Hits = 100;
+    batter.SeasonBatting.HomeRuns = 20;
+    batter.SeasonBatting.RunsBattedIn = 80;
+    batter.SeasonBatting.Average = .300;
+    batter.SeasonBatting.SluggingPct = .500;
+    EXPECT_DOUBLE_EQ(AllStarScore(batter, 80), 200 * .8 * 1.3);
+}
+
+TEST_F(AllStarGame, SquadsFillTheQuotasFromHealthyQualifiedPlayers) {
+    for (int i = 0; i < 6; ++i) Pitcher(1 + i % 2, 1, 100, 0, 3.0 + i / 10.0);
+    CPlayer& shortStarter = Pitcher(1, 1, 60, 0, 1.0);
+    shortStarter.SelectionScore = 99999;  // left from an earlier pass
+    for (int i = 0; i < 6; ++i) Pitcher(2, 2, 40, 30, 3.0 + i / 10.0);
+    for (int i = 0; i < 3; ++i) Pitcher(1, 3, 35, 35, 2.0 + i / 10.0);
+    const std::map<int, int> hitters{{POS_CATCHER, 3},     {POS_FIRST_BASE, 3}, {POS_SECOND_BASE, 2},
+                                     {POS_THIRD_BASE, 2},  {POS_SHORTSTOP, 2},  {POS_LEFT_FIELD, 2},
+                                     {POS_CENTER_FIELD, 2}, {POS_RIGHT_FIELD, 2}};
+    int hits = 100;
+    for (auto [position, count] : hitters)
+        for (int i = 0; i < count; ++i) Hitter(1 + i % 2, position, hits--);
+    CPlayer& hurtStar = Hitter(2, POS_CENTER_FIELD, 200);
+    hurtStar.InjuryDays = 10;
+
+    PrepareAllStarGame(g_League);
+
+    const auto squad = Squad(0);
+    EXPECT_EQ(std::string(squad->Name), "AL Allstars");
+    EXPECT_EQ(std::string(squad->Abbreviation, 2), "AL");
+    EXPECT_EQ(squad->TeamNumber, 5);
+    EXPECT_EQ(squad->NextStarter, 1);
+    EXPECT_EQ(squad->UsesDh, 1);
+    EXPECT_EQ(squad->HomePark, 1);  // never the sub-league's last team's park
+    EXPECT_EQ(squad->SubLeague, 0);
+
+    std::map<std::string, int> picked;
+    int count = 0;
+    for (int slot = 0; slot < 25; ++slot) {
+        const int id = squad->PlayerSlots[slot];
+        ASSERT_GT(id, 0) << slot;
+        const CPlayer& p = *g_Players[id - 1];
+        ++count;
+        if (p.IsPitcher) ++picked["role" + std::to_string(p.PitcherRole)];
+        else if (p.Position >= POS_LEFT_FIELD) ++picked["OF"];
+        else ++picked["pos" + std::to_string(p.Position)];
+    }
+    EXPECT_EQ(count, 25);
+    EXPECT_EQ(picked, (std::map<std::string, int>{{"role1", 5}, {"role2", 5}, {"role3", 2}, {"pos2", 2}, {"pos3", 2},
+                                                   {"pos4", 2}, {"pos5", 1}, {"pos6", 1}, {"OF", 5}}));
+    EXPECT_FALSE(OnSquad(*squad, hurtStar));
+    EXPECT_FALSE(OnSquad(*squad, shortStarter));
+
+    // The second sub-league has nobody: an empty squad, a heading and an empty line.
+    const auto second = Squad(1);
+    EXPECT_EQ(std::string(second->Name), "BL Allstars");
+    EXPECT_EQ(second->TeamNumber, 6);
+    EXPECT_EQ(second->SubLeague, 1);
+    const std::string news = NewsFile("lnews.txt");
+    EXPECT_NE(news.find("6  These players were selected for the BL VELK-Allstar Team :\n\n"), std::string::npos);
+    const std::size_t heading = news.find("6  These players were selected for the AL VELK-Allstar Team :\n"
+                                          "1     P  First");
+    EXPECT_NE(heading, std::string::npos);
+    EXPECT_NE(news.find(" from Team 1\n"), std::string::npos);
+    EXPECT_NE(NewsFile("tnews1.txt").find(" will play in the VELK-Allstar game !\n"), std::string::npos);
+    EXPECT_EQ(g_Players[squad->PlayerSlots[0] - 1]->ScratchTeam, 0);
+}
+
+} // namespace
