@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "display/FontFiles.h"
 #include "display/ScreenPictures.h"
@@ -381,6 +382,45 @@ Canvas HallOfFame() {
     return c;
 }
 
+// A gold cup with two handles on a wooden plinth; the rest is see-through.
+Canvas Trophy() {
+    Canvas c(150, 270);
+    const Colour darkGold = Rgb(122, 84, 16), lightGold = Rgb(255, 228, 128);
+    // u runs -1..1 across a round body; the light falls left of centre.
+    const auto gold = [&](double u) {
+        return Mix(darkGold, lightGold, Clamp01(0.3 + 0.7 * std::exp(-std::pow((u + 0.35) / 0.4, 2))));
+    };
+    const double cx = 75;
+    for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 150; ++x) {
+            c.SetClear(x, y);
+            const double dx = x - cx;
+            double half = -1;
+            if (y >= 20 && y < 140) half = 12 + 48 * std::sqrt(1 - std::pow((y - 20) / 120.0, 2));
+            else if (y >= 140 && y < 200) half = 8 + (y > 185 ? (y - 185) * 1.6 : 0);
+            else if (y >= 200 && y < 214) half = 42;
+            if (half > 0 && std::abs(dx) <= half) {
+                c.SetClear(x, y, false);
+                c.At(x, y) = gold(dx / half) * (y < 27 ? 1.15 : 1.0);
+                continue;
+            }
+            for (int side : {-1, 1}) {
+                const double hx = cx + side * 50, hy = 64;
+                if (std::abs(std::hypot(x - hx, y - hy) - 20) < 4 && (x - hx) * side > 0) {
+                    c.SetClear(x, y, false);
+                    c.At(x, y) = gold(side * 0.2);
+                }
+            }
+            if (y >= 214 && y < 262 && std::abs(dx) <= 52) {
+                c.SetClear(x, y, false);
+                const bool plate = y >= 228 && y < 248 && std::abs(dx) < 30;
+                c.At(x, y) = plate ? gold(dx / 30) * 0.9
+                                   : Mix(Rgb(56, 28, 12), Rgb(112, 62, 30), Fbm(x / 20.0, y / 4.0, 3, 131));
+            }
+        }
+    return c;
+}
+
 // ---------------------------------------------------------------- table
 
 using Painter = std::function<Canvas()>;
@@ -406,6 +446,7 @@ std::map<std::string, Painter> Painters() {
         {"not.bmp", [] { return Badge(false); }},
         {"hof.bmp", HallOfFame},
         {"wback.bmp", DialogBackground},
+        {"trophy.bmp", Trophy},
         {"raback.bmp", RatingBar},
         {"buback1.bmp", [] { return ButtonFace(false); }},
         {"buback2.bmp", [] { return ButtonFace(true); }},
@@ -426,10 +467,20 @@ std::map<std::string, Painter> Painters() {
 
 // ---------------------------------------------------------------- program folder
 
+// Pictures that screens load when they show them, beside the start-up set.
+struct OnDemandPicture {
+    std::string file;
+    int width;
+    int height;
+};
+const std::vector<OnDemandPicture> kOnDemandPictures{{"trophy.bmp", 150, 270}};
+
 bool WritePictures(const std::string& folder) {
     const auto painters = Painters();
     bool ok = true;
-    for (const ScreenPicture& picture : ScreenPictures()) {
+    std::vector<OnDemandPicture> pictures(kOnDemandPictures);
+    for (const ScreenPicture& p : ScreenPictures()) pictures.push_back({p.file, p.width, p.height});
+    for (const OnDemandPicture& picture : pictures) {
         const auto painter = painters.find(picture.file);
         if (painter == painters.end()) {
             std::fprintf(stderr, "make_graphics: no painter for %s\n", picture.file.c_str());
