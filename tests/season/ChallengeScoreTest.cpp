@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ScoreCase {
     bool Champion;
     int Score;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.Name; }
 
 class SeasonScore : public ::testing::TestWithParam<ScoreCase> {};
 

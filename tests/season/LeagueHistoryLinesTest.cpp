@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "season/LeagueHistoryLogs.h"
@@ -14,6 +15,7 @@ struct LineCase {
     std::function<std::string()> Compose;
     const char* Line;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Name; }
 
 class FeatLines : public ::testing::TestWithParam<LineCase> {};
 

@@ -3,6 +3,7 @@
 // series' games, the final and the champion.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,7 @@ struct FormatCase {
     std::vector<int> BestOf;
     std::vector<std::pair<int, int>> Round1;  // series 0.. of round 1
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.Divisions << " divisions"; }
 
 class PostseasonFormats : public Postseason, public ::testing::WithParamInterface<FormatCase> {};
 

@@ -2,6 +2,7 @@
 // news, the league history and the teams' news.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "season/SeasonAwards.h"
@@ -17,6 +18,7 @@ struct QualifyCase {
     int GamesStarted;
     bool Qualifies;
 };
+void PrintTo(const QualifyCase& c, std::ostream* os) { *os << c.Name; }
 
 class YearAwardQualification : public ::testing::TestWithParam<QualifyCase> {};
 
@@ -48,6 +50,7 @@ struct RookieCase {
     int Before;   // career at-bats, or innings, before this season
     bool Rookie;
 };
+void PrintTo(const RookieCase& c, std::ostream* os) { *os << c.Name; }
 
 class RookieQualification : public ::testing::TestWithParam<RookieCase> {};
 
