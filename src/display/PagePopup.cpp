@@ -6,14 +6,11 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 
-namespace {
+CPagePopup::CPagePopup(plat::Rect titlePanel) : CPagePopup(titlePanel, Layout{}) {}
 
-constexpr plat::Rect kPopup{145, 100, 720, 585};
-
-} // namespace
-
-CPagePopup::CPagePopup(plat::Rect titlePanel)
-    : Page(std::make_unique<CReportPage>(30, 155, 150, 700)),
+CPagePopup::CPagePopup(plat::Rect titlePanel, const Layout& layout)
+    : Page(std::make_unique<CReportPage>(layout.PageRows, layout.PageX, layout.PageY, layout.PageWidth)),
+      layout_(layout),
       titlePanel_(titlePanel),
       saveUnder_(CreateVideoSurface(1000, 600)) {}
 
@@ -24,15 +21,16 @@ void CPagePopup::Draw() {
     SelectPanelTile(0);
     // Later drawings start again from what the first one found under the
     // popup, so the translucent panel never piles up.
+    const plat::Rect& popup = layout_.Popup;
     if (!Faded) {
         FadeScreen();
-        saveUnder_.CopyRect(g_BackBuffer, kPopup, 0, 0);
+        saveUnder_.CopyRect(g_BackBuffer, popup, 0, 0);
         Faded = true;
     } else {
-        g_BackBuffer.CopyRect(saveUnder_, {0, 0, kPopup.w, kPopup.h}, kPopup.x, kPopup.y);
+        g_BackBuffer.CopyRect(saveUnder_, {0, 0, popup.w, popup.h}, popup.x, popup.y);
     }
     SelectPanelTile(1);
-    DrawPanel(kPopup.x, kPopup.y, kPopup.w, kPopup.h, 200);
+    DrawPanel(popup.x, popup.y, popup.w, popup.h, layout_.Alpha);
     SetTextAnchor(6);
     SetTextColourIndex(6);
     SetFontNumber(2);
@@ -47,12 +45,14 @@ void CPagePopup::Draw() {
     if (!Buttons.IsEmpty()) Buttons.GetAt(0)->Focus();
     for (int i = 0; i < Buttons.GetSize(); ++i) Buttons.GetAt(i)->Draw();
     FocusIndex = 0;
+    DrawExtras();
     EndScreenUpdate();
 }
 
 void CPagePopup::Run() {
     for (;;) {
         g_ScreenCommand = 0;
+        HoverExtras();
         const bool clicked = PollLeftClick();
         if (clicked) HandleMouse();
         // A command from the click is acted on before the next message.
@@ -87,6 +87,7 @@ void CPagePopup::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
 void CPagePopup::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
 
 void CPagePopup::HandleMouse() {
-    Page->HandleScrollbar();
+    ClickExtras();
+    if (g_ScreenCommand == 0) Page->HandleScrollbar();
     if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
 }

@@ -21,6 +21,13 @@ struct SPopupButton {
 
 class CPagePopup : public CObject {
 public:
+    // Where the popup and its report page sit.
+    struct Layout {
+        plat::Rect Popup{145, 100, 720, 585};
+        int Alpha = 200;
+        int PageRows = 30, PageX = 155, PageY = 150, PageWidth = 700;
+    };
+
     ~CPagePopup() override;
     CPagePopup(const CPagePopup&) = delete;
     CPagePopup& operator=(const CPagePopup&) = delete;
@@ -41,13 +48,20 @@ public:
 protected:
     // titlePanel: where the title's panel sits; the title is centred at x 510.
     explicit CPagePopup(plat::Rect titlePanel);
+    CPagePopup(plat::Rect titlePanel, const Layout& layout);
 
     virtual std::string TitleText() const = 0;
     virtual std::span<const SPopupButton> ButtonRow() const = 0;
     // A command of one of the viewer's own buttons.
     virtual void OnCommand(int /*command*/) {}
+    // A viewer's own widgets over the page (a section menu): drawn last,
+    // hovered once per pass and offered a left click before the page.
+    virtual void DrawExtras() {}
+    virtual void HoverExtras() {}
+    virtual void ClickExtras() {}
 
 private:
+    Layout layout_;
     plat::Rect titlePanel_;
     plat::Surface saveUnder_;  // the screen under the popup as the first drawing found it
 };

@@ -51,7 +51,9 @@ private:
     CMainScreen& screen_;
     std::uint32_t lastTickerStep_ = 0;
     int lastTeamPage_ = 0;
-    bool passwordPending_ = false;
+    // Another team chosen while a page was open: its pages open after its
+    // password question; g_CurrentTeam changes only when it is answered.
+    int pendingTeam_ = 0;
 };
 
 // Menu, selector and a random ballpark behind the standings.
@@ -66,7 +68,7 @@ void CMainLoop::Run() {
     screen_.Draw();
     lastTickerStep_ = plat::Ticks();
     lastTeamPage_ = 0;
-    passwordPending_ = false;
+    pendingTeam_ = 0;
     g_CurrentTeam = 1;
     for (;;) {
         if (g_ScreenCommand == CMD_REDRAW && g_SurfacesRestored) {
@@ -140,13 +142,21 @@ void CMainLoop::Dispatch() {
 
 void CMainLoop::OpenTeamPage() {
     const int page = g_ScreenCommand;
+    // The news popup belongs to an open page; with none open it is dropped.
+    if (page == CMD_TEAM_NEWS) {
+        g_ScreenCommand = 0;
+        return;
+    }
     if (!HasTeamPage(page)) return;  // not part of the program yet
     lastTeamPage_ = page;
-    if (page == CMD_TEAM_OVERVIEW) ShowIncomingTradeOffersTo(g_CurrentTeam);
-    auto team = LoadTeam(g_CurrentTeam);
+    const int number = pendingTeam_ != 0 ? pendingTeam_ : g_CurrentTeam;
+    if (page == CMD_TEAM_OVERVIEW) ShowIncomingTradeOffersTo(number);
+    auto team = LoadTeam(number);
     BuildMainMenu();
-    if (!passwordPending_ || CheckTeamPassword(*team)) {
-        passwordPending_ = false;
+    const bool checked = pendingTeam_ == 0 || CheckTeamPassword(*team);
+    pendingTeam_ = 0;
+    if (checked) {
+        g_CurrentTeam = number;
         LoadParkBackground(g_CurrentTeam);
         team->BuildRoster();
         g_ScreenCommand = lastTeamPage_;
@@ -159,24 +169,26 @@ void CMainLoop::OpenTeamPage() {
     team.reset();
     // Another team chosen while a page was open gets the same page next.
     if (IsTeamPick(g_ScreenCommand)) {
-        g_CurrentTeam = g_ScreenCommand - CMD_PICK_TEAM_BASE;
+        pendingTeam_ = g_ScreenCommand - CMD_PICK_TEAM_BASE;
         g_ScreenCommand = lastTeamPage_;
-        passwordPending_ = true;
     }
     BackMeansRedraw();
 }
 
 void CMainLoop::PickTeam() {
     if (!HasTeamOverview()) return;  // not part of the program yet
-    passwordPending_ = false;
+    pendingTeam_ = 0;
     lastTeamPage_ = 0;
     const int n = g_ScreenCommand - CMD_PICK_TEAM_BASE;
     ShowIncomingTradeOffersTo(n);
     auto team = LoadTeam(n);
-    g_CurrentTeam = n;
     team->BuildRoster();
-    if (CheckTeamPassword(*team)) RunTeamOverview(*team);
-    else g_ScreenCommand = CMD_REDRAW;
+    if (CheckTeamPassword(*team)) {
+        g_CurrentTeam = n;
+        RunTeamOverview(*team);
+    } else {
+        g_ScreenCommand = CMD_REDRAW;
+    }
     team.reset();
     BackMeansRedraw();
 }

@@ -7,6 +7,7 @@
 
 #include "display/Boxes.h"
 #include "display/Choosers.h"
+#include "display/Pictures.h"
 #include "game/Game.h"
 #include "game/InjuryTable.h"
 #include "records/League.h"
@@ -14,8 +15,10 @@
 #include "records/Team.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
+#include "shell/MainMenu.h"
 #include "shell/NewLeagueScreen.h"
 #include "shell/OpenLeague.h"
+#include "teams/screens/TeamPages.h"
 
 namespace {
 
@@ -117,11 +120,22 @@ const ScreenCommand* FindScreenCommand(int code) {
     return it == std::end(kCommands) ? nullptr : it;
 }
 
-// The team pages (team screens) are still to come.
-bool HasTeamPage(int /*code*/) { return false; }
-void RunTeamPage(int /*code*/, CTeam& /*team*/) {}
-bool HasTeamOverview() { return false; }
-void RunTeamOverview(CTeam& /*team*/) {}
+bool HasTeamPage(int code) { return code == CMD_TEAM_OVERVIEW || IsTeamPageBuilt(code); }
+
+void RunTeamPage(int code, CTeam& team) {
+    if (code == CMD_TEAM_OVERVIEW) RunTeamOverview(team);
+    else RunTeamPageScreen(code, team);
+}
+
+bool HasTeamOverview() { return true; }
+
+// The overview stands on its team's park, under the menus with the team's own.
+void RunTeamOverview(CTeam& team) {
+    LoadParkBackground(team.HomePark);
+    BuildMainMenu();
+    AddTeamMenu(team);
+    RunTeamOverviewPage(team);
+}
 
 // The front office's trade offers are still to come.
 void ShowIncomingTradeOffersTo(int /*team*/) {}

@@ -1,0 +1,212 @@
+#include "teams/screens/TeamOverviewScreen.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/MenuBar.h"
+#include "display/Panels.h"
+#include "display/Pictures.h"
+#include "display/Text.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/screens/TeamTablePage.h"
+
+namespace {
+
+constexpr int CMD_CONTROL = 220;
+constexpr int CMD_TAB_BASE = 415;  // + tab 0..4
+constexpr int CMD_OVERVIEW = 2120;
+
+struct ListSpec {
+    int Top, Rows, Mode;
+};
+constexpr ListSpec kLists[6] = {{240, 15, LIST_ACTIVE_ROSTER}, {240, 15, LIST_AAA}, {240, 15, LIST_AA},
+                                {240, 15, LIST_A},             {240, 15, LIST_ORGANISATION},
+                                {620, 6, LIST_EXPIRING_CONTRACTS}};
+
+void PaintShadowLeft(int x, int y, const std::string& text) {
+    SetTextAnchor(0);
+    PaintShadowText(x, y, text);
+}
+
+} // namespace
+
+std::string GamesBehindText(double gamesBehind) {
+    if (gamesBehind == 0) return "-";
+    std::string text = FormatDecimal(gamesBehind, 1);
+    if (text.size() >= 2 && text.back() == '0') text.resize(text.size() - 2);
+    return text;
+}
+
+std::string StreakText(int streak) {
+    if (streak > 0) return "W" + std::to_string(streak);
+    if (streak < 0) return "L" + std::to_string(-streak);
+    return " ";
+}
+
+CTeamOverviewScreen::CTeamOverviewScreen(CTeam& team) : CTeamPage(team) {
+    Team.BuildRoster();
+    RebuildLists();
+    Draw();
+}
+
+void CTeamOverviewScreen::RebuildLists() {
+    for (int i = 0; i < 6; ++i)
+        Lists[i] = std::make_unique<CPlayerList>(25, kLists[i].Top, 600, kLists[i].Rows, kLists[i].Mode, &Team, false, 0);
+}
+
+void CTeamOverviewScreen::Draw() {
+    BeginScreenUpdate();
+    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 1000);
+    Buttons.DeleteAll();
+    DrawHeader();
+    DrawRosterArea();
+    DrawFreeAgentArea();
+    FocusIndex = 0;
+    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
+    CurrentList().Draw();
+    Lists[kFreeAgentList]->Draw();
+    if (g_MenuBar) g_MenuBar->Draw();
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    EndScreenUpdate();
+}
+
+void CTeamOverviewScreen::DrawHeader() {
+    SelectPanelTile(14);
+    DrawPanel(15, 45, 990, 60, 200);
+    DrawTeamLogo(Team.TeamNumber, 20, 50, 50, 50);
+    DrawTeamLogo(Team.TeamNumber, 530, 50, 50, 50);
+    SetFontNumber(2);
+    SetTextColourIndex(6);
+    SetTextAnchor(6);
+    PaintShadowText(300, 50, ReadFixedBuffer(Team.Name) + " " + ReadFixedBuffer(Team.Nickname));
+    Buttons.Add(new CScreenButton(200, 82, 400, 100, CMD_CONTROL,
+                                  Team.IsHumanControlled ? "Controlled by: Human Manager"
+                                                         : "Controlled by: Computer Manager"));
+    g_DrawColour = 8;
+    DrawLineSegment(588, 45, 588, 105);
+    SetFontNumber(1);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowLeft(600, 55, "Record: " + std::to_string(Team.Wins) + "-" + std::to_string(Team.Losses) + ", " +
+                                 FormatDecimal(Team.WinningPercentage, 3) + " PCT");
+    PaintShadowLeft(780, 55, "Position in Division : " + std::to_string(Team.DivisionPosition));
+    PaintShadowLeft(600, 70, "Games behind Leader : " + GamesBehindText(Team.GamesBehind) + " GB");
+    PaintShadowLeft(780, 70, "Streak: " + StreakText(Team.Streak));
+    PaintShadowLeft(600, 85, "Team Batting AVG: " + FormatDecimal(Team.TeamAverage, 3));
+    PaintShadowLeft(780, 85, "Team Pitching ERA: " + FormatDecimal(Team.TeamEra, 2));
+}
+
+void CTeamOverviewScreen::DrawRosterArea() {
+    SelectPanelTile(0);
+    DrawPanel(15, 110, 570, 120, 200);
+    static constexpr const char* kTabs[] = {"Active", "AAA", "AA", "A", "All"};
+    for (int i = 0; i < 5; ++i)
+        Buttons.Add(new CScreenButton(325 + 50 * i, 120, 375 + 50 * i, 140, CMD_TAB_BASE + i, kTabs[i]));
+    g_DrawColour = 14;
+    FillBox(25, 119, 325, 140);
+    const std::string count = std::to_string(CurrentList().Count());
+    std::string title;
+    switch (Tab) {
+    case 0:
+        title = "Active Roster (" + std::to_string(Team.CountActive()) + "/" + std::to_string(g_League.RosterLimit) + ")";
+        break;
+    case 1: title = "AAA " + ReadFixedBuffer(Team.LevelAAAName) + " Roster (" + count + ")"; break;
+    case 2: title = "AA " + ReadFixedBuffer(Team.LevelAAName) + " Roster (" + count + ")"; break;
+    case 3: title = "A " + ReadFixedBuffer(Team.LevelAName) + " Roster (" + count + ")"; break;
+    default: title = "Full Roster (" + count + ")"; break;
+    }
+    SetFontNumber(3);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowLeft(125, 122, title);
+    AddPlayerListButtons(CurrentList(), Buttons);
+}
+
+void CTeamOverviewScreen::DrawFreeAgentArea() {
+    SelectPanelTile(0);
+    DrawPanel(15, 560, 570, 56, 220);
+    SetTextAnchor(0);
+    SetTextColourIndex(COLOUR_WHITE);
+    SetFontNumber(5);
+    PaintText(25, 565, "Possible Free Agents:");
+    SetFontNumber(1);
+    PaintText(200, 565, "(Right-click on player to make contract extention offer.)");
+    struct Head {
+        const char* Text;
+        int X;
+    };
+    static constexpr Head kHeads[] = {{"Pos", 22},  {"Name", 92}, {"Age", 189}, {"Salary", 229}, {"AVG", 297},
+                                      {"AVG", 342}, {"SLG", 387}, {"SLG", 432}, {"ERA", 473},    {"ERA", 518}};
+    for (const Head& h : kHeads) PaintText(h.X, 595, h.Text);
+    for (int x : {294, 384, 470}) PaintText(x, 580, std::to_string(g_League.Year));
+    for (int x : {339, 429, 515}) PaintText(x, 580, std::to_string(g_League.Year - 1));
+}
+
+bool CTeamOverviewScreen::ClearsCommandAtPassStart() {
+    if (g_ScreenCommand == CMD_OVERVIEW) {
+        Draw();
+        g_ScreenCommand = 0;
+    } else if (g_ScreenCommand < 2000 || g_ScreenCommand >= 2200) {
+        g_ScreenCommand = 0;
+    }
+    return false;
+}
+
+bool CTeamOverviewScreen::EndsLoop(int command) const {
+    return (command >= 2000 && command <= 2299) || command == CMD_QUIT || command == CMD_BACK;
+}
+
+void CTeamOverviewScreen::OpenPlayerViewer(int playerId) {
+    if (Team.FindPlayer(playerId)) OpenPlayerFromTeamPage(Team, playerId);
+    Draw();
+}
+
+void CTeamOverviewScreen::HandleClick() {
+    ClickButtons();
+    if (g_ScreenCommand == 0) CurrentList().HandleScrollbar();
+    if (g_ScreenCommand == 0) Lists[kFreeAgentList]->HandleScrollbar();
+    if (g_ScreenCommand != 0) return;
+    int id = CurrentList().HitTestPlayer();
+    if (id == 0) id = Lists[kFreeAgentList]->HitTestPlayer();
+    if (id != 0) OpenPlayerViewer(id);
+}
+
+void CTeamOverviewScreen::BeforeLeftClick() {
+    if (!PollRightClick()) return;
+    const int id = g_ScreenCommand == 0 ? Lists[kFreeAgentList]->HitTestPlayer() : 0;
+    if (id != 0) {
+        if (!CanEditTeam(Team)) ShowNotice("You cannot make offers for", "a computer controlled team!");
+        // The contract extension offer comes with the player screen.
+    }
+    Draw();
+    g_ScreenCommand = 0;
+}
+
+void CTeamOverviewScreen::OnKey(int key) {
+    if (key == KEY_UP) CurrentList().ScrollUp();
+    else if (key == KEY_DOWN) CurrentList().ScrollDown();
+    else CTeamPage::OnKey(key);
+}
+
+void CTeamOverviewScreen::OnCommand(int command) {
+    if (command >= CMD_TAB_BASE && command < CMD_TAB_BASE + 5) {
+        Tab = command - CMD_TAB_BASE;
+        Draw();
+        return;
+    }
+    if (command == CMD_CONTROL) {
+        // Only the user's own team changes hands in a challenge league.
+        if (!g_League.ChallengeLeague) Team.IsHumanControlled = Team.IsHumanControlled ? 0 : 1;
+        Team.Save(Team.TeamNumber);
+        Draw();
+        return;
+    }
+    if (HandlePlayerListCommand(CurrentList(), command, g_TeamListSortColumn) ==
+        PlayerListCommandResult::RedrawPage)
+        Draw();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The team's first page ("Roster"): name, logos and control mode, record
+// and standing, the roster by level under tabs and the players who may
+// become free agents after the season.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "display/PlayerList.h"
+#include "teams/screens/TeamPage.h"
+
+// The standing texts of the header.
+std::string GamesBehindText(double gamesBehind);  // "-", "3", "2.5", ".5"
+std::string StreakText(int streak);               // "W3", "L2", " "
+
+class CTeamOverviewScreen : public CTeamPage {
+public:
+    // Builds the lists and draws the page; the caller has loaded the park
+    // background and the menus.
+    explicit CTeamOverviewScreen(CTeam& team);
+
+    void Draw() override;
+    void OpenPlayerViewer(int playerId);
+    void RebuildLists();
+    CPlayerList& CurrentList() { return *Lists[Tab]; }
+
+    static constexpr int kFreeAgentList = 5;
+    std::array<std::unique_ptr<CPlayerList>, 6> Lists;
+    int Tab = 0;
+
+protected:
+    bool ClearsCommandAtPassStart() override;
+    void BeforeLeftClick() override;
+    void OnKey(int key) override;
+    void HandleClick() override;
+    void OnCommand(int command) override;
+    bool EndsLoop(int command) const override;
+
+private:
+    void DrawHeader();
+    void DrawRosterArea();
+    void DrawFreeAgentArea();
+};
