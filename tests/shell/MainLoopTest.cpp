@@ -54,7 +54,6 @@ TEST_F(MainLoopTest, UnbuiltScreenLeavesItsCodeAndTheMenusStillWork) {
     const auto leagueFile = LeaguePath(fname::kLeague);
     std::filesystem::remove(leagueFile);
     ChooseMenuItem(screen, 1, 1);  // League > Schedule
-    ClickAndSettle(screen, 300, 330);        // a team of the standings: its pages are not built either
     ChooseMenuItem(screen, 0, 1);  // File > Save League
     QuitWithEscapes(screen);
     CMainScreen main;

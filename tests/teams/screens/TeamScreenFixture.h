@@ -17,6 +17,7 @@
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
 

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TeamScreenFixture.h"
+#include "teams/RosterLevels.h"
+#include "teams/screens/RosterScreen.h"
+
+namespace {
+
+class RosterScreenTest : public TeamScreenTest {
+protected:
+    static int ListX(int list) { return 80 + 200 * list; }
+    static constexpr int kRow0Y = 165;
+    static constexpr int kReleaseX = 500, kReleaseY = 720;
+
+    // The first player of a level's block.
+    CPlayer& FirstAt(CSlotRange range) {
+        for (int i = range.First; i < range.End; ++i)
+            if (CPlayer* p = Team().FindPlayer(Team().PlayerSlots[i])) return *p;
+        ADD_FAILURE() << "no player on the level";
+        static CPlayer none;
+        return none;
+    }
+    static void FillBlock(CTeam& team, CSlotRange range) {
+        for (int i = range.First; i < range.End; ++i)
+            if (team.PlayerSlots[i] == 0) team.PlayerSlots[i] = 30000;
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    int from, to;
+    std::function<void(CTeam&, CPlayer&)> arrange;
+    const char* line1Suffix;  // after the last name, or the whole line when the name is not in it
+    const char* line2;
+    bool namesPlayer;
+};
+
+TEST_F(RosterScreenTest, RefusalsInTheirOrder) {
+    if (!Loaded()) return;
+    CPlayer& player = FirstAt(kLevelAAASlots);
+    const RefusalCase cases[] = {
+        {"active roster at its limit", ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE,
+         [](CTeam& t, CPlayer&) { g_League.RosterLimit = static_cast<std::int16_t>(t.CountActive()); },
+         "Selected Roster is full !", "", false},
+        {"a farm level holds 50", ROSTER_LIST_AAA, ROSTER_LIST_AA,
+         [](CTeam& t, CPlayer&) { FillBlock(t, kLevelAASlots); }, "Selected Roster is full !", "", false},
+        {"disabled list holds 20", ROSTER_LIST_AAA, ROSTER_LIST_DL,
+         [](CTeam& t, CPlayer& p) { p.InjuryDays = 20; FillBlock(t, kDisabledSlots); }, "DL is full !", "", false},
+        {"not injured", ROSTER_LIST_AAA, ROSTER_LIST_DL, [](CTeam&, CPlayer& p) { p.InjuryDays = 0; },
+         " is not injured ! ", "", true},
+        {"days left on the DL", ROSTER_LIST_DL, ROSTER_LIST_A, [](CTeam&, CPlayer& p) { p.DlDaysLeft = 5; },
+         " cannot be ", "activated yet.", true},
+        {"days left, even for a release", ROSTER_LIST_DL, ROSTER_DROP_RELEASE,
+         [](CTeam&, CPlayer& p) { p.DlDaysLeft = 5; }, " cannot be ", "activated yet.", true},
+        {"promotion once the round has a win", ROSTER_LIST_A, ROSTER_LIST_AAA,
+         [](CTeam&, CPlayer&) { g_League.PlayoffRound = 2; g_League.PlayoffWins[3][1][1] = 1; },
+         "No promotions are allowed", "in postseason!", false},
+    };
+    const std::string last = ReadFixedBuffer(player.LastName);
+    for (const RefusalCase& c : cases) {
+        auto team = LoadTeam(kTeam);
+        CPlayer saved = player;
+        const CLeague league = [] { CLeague l; l.Record() = g_League.Record(); return l; }();
+        c.arrange(*team, player);
+        const RosterRefusal r = CheckRosterMove(*team, player, c.from, c.to);
+        EXPECT_TRUE(r.Refused) << c.name;
+        EXPECT_EQ(r.Line1, c.namesPlayer ? last + c.line1Suffix : std::string(c.line1Suffix)) << c.name;
+        EXPECT_EQ(r.Line2, c.line2) << c.name;
+        player.Body() = saved.Body();
+        g_League.Record() = league.Record();
+    }
+}
+
+TEST_F(RosterScreenTest, AllowedMoves) {
+    if (!Loaded()) return;
+    CPlayer& player = FirstAt(kLevelAAASlots);
+    player.DlDaysLeft = 0;
+    g_League.RosterLimit = 40;
+    EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_AAA).Refused);
+    EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused);
+    // In the postseason moves downwards and releases stay allowed, and so
+    // does a promotion before the round's first win.
+    g_League.PlayoffRound = 1;
+    EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused);
+    g_League.PlayoffWins[0][0][0] = 1;
+    EXPECT_TRUE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused);
+    EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_A).Refused);
+    EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_DROP_RELEASE).Refused);
+}
+
+struct CostCase {
+    int games, played, salary, years, cost;
+};
+class ReleaseCostTest : public ::testing::TestWithParam<CostCase> {};
+TEST_P(ReleaseCostTest, RestOfTheSeasonAndFurtherYears) {
+    const CostCase& c = GetParam();
+    EXPECT_EQ(ReleaseCost(c.games, c.played, c.salary, c.years), c.cost);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseCostTest,
+                         ::testing::Values(CostCase{162, 0, 1000000, 1, 1000000}, CostCase{162, 81, 1000000, 1, 500000},
+                                           CostCase{162, 81, 1000000, 3, 2500000},
+                                           CostCase{162, 162, 1000000, 2, 1000000},  // after the last game
+                                           CostCase{162, 1, 100, 1, 99},            // 99.38 rounds to 99
+                                           CostCase{162, 170, 500000, 1, 0},        // never negative
+                                           CostCase{162, 0, 500000, 0, 500000},
+                                           CostCase{0, 0, 500000, 2, 500000},       // no schedule: no divisor
+                                           CostCase{162, 0, 2000000000, 5, 2147483647}));
+
+TEST_F(RosterScreenTest, PromotionWritesTheTransactionAndGivesAContract) {
+    if (!Loaded()) return;
+    g_League.RosterLimit = 40;
+    CRosterScreen page(Team());
+    CPlayer& player = *page.Lists[ROSTER_LIST_AAA]->Players[0];
+    player.HasMajorContract() = 0;
+    player.Salary() = 0;
+    const int activeBefore = Team().CountActive();
+    Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_EQ(Team().CountActive(), activeBefore + 1);
+    EXPECT_TRUE(SlotsHold(Team(), kActiveSlots, player.PlayerId));
+    EXPECT_FALSE(SlotsHold(Team(), kLevelAAASlots, player.PlayerId));
+    EXPECT_EQ(player.Salary(), 100000);
+    EXPECT_EQ(player.YearsLeft(), 1);
+    EXPECT_EQ(player.HasMajorContract(), 1);
+    const std::string line = "1    " + ReadFixedBuffer(player.FirstName) + " " + ReadFixedBuffer(player.LastName) +
+                             " was promoted from AAA " + ReadFixedBuffer(Team().LevelAAAName) + " to the active roster.";
+    EXPECT_NE(TransactionLog().find(line), std::string::npos) << TransactionLog();
+    EXPECT_TRUE(LoadTeam(kTeam)->CountActive() == activeBefore + 1);  // saved on leaving
+    page.Draw();
+    Screen().SaveScreen("team-roster");
+}
+
+TEST_F(RosterScreenTest, RefusedMoveShowsWhyAndChangesNoFile) {
+    if (!Loaded()) return;
+    g_League.RosterLimit = static_cast<std::int16_t>(Team().CountActive());
+    const std::string teams = TeamsFile();
+    const std::string log = TransactionLog();
+    CRosterScreen page(Team());
+    Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
+    ClickOk();
+    Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, ListX(ROSTER_LIST_DL), 300);  // not injured
+    ClickOk();
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("Selected Roster is full !"));
+    const CPlayer& active = *page.Lists[ROSTER_LIST_ACTIVE]->Players[0];
+    EXPECT_TRUE(active.InjuryDays != 0 || Screen().HasText(ReadFixedBuffer(active.LastName) + " is not injured ! "));
+    EXPECT_EQ(TeamsFile(), teams);
+    EXPECT_EQ(TransactionLog(), log);
+}
+
+TEST_F(RosterScreenTest, ReleaseAsksTwiceAndChargesTheCost) {
+    if (!Loaded()) return;
+    g_League.FinancesOn = 1;
+    g_League.GamesPerTeam = 162;
+    Team().GamesPlayed = 81;
+    const int expenses = Team().PlayerExpenses;
+    CRosterScreen page(Team());
+    CPlayer& player = *page.Lists[ROSTER_LIST_ACTIVE]->Players[0];
+    player.Salary() = 1000000;
+    player.YearsLeft() = 2;
+    const int id = player.PlayerId;
+    const std::string name = ReadFixedBuffer(player.FirstName) + " " + ReadFixedBuffer(player.LastName);
+    // First No to the cost: nothing happens; then Yes to both.
+    Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, kReleaseX, kReleaseY);
+    AnswerYes();
+    AnswerNo();
+    Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, kReleaseX, kReleaseY);
+    AnswerYes();
+    AnswerYes();
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("release " + name + " ?"));
+    EXPECT_TRUE(Screen().HasText("An amount of $1.500.000 will be added"));
+    EXPECT_TRUE(Screen().HasText("to you player expenses ! Proceed ?"));
+    EXPECT_EQ(Team().PlayerExpenses, expenses + 1500000);
+    EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, id));
+    EXPECT_FALSE(SlotsHold(Team(), kOrganisationSlots, id));
+    EXPECT_EQ(player.IsFreeAgent, 1);
+    const std::string log = TransactionLog();
+    EXPECT_NE(log.find("1    " + name + " has been released."), std::string::npos);
+    EXPECT_EQ(log.find("1    " + name + " has been released."), log.rfind("1    " + name + " has been released."));
+}
+
+TEST_F(RosterScreenTest, ChallengeLeagueBrowsesAnotherTeamWithoutMoves) {
+    if (!Loaded()) return;
+    g_League.ChallengeLeague = 1;
+    g_League.ChallengeTeam = kTeam + 1;
+    g_League.RosterLimit = 40;
+    const std::string teams = TeamsFile();
+    CRosterScreen page(Team());
+    Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
+    Screen().Click(100, 725);  // "Auto-Manage Minor Leagues": refused too
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_EQ(TeamsFile(), teams);
+}
+
+} // namespace
