@@ -19,6 +19,9 @@ constexpr int kMaxSubLeagues = 2;
 constexpr int kMaxDivisions = 4;
 constexpr int kDivisionSlots = 10;
 constexpr int kMaxTeams = 40;
+// The team files also hold the two all-star squads behind the league's teams.
+constexpr int kAllStarSquads = 2;
+constexpr int kMaxTeamRecords = kMaxTeams + kAllStarSquads;
 constexpr int kMaxPlayoffRounds = 4;
 constexpr int kPlayoffSeries = 4;
 constexpr int kLeagueSerialChallengeFloor = 100000;  // serials above it mark a challenge league

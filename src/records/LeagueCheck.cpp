@@ -238,11 +238,11 @@ bool FolderCheck::CheckTeams(int players, int parks, int coaches) {
     const int teams = league_.TeamCount;
     const FileState state = Examine(folder_, fname::kTeams);
     if (!Fail(fname::kTeams, NotUsable(state)) ||
-        !Fail(fname::kTeams, RecordCount(state, kTeamRecordSize, teams + 1, kMaxTeams + 1)))
+        !Fail(fname::kTeams, RecordCount(state, kTeamRecordSize, teams + 1, kMaxTeamRecords + 1)))
         return false;
     const FileState staff = Examine(folder_, fname::kTeams2);
     if (!Fail(fname::kTeams2, NotUsable(staff)) ||
-        !Fail(fname::kTeams2, RecordCount(staff, kTeamStaffRecordSize, teams + 1, kMaxTeams + 1)))
+        !Fail(fname::kTeams2, RecordCount(staff, kTeamStaffRecordSize, teams + 1, kMaxTeamRecords + 1)))
         return false;
     for (int n = 1; n <= teams; ++n) {
         CTeamRecord team{};

@@ -48,16 +48,16 @@ CTeam::~CTeam() {
 }
 
 bool CTeam::Save(int n) const {
-    return WriteRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeams, &Record(), kTeamRecordSize) &&
-           WriteRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeams, &StaffRecord(), kTeamStaffRecordSize);
+    return WriteRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeamRecords, &Record(), kTeamRecordSize) &&
+           WriteRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeamRecords, &StaffRecord(), kTeamStaffRecordSize);
 }
 
 bool CTeam::SaveInPlace() const { return LoadedRecord >= 1 && Save(LoadedRecord); }
 
 void CTeam::Load(int n) {
     LoadedRecord = n;
-    if (!ReadRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeams, &Record(), kTeamRecordSize)) return;
-    ReadRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeams, &StaffRecord(), kTeamStaffRecordSize);
+    if (!ReadRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeamRecords, &Record(), kTeamRecordSize)) return;
+    ReadRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeamRecords, &StaffRecord(), kTeamStaffRecordSize);
 }
 
 int CTeam::BuildRoster() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -90,20 +90,8 @@ void Hide(CChallengeScore& record, CSlotPool& pool, std::int32_t& slotField, std
 std::string ChallengeScorePath() { return ProgramPath(kScoreFile); }
 
 bool CChallengeScore::Save() const {
-    const std::string path = plat::ResolvePath(ChallengeScorePath());
-    const std::string temporary = path + ".tmp";
-    {
-        plat::RecordFile file = plat::RecordFile::OpenTruncated(temporary);
-        if (!file || !file.Write(static_cast<const CChallengeScoreRecord*>(this), kChallengeScoreFileSize)) {
-            file.Close();
-            plat::RemoveFile(temporary);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) plat::RemoveFile(temporary);
-    return !error;
+    const auto* bytes = reinterpret_cast<const char*>(static_cast<const CChallengeScoreRecord*>(this));
+    return plat::SaveFileAtomically(ChallengeScorePath(), std::string_view(bytes, kChallengeScoreFileSize));
 }
 
 bool CChallengeScore::Load() {

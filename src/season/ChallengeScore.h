@@ -40,8 +40,8 @@ static_assert(offsetof(CChallengeScoreRecord, Slots) == 104);
 class CChallengeScore : public CChallengeScoreRecord {
 public:
     CChallengeScore() : CChallengeScoreRecord{} {}
-    // Writes "score.dat" whole (a temporary file renamed over it). False
-    // when it could not be written; the old file then stays.
+    // Writes "score.dat" whole and atomically. False (and reported) when it
+    // could not be written; the old file then stays.
     bool Save() const;
     // Reads "score.dat". False, with the record untouched, when the file is
     // missing or not 4200 bytes long.

@@ -136,3 +136,19 @@ TEST_F(AllStarGame, SquadsFillTheQuotasFromHealthyQualifiedPlayers) {
 }
 
 } // namespace
+
+namespace {
+
+class FullLeagueAllStars : public SmallLeague {};
+
+TEST_F(FullLeagueAllStars, ALeagueOfFortyTeamsKeepsItsSquadsAsTeams41And42) {
+    MakeLeague(2, 4, 5);
+    ASSERT_EQ(g_League.TeamCount, 40);
+    PrepareAllStarGame(g_League);
+    EXPECT_EQ(std::string(Team(41)->Name), "AL Allstars");
+    EXPECT_EQ(Team(41)->TeamNumber, 41);
+    EXPECT_EQ(std::string(Team(42)->Name), "BL Allstars");
+    EXPECT_EQ(Team(42)->TeamNumber, 42);
+}
+
+} // namespace

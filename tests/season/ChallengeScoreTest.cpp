@@ -157,7 +157,8 @@ TEST_F(ChallengeScore, AChallengeLeagueKeepsAScoreOf80InScoreDat) {
     EXPECT_EQ(saved.Slots[saved.MarketSlot] - saved.MarketOffset, 5);
     EXPECT_EQ(saved.Slots[saved.PostseasonWinsSlot] - saved.PostseasonWinsOffset, 0);
     EXPECT_EQ(std::filesystem::file_size(ChallengeScorePath()), 4200u);
-    EXPECT_FALSE(std::filesystem::exists(ChallengeScorePath() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(ProgramDir()))
+        EXPECT_EQ(entry.path().filename().string().find("score.dat.tmp"), std::string::npos);
 
     // 81 asks for the e-mail; 79 leaves the file as it was.
     SetPct(1, .848);
