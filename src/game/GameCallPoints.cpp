@@ -6,4 +6,3 @@
 void CallPlayMinorLeagueGame(int /*homeTeam*/, int /*awayTeam*/, int /*level*/) {}
 bool CallIsMultiDaySimulation() { return false; }
 void CallWriteLongInjuryStory(int /*playType*/, CPlayer& /*player*/, CTeam& /*team*/, CGame& /*game*/) {}
-void CallCollapsePlayerRatings(CPlayer& /*player*/, CTeam& /*team*/) {}

@@ -1,7 +1,6 @@
 #pragma once
 // Where the game engine hands work to subsystems that come later: the
-// minor-league games, the multi-day simulation flag,
-// the injury story and the ratings collapse after a season-ending injury.
+// minor-league games, the multi-day simulation flag and the injury story.
 // Each call point is one function in GameCallPoints.cpp that does today what
 // the program does without that subsystem; wiring a subsystem means calling
 // it directly and dropping its call point.
@@ -17,5 +16,3 @@ void CallPlayMinorLeagueGame(int homeTeam, int awayTeam, int level);
 bool CallIsMultiDaySimulation();
 // WriteSeasonEndingInjuryStory (play type, player, team, game).
 void CallWriteLongInjuryStory(int playType, CPlayer& player, CTeam& team, CGame& game);
-// CollapsePlayerRatings (player, team).
-void CallCollapsePlayerRatings(CPlayer& player, CTeam& team);

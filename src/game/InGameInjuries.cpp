@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/GameCallPoints.h"
 #include "game/InjuryTable.h"
+#include "players/Development.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Random.h"
@@ -179,7 +180,7 @@ SInjuryReport BuildInjuryReport(const CPlayer& player, const CTeam& team, int pl
 void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const CInjuryType& type) {
     player.InjuredInGame = 1;
     player.InjuryCause = static_cast<std::uint16_t>(playType);
-    if (player.InjuryDays == kInjuryOutForSeason && CoinFlip()) CallCollapsePlayerRatings(player, team);
+    if (player.InjuryDays == kInjuryOutForSeason && CoinFlip()) CollapsePlayerRatings(player, team);
     if (player.InjuryDays >= 30) {
         const double factor = player.PitcherRole == 2 ? 0.75 : (player.PitcherRole == 1 ? 0.9 : 1.0);
         if (player.Value > 375 * factor) CallWriteLongInjuryStory(playType, player, team, game);

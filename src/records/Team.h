@@ -420,10 +420,37 @@ public:
     void AppendTransaction(const std::string& line);
     void AppendDevelopmentNews(const std::string& line);
     void AppendHistory(const std::string& line);
+    // Staff changes: a dismissed member becomes available with his contract
+    // cleared; a hire fills a vacant role (the caller sets salary and years).
+    // Both save the coach and the team (src/teams/StaffManagement.cpp).
     void FireStaff(int role);
+    void HireStaff(int role, CCoach& coach);
+    // The computer's weekly staff changes from g_CoachPool.
+    void ManageStaff();
     // This season's salaries: major-league contracts of the organisation and
     // the six staff (src/teams/Finances.cpp).
     int GetPayroll() const;
+    // Whether the team can take on a further yearly salary, and the money
+    // left for new salaries (never below 0), counting the salaries it is
+    // committed to for next season, or for an extension (src/teams/Finances.cpp).
+    bool CanAffordSalary(int amount, bool forExtension) const;
+    int GetSpendingRoom(bool forExtension) const;
+    // The market that last season's revenue earns is above, or below, the
+    // team's market.
+    bool MarketBelowRevenueLevel() const;
+    bool MarketAboveRevenueLevel() const;
+    // Once a season: loyalty follows the crowds, the market moves a step
+    // towards what the revenue earns; with news lines. The caller saves.
+    void UpdateFanLoyaltyAndMarket();
+    // The computer's contract work (src/teams/ComputerContracts.cpp);
+    // nothing for a human-managed team. The callers save the team.
+    void OfferContractExtensions();
+    void SignFreeAgentsForNeeds();
+    void SignAvailableFreeAgents();
+    void ReleaseSurplusPlayers();
+    // Another listed player at the roster position, 24 or younger, promising
+    // and good enough already.
+    bool HasReadyProspect(int rosterPosition, int excludedPlayerId) const;
     void Export();
     void Import();
 
@@ -440,6 +467,10 @@ public:
     bool AddAllStarPlayer(int playerId);
     void ReleasePlayer(int playerId, bool clearContract);
     void PutOnDisabledList(int playerId);
+    // End of day for a computer-managed team whose Players hold the
+    // organisation: injured players to the disabled list, careers that are
+    // over released, healed players activated (src/teams/DailyUpkeep.cpp).
+    void ManageInjuredPlayers();
 
     int LoadedRecord = 0;            // the record Load read; not saved
     CLineupSpot GameLineup[9] = {};  // the lineup of a game in progress; not saved

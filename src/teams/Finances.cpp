@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/NameTables.h"
+#include "records/Park.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 
 namespace {
 
@@ -112,5 +116,109 @@ void CLeague::InitTeamFinances() {
         // starts with no payroll of its own.
         if (team.PlayerExpenses == kNoPayrollExpenses) team.PlayerExpenses = 0;
         team.Save(n);
+    }
+}
+
+namespace {
+
+constexpr std::int64_t kAffordAllowance = 1'000'000;
+
+// Salaries the team is bound to: contracts running beyond this season, the
+// final year's salary (now) or its extension (for an extension), staff
+// contracts likewise with the coach system on, and in the free-agent period
+// the standing offers it holds with professional free agents.
+std::int64_t Commitments(const CTeam& team, bool forExtension) {
+    std::int64_t total = 0;
+    for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot) {
+        const int id = team.PlayerSlots[slot];
+        const CPlayer* p = id > 0 ? g_Players.GetAt(id - 1) : nullptr;
+        if (!p || !p->HasMajorContract()) continue;
+        if (p->YearsLeft() > 1)
+            total += p->Salary();
+        else if (p->YearsLeft() == 1)
+            total += forExtension ? p->ExtensionSalary() : p->Salary();
+    }
+    if (g_League.CoachSystemOn) {
+        for (const std::int32_t coachId : team.StaffIds) {
+            if (coachId <= 0) continue;
+            CCoach coach;
+            coach.Load(coachId);
+            if (coach.ContractYears > 1 || (coach.ContractYears == 1 && forExtension)) total += coach.Salary;
+        }
+    }
+    if (g_League.InFreeAgency) {
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            const CPlayer* p = g_Players.GetAt(i);
+            if (p && p->IsFreeAgent && p->YearsOfService > 0 && !p->IsEmptySlot &&
+                p->BestOffer.Team == team.TeamNumber)
+                total += p->BestOffer.Salary;
+        }
+    }
+    return total;
+}
+
+std::int64_t LastYearIncome(const CTeam& team) {
+    return std::int64_t{team.MerchandisingRevenueLastYear} + team.AttendanceRevenueLastYear +
+           team.BroadcastingRevenueLastYear + team.Cash;
+}
+
+// Loyalty 1..7 that a fill rate of the park earns.
+int LoyaltyFromFillRate(int fillRate) {
+    constexpr int kFloors[] = {90, 80, 70, 60, 45, 30};
+    for (int i = 0; i < 6; ++i)
+        if (fillRate > kFloors[i]) return 7 - i;
+    return 1;
+}
+
+void WriteTeamAndHistory(CTeam& team, const std::string& line, bool blankAfterHistory) {
+    team.AppendNews(line);
+    team.AppendHistory(line);
+    if (blankAfterHistory) team.AppendHistory("");
+}
+
+} // namespace
+
+bool CTeam::CanAffordSalary(int amount, bool forExtension) const {
+    return amount + Commitments(*this, forExtension) <=
+           LastYearIncome(*this) + PlayoffRevenueLastYear + kAffordAllowance;
+}
+
+int CTeam::GetSpendingRoom(bool forExtension) const {
+    return ToMoney(std::max<std::int64_t>(0, LastYearIncome(*this) - Commitments(*this, forExtension)));
+}
+
+bool CTeam::MarketBelowRevenueLevel() const { return GetMarketLevelFromRevenue(*this) > Market; }
+bool CTeam::MarketAboveRevenueLevel() const { return GetMarketLevelFromRevenue(*this) < Market; }
+
+void CTeam::UpdateFanLoyaltyAndMarket() {
+    if (!g_League.FinancesOn) return;
+    CPark park;
+    park.Load(HomePark);
+    // A park without seats or a season without games earns no new loyalty.
+    const double homeGames = g_League.GamesPerTeam / 2.0;
+    if (park.Capacity > 0 && homeGames > 0) {
+        const int crowd = RoundToInt(TotalAttendanceLastYear / homeGames);
+        const int fillRate = RoundToInt(crowd * 100.0 / park.Capacity);
+        const int loyalty = LoyaltyFromFillRate(fillRate);
+        if (loyalty != FanLoyalty && CoinFlip()) {
+            const bool rose = loyalty > FanLoyalty;
+            FanLoyalty = static_cast<std::uint8_t>(loyalty);
+            const std::string change = rose ? "Fan loyalty increases to " : "Fan loyalty drops to ";
+            const std::string ending = GetQualityWord(loyalty) + (rose ? " !!" : " ...");
+            WriteTeamAndHistory(*this, "1     " + change + ending, false);
+            g_League.AppendNews("1     " + ReadFixedBuffer(Abbreviation) + ": " + change + ending);
+        }
+    }
+    if (RandomInt(3) == 1 && MarketBelowRevenueLevel() && Market < 10) {
+        ++Market;
+        const std::string size = GetSizeWord(Market);
+        WriteTeamAndHistory(*this, "1     Team market grows to " + size + " !!", true);
+        g_League.AppendNews("1     " + ReadFixedBuffer(Name) + " : Team market grows to " + size + " !!");
+    }
+    if (RandomInt(3) == 1 && MarketAboveRevenueLevel() && Market > 1) {
+        --Market;
+        const std::string size = GetSizeWord(Market);
+        WriteTeamAndHistory(*this, "1     Team market falls to " + size + ".", true);
+        g_League.AppendNews("1     " + ReadFixedBuffer(Name) + " : Team market falls to " + size + " !!");
     }
 }

@@ -9,16 +9,12 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/Contracts.h"
 #include "teams/RosterLevels.h"
 
 namespace {
 
 constexpr int kDisabledListDays = 15;
-
-// Negotiation rounds of extension talks live in the otherwise unused
-// fielding line of index 0 (record offset 1124).
-static_assert(offsetof(PlayerRecord, FieldingByPosition) + offsetof(FieldingLine, Assists) == 1124);
-std::uint16_t& NegotiationRounds(CPlayer& player) { return player.FieldingByPosition[0].Assists; }
 
 template <std::size_t N>
 void ClearId(std::uint16_t (&group)[N], int playerId) {
