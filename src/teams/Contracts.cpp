@@ -154,7 +154,10 @@ std::uint16_t NegotiationRounds(const CPlayer& player) { return player.FieldingB
 
 CContractDemand ComputeSalaryDemand(CPlayer& p, int isExtension) {
     ComputePlayerValues(p);
-    const int v = p.Value;
+    return SalaryDemandForValue(p, p.Value, isExtension);
+}
+
+CContractDemand SalaryDemandForValue(const CPlayer& p, int v, int isExtension) {
     const int e = p.YearsOfService;
     const int age = p.Age;
 

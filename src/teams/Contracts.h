@@ -56,6 +56,9 @@ inline constexpr std::int32_t kMaximumDemand = 10'000'000;
 // (1), by his value, role, experience and age and the league's free-agent
 // round. Refreshes the player's values first.
 CContractDemand ComputeSalaryDemand(CPlayer& player, int isExtension);
+// The demand of ComputeSalaryDemand for a given value, without refreshing
+// the player's values.
+CContractDemand SalaryDemandForValue(const CPlayer& player, int value, int isExtension);
 // The demand with the markup a player may ask when he opens talks.
 CContractDemand ComputeAskingContract(CPlayer& player, int isExtension);
 // 0 waits for an offer, 1 names his demand, 2 names his asking contract.
