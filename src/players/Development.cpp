@@ -1,6 +1,7 @@
 #include "players/Development.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "players/DevelopmentProfile.h"
 #include "players/RatingSteps.h"
@@ -211,6 +212,24 @@ void DevelopPitcherOffseason(CPlayer& player, CTeam& team) { DevelopOffseason(pl
 
 void DevelopPlayerWeekly(CPlayer& player, CTeam& team) { DevelopWeekly(player, team, player.IsPitcher != 0); }
 void DevelopPlayerOffseason(CPlayer& player, CTeam& team) { DevelopOffseason(player, team, player.IsPitcher != 0); }
+
+namespace {
+
+template <class Develop>
+void DevelopOrganisation(CTeam& team, Develop develop) {
+    team.BuildRoster();
+    // The list is copied: development never changes the organisation, but
+    // its steps must not depend on the list staying put.
+    std::vector<CPlayer*> players;
+    for (int i = 0; i < team.Players.GetSize(); ++i)
+        if (CPlayer* p = team.Players.GetAt(i); p && !p->HoldsNoPlayer()) players.push_back(p);
+    for (CPlayer* p : players) develop(*p, team);
+}
+
+} // namespace
+
+void DevelopOrganisationWeekly(CTeam& team) { DevelopOrganisation(team, DevelopPlayerWeekly); }
+void DevelopOrganisationOffseason(CTeam& team) { DevelopOrganisation(team, DevelopPlayerOffseason); }
 
 void CollapsePlayerRatings(CPlayer& p, CTeam& team) {
     for (const int group : {RATING_GROUP_HITS, RATING_GROUP_HOMERS, RATING_GROUP_WALKS, RATING_GROUP_STRIKEOUTS})

@@ -21,6 +21,10 @@ void DevelopPitcherOffseason(CPlayer& player, CTeam& team);
 // The weekly or off-season routine that fits the player.
 void DevelopPlayerWeekly(CPlayer& player, CTeam& team);
 void DevelopPlayerOffseason(CPlayer& player, CTeam& team);
+// The weekly or off-season routine for every player of the team's
+// organisation; builds the team's list (and staff) first.
+void DevelopOrganisationWeekly(CTeam& team);
+void DevelopOrganisationOffseason(CTeam& team);
 // Talent grades fall and the rates are dragged down by ten passes; chance
 // events of development and the worst in-game injuries call it.
 void CollapsePlayerRatings(CPlayer& player, CTeam& team);

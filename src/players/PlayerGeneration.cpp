@@ -13,6 +13,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/Contracts.h"
 #include "teams/RosterLevels.h"
 
 namespace {
@@ -180,6 +181,8 @@ void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
     p.Save(id);
 }
 } // namespace
+
+ContractRules LeagueContractRules() { return ContractRules{ComputeSalaryDemand, ComputeAskingContract}; }
 
 int DaysInMonth(int month) {
     switch (month) {

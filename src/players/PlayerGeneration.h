@@ -17,14 +17,17 @@ class CTeam;
 // PLAYERS"); the caller shows the progress box.
 using GenerationProgress = std::function<void(int percent, const char* text)>;
 
-// The contract model of the front office, asked for the demand and the
-// asking contract of an initial player (isExtension 0). Without it an
-// initial player keeps an empty contract block apart from the fixed rules
-// (the 100,000 minimum of young players, the years).
+// The contract model asked for the demand and the asking contract of an
+// initial player (isExtension 0): the league's own (LeagueContractRules) or
+// one a test puts in its place. Without one an initial player keeps an empty
+// contract block apart from the fixed rules (the 100,000 minimum of young
+// players, the years).
 struct ContractRules {
     std::function<CContractDemand(CPlayer&, int isExtension)> salaryDemand;
     std::function<CContractDemand(CPlayer&, int isExtension)> askingContract;
 };
+// The front office's demand and asking contract.
+ContractRules LeagueContractRules();
 
 // Roster position codes the farm and fill-in generators take: 2..9 the field
 // positions, 11 starter, 12 middle reliever, 13 closer.
@@ -43,10 +46,10 @@ void GenerateRookies(const GenerationProgress& progress = {});
 
 // Player `id` of a new league, written as record id of "players.dat"; the
 // object is not kept. The name lists must be loaded.
-void GenerateInitialPlayer(int id, const ContractRules& contracts = {});
+void GenerateInitialPlayer(int id, const ContractRules& contracts = LeagueContractRules());
 // The 42 x teamCount players of a new league, ids 1..42 x teamCount, and
 // that count in "players.dat".
-void GenerateInitialPlayers(int teamCount, const ContractRules& contracts = {},
+void GenerateInitialPlayers(int teamCount, const ContractRules& contracts = LeagueContractRules(),
                             const GenerationProgress& progress = {});
 
 // A player for roster level 2 AAA, 3 AA or 4 A of the team (or none), made to

@@ -238,7 +238,7 @@ void CNewLeagueScreen::CreateCustomLeague() {
     const auto coachProgress = [](int percent, const char* text) { ShowProgressBox(text, percent); };
     if (PlayersMode == kPlayersFictional) {
         ShowWaitBox("GENERATING PLAYERS");
-        GenerateInitialPlayers(teamCount, {}, coachProgress);
+        GenerateInitialPlayers(teamCount, LeagueContractRules(), coachProgress);
     }
     if (PlayersMode != kPlayersNone) g_League.LoadPlayers(ShowFileProgress);
     GenerateAllCoaches(coachProgress);

@@ -214,6 +214,17 @@ std::vector<CPlayer*> FreeAgentPool() {
     return pool;
 }
 
+void OfferSeptemberExtensions() {
+    if (!g_League.FinancesOn) return;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        if (team.IsHumanControlled) continue;
+        team.OfferContractExtensions();
+        team.Save(n);
+    }
+}
+
 void CTeam::OfferContractExtensions() {
     if (IsHumanControlled) return;
     BuildRoster();

@@ -25,6 +25,11 @@ int FindMostNeededPosition(CTeam& team);
 // Leaves team.Players empty.
 bool HasDepthAtPosition(CTeam& team, int rosterPosition);
 
+// The September 1 pass: every computer team of the league offers its
+// extensions (with the financial system on); each team is saved, the players
+// stay in g_Players for the league's save.
+void OfferSeptemberExtensions();
+
 // This season's share of a yearly salary signed after the team's games so far.
 int ProratedSalary(int salary, const CTeam& team);
 // Free agents who may be signed (not empty slots, careers not over), most
