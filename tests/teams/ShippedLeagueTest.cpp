@@ -2,6 +2,8 @@
 // run on a copy of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -205,6 +207,36 @@ TEST_F(ShippedLeagueTest, AutoManageIsStable) {
     const std::string once = Snapshot();
     AutoManageAll(5);
     EXPECT_TRUE(Snapshot() == once) << "a second run changed the league";
+}
+
+} // namespace
+
+namespace {
+
+// The rebuilt league's payrolls run from 40,371,000 to 55,649,900.
+constexpr int kLowestPayroll = 30'000'000;
+constexpr int kHighestPayroll = 70'000'000;
+
+// Salaries of the shipped league come from the contract model: every major
+// contract between the 100,000 minimum and the 14,000,000 an asking price
+// built on the top demand can reach.
+TEST_F(ShippedLeagueTest, SalariesAndPayrollsFollowTheContractModel) {
+    if (!Loaded()) return;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        const CPlayer& p = *g_Players.GetAt(i);
+        if (p.HoldsNoPlayer() || !p.HasMajorContract()) continue;
+        EXPECT_GE(p.Salary(), 100'000) << p.PlayerId;
+        EXPECT_LE(p.Salary(), 14'000'000) << p.PlayerId;
+    }
+    int low = 1 << 30, high = 0;
+    for (const auto& team : teams_) {
+        const int payroll = team->GetPayroll();
+        low = std::min(low, payroll);
+        high = std::max(high, payroll);
+    }
+    std::printf("payrolls from %d to %d\n", low, high);
+    EXPECT_GE(low, kLowestPayroll);
+    EXPECT_LE(high, kHighestPayroll);
 }
 
 } // namespace
