@@ -2,7 +2,8 @@
 // the destructor (team records, money, the rotation, saving both teams and
 // their players). Between the two teams of the league-average league (the
 // same games as bench_hidden_games, which leaves the post-game work out),
-// and between the teams of the shipped league when the program folder has it.
+// and between the teams of the shipped league when the program folder has it,
+// without and with the farm games that follow each game.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -95,12 +96,15 @@ void BM_FullGame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullGame)->Unit(benchmark::kMicrosecond);
 
-void BM_FullGameShippedLeague(benchmark::State& state) {
+// Shipped-league games, without and with the three farm games each finished
+// game is followed by, so that the farm games' share stands apart.
+void RunShippedLeagueGames(benchmark::State& state, bool simulateMinors) {
     SShippedLeague league;
     if (!league.loaded) {
         state.SkipWithError("no shipped league in the program folder");
         return;
     }
+    g_League.SimulateMinors = simulateMinors ? 1 : 0;
     const int teams = g_League.ValidTeamCount();
     long runs = 0;
     int n = 0;
@@ -115,6 +119,11 @@ void BM_FullGameShippedLeague(benchmark::State& state) {
     }
     ReportGames(state, runs);
 }
+
+void BM_FullGameShippedLeague(benchmark::State& state) { RunShippedLeagueGames(state, false); }
 BENCHMARK(BM_FullGameShippedLeague)->Unit(benchmark::kMicrosecond);
+
+void BM_FullGameShippedLeagueWithFarmGames(benchmark::State& state) { RunShippedLeagueGames(state, true); }
+BENCHMARK(BM_FullGameShippedLeagueWithFarmGames)->Unit(benchmark::kMicrosecond);
 
 } // namespace

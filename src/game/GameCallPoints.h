@@ -1,6 +1,6 @@
 #pragma once
 // Where the game engine hands work to subsystems that come later: the
-// minor-league games, the multi-day simulation flag and the injury story.
+// multi-day simulation flag and the injury story.
 // Each call point is one function in GameCallPoints.cpp that does today what
 // the program does without that subsystem; wiring a subsystem means calling
 // it directly and dropping its call point.
@@ -9,9 +9,6 @@ class CGame;
 class CPlayer;
 class CTeam;
 
-// One CMinorLeagueGame of the farm level (1 AAA, 2 AA, 3 A) between the two
-// organisations, played and deleted.
-void CallPlayMinorLeagueGame(int homeTeam, int awayTeam, int level);
 // g_MultiDaySimulation: players are saved at the end of the run, not after each game.
 bool CallIsMultiDaySimulation();
 // WriteSeasonEndingInjuryStory (play type, player, team, game).

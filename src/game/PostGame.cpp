@@ -10,6 +10,7 @@
 #include "game/GameCallPoints.h"
 #include "game/PostGame.h"
 #include "game/ResultExport.h"
+#include "game/farm/MinorLeagueGame.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/PostseasonSeries.h"
@@ -115,7 +116,7 @@ void CGame::RunPostGameWork() {
 
     if (g_League.SimulateMinors && !IsExhibition && !IsPostseason() && IsOver && bothTeams) {
         if (!NoDisplay) ShowWaitBox("SIMULATING MINOR LEAGUE");
-        for (int level = 1; level <= kFarmLevels; ++level) CallPlayMinorLeagueGame(homeNumber, awayNumber, level);
+        for (int level = 1; level <= kFarmLevels; ++level) PlayMinorLeagueGame(homeNumber, awayNumber, level);
     }
 
     if (ShowScoreboard) ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");

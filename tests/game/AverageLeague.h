@@ -162,4 +162,28 @@ inline void Build(const SOptions& options = {}) {
     g_League.CurrentEra->PitcherEndurance = options.PitcherEndurance;
 }
 
+// Farm levels: slots of CTeam::PlayerSlots by level 1 AAA, 2 AA, 3 A.
+inline CSlotRange FarmSlots(int level) {
+    return level == 1 ? kLevelAAASlots : level == 2 ? kLevelAASlots : kLevelASlots;
+}
+
+// Adds a farm squad of `count` average players (the first twelve pitchers:
+// five starters, six middle relievers, a closer; then position players
+// round the field) to g_Players and to the level's slots of team `number`,
+// which is written back.
+inline void AddFarmSquad(int number, int level, int count = kPlayersPerTeam) {
+    CTeam team;
+    team.Load(number);
+    const CSlotRange slots = FarmSlots(level);
+    for (int i = 0; i < count && slots.First + i < slots.End; ++i) {
+        const int id = g_Players.GetSize() + 1;
+        const bool pitcher = i < kPitchersPerTeam;
+        CPlayer* p = MakePlayer(id, pitcher, pitcher ? POS_PITCHER : PositionOf((i - kPitchersPerTeam) % 13));
+        if (pitcher) p->PitcherRole = static_cast<std::uint8_t>(i < 5 ? 1 : i < 11 ? 2 : 3);
+        g_Players.Add(p);
+        team.PlayerSlots[slots.First + i] = static_cast<std::uint16_t>(id);
+    }
+    team.Save(number);
+}
+
 } // namespace average_league
