@@ -116,7 +116,10 @@ void CGame::RunPostGameWork() {
 
     if (g_League.SimulateMinors && !IsExhibition && !IsPostseason() && IsOver && bothTeams) {
         if (!NoDisplay) ShowWaitBox("SIMULATING MINOR LEAGUE");
-        for (int level = 1; level <= kFarmLevels; ++level) PlayMinorLeagueGame(homeNumber, awayNumber, level);
+        // Saved at once unless a run of several days writes every player at its end.
+        const bool saveFarmPlayers = !CallIsMultiDaySimulation();
+        for (int level = 1; level <= kFarmLevels; ++level)
+            PlayMinorLeagueGame(homeNumber, awayNumber, level, saveFarmPlayers);
     }
 
     if (ShowScoreboard) ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");

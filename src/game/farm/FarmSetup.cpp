@@ -45,8 +45,9 @@ int HitAndRunFrequency(int tendency) {
 
 } // namespace
 
-void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level) {
+void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers) {
     CMinorLeagueGame game(homeTeam, awayTeam, level);
+    game.SavePlayersAtEnd = savePlayers;
     game.Play();
 }
 
@@ -199,6 +200,9 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         }
         PitchersUsed[side].clear();
         for (auto& spot : SpotHistory[side]) spot.clear();
+        // The real players lead the list; the temporary ones follow them.
+        team.Players.SetSize(RealPlayers[side]);
+        if (SavePlayersAtEnd && GameOver) team.SavePlayers();
         team.Players.RemoveAll();
         Teams[side].reset();
     }

@@ -35,8 +35,10 @@ inline constexpr int kFirstFillInId = 10000;
 inline constexpr int kFarmLineScoreRows = 80;
 
 // Plays the farm game of one level (1 AAA, 2 AA, 3 A) between two
-// organisations: build, play, delete.
-void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level);
+// organisations: build, play, delete. savePlayers writes the real players of
+// both squads to "players.dat" at the end (a run of several days writes the
+// whole table once instead).
+void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers = false);
 
 // 2 when he threw more than 20 pitches three days ago, else 3 for two days
 // ago, else 4 for yesterday, else 0.
@@ -84,6 +86,9 @@ public:
     std::vector<CPlayer*> SpotHistory[2][9];
     CPlayer* WinningPitcher = nullptr;
     CPlayer* LosingPitcher = nullptr;
+    // The destructor writes the real players of a finished game to the file;
+    // the temporary ones are never written.
+    bool SavePlayersAtEnd = false;
     // Observer of every finished step (tests check the invariants with it).
     void (*StepObserver)(const CMinorLeagueGame&, void*) = nullptr;
     void* StepObserverData = nullptr;

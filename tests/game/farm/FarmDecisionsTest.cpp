@@ -425,3 +425,19 @@ TEST_F(FarmDecisionsTest, TakingTheFieldRepairsTheDefenceOfPinchHittersAndRunner
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FarmDecisionsTest, InningsPastTheLineScoreAreBookedOnItsLastRow) {
+    CMinorLeagueGame& g = *game;
+    g.Inning = 150;
+    g.ScoredRuns[0] = g.PlayerInSlot(0, 0);
+    g.ScoredCount = 1;
+    g.CreditRuns(true);
+    EXPECT_EQ(g.RunsByInning[kFarmLineScoreRows - 1][0], 1);
+    EXPECT_EQ(g.Runs[0], 1);
+    EXPECT_EQ(CMinorLeagueGame::LineScoreRow(79), 79);
+    EXPECT_EQ(CMinorLeagueGame::LineScoreRow(80), 79);
+}
+
+} // namespace

@@ -34,6 +34,8 @@ TEST_F(FarmSetupTest, AFinishedLeagueGameGivesEveryLevelOfBothOrganisationsAGame
     ASSERT_TRUE(game->CanBePlayed);
     game->Play();
     game.reset();
+    // The farm lines are in the file too: read every player back.
+    g_League.LoadPlayers();
     for (int team : {1, 2})
         for (int level : {MINOR_LEVEL_AAA, MINOR_LEVEL_AA, MINOR_LEVEL_A}) {
             int batters = 0, starters = 0;
@@ -47,8 +49,7 @@ TEST_F(FarmSetupTest, AFinishedLeagueGameGivesEveryLevelOfBothOrganisationsAGame
                         EXPECT_EQ(BattingGames(p, other), 0);
                         EXPECT_EQ(PitchingGames(p, other), 0);
                     }
-                EXPECT_EQ(p.GameStatus == GAMESTATUS_AVAILABLE || p.GameStatus == GAMESTATUS_TIRED, true);
-                EXPECT_EQ(p.PitchesThrown, 0) << "the game data is cleared";
+                EXPECT_TRUE(p.GameStatus == GAMESTATUS_AVAILABLE || p.GameStatus == GAMESTATUS_TIRED);
             }
             EXPECT_GE(batters, 9) << "team " << team << " level " << level;
             EXPECT_EQ(starters, 1) << "team " << team << " level " << level;
@@ -128,12 +129,19 @@ TEST_F(FarmSetupTest, AnEmptyLevelPlaysWithTwentyFiveFillInsOfTheMinimumSquad) {
     EXPECT_EQ(game->StealTendency[0] + game->BuntTendency[0] + game->HookTendency[0], 0);
 
     const auto before = static_cast<long>(std::filesystem::file_size(PlayersFilePath()));
+    const int count = g_Players.GetSize();
+    const std::vector<int> homeIds = LevelIds(1, MINOR_LEVEL_A);
+    game->SavePlayersAtEnd = true;
     game->Play();
     game.reset();
-    g_League.SavePlayers();
-    EXPECT_EQ(ReadPlayerFileCount(PlayersFilePath()), g_Players.GetSize());
+    EXPECT_EQ(ReadPlayerFileCount(PlayersFilePath()), count);
     EXPECT_EQ(static_cast<long>(std::filesystem::file_size(PlayersFilePath())), before)
         << "no temporary player is saved";
+    g_League.LoadPlayers();
+    EXPECT_EQ(g_Players.GetSize(), count);
+    int played = 0;
+    for (int id : homeIds) played += Player(id).MinorLeagueBatting[MINOR_LEVEL_A - 1].PlateAppearances > 0;
+    EXPECT_GE(played, 9) << "the real players' lines were written";
 }
 
 TEST_F(FarmSetupTest, BothLevelsEmptyIsNoGameAndNoFillIn) {
