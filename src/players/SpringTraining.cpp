@@ -1,6 +1,7 @@
 #include "players/SpringTraining.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "players/DevelopmentProfile.h"
@@ -91,6 +92,15 @@ void Finish(CPlayer& p) {
     ComputePlayerValues(p);
 }
 
+// Points come from a file: any integer is taken, but held to a range in
+// which the sums and differences below cannot overflow.
+constexpr int kMostPoints = 1000;
+void HoldPointsInRange(CTrainingPlan& plan) {
+    for (std::int32_t* points : {&plan.PureStuff, &plan.Control, &plan.Velocity, &plan.ContactHitting, &plan.Power,
+                                 &plan.StrikeZoneJudgement, &plan.Defense, &plan.Stamina})
+        *points = std::clamp(*points, -kMostPoints, kMostPoints);
+}
+
 void RefusePlan(CPlayer& p, CTeam& team) {
     News(p, team, "'s training plan names no known position or role; it is not used.");
 }
@@ -106,6 +116,7 @@ int SpringCoachQuality(const CPlayer& p, const CTeam& team) {
 
 void TrainBatterInSpring(CPlayer& p, CTeam& team, CTrainingPlan& plan) {
     if (plan.LearnNew < 0 || plan.LearnNew > POS_RIGHT_FIELD) return RefusePlan(p, team);
+    HoldPointsInRange(plan);
     const int a = SpringCoachQuality(p, team);
     if (p.Age < PeakAge(p)) {
         plan.ContactHitting += CoinFlip();
@@ -179,6 +190,7 @@ void TrainBatterInSpring(CPlayer& p, CTeam& team, CTrainingPlan& plan) {
 
 void TrainPitcherInSpring(CPlayer& p, CTeam& team, CTrainingPlan& plan) {
     if (plan.LearnNew < 0 || plan.LearnNew > 3) return RefusePlan(p, team);
+    HoldPointsInRange(plan);
     const int a = SpringCoachQuality(p, team);
     const int tries = TriesByAge(p);
     if (p.Age < PeakAge(p)) {

@@ -87,8 +87,9 @@ void ReleaseOne(CTeam& team, Test isCandidate) {
 void SignContractLines(CTeam& team, const CPlayer& p, const CContractDemand& d) {
     const std::string who = PositionOf(p) + " " + PlayerName(p);
     if (!d.IsMajorContract) {
-        WriteTransaction(team, {"1     Free agent " + who + " has been signed to a minor league contract."},
-                         {"1   " + TeamName(team) + ": Free agent " + who + " has been signed to a minor league contract."});
+        const std::string signedTo = " has been signed to a minor league contract.";
+        WriteTransaction(team, {"1     Free agent " + who + signedTo},
+                         {"1   " + TeamName(team) + ": Free agent " + who + signedTo});
         return;
     }
     const std::string money =
@@ -264,7 +265,8 @@ void CTeam::OfferContractExtensions() {
         WriteTransaction(*this,
                          {"1    " + PlayerName(*p) + " has been signed to a contract extention,",
                           "1     $" + FormatThousands(offered) + " per year, for " + years + " years."},
-                         {"1    " + TeamName(*this) + " : " + PlayerName(*p) + " has been signed to a contract extention,",
+                         {"1    " + TeamName(*this) + " : " + PlayerName(*p) +
+                              " has been signed to a contract extention,",
                           "1       $" + FormatThousands(offered) + " per year, for " + years + " years."});
     }
     EmptyLists(*this);

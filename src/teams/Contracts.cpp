@@ -359,13 +359,21 @@ int GetCoachDemandYears(const CCoach& c) {
     return 2;
 }
 
+// Skills come from "coaches.dat"; the sum is taken wide and held to the int
+// range so that a damaged record cannot overflow it.
 int GetCoachDemandSalary(const CCoach& c) {
+    long long salary = 100'000;
     switch (c.Job) {
-        case COACH_JOB_HITTING: return 100'000 + 40'000 * c.HittingCoachSkill;
-        case COACH_JOB_PITCHING: return 100'000 + 40'000 * c.PitchingCoachSkill;
-        case COACH_JOB_SCOUT: return 100'000 + 20'000 * (c.ScoutHittersSkill + c.ScoutPitchersSkill);
-        default: return 100'000 + 20'000 * (c.DevelopHittersSkill + c.DevelopPitchersSkill);
+        case COACH_JOB_HITTING: salary += 40'000LL * c.HittingCoachSkill; break;
+        case COACH_JOB_PITCHING: salary += 40'000LL * c.PitchingCoachSkill; break;
+        case COACH_JOB_SCOUT:
+            salary += 20'000LL * (static_cast<long long>(c.ScoutHittersSkill) + c.ScoutPitchersSkill);
+            break;
+        default:
+            salary += 20'000LL * (static_cast<long long>(c.DevelopHittersSkill) + c.DevelopPitchersSkill);
+            break;
     }
+    return static_cast<int>(std::clamp<long long>(salary, 0, 2'147'483'647LL));
 }
 
 int EvaluateCoachOffer(const CCoach& c, const CTeam& team, int salary, int years) {

@@ -1,6 +1,8 @@
 // Spring training: new positions and roles, the trained areas, refused plans.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "DevelopmentFixture.h"
 #include "game/ScriptedDraws.h"
 #include "players/SpringTraining.h"
@@ -104,6 +106,25 @@ TEST_F(SpringTrainingTest, PitcherTakesANewRoleAndTrainsStamina) {
     ASSERT_GE(news.size(), 2u);
     EXPECT_EQ(news[0], "1     First1 Last1 is now a Starter.");
     EXPECT_EQ(news[1], "1     First1 Last1 improves his stamina.");
+}
+
+// Points read from a damaged file are held to a range: no overflow.
+TEST_F(SpringTrainingTest, ExtremePointsAreHeldToARange) {
+    CPlayer& batter = NewPlayer(false, 22);
+    CTrainingPlan plan = NeutralPlan(batter.PlayerId);
+    plan.ContactHitting = INT32_MAX;
+    plan.Power = INT32_MIN;
+    plan.StrikeZoneJudgement = INT32_MAX;
+    plan.Defense = INT32_MIN;
+    TrainBatterInSpring(batter, team_, plan);
+    EXPECT_LE(plan.ContactHitting, 1001);
+    EXPECT_GE(plan.Power, -1000);
+    CPlayer& pitcher = NewPlayer(true, 22);
+    CTrainingPlan pitcherPlan = NeutralPlan(pitcher.PlayerId);
+    pitcherPlan.Control = INT32_MIN;
+    pitcherPlan.Stamina = INT32_MAX;
+    TrainPitcherInSpring(pitcher, team_, pitcherPlan);
+    EXPECT_GE(pitcherPlan.Control, -1000);
 }
 
 TEST_F(SpringTrainingTest, CoachQualityForSpring) {
