@@ -368,7 +368,7 @@ void CMinorLeagueGame::PlayDouble() {
     }
 
     // Down a line.
-    bool thirdBaseLine;
+    bool thirdBaseLine = false;
     if (ConversionPending)
         thirdBaseLine = PendingFielder == POS_THIRD_BASE;
     else {
