@@ -81,3 +81,9 @@ public:
     CScheduleDayRecord& Record() { return *this; }
     const CScheduleDayRecord& Record() const { return *this; }
 };
+
+// 28 for February, 30 for April, June, September and November, 31 for the
+// other months; 0 outside 1..12. There are no leap years.
+int GetDaysInMonth(int month);
+// Day of the year, 1 (January 1) to 365; a day that does not exist gives 1.
+int GetDayOfYear(int day, int month);

@@ -10,7 +10,6 @@
 #include "display/MenuBar.h"
 #include "display/Panels.h"
 #include "display/Text.h"
-#include "display/TextViewer.h"
 #include "players/PlayerGeneration.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -257,12 +256,10 @@ void CRosterScreen::OnCommand(int command) {
         }
         Draw();
         break;
-    case CMD_MINOR_LEAGUE_REPORT: {
-        const bool written = WriteTeamReport(TeamReport::MinorLeague, Team);
-        ShowTextViewer(written ? TeamReportPath() : std::string(), ReadFixedBuffer(Team.Name) + " Minors");
+    case CMD_MINOR_LEAGUE_REPORT:
+        ShowTeamReport(TeamReport::MinorLeague, Team, ReadFixedBuffer(Team.Name) + " Minors");
         Draw();
         break;
-    }
     case CMD_FILL_MINORS:
         if (CanEditTeam(Team) && AskYesNo("Are you sure ?", "")) {
             FillFarmSystem(Team, [](const char* text) { ShowWaitBox(text); });

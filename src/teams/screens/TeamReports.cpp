@@ -1,5 +1,6 @@
 #include "teams/screens/TeamReports.h"
 
+#include "display/TextViewer.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 
@@ -7,3 +8,7 @@
 bool WriteTeamReport(TeamReport /*report*/, CTeam& /*team*/) { return false; }
 
 std::string TeamReportPath() { return LeagueSubPath(fname::kNewsFolder, "report.txt"); }
+
+void ShowTeamReport(TeamReport report, CTeam& team, const std::string& title) {
+    ShowTextViewer(WriteTeamReport(report, team) ? TeamReportPath() : std::string(), title);
+}
