@@ -1,5 +1,6 @@
 #include "teams/screens/TeamOverviewScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,9 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
+#include "game/boxscore/BoxScoreViewer.h"
+#include "records/ScheduleDay.h"
+#include "teams/RosterLevels.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -50,6 +54,39 @@ std::string StreakText(int streak) {
     return " ";
 }
 
+std::string DecisionText(int pitcherId, bool won) {
+    const CPlayer* p = pitcherId > 0 ? LeaguePlayer(pitcherId) : nullptr;
+    if (!p) return {};
+    return std::string(won ? "W : " : "L : ") + ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName);
+}
+
+namespace {
+
+constexpr int kLastGameSearchDays = 31;
+
+std::string ShownName(const CTeam& team) {
+    const std::string nickname = ReadFixedBuffer(team.Nickname);
+    return nickname.empty() ? ReadFixedBuffer(team.Name) : nickname;
+}
+
+bool IsTeamGame(const CGameSlot& g, int team) {
+    return g.GameId != 0 && (g.HomeTeam == team || g.AwayTeam == team);
+}
+
+// "R John Smith (7-3, 3.45)": the probable starter of a team, or empty.
+std::string ProbableStarter(CTeam& team) {
+    team.BuildActiveList();
+    const int slot = team.NextStarter - 1;
+    if (slot < 0 || slot >= 5) return {};
+    const CPlayer* p = team.FindPlayer(team.Rotation[slot]);
+    if (!p) return {};
+    return std::string(1, static_cast<char>(p->Throws)) + " " + ReadFixedBuffer(p->FirstName) + " " +
+           ReadFixedBuffer(p->LastName) + " (" + std::to_string(p->SeasonPitching.Wins) + "-" +
+           std::to_string(p->SeasonPitching.Losses) + ", " + FormatDecimal(p->SeasonPitching.Era, 2) + ")";
+}
+
+} // namespace
+
 CTeamOverviewScreen::CTeamOverviewScreen(CTeam& team) : CTeamPage(team) {
     Team.BuildRoster();
     RebuildLists();
@@ -67,6 +104,7 @@ void CTeamOverviewScreen::Draw() {
     Buttons.DeleteAll();
     DrawHeader();
     DrawRosterArea();
+    DrawGamePanels();
     DrawFreeAgentArea();
     FocusIndex = 0;
     if (!Buttons.IsEmpty()) Buttons[0]->Focus();
@@ -147,6 +185,119 @@ void CTeamOverviewScreen::DrawFreeAgentArea() {
     for (int x : {339, 429, 515}) PaintText(x, 580, std::to_string(g_League.Year - 1));
 }
 
+void CTeamOverviewScreen::DrawGamePanels() {
+    DrawTodaysGames();
+    DrawLastGames();
+    SelectPanelTile(0);
+    DrawPanel(590, 235, 415, 200, 180);
+    BlitSurface(g_HotPicture, 635, 215, 300, 100, 0);
+    DrawPanel(590, 440, 415, 200, 180);
+    BlitSurface(g_NotPicture, 635, 420, 300, 100, 0);
+}
+
+void CTeamOverviewScreen::DrawTodaysGames() {
+    CScheduleDay day;
+    if (g_League.CurrentDay >= 1 && g_League.CurrentDay <= kDaysPerYear) day.Load(g_League.CurrentDay);
+    int shown = 0;
+    for (const CGameSlot& g : day.Games) {
+        if (!IsTeamGame(g, Team.TeamNumber) || g.Played) continue;
+        const int dx = 5 * shown, dy = 30 * shown;
+        const int opponent = g.HomeTeam == Team.TeamNumber ? g.AwayTeam : g.HomeTeam;
+        DrawTeamLogo(opponent, 640 + dx, 120 + dy, 100, 100);
+        SelectPanelTile(0);
+        DrawPanel(590 + dx, 110 + dy, 196, 120, 215);
+        SetFontNumber(5);
+        SetTextAnchor(0);
+        SetTextColourIndex(6);
+        PaintText(597 + dx, 120 + dy, "TODAYS GAME:");
+        const int sides[2] = {g.AwayTeam, g.HomeTeam};
+        for (int side = 0; side < 2; ++side) {
+            CTeam team;
+            team.Load(sides[side]);
+            const int y = (side == 0 ? 150 : 185) + dy;
+            SetFontNumber(9);
+            SetTextColourIndex(team.IsHumanControlled ? 2 : 0);
+            PaintText(605 + dx, y, std::string(side == 1 ? "at " : "") + ShownName(team) + " (" +
+                                      std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + ")");
+            team.BuildRoster();
+            const std::string starter = ProbableStarter(team);
+            SetFontNumber(1);
+            SetTextColourIndex(COLOUR_WHITE);
+            if (!starter.empty()) PaintText(600 + dx, y + 15, starter);
+        }
+        ++shown;
+    }
+    if (shown > 0) return;
+    SelectPanelTile(0);
+    DrawPanel(590, 110, 196, 120, 215);
+    SetFontNumber(5);
+    SetTextAnchor(0);
+    SetTextColourIndex(6);
+    PaintText(597, 120, "TODAYS GAME:");
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintText(597, 140, "NONE");
+}
+
+void CTeamOverviewScreen::DrawLastGames() {
+    // Back from today to the first day with a played game of the team, at
+    // most a month back (no games: the off-season).
+    CScheduleDay day;
+    bool found = false;
+    const int today = g_League.CurrentDay;
+    for (int d = std::min<int>(today, kDaysPerYear); d >= 1 && d >= today - kLastGameSearchDays && !found; --d) {
+        day = CScheduleDay();  // a day that cannot be read holds no games
+        day.Load(d);
+        for (const CGameSlot& g : day.Games) found |= IsTeamGame(g, Team.TeamNumber) && g.Played;
+    }
+    int shown = 0;
+    for (const CGameSlot& g : day.Games) {
+        if (!found || !IsTeamGame(g, Team.TeamNumber) || !g.Played) continue;
+        const int dx = 5 * shown, dy = 30 * shown;
+        const int opponent = g.HomeTeam == Team.TeamNumber ? g.AwayTeam : g.HomeTeam;
+        DrawTeamLogo(opponent, 850 + dx, 120 + dy, 100, 100);
+        SelectPanelTile(0);
+        DrawPanel(798 + dx, 110 + dy, 207, 120, 215);
+        SetFontNumber(5);
+        SetTextAnchor(0);
+        SetTextColourIndex(6);
+        PaintText(805 + dx, 120 + dy, "LAST GAME:");
+        PaintText(900 + dx, 120 + dy,
+                  std::to_string(day.Month) + "/" + std::to_string(day.Day) + "/" + std::to_string(day.Year) + ":");
+        const bool awayWon = g.AwayRuns > g.HomeRuns;
+        struct Side {
+            int Team, Runs, Y;
+            bool Won;
+            const char* Prefix;
+        };
+        const Side sides[2] = {{g.AwayTeam, g.AwayRuns, 150, awayWon, ""}, {g.HomeTeam, g.HomeRuns, 185, !awayWon, "at "}};
+        for (const Side& side : sides) {
+            CTeam team;
+            team.Load(side.Team);
+            SetFontNumber(9);
+            SetTextColourIndex(side.Won ? 3 : 2);
+            PaintText(815 + dx, side.Y + dy, side.Prefix + ShownName(team));
+            PaintText(950 + dx, side.Y + dy, std::to_string(side.Runs));
+            if (g.Innings > 9) PaintText(970 + dx, side.Y + dy, "(" + std::to_string(g.Innings) + ")");
+            SetFontNumber(1);
+            SetTextColourIndex(COLOUR_WHITE);
+            PaintText(830 + dx, side.Y + 18 + dy,
+                      DecisionText(side.Won ? g.WinningPitcher : g.LosingPitcher, side.Won));
+        }
+        Buttons.Add(new CScreenButton(965 + dx, 208 + dy, 1002 + dx, 226 + dy,
+                                      CMD_OVERVIEW_BOX_SCORE_BASE + g.GameId, "BOX"));
+        ++shown;
+    }
+    if (shown > 0) return;
+    SelectPanelTile(0);
+    DrawPanel(798, 110, 207, 120, 215);
+    SetFontNumber(5);
+    SetTextAnchor(0);
+    SetTextColourIndex(6);
+    PaintText(805, 120, "LAST GAME:");
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintText(805, 140, "NONE");
+}
+
 bool CTeamOverviewScreen::ClearsCommandAtPassStart() {
     if (g_ScreenCommand == CMD_OVERVIEW) {
         Draw();
@@ -196,6 +347,14 @@ void CTeamOverviewScreen::OnKey(int key) {
 void CTeamOverviewScreen::OnCommand(int command) {
     if (command >= CMD_TAB_BASE && command < CMD_TAB_BASE + 5) {
         Tab = command - CMD_TAB_BASE;
+        Draw();
+        return;
+    }
+    if (command >= CMD_OVERVIEW_BOX_SCORE_BASE && command < CMD_OVERVIEW_BOX_SCORE_BASE + 10000) {
+        {
+            CBoxScoreViewer viewer(command - CMD_OVERVIEW_BOX_SCORE_BASE, true);
+            viewer.Run();
+        }
         Draw();
         return;
     }

@@ -12,6 +12,11 @@
 // The standing texts of the header.
 std::string GamesBehindText(double gamesBehind);  // "-", "3", "2.5", ".5"
 std::string StreakText(int streak);               // "W3", "L2", " "
+// "W : First Last" / "L : First Last" of a played game from one side; empty
+// when the pitcher's id is 0 or names no player.
+std::string DecisionText(int pitcherId, bool won);
+
+constexpr int CMD_OVERVIEW_BOX_SCORE_BASE = 30000;  // + game id
 
 class CTeamOverviewScreen : public CTeamPage {
 public:
@@ -40,4 +45,7 @@ private:
     void DrawHeader();
     void DrawRosterArea();
     void DrawFreeAgentArea();
+    void DrawGamePanels();
+    void DrawTodaysGames();
+    void DrawLastGames();
 };

@@ -64,7 +64,6 @@ TEST_F(TeamScheduleScreenTest, APlayedGameShowsItsResultAndBoxButton) {
     if (!Loaded()) return;
     CScheduleDay day;
     day.Load(GetDayOfYear(10, 5));
-    day.Weekday = 4;
     day.Games[0] = CGameSlot{};
     day.Games[0].GameId = 77;
     day.Games[0].HomeTeam = kTeam;

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "TeamScreenFixture.h"
+#include "records/ScheduleDay.h"
+#include "teams/screens/TeamOverviewScreen.h"
+
+namespace {
+
+struct GbCase {
+    double gamesBehind;
+    const char* text;
+};
+class GamesBehindTest : public ::testing::TestWithParam<GbCase> {};
+TEST_P(GamesBehindTest, Text) { EXPECT_EQ(GamesBehindText(GetParam().gamesBehind), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(Cases, GamesBehindTest,
+                         ::testing::Values(GbCase{0, "-"}, GbCase{3.0, "3"}, GbCase{2.5, "2.5"}, GbCase{0.5, ".5"},
+                                           GbCase{10.0, "10"}));
+
+TEST(StandingTexts, Streaks) {
+    EXPECT_EQ(StreakText(0), " ");
+    EXPECT_EQ(StreakText(3), "W3");
+    EXPECT_EQ(StreakText(-2), "L2");
+}
+
+class TeamOverviewScreenTest : public TeamScreenTest {
+protected:
+    // Today's day with one unplayed game of the team, and yesterday with a
+    // played one whose winning pitcher is not recorded.
+    void WriteGames() {
+        g_League.CurrentDay = 120;
+        CScheduleDay today;
+        today.Load(120);
+        for (CGameSlot& g : today.Games) g = CGameSlot{};
+        today.Games[0].GameId = 901;
+        today.Games[0].HomeTeam = kTeam;
+        today.Games[0].AwayTeam = 2;
+        today.Save(120);
+        CScheduleDay yesterday;
+        yesterday.Load(119);
+        for (CGameSlot& g : yesterday.Games) g = CGameSlot{};
+        CGameSlot& played = yesterday.Games[3];
+        played.GameId = 880;
+        played.HomeTeam = 2;
+        played.AwayTeam = kTeam;
+        played.HomeRuns = 4;
+        played.AwayRuns = 5;
+        played.Innings = 10;
+        played.Played = 1;
+        played.WinningPitcher = 0;
+        played.LosingPitcher = 0;
+        yesterday.Save(119);
+    }
+};
+
+TEST_F(TeamOverviewScreenTest, TodaysAndLastGame) {
+    if (!Loaded()) return;
+    WriteGames();
+    CTeamOverviewScreen page(Team());
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("TODAYS GAME:"));
+    EXPECT_TRUE(Screen().HasText("LAST GAME:"));
+    EXPECT_TRUE(Screen().HasText("(10)"));
+    EXPECT_FALSE(Screen().HasText("NONE"));
+    bool box = false;
+    for (int i = 0; i < page.Buttons.GetSize(); ++i) box |= page.Buttons[i]->Command == CMD_OVERVIEW_BOX_SCORE_BASE + 880;
+    EXPECT_TRUE(box);
+    EXPECT_EQ(DecisionText(0, true), "");
+    page.Draw();
+    Screen().SaveScreen("team-overview");
+}
+
+TEST_F(TeamOverviewScreenTest, NoGamesInTheOffSeason) {
+    if (!Loaded()) return;
+    g_League.CurrentDay = 360;
+    for (int d = 300; d <= 360; ++d) {
+        CScheduleDay day;
+        day.Save(d);
+    }
+    CTeamOverviewScreen page(Team());
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    int nones = 0;
+    for (const DrawnText& t : Screen().Texts()) nones += t.Text == "NONE";
+    EXPECT_GE(nones, 2);
+}
+
+TEST_F(TeamOverviewScreenTest, TabsSwitchTheRosterList) {
+    if (!Loaded()) return;
+    CTeamOverviewScreen page(Team());
+    Screen().Click(400, 130);  // "AAA"
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_EQ(page.Tab, 1);
+    EXPECT_TRUE(Screen().HasText("AAA " + ReadFixedBuffer(Team().LevelAAAName) + " Roster (" +
+                                 std::to_string(page.Lists[1]->Count()) + ")"));
+}
+
+} // namespace
