@@ -1,6 +1,6 @@
 #pragma once
 // Where the game engine hands work to subsystems that come later: the
-// multi-day simulation flag and the injury story.
+// injury story.
 // Each call point is one function in GameCallPoints.cpp that does today what
 // the program does without that subsystem; wiring a subsystem means calling
 // it directly and dropping its call point.
@@ -9,7 +9,5 @@ class CGame;
 class CPlayer;
 class CTeam;
 
-// g_MultiDaySimulation: players are saved at the end of the run, not after each game.
-bool CallIsMultiDaySimulation();
 // WriteSeasonEndingInjuryStory (play type, player, team, game).
 void CallWriteLongInjuryStory(int playType, CPlayer& player, CTeam& team, CGame& game);

@@ -11,6 +11,7 @@
 #include "game/PostGame.h"
 #include "game/ResultExport.h"
 #include "game/farm/MinorLeagueGame.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/PostseasonSeries.h"
@@ -89,7 +90,7 @@ void CGame::RunPostGameWork() {
         // clearing and saving below run over the organisations.
         if (g_League.InternetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
             ExportResults(*this);
-        const bool saveEachGame = !CallIsMultiDaySimulation();
+        const bool saveEachGame = g_MultiDaySimulation == 0;
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
             CTeam& team = *TeamOfSide(side);
             WorkTeam = &team;
@@ -117,7 +118,7 @@ void CGame::RunPostGameWork() {
     if (g_League.SimulateMinors && !IsExhibition && !IsPostseason() && IsOver && bothTeams) {
         if (!NoDisplay) ShowWaitBox("SIMULATING MINOR LEAGUE");
         // Saved at once unless a run of several days writes every player at its end.
-        const bool saveFarmPlayers = !CallIsMultiDaySimulation();
+        const bool saveFarmPlayers = g_MultiDaySimulation == 0;
         for (int level = 1; level <= kFarmLevels; ++level)
             PlayMinorLeagueGame(homeNumber, awayNumber, level, saveFarmPlayers);
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,9 +42,24 @@ std::vector<std::string> ListEntries(const std::string& folder, const std::strin
     return names;
 }
 
+FileActivity g_FileActivity;
+FileOpenTap g_FileOpenTap;
+
+// Every open of a record or text file is counted (and shown to the tap).
+std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
+    if (!f) return f;
+    ++g_FileActivity.Opens;
+    if (g_FileOpenTap) g_FileOpenTap(path, forWriting);
+    return f;
+}
+
+std::FILE* OpenForReading(const std::string& path, const char* mode) {
+    return Counted(std::fopen(path.c_str(), mode), path, false);
+}
+
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
-std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
+std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
     const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -56,7 +72,14 @@ std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
     return f;
 }
 
+std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
+    return Counted(OpenNoFollowUncounted(path, flags, mode), path, true);
+}
+
 } // namespace
+
+FileActivity& FileActivityCounters() { return g_FileActivity; }
+void SetFileOpenTap(FileOpenTap tap) { g_FileOpenTap = std::move(tap); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
 
@@ -72,7 +95,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile RecordFile::OpenForRead(const std::string& path) {
-    return RecordFile(std::fopen(ResolvePath(path).c_str(), "rb"));
+    return RecordFile(OpenForReading(ResolvePath(path), "rb"));
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
@@ -96,6 +119,7 @@ bool RecordFile::Write(const void* data, std::size_t size) {
     if (!file_ || !FileWritePermitted()) return false;
     // A read followed by a write needs a positioning call in between.
     std::fseek(file_, 0, SEEK_CUR);
+    g_FileActivity.BytesWritten += static_cast<long long>(size);
     return std::fwrite(data, 1, size, file_) == size && std::fflush(file_) == 0;
 }
 
@@ -118,7 +142,7 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     for (const char* p = mode; *p; ++p)
         if (*p != 't' && *p != 'b') m += *p;
     const std::string resolved = ResolvePath(path);
-    if (m.empty() || m == "r") return TextFile(std::fopen(resolved.c_str(), "r"));
+    if (m.empty() || m == "r") return TextFile(OpenForReading(resolved, "r"));
     const bool update = m.find('+') != std::string::npos;
     int flags = update ? O_RDWR : O_WRONLY;
     if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,18 @@ std::int64_t RegularFileSize(const std::string& path);
 // missing file, anything that is not a regular file (a FIFO would block) and
 // a bigger file; bytes is left alone then.
 bool ReadSmallFile(const std::string& path, std::size_t maxSize, std::string& bytes);
+
+// Opens of record and text files since start-up, and the bytes written
+// through record files: what the benchmarks report.
+struct FileActivity {
+    long long Opens = 0;
+    long long BytesWritten = 0;
+};
+FileActivity& FileActivityCounters();
+// Sees every successful open of a record or text file (resolved path, and
+// whether it may write); for tests that count the writes of one file.
+using FileOpenTap = std::function<void(const std::string& path, bool forWriting)>;
+void SetFileOpenTap(FileOpenTap tap);
 
 // Finds the existing file or folder that path names, matching each component
 // without regard to letter case. Components that do not exist are kept as

@@ -316,6 +316,9 @@ public:
     std::string PlayerImportFolder;
     std::uint8_t OffseasonRosterRun = 0;
     std::uint8_t TradeOfferArrived = 0;
+    // Raised during a simulated day (a trade offer to a human-managed team
+    // was announced) so that the run stops after the day; cleared by the run.
+    std::uint8_t StopSimulationRequest = 0;
 
     // Every player of "players.dat" into g_Players ("LOADING LEAGUE"), and
     // back ("SAVING LEAGUE"); the caller passes the progress box.
@@ -324,8 +327,6 @@ public:
 
     // Operations defined by the subsystems that own them (season engine,
     // personnel periods, league creation).
-    void EndDay();
-    void RunWeeklyUpkeep();
     void ResetSeason(std::uint8_t newSeason, std::uint8_t rosterUpkeep);
     void AdvanceToNextYear();
     void ComputeBattingTotals();

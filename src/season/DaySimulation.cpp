@@ -1,0 +1,241 @@
+#include "season/DaySimulation.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "game/Game.h"
+#include "game/GameCallPoints.h"
+#include "game/InGameInjuries.h"
+#include "game/PostGame.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "season/EndDay.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+constexpr int kDelayMilliseconds = 500;
+
+bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
+
+bool IsPlayableSlot(const CGameSlot& slot) {
+    return slot.GameId > 0 && !slot.Played && IsLeagueTeam(slot.HomeTeam) && IsLeagueTeam(slot.AwayTeam);
+}
+
+int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }
+
+// During the postseason a finished game counts a series win for its winner.
+void CountPostseasonWin(const CGame& game) {
+    if (!g_League.InPostseason) return;
+    CallRecordPostseasonWin(game.TeamOfSide(WinningSide(game))->TeamNumber);
+}
+
+// Season record, or the postseason one during the postseason.
+const PitchingLine& DecisionLine(const CPlayer& p) { return p.SeasonPitching; }
+
+std::string PitcherWithRecord(const CPlayer* p) {
+    if (!p) return "";
+    const std::string name = ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName);
+    if (g_League.InPostseason)
+        return name + "  (" + std::to_string(p->PostseasonPitching.Wins) + "-" +
+               std::to_string(p->PostseasonPitching.Losses) + ")";
+    const auto& line = DecisionLine(*p);
+    return name + "  (" + std::to_string(line.Wins) + "-" + std::to_string(line.Losses) + ")";
+}
+
+std::string SaverWithSaves(const CPlayer* p) {
+    if (!p) return "";
+    const std::string first = ReadFixedBuffer(p->FirstName);
+    const int saves = g_League.InPostseason ? p->PostseasonPitching.Saves : DecisionLine(*p).Saves;
+    return "SV: " + first.substr(0, 1) + ". " + ReadFixedBuffer(p->LastName) + "  (" + std::to_string(saves) + ")";
+}
+
+SGameResultStrip ResultStripOf(const CGame& game) {
+    SGameResultStrip strip;
+    for (int side : {SIDE_AWAY, SIDE_HOME}) {
+        strip.ClubName[side] = ReadFixedBuffer(game.TeamOfSide(side)->Name);
+        strip.Runs[side] = game.RunsOf(side);
+    }
+    strip.WinningSide = WinningSide(game);
+    strip.WinningPitcher = PitcherWithRecord(game.WinningPitcher);
+    strip.LosingPitcher = PitcherWithRecord(game.LosingPitcher);
+    strip.SavingPitcher = SaverWithSaves(game.SavePitcher);
+    strip.Innings = game.InningsPlayed;
+    return strip;
+}
+
+std::string InjuryQuestion(const CPlayer& p) {
+    const std::string first = ReadFixedBuffer(p.FirstName);
+    return first.substr(0, 1) + "." + ReadFixedBuffer(p.LastName) + " (" + (p.PlayingHurt ? "DtD," : "") +
+           FormatInjuryDuration(p.InjuryDays) + "). Stop simulation ?";
+}
+
+} // namespace
+
+bool AllGamesPlayed(const CScheduleDayRecord& day) {
+    for (const CGameSlot& slot : day.Games)
+        if (IsPlayableSlot(slot)) return false;
+    return true;
+}
+
+CDaySimulation::CDaySimulation(ISeasonView& view) : DisplayedDay(g_League.CurrentDay), view_(view) {}
+
+void CDaySimulation::EndDayTimed() {
+    const auto start = Clock::now();
+    SeasonViewScope scope(view_);
+    EndDay(g_League);
+    Timings.EndOfDaySeconds += SecondsSince(start);
+    ++Timings.Days;
+}
+
+void CDaySimulation::PlayGame(int slot, bool simulate) {
+    g_MultiDaySimulation = 0;
+    if (slot < 0 || slot >= kGameSlotsPerDay || DisplayedDay < 1 || DisplayedDay > kDaysPerYear) return;
+    CScheduleDay day;
+    day.Load(DisplayedDay);
+    CGameSlot& s = day.Games[slot];
+    if (!IsPlayableSlot(s)) return;
+    const auto start = Clock::now();
+    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, simulate, false, s.GameId);
+    if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
+    if (game->CanBePlayed) {
+        if (g_League.InternetLeague) {
+            s.Started = 1;
+            day.Save(DisplayedDay);
+        }
+        game->Play();
+    }
+    if (game->IsOver) {
+        RecordResultInScheduleDay(ScheduleResultOf(*game), day);
+        CountPostseasonWin(*game);
+    } else {
+        s.Played = 0;
+    }
+    day.Save(DisplayedDay);
+    game.reset();  // the post-game work, which may write other slots of the day
+    Timings.GameSeconds += SecondsSince(start);
+    ++Timings.Games;
+    day.Load(DisplayedDay);
+    // Only the current day ends: a game of a past or future day never moves the date.
+    if (AllGamesPlayed(day) && DisplayedDay == g_League.CurrentDay) EndDayTimed();
+}
+
+bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
+    const int today = g_League.CurrentDay;
+    CGameSlot& s = day.Games[slot];
+    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, true, false, s.GameId);
+    if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
+    if (game->CanBePlayed) {
+        s.Started = 1;
+        day.Save(today);
+        game->Play();
+    }
+    const bool over = game->IsOver;
+    jumpedIn = false;
+    if (over) {
+        RecordResultInScheduleDay(ScheduleResultOf(*game), day);
+        day.Save(today);
+        view_.ShowGameResult(ResultStripOf(*game));
+        CountPostseasonWin(*game);
+        jumpedIn = game->JumpedIn;
+        if (view_.PollInterruptKey()) StopRequested = 1;
+        if (jumpedIn) StopRequested = 0;  // the keys went to the game
+        if (g_League.NoticeInjuries) {
+            for (int side : {SIDE_AWAY, SIDE_HOME}) {
+                CTeam& club = *game->TeamOfSide(side);
+                if (!game->InjuryInGame[side] || !club.IsHumanControlled) continue;
+                for (CPlayer* p : PlayersIn(club.Players)) {
+                    if (!p || !p->InjuredInGame) continue;
+                    const bool stop = view_.AskYesNo("A " + ReadFixedBuffer(club.Name) + " Player has been injured!",
+                                                     InjuryQuestion(*p));
+                    HandOffCommand = stop ? kHandOffTeamRoster : 0;
+                    HandOffTeam = stop ? club.TeamNumber : 0;
+                    if (stop) StopRequested = 1;
+                    view_.ShowProgress();
+                }
+            }
+        }
+    } else {
+        StopRequested = 1;  // quit or cancelled
+    }
+    game.reset();  // the post-game work
+    day.Load(today);
+    return over;
+}
+
+void CDaySimulation::SimulateDay() {
+    StopRequested = 0;
+    g_League.StopSimulationRequest = 0;
+    const int today = g_League.CurrentDay;
+    if (today < 1 || today > kDaysPerYear) {
+        view_.ShowNotice("NO SCHEDULED GAMES", "");
+        StopRequested = 1;
+        return;
+    }
+    CScheduleDay day;
+    day.Load(today);
+    bool lastJumpedIn = false;
+    for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
+        if (!IsPlayableSlot(day.Games[slot])) continue;
+        const auto start = Clock::now();
+        bool jumpedIn = false;
+        if (SimulateSlot(day, slot, jumpedIn)) lastJumpedIn = jumpedIn;
+        Timings.GameSeconds += SecondsSince(start);
+        ++Timings.Games;
+        if (lastJumpedIn) view_.ShowProgress();
+        view_.Present();
+        if (g_League.DelayBetweenGames) view_.Wait(kDelayMilliseconds);
+        if (StopRequested) break;
+    }
+    day.Save(today);
+    if (AllGamesPlayed(day)) EndDayTimed();
+    if (g_League.StopSimulationRequest) StopRequested = 1;
+    view_.ShowProgress();
+    if (!StopRequested && view_.PollInterruptKey()) StopRequested = 1;
+}
+
+bool CDaySimulation::RunEnded(RunEnd end) const {
+    switch (end) {
+    case RunEnd::Week: return g_League.Weekday == 1;
+    case RunEnd::Month: return g_League.Day == 1;
+    case RunEnd::Postseason: return g_League.InPostseason != 0;
+    case RunEnd::SeasonOver: return g_League.SeasonOver != 0;
+    }
+    return true;
+}
+
+void CDaySimulation::SimulateDays(RunEnd end) {
+    g_League.StopSimulationRequest = 0;
+    view_.ShowProgress();
+    g_MultiDaySimulation = 1;
+    do {
+        SimulateDay();
+        // A season that has nothing left to play and is not over cannot go on.
+        if (!StopRequested && !RunEnded(end) && !g_League.SeasonOver && !AnyGameScheduledFrom(g_League.CurrentDay)) {
+            view_.ShowNotice("NO SCHEDULED GAMES", "");
+            StopRequested = 1;
+        }
+    } while (!StopRequested && !RunEnded(end));
+    DisplayedDay = g_League.CurrentDay;
+    g_MultiDaySimulation = 0;
+    const auto start = Clock::now();
+    view_.ShowWaitBox("SAVING LEAGUE");
+    g_League.SavePlayers();
+    Timings.SavingSeconds += SecondsSince(start);
+}
+
+void CDaySimulation::SimulateWeek() { SimulateDays(RunEnd::Week); }
+void CDaySimulation::SimulateMonth() { SimulateDays(RunEnd::Month); }
+void CDaySimulation::SimulateSeason(bool stopBeforePlayoffs) {
+    SimulateDays(stopBeforePlayoffs ? RunEnd::Postseason : RunEnd::SeasonOver);
+}

@@ -1,0 +1,169 @@
+#include "season/EndDay.h"
+
+#include <memory>
+#include <vector>
+
+#include "records/Coach.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/Random.h"
+#include "records/RecordIo.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "season/LeagueCalendar.h"
+#include "season/SeasonCallPoints.h"
+#include "season/SeasonView.h"
+#include "season/Standings.h"
+#include "teams/LeagueTeamSet.h"
+
+namespace {
+
+constexpr int kSeptember = 9;
+constexpr int kSeptemberRosterLimit = 40;
+constexpr int kRosterLimit = 25;
+
+bool g_NoScheduleNoticeShown = false;
+
+void RunTeamUpkeep(const CLeague& league) {
+    for (int n = 1; n <= league.ValidTeamCount(); ++n) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        team->BuildRoster();
+        CallManageInjuredPlayers(*team);
+        team->AutoManage();
+        team->BuildRoster();
+        if (!g_MultiDaySimulation) team->SavePlayers();
+        team->Save(n);
+    }
+}
+
+void RunSeasonPhase(CLeague& league) {
+    if (league.InPostseason) {
+        if (!league.SeasonOver && CallIsPlayoffRoundOver()) CallAdvancePlayoffRound();
+        return;
+    }
+    if (league.SeasonOver || !IsRegularSeasonOver(league)) return;
+    if (CallScheduleTieBreaks()) return;  // the test is repeated after the tie-break day
+    league.RosterLimit = kRosterLimit;
+    CallUpdateComputerRosters();
+    league.InPostseason = 1;
+    CallSetUpPlayoffs();
+}
+
+void RunDailyPlayerUpkeep() {
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        CPlayer* player = g_Players[i];
+        if (!player || player->IsEmptySlot) continue;
+        CallAdvancePlayerAgeOnBirthday(*player);
+        CallUpdatePlayerInjuryDay(*player);
+        CallUpdatePitcherRest(*player);
+    }
+}
+
+// One read of the coach file; only the coaches with a birthday are written.
+void AgeCoachesOnBirthday(const CLeague& league) {
+    const int count = LoadCoachCount();
+    if (count <= 0) return;
+    std::vector<CCoachRecord> records(static_cast<std::size_t>(count));
+    ReadRecordAt(LeaguePath(fname::kCoaches), kCoachRecordSize, records.data(),
+                 records.size() * sizeof(CCoachRecord));
+    for (int n = 1; n <= count; ++n) {
+        const CCoachRecord& record = records[static_cast<std::size_t>(n - 1)];
+        if (record.BirthDay != league.Day || record.BirthMonth != league.Month) continue;
+        CCoach coach;
+        coach.Record() = record;
+        ++coach.Age;
+        coach.Save(n);
+    }
+}
+
+struct STradeDay {
+    int Rounds = 0;
+    int ChanceDenominator = 3;
+    int LateRounds = 10;  // from July 26
+};
+
+STradeDay DrawTradeDay(int frequency) {
+    switch (frequency) {
+    case 1: return {CoinFlip() ? 1 : 0, 3, 10};
+    case 2: return {RandomInt(3) == 1 ? 0 : 1, 3, 10};
+    case 3: return {1, 3, 10};
+    case 4: return {1, 2, 15};
+    case 5: return {2, 2, 30};
+    default: return {0, 3, 10};
+    }
+}
+
+} // namespace
+
+bool AnyGameScheduledFrom(int day) {
+    if (day < 1) day = 1;
+    if (day > kDaysPerYear) return false;
+    std::vector<CScheduleDayRecord> days(static_cast<std::size_t>(kDaysPerYear - day + 1), CScheduleDayRecord{});
+    ReadRecordAt(LeaguePath(fname::kSchedule), static_cast<std::int64_t>(day) * kScheduleDayRecordSize,
+                 days.data(), days.size() * sizeof(CScheduleDayRecord));
+    for (const auto& d : days)
+        for (const auto& slot : d.Games)
+            if (slot.GameId != 0) return true;
+    return false;
+}
+
+bool IsRegularSeasonOver(const CLeague& league) {
+    if (AnyGameScheduledFrom(league.CurrentDay)) return false;
+    CTeam first;
+    first.Load(1);
+    if (first.GamesPlayed == 0) {
+        if (!g_NoScheduleNoticeShown) CurrentSeasonView().ShowNotice("CREATE A SCHEDULE!", "(League Setup)");
+        g_NoScheduleNoticeShown = true;
+        return false;
+    }
+    return true;
+}
+
+void RunComputerTrades(const CLeague& league) {
+    const STradeDay day = DrawTradeDay(league.TradeFrequency);
+    const bool rush = league.Month == 7 && league.Day > 28;
+    if (league.Month >= 8 || !league.SubLeagues[1].ComputerTradesOn) return;
+    if (!(RandomInt(day.ChanceDenominator) == 1 || rush)) return;
+    CallComputeRoleValueAverages();
+    CLeagueTeamSet set;
+    CallProposeFillEmptyPositionTrade(set);
+    const int rounds = league.Month == 7 && league.Day > 25 ? day.LateRounds : day.Rounds;
+    for (int r = 0; r < rounds; ++r) {
+        CallProposeSellOffTrade(set);
+        if ((rush || CoinFlip()) && CallProposeStarSwapTrade(set) && !rush) return;
+        if ((rush || RandomInt(3) == 1) && CallProposePitcherTrade(set) && !rush) return;
+        if ((rush || CoinFlip()) && CallProposeSurplusSwapTrade(set) && !rush) return;
+    }
+}
+
+void EndDay(CLeague& league) {
+    RunTeamUpkeep(league);
+
+    league.Reserved51 = 0;
+    const SDateStep step = AdvanceLeagueDate(league);
+    if (step.NewMonth && !league.InPostseason) {
+        if (league.Month == kSeptember) {
+            league.RosterLimit = kSeptemberRosterLimit;
+            CallOfferSeptemberExtensions();
+            CallUpdateComputerRosters();
+        }
+        if (league.Month >= 5 && league.Month <= 10) CallAwardPlayersOfMonth(step.EndedMonth);
+    }
+    if (step.NewWeek) {
+        CallRunWeeklyUpkeep();
+        if (!league.InPostseason) CallAwardPlayerOfWeek();
+    }
+
+    UpdateAllStandings();
+    RunSeasonPhase(league);
+    CallExpireTradeProposals();
+    RunComputerTrades(league);
+    RunDailyPlayerUpkeep();
+    AgeCoachesOnBirthday(league);
+    if (league.AllStarDay != 0 && league.CurrentDay == league.AllStarDay) CallPrepareAllStarGame();
+    league.Save();
+}
