@@ -39,6 +39,8 @@ bool CLeague::Save() const {
 
 void CLeague::Load() {
     ResetHtmlSettings(*this);
+    StopSimulationRequest = 0;
+    NoScheduleNoticeShown = 0;
     plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kLeague));
     if (!file) return;
     // A short file leaves the bytes it does not reach as they were.

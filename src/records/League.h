@@ -319,6 +319,8 @@ public:
     // Raised during a simulated day (a trade offer to a human-managed team
     // was announced) so that the run stops after the day; cleared by the run.
     std::uint8_t StopSimulationRequest = 0;
+    // "CREATE A SCHEDULE!" is told once per opening of a league.
+    std::uint8_t NoScheduleNoticeShown = 0;
 
     // Every player of "players.dat" into g_Players ("LOADING LEAGUE"), and
     // back ("SAVING LEAGUE"); the caller passes the progress box.

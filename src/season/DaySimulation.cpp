@@ -1,5 +1,6 @@
 #include "season/DaySimulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -26,10 +27,15 @@ double SecondsSince(Clock::time_point start) {
 
 constexpr int kDelayMilliseconds = 500;
 
-bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
+// The all-star squads are the two team records after the league's teams;
+// until the all-star preparation names them the slot holds no teams.
+bool IsSlotTeam(const CGameSlot& slot, int n) {
+    const int last = slot.GameId == GAME_KEY_ALL_STAR ? g_League.ValidTeamCount() + 2 : g_League.ValidTeamCount();
+    return n >= 1 && n <= std::min(last, kMaxTeams);
+}
 
 bool IsPlayableSlot(const CGameSlot& slot) {
-    return slot.GameId > 0 && !slot.Played && IsLeagueTeam(slot.HomeTeam) && IsLeagueTeam(slot.AwayTeam);
+    return slot.GameId > 0 && !slot.Played && IsSlotTeam(slot, slot.HomeTeam) && IsSlotTeam(slot, slot.AwayTeam);
 }
 
 int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }

@@ -25,8 +25,6 @@ constexpr int kSeptember = 9;
 constexpr int kSeptemberRosterLimit = 40;
 constexpr int kRosterLimit = 25;
 
-bool g_NoScheduleNoticeShown = false;
-
 void RunTeamUpkeep(const CLeague& league) {
     for (int n = 1; n <= league.ValidTeamCount(); ++n) {
         auto team = std::make_unique<CTeam>();
@@ -111,13 +109,13 @@ bool AnyGameScheduledFrom(int day) {
     return false;
 }
 
-bool IsRegularSeasonOver(const CLeague& league) {
+bool IsRegularSeasonOver(CLeague& league) {
     if (AnyGameScheduledFrom(league.CurrentDay)) return false;
     CTeam first;
     first.Load(1);
     if (first.GamesPlayed == 0) {
-        if (!g_NoScheduleNoticeShown) CurrentSeasonView().ShowNotice("CREATE A SCHEDULE!", "(League Setup)");
-        g_NoScheduleNoticeShown = true;
+        if (!league.NoScheduleNoticeShown) CurrentSeasonView().ShowNotice("CREATE A SCHEDULE!", "(League Setup)");
+        league.NoScheduleNoticeShown = 1;
         return false;
     }
     return true;

@@ -10,8 +10,8 @@ void EndDay(CLeague& league);
 
 // True when no game is scheduled from the current day to the end of the
 // schedule and the league has played games. A league without a schedule
-// answers false; it is told "CREATE A SCHEDULE!" once per run of the program.
-bool IsRegularSeasonOver(const CLeague& league);
+// answers false; it is told "CREATE A SCHEDULE!" once per opening of the league.
+bool IsRegularSeasonOver(CLeague& league);
 
 // Whether any slot from the day to the schedule's last day holds a game
 // (played or not); one read of "schedule.dat".

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/InjuryTable.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "records/FileNames.h"
+#include "records/League.h"
+#include "records/ScheduleDay.h"
+#include "season/DaySimulation.h"
+#include "season/RecordBookVisit.h"
+#include "support/ShippedLeagueCopy.h"
+
+namespace {
+
+// Records what a run shows and answers as told.
+class ScriptedView : public ISeasonView {
+public:
+    bool PollInterruptKey() override { return ++polls == interruptAtPoll; }
+    void ShowNotice(const std::string& first, const std::string& second) override {
+        notices.push_back(first + "|" + second);
+    }
+    void ShowGameResult(const SGameResultStrip& strip) override { strips.push_back(strip); }
+    int polls = 0;
+    int interruptAtPoll = -1;
+    std::vector<std::string> notices;
+    std::vector<SGameResultStrip> strips;
+};
+
+int UsedSlots(const CScheduleDay& day) {
+    int n = 0;
+    for (const CGameSlot& slot : day.Games) n += slot.GameId > 0;
+    return n;
+}
+
+int PlayedSlots(const CScheduleDay& day) {
+    int n = 0;
+    for (const CGameSlot& slot : day.Games) n += slot.GameId > 0 && slot.Played;
+    return n;
+}
+
+class DaySimulationTest : public ShippedLeagueCopy {
+protected:
+    DaySimulationTest() : ShippedLeagueCopy({fname::kEras, fname::kInjuryTable}) {}
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
+        LoadInjuryTable();
+        plat::SeedRandom(11u);
+        book_.emplace();
+    }
+    void TearDown() override {
+        book_.reset();
+        plat::SetFileOpenTap({});
+        g_InjuryTypes.DeleteAll();
+        ShippedLeagueCopy::TearDown();
+    }
+    std::optional<CRecordBookVisit> book_;
+    ScriptedView view_;
+};
+
+TEST_F(DaySimulationTest, SimulateDayPlaysEverySlotAndMovesToTheNextDay) {
+    if (!Loaded()) return;
+    const int today = g_League.CurrentDay;
+    CDaySimulation simulation(view_);
+    simulation.SimulateDay();
+    CScheduleDay day;
+    day.Load(today);
+    ASSERT_GT(UsedSlots(day), 0);
+    EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
+    for (const CGameSlot& slot : day.Games) {
+        if (slot.GameId == 0) continue;
+        EXPECT_NE(slot.HomeRuns, slot.AwayRuns);
+        EXPECT_GE(slot.Innings, 9);
+        EXPECT_GT(slot.WinningPitcher, 0);
+        EXPECT_GT(slot.LosingPitcher, 0);
+        EXPECT_EQ(slot.TimesCompleted, 1);
+    }
+    EXPECT_EQ(g_League.CurrentDay, today + 1);
+    EXPECT_EQ(simulation.DisplayedDay, today);  // a single day stays on the day played
+    EXPECT_EQ(static_cast<int>(view_.strips.size()), UsedSlots(day));
+}
+
+TEST_F(DaySimulationTest, AKeyStopsTheRunAfterTheCurrentGameAndTheDayCanBeFinishedLater) {
+    if (!Loaded()) return;
+    const int today = g_League.CurrentDay;
+    view_.interruptAtPoll = 1;
+    CDaySimulation simulation(view_);
+    simulation.SimulateWeek();
+    CScheduleDay day;
+    day.Load(today);
+    EXPECT_EQ(PlayedSlots(day), 1);
+    EXPECT_EQ(g_League.CurrentDay, today);  // no end of day for a day left unfinished
+
+    view_.interruptAtPoll = -1;
+    simulation.SimulateDay();
+    day.Load(today);
+    EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
+    EXPECT_EQ(g_League.CurrentDay, today + 1);
+}
+
+TEST_F(DaySimulationTest, AWeekFromWednesdayEndsOnMondayAndWritesThePlayersOnce) {
+    if (!Loaded()) return;
+    CDaySimulation simulation(view_);
+    while (g_League.Weekday != 3) simulation.SimulateDay();
+    int playerWrites = 0;
+    plat::SetFileOpenTap([&](const std::string& path, bool forWriting) {
+        if (forWriting && path.size() >= 11 && path.substr(path.size() - 11) == fname::kPlayers) ++playerWrites;
+    });
+    const int wednesday = g_League.CurrentDay;
+    simulation.SimulateWeek();
+    EXPECT_EQ(g_League.Weekday, 1);
+    EXPECT_EQ(g_League.CurrentDay, wednesday + 5);
+    EXPECT_EQ(simulation.DisplayedDay, g_League.CurrentDay);
+    EXPECT_EQ(playerWrites, 1);
+}
+
+// A league whose schedule holds only its opening day and the day after.
+class ShortScheduleTest : public DaySimulationTest {
+protected:
+    void SetUp() override {
+        DaySimulationTest::SetUp();
+        if (!Loaded()) return;
+        const int first = g_League.CurrentDay;
+        CScheduleDay days[2];
+        days[0].Load(first);
+        days[1].Load(first + 1);
+        g_League.ClearSchedule();
+        days[0].Save(first);
+        days[1].Save(first + 1);
+    }
+};
+
+TEST_F(ShortScheduleTest, SimulateSeasonStoppingBeforePlayoffsEndsWhenThePostseasonBegins) {
+    if (!Loaded()) return;
+    const int first = g_League.CurrentDay;
+    CDaySimulation simulation(view_);
+    simulation.SimulateSeason(true);
+    EXPECT_EQ(g_League.InPostseason, 1);
+    EXPECT_EQ(g_League.CurrentDay, first + 2);
+    for (int d : {first, first + 1}) {
+        CScheduleDay day;
+        day.Load(d);
+        EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
+    }
+    EXPECT_TRUE(view_.notices.empty());
+}
+
+TEST_F(ShortScheduleTest, ARunWithNothingLeftToPlayStopsAndSaysSo) {
+    if (!Loaded()) return;
+    g_League.ClearSchedule();
+    CDaySimulation simulation(view_);
+    simulation.SimulateSeason(false);
+    EXPECT_EQ(g_League.SeasonOver, 0);
+    EXPECT_EQ(view_.notices, (std::vector<std::string>{"CREATE A SCHEDULE!|(League Setup)", "NO SCHEDULED GAMES|"}));
+}
+
+TEST_F(DaySimulationTest, APastDayFinishedFromItsCardDoesNotMoveTheDate) {
+    if (!Loaded()) return;
+    const int today = g_League.CurrentDay;
+    CDaySimulation simulation(view_);
+    simulation.DisplayedDay = today + 1;
+    CScheduleDay day;
+    day.Load(today + 1);
+    for (int slot = 0; slot < kGameSlotsPerDay; ++slot)
+        if (day.Games[slot].GameId > 0) simulation.PlayGame(slot, true);
+    day.Load(today + 1);
+    EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
+    EXPECT_EQ(g_League.CurrentDay, today);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/Coach.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "season/EndDay.h"
+#include "season/SeasonView.h"
+#include "support/TempLeagueFolder.h"
+
+namespace {
+
+class NoticeLog : public ISeasonView {
+public:
+    void ShowNotice(const std::string& first, const std::string& second) override {
+        notices.push_back(first + "|" + second);
+    }
+    std::vector<std::string> notices;
+};
+
+// A league of no teams, so that the chain runs on the calendar, the
+// schedule, the players and the coaches alone.
+class EndDayTest : public TempLeagueTest {
+protected:
+    void SetUp() override {
+        TempLeagueTest::SetUp();
+        g_League = CLeague();
+        SetDate(243, 31, 8, 5);
+        g_League.RosterLimit = 25;
+    }
+    void TearDown() override {
+        g_Players.DeleteAll();
+        g_League = CLeague();
+        TempLeagueTest::TearDown();
+    }
+    static void SetDate(int dayOfYear, int day, int month, int weekday) {
+        g_League.CurrentDay = static_cast<std::int16_t>(dayOfYear);
+        g_League.Day = static_cast<std::int16_t>(day);
+        g_League.Month = static_cast<std::int16_t>(month);
+        g_League.Year = 2001;
+        g_League.Weekday = static_cast<std::int16_t>(weekday);
+    }
+    static void ScheduleGame(int dayOfYear, bool played) {
+        CScheduleDay day;
+        day.Games[0].GameId = 1;
+        day.Games[0].HomeTeam = 1;
+        day.Games[0].AwayTeam = 2;
+        day.Games[0].Played = played ? 1 : 0;
+        day.Save(dayOfYear);
+    }
+    static void TeamOneHasPlayed() {
+        CTeam team;
+        team.GamesPlayed = 100;
+        team.Save(1);
+    }
+};
+
+TEST_F(EndDayTest, SeptemberFirstRaisesTheRosterLimitOutsideThePostseasonOnly) {
+    EndDay(g_League);
+    EXPECT_EQ(g_League.Month, 9);
+    EXPECT_EQ(g_League.Day, 1);
+    EXPECT_EQ(g_League.RosterLimit, 40);
+
+    SetDate(243, 31, 8, 5);
+    g_League.RosterLimit = 25;
+    g_League.InPostseason = 1;
+    EndDay(g_League);
+    EXPECT_EQ(g_League.RosterLimit, 25);
+}
+
+TEST_F(EndDayTest, PlayersAndCoachesWithABirthdayOnTheNewDayGetOlder) {
+    for (int birthDay : {1, 31}) {
+        auto* p = new CPlayer();
+        p->PlayerId = static_cast<std::int16_t>(g_Players.GetSize() + 1);
+        p->Age = 30;
+        p->BirthDay = static_cast<std::int16_t>(birthDay);
+        p->BirthMonth = 9;
+        g_Players.Add(p);
+    }
+    SaveCoachCount(2);
+    for (int n : {1, 2}) {
+        CCoach coach;
+        coach.Age = 50;
+        coach.BirthDay = n == 1 ? 1 : 2;
+        coach.BirthMonth = 9;
+        coach.Save(n);
+    }
+    EndDay(g_League);
+    EXPECT_EQ(g_Players[0]->Age, 31);
+    EXPECT_EQ(g_Players[1]->Age, 30);
+    CCoach first, second;
+    first.Load(1);
+    second.Load(2);
+    EXPECT_EQ(first.Age, 51);
+    EXPECT_EQ(second.Age, 50);
+}
+
+TEST_F(EndDayTest, InjuriesCountDownAndPitchersRest) {
+    auto* p = new CPlayer();
+    p->PlayerId = 1;
+    p->IsPitcher = 1;
+    p->InjuryDays = 1;
+    p->PlayingHurt = 1;
+    p->PitchesToday = 90;
+    p->PitchesLast5Days[4] = 20;
+    g_Players.Add(p);
+    auto* gone = new CPlayer();
+    gone->PlayerId = 2;
+    gone->InjuryDays = 254;  // career over stays
+    g_Players.Add(gone);
+    EndDay(g_League);
+    EXPECT_EQ(p->InjuryDays, 0);
+    EXPECT_EQ(p->PlayingHurt, 0);
+    EXPECT_EQ(p->PitchesLast5Days[3], 20);
+    EXPECT_EQ(p->PitchesLast5Days[4], 90);
+    EXPECT_EQ(p->PitchesToday, 0);
+    EXPECT_EQ(gone->InjuryDays, 254);
+}
+
+TEST_F(EndDayTest, TheNewDayIsSavedInTheLeagueFile) {
+    EndDay(g_League);
+    CLeague saved;
+    saved.Load();
+    EXPECT_EQ(saved.CurrentDay, 244);
+    EXPECT_EQ(saved.Month, 9);
+    EXPECT_EQ(saved.Weekday, 6);
+}
+
+TEST_F(EndDayTest, TheRegularSeasonEndsWhenNoGameIsLeftAndTheLeagueHasPlayed) {
+    TeamOneHasPlayed();
+    ScheduleGame(243, true);
+    ScheduleGame(250, false);
+    EndDay(g_League);
+    EXPECT_EQ(g_League.InPostseason, 0);  // a game is left on day 250
+
+    SetDate(250, 7, 9, 5);
+    EndDay(g_League);
+    EXPECT_EQ(g_League.InPostseason, 1);
+    EXPECT_EQ(g_League.RosterLimit, 25);
+    EXPECT_EQ(g_League.SeasonOver, 1);  // no postseason format yet: the season ends with it
+}
+
+TEST_F(EndDayTest, ALeagueWithoutAScheduleIsToldOnceAndNeverEndsItsSeason) {
+    NoticeLog view;
+    SeasonViewScope scope(view);
+    for (int i = 0; i < 3; ++i) EndDay(g_League);
+    EXPECT_EQ(g_League.InPostseason, 0);
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_EQ(view.notices[0], "CREATE A SCHEDULE!|(League Setup)");
+}
+
+TEST_F(EndDayTest, AnyGameScheduledFromLooksAtTheDayAndEveryLaterDay) {
+    ScheduleGame(300, true);
+    EXPECT_TRUE(AnyGameScheduledFrom(1));
+    EXPECT_TRUE(AnyGameScheduledFrom(300));
+    EXPECT_FALSE(AnyGameScheduledFrom(301));
+    EXPECT_FALSE(AnyGameScheduledFrom(366));
+}
+
+} // namespace
