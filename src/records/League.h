@@ -25,6 +25,10 @@ constexpr int kMaxTeamRecords = kMaxTeams + kAllStarSquads;
 constexpr int kMaxPlayoffRounds = 4;
 constexpr int kPlayoffSeries = 4;
 constexpr int kLeagueSerialChallengeFloor = 100000;  // serials above it mark a challenge league
+// The main-loop commands of the team roster and overview pages, which a
+// simulation run can hand on (CLeague::HandOffCommand).
+constexpr int kHandOffTeamRoster = 2124;
+constexpr int kHandOffTeamOverview = 2120;
 
 // One sub-league: 174 bytes inside the league record.
 struct CSubLeague {
@@ -319,6 +323,11 @@ public:
     // Raised during a simulated day (a trade offer to a human-managed team
     // was announced) so that the run stops after the day; cleared by the run.
     std::uint8_t StopSimulationRequest = 0;
+    // A team page that a simulation run leaves for the main loop to open
+    // when it stops (kHandOffTeamRoster after an injury, kHandOffTeamOverview
+    // after a trade offer), and its team; 0 for none. The calendar passes it on.
+    std::int32_t HandOffCommand = 0;
+    std::int32_t HandOffTeam = 0;
     // "CREATE A SCHEDULE!" is told once per opening of a league.
     std::uint8_t NoScheduleNoticeShown = 0;
 

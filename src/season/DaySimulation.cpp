@@ -164,8 +164,9 @@ bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
                     if (!p || !p->InjuredInGame) continue;
                     const bool stop = view_.AskYesNo("A " + ReadFixedBuffer(club.Name) + " Player has been injured!",
                                                      InjuryQuestion(*p));
-                    HandOffCommand = stop ? kHandOffTeamRoster : 0;
-                    HandOffTeam = stop ? club.TeamNumber : 0;
+                    // Every question overrides the one before: the last answer counts.
+                    g_League.HandOffCommand = stop ? kHandOffTeamRoster : 0;
+                    g_League.HandOffTeam = stop ? club.TeamNumber : 0;
                     if (stop) StopRequested = 1;
                     view_.ShowProgress();
                 }
@@ -182,6 +183,7 @@ bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
 void CDaySimulation::SimulateDay() {
     StopRequested = 0;
     g_League.StopSimulationRequest = 0;
+    g_League.HandOffCommand = g_League.HandOffTeam = 0;
     const int today = g_League.CurrentDay;
     if (today < 1 || today > kDaysPerYear) {
         view_.ShowNotice("NO SCHEDULED GAMES", "");
@@ -214,7 +216,7 @@ bool CDaySimulation::RunEnded(RunEnd end) const {
     switch (end) {
     case RunEnd::Week: return g_League.Weekday == 1;
     case RunEnd::Month: return g_League.Day == 1;
-    case RunEnd::Postseason: return g_League.InPostseason != 0;
+    case RunEnd::Postseason: return g_League.InPostseason != 0 || g_League.SeasonOver != 0;
     case RunEnd::SeasonOver: return g_League.SeasonOver != 0;
     }
     return true;

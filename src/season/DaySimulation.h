@@ -11,11 +11,6 @@
 class CScheduleDay;
 struct CScheduleDayRecord;
 
-// Main-loop codes a run can leave behind: the roster page of a club after an
-// injury stop, its overview after a computer trade offer.
-constexpr int kHandOffTeamRoster = 2124;
-constexpr int kHandOffTeamOverview = 2120;
-
 // Where the time of a run went, for the season benchmark.
 struct SSimulationTimings {
     double GameSeconds = 0;       // set-up, play and post-game work of every game
@@ -48,9 +43,6 @@ public:
     std::uint8_t StopRequested = 0;
     // The day whose schedule the calendar shows (1..365).
     int DisplayedDay = 1;
-    // The main-loop code and club a run left behind (0 for none).
-    int HandOffCommand = 0;
-    int HandOffTeam = 0;
     SSimulationTimings Timings;
 
 private:

@@ -43,7 +43,12 @@ void CallOfferSeptemberExtensions() {}
 void CallUpdateComputerRosters() {}
 
 bool CallScheduleTieBreaks() { return false; }
-void CallSetUpPlayoffs() { g_League.SeasonOver = 1; }
+// Without a postseason the season ends with the regular season, as it does
+// for a league that has none.
+void CallSetUpPlayoffs() {
+    g_League.InPostseason = 0;
+    g_League.SeasonOver = 1;
+}
 bool CallIsPlayoffRoundOver() { return false; }
 void CallAdvancePlayoffRound() {}
 void CallPrepareAllStarGame() {}

@@ -10,8 +10,9 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
+#include "records/TextHelpers.h"
 
-void ComputeDivisionStandings(CTeamList& teams, bool finalise) {
+void SortDivisionByGamesBehind(CTeamList& teams) {
     const int count = teams.GetSize();
     if (count == 0) return;
     g_SortDescending = 1;
@@ -29,7 +30,12 @@ void ComputeDivisionStandings(CTeamList& teams, bool finalise) {
     const double shift = teams[0]->GamesBehind;
     if (shift < 0)
         for (int i = 0; i < count; ++i) teams[i]->GamesBehind -= shift;
-    if (!finalise) return;
+}
+
+void ComputeDivisionStandings(CTeamList& teams, bool finalise) {
+    SortDivisionByGamesBehind(teams);
+    const int count = teams.GetSize();
+    if (!finalise || count == 0) return;
     for (int i = 0; i < count; ++i) {
         CTeam& team = *teams[i];
         if (count > 1) {
@@ -95,4 +101,28 @@ void ComputeBattingTotals(CLeague& league) {
     league.NormHitByPitch = norm(hbp);
     league.NormPlateAppearances = norm(atBats + hbp + walks);
     league.Reserved916 = 0;
+}
+
+std::string FormatGamesBehind(double gamesBehind) {
+    if (gamesBehind == 0.0) return "-";
+    std::string text = FormatDecimal(gamesBehind, 1);
+    if (!text.empty() && text.back() == '0') text.resize(text.size() >= 2 ? text.size() - 2 : 0);
+    return text;
+}
+
+std::string FormatStreak(int streak) {
+    if (streak > 0) return "W" + IntToString(streak);
+    if (streak < 0) return "L" + IntToString(-streak);
+    return " ";
+}
+
+std::string FormatMagicNumber(int magic) {
+    if (magic == kNoMagicNumber) return "-";
+    return magic > 0 ? IntToString(magic) : "*";
+}
+
+std::string FormatLastTen(const unsigned char (&lastTen)[10]) {
+    const auto wins = std::count(std::begin(lastTen), std::end(lastTen), 2);
+    const auto losses = std::count(std::begin(lastTen), std::end(lastTen), 1);
+    return IntToString(static_cast<int>(wins)) + "-" + IntToString(static_cast<int>(losses));
 }

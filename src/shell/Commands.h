@@ -2,6 +2,7 @@
 // The command codes of the main menu, the main screen and the team menu,
 // which the main loop carries out.
 #include "display/Input.h"
+#include "records/League.h"
 
 constexpr int CMD_NEXT_YEAR = 1;
 constexpr int CMD_RESET_SEASON = 3;
@@ -41,3 +42,6 @@ constexpr int CMD_TEAM_PAGE_LAST = 2130;
 
 constexpr int CMD_PICK_TEAM_BASE = 2200;  // + team number 1..99
 constexpr int CMD_PICK_TEAM_LAST = 2299;
+
+static_assert(CMD_TEAM_TRANSACTIONS == kHandOffTeamRoster && CMD_TEAM_OVERVIEW == kHandOffTeamOverview,
+              "a simulation run hands on the main loop's own team page commands");

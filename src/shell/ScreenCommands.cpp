@@ -13,8 +13,10 @@
 #include "records/League.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
+#include "season/screens/CalendarScreen.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
+#include "shell/MainLoop.h"
 #include "shell/MainMenu.h"
 #include "shell/NewLeagueScreen.h"
 #include "shell/OpenLeague.h"
@@ -73,6 +75,13 @@ bool RunPersonnel() {
     return RunInitialDraft();
 }
 
+// League > Schedule; a run that stopped for a club's page leaves the club.
+bool RunSchedule() {
+    RunSimulateMenu(BuildMainMenu);
+    if (g_League.HandOffTeam != 0) g_CurrentTeam = g_League.HandOffTeam;
+    return true;
+}
+
 bool RunPlayerTrade() {
     if (g_League.Month >= 8) return RefuseWith("Trading deadline has expired!");
     return false;  // the trade screen
@@ -81,7 +90,7 @@ bool RunPlayerTrade() {
 using enum AfterCommand;
 
 // Screens still to come: 1 the change of season, 3 the season reset, 2005
-// the import of an old league, 2011 the calendar,
+// the import of an old league,
 // 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
 // league setup, 2017 the newspaper, 2019 the record books, 2021 the
 // free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
@@ -94,7 +103,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
     {CMD_EXHIBITION_GAME, RunExhibitionGame, Redraw, false},
     {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
-    {CMD_SCHEDULE, nullptr, BackRedraws, true},
+    {CMD_SCHEDULE, RunSchedule, BackRedraws, true},
     {CMD_LEAGUE_LEADERS, nullptr, BackRedraws, false},
     {CMD_HISTORY, nullptr, Redraw, false},
     {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},

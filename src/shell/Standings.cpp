@@ -357,20 +357,8 @@ void LayoutPass::Bracket() {
 } // namespace
 
 void ComputeGamesBehind(bool save) {
+    SortDivisionByGamesBehind(g_StandingsTeams);
     const int count = g_StandingsTeams.GetSize();
-    if (count == 0) return;
-    ShellSortArray<CTeam>(g_StandingsTeams, CompareTeamsByWinningPct);
-    const CTeam& reference = *g_StandingsTeams[0];
-    const double referenceWins = reference.Wins, referenceGames = reference.GamesPlayed;
-    for (int i = 0; i < count; ++i) {
-        CTeam& team = *g_StandingsTeams[i];
-        team.GamesBehind = i == 0 ? 0.0 : (referenceWins - team.Wins) + (team.GamesPlayed - referenceGames) / 2.0;
-    }
-    g_SortDescending = 0;
-    ShellSortArray<CTeam>(g_StandingsTeams, CompareTeamsByGamesBehind);
-    const double shift = g_StandingsTeams[0]->GamesBehind;
-    if (shift < 0)
-        for (int i = 0; i < count; ++i) g_StandingsTeams[i]->GamesBehind += std::fabs(shift);
     if (!save) return;
     for (int i = 0; i < count; ++i) {
         CTeam& team = *g_StandingsTeams[i];
@@ -383,30 +371,6 @@ void ComputeGamesBehind(bool save) {
         team.DivisionPosition = static_cast<std::uint8_t>(team.GamesBehind > 0 ? i + 1 : 1);
         team.SaveInPlace();
     }
-}
-
-std::string FormatGamesBehind(double gamesBehind) {
-    if (gamesBehind == 0.0) return "-";
-    std::string text = FormatDecimal(gamesBehind, 1);
-    if (!text.empty() && text.back() == '0') text.resize(text.size() >= 2 ? text.size() - 2 : 0);
-    return text;
-}
-
-std::string FormatStreak(int streak) {
-    if (streak > 0) return "W" + IntToString(streak);
-    if (streak < 0) return "L" + IntToString(-streak);
-    return " ";
-}
-
-std::string FormatMagicNumber(int magic) {
-    if (magic == kNoMagicNumber) return "-";
-    return magic > 0 ? IntToString(magic) : "*";
-}
-
-std::string FormatLastTen(const unsigned char (&lastTen)[10]) {
-    const auto wins = std::count(std::begin(lastTen), std::end(lastTen), 2);
-    const auto losses = std::count(std::begin(lastTen), std::end(lastTen), 1);
-    return IntToString(static_cast<int>(wins)) + "-" + IntToString(static_cast<int>(losses));
 }
 
 std::vector<StandingsHitBox> LayoutStandings(int view, bool draw) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/ItemArray.h"
+#include "season/Standings.h"
 
 // Views of the standings panel; the standard view shows the playoff
 // bracket while the postseason runs.
@@ -14,7 +15,6 @@ constexpr int STANDINGS_STANDARD = 0;
 constexpr int STANDINGS_EXPANDED_FIRST = 1;   // sub-league 1 with the split records
 constexpr int STANDINGS_EXPANDED_SECOND = 2;  // sub-league 2
 constexpr int STANDINGS_WILDCARD = 3;
-constexpr int kNoMagicNumber = 1000;
 
 // The teams of the group being laid out; the standings code owns them and
 // empties the list before and after every group.
@@ -22,17 +22,11 @@ extern CTeamList g_StandingsTeams;
 
 // Sorts g_StandingsTeams into standings order and sets each team's games
 // behind, measured from the leader; with save also the magic numbers and
-// division positions, and every team is written back.
+// division positions, and every team is written back. The main screen
+// counts the second team's games behind rounded half up; the end of day
+// counts only its whole games (season/Standings.h).
 void ComputeGamesBehind(bool save);
 
-// "-" for the leader, else one decimal without a trailing ".0" ("2", ".5").
-std::string FormatGamesBehind(double gamesBehind);
-// "W3", "L2", or " " without a streak.
-std::string FormatStreak(int streak);
-// "-" for none (1000), "*" once clinched (0 or less), else the number.
-std::string FormatMagicNumber(int magic);
-// Wins "-" losses of the last ten results (2 win, 1 loss, 0 no game).
-std::string FormatLastTen(const unsigned char (&lastTen)[10]);
 
 // A team's box on the panel: a row or a bracket box; right and bottom are
 // exclusive.

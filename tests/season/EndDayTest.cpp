@@ -140,9 +140,8 @@ TEST_F(EndDayTest, TheRegularSeasonEndsWhenNoGameIsLeftAndTheLeagueHasPlayed) {
 
     SetDate(250, 7, 9, 5);
     EndDay(g_League);
-    EXPECT_EQ(g_League.InPostseason, 1);
     EXPECT_EQ(g_League.RosterLimit, 25);
-    EXPECT_EQ(g_League.SeasonOver, 1);  // no postseason format yet: the season ends with it
+    EXPECT_EQ(g_League.SeasonOver, 1);  // no postseason yet: the season ends with the regular season
 }
 
 TEST_F(EndDayTest, ALeagueWithoutAScheduleIsToldOnceAndNeverEndsItsSeason) {

@@ -1,0 +1,27 @@
+#pragma once
+// The screen shown while days are simulated: "SIMULATING", the league date,
+// "(Press SPACE to interrupt)" and the division standings (recomputed and
+// saved as they are drawn) or, during the postseason, the playoff bracket.
+#include "records/ItemArray.h"
+#include "season/SeasonView.h"
+
+// The teams of the division being drawn; empty between draws.
+extern CTeamList g_SimulatingTeams;
+
+void DrawSimulatingScreen();
+// The result strip of a finished game at the foot of the screen.
+void DrawGameResultStrip(const SGameResultStrip& strip);
+
+// The season view of a run in front of a person: the SIMULATING screen, the
+// window messages for the interrupt key, the question and notice boxes.
+class CSimulatingView : public ISeasonView {
+public:
+    void ShowProgress() override;
+    void ShowGameResult(const SGameResultStrip& strip) override;
+    void Present() override;
+    bool PollInterruptKey() override;
+    bool AskYesNo(const std::string& first, const std::string& second) override;
+    void ShowNotice(const std::string& first, const std::string& second) override;
+    void Wait(int milliseconds) override;
+    void ShowSaving() override;
+};
