@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/GameCallPoints.h"
 #include "game/InGameInjuries.h"
 #include "game/PostGame.h"
 #include "records/GlobalPools.h"
@@ -39,12 +38,6 @@ bool IsPlayableSlot(const CGameSlot& slot) {
 }
 
 int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }
-
-// During the postseason a finished game counts a series win for its winner.
-void CountPostseasonWin(const CGame& game) {
-    if (!g_League.InPostseason) return;
-    CallRecordPostseasonWin(game.TeamOfSide(WinningSide(game))->TeamNumber);
-}
 
 // Season record, or the postseason one during the postseason.
 const PitchingLine& DecisionLine(const CPlayer& p) { return p.SeasonPitching; }
@@ -123,7 +116,6 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     }
     if (game->IsOver) {
         RecordResultInScheduleDay(ScheduleResultOf(*game), day);
-        CountPostseasonWin(*game);
     } else {
         s.Played = 0;
     }
@@ -152,7 +144,6 @@ bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
         RecordResultInScheduleDay(ScheduleResultOf(*game), day);
         day.Save(today);
         view_.ShowGameResult(ResultStripOf(*game));
-        CountPostseasonWin(*game);
         jumpedIn = game->JumpedIn;
         if (view_.PollInterruptKey()) StopRequested = 1;
         if (jumpedIn) StopRequested = 0;  // the keys went to the game

@@ -1,7 +1,7 @@
 // The call points of SeasonCallPoints.h. Until its subsystem lands each does
-// the least a season needs: players age, heal and rest; no awards, trades or
-// roster passes; no postseason, so the season is over when the regular
-// season is.
+// the least a season needs: players age, heal and rest; no weekly or
+// monthly awards, trades, tie-breaks or roster passes. The postseason and
+// the all-star squads are wired.
 #include "season/SeasonCallPoints.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 
 #include "records/League.h"
 #include "records/Player.h"
+#include "season/AllStarGame.h"
+#include "season/Postseason.h"
 
 void CallManageInjuredPlayers(CTeam& /*team*/) {}
 
@@ -43,15 +45,10 @@ void CallOfferSeptemberExtensions() {}
 void CallUpdateComputerRosters() {}
 
 bool CallScheduleTieBreaks() { return false; }
-// Without a postseason the season ends with the regular season, as it does
-// for a league that has none.
-void CallSetUpPlayoffs() {
-    g_League.InPostseason = 0;
-    g_League.SeasonOver = 1;
-}
-bool CallIsPlayoffRoundOver() { return false; }
-void CallAdvancePlayoffRound() {}
-void CallPrepareAllStarGame() {}
+void CallSetUpPlayoffs() { SetUpPlayoffs(g_League); }
+bool CallIsPlayoffRoundOver() { return IsPlayoffRoundOver(g_League); }
+void CallAdvancePlayoffRound() { AdvancePlayoffRound(g_League); }
+void CallPrepareAllStarGame() { PrepareAllStarGame(g_League); }
 
 void CallExpireTradeProposals() {}
 void CallComputeRoleValueAverages() {}

@@ -41,8 +41,7 @@ void CallUpdateComputerRosters();
 // ---- Season phase ----
 // CLeague::ScheduleTieBreaks: true when it scheduled a tie-break game.
 bool CallScheduleTieBreaks();
-// CLeague::SetUpPlayoffs, once the regular season is over. Until the
-// postseason is built the season ends with the regular season.
+// CLeague::SetUpPlayoffs, once the regular season is over.
 void CallSetUpPlayoffs();
 // CLeague::IsPlayoffRoundOver and CLeague::AdvancePlayoffRound.
 bool CallIsPlayoffRoundOver();

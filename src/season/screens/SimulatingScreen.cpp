@@ -15,6 +15,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "season/Standings.h"
+#include "season/screens/ChallengeScoreScreen.h"
 
 CTeamList g_SimulatingTeams;
 
@@ -224,5 +225,11 @@ bool CSimulatingView::AskYesNo(const std::string& first, const std::string& seco
     return ::AskYesNo(first, second);
 }
 void CSimulatingView::ShowNotice(const std::string& first, const std::string& second) { ::ShowNotice(first, second); }
+void CSimulatingView::ShowNotice3(const std::string& first, const std::string& second, const std::string& third) {
+    ::ShowNotice3(first, second, third);
+}
+void CSimulatingView::ShowWaitBox(const std::string& text) { ::ShowWaitBox(text); }
 void CSimulatingView::Wait(int milliseconds) { WaitMilliseconds(milliseconds); }
-void CSimulatingView::ShowSaving() { ShowWaitBox("SAVING LEAGUE"); }
+void CSimulatingView::ShowChallengeScore(const std::string& teamName, int score, bool champion) {
+    ::ShowChallengeScore(teamName, score, champion);
+}

@@ -22,6 +22,8 @@ public:
     bool PollInterruptKey() override;
     bool AskYesNo(const std::string& first, const std::string& second) override;
     void ShowNotice(const std::string& first, const std::string& second) override;
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override;
+    void ShowWaitBox(const std::string& text) override;
     void Wait(int milliseconds) override;
-    void ShowSaving() override;
+    void ShowChallengeScore(const std::string& teamName, int score, bool champion) override;
 };
