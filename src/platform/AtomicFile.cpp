@@ -41,6 +41,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
         return;
     }
     temp_ = pattern;
+    CountFileOpen(target_, true);
     // The permissions of the file it replaces, or those of a new file.
     struct stat old {};
     const mode_t mode = ::lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
@@ -69,6 +70,7 @@ bool AtomicFile::Write(const void* data, std::size_t size) {
         Fail(Reason(errno));
         return false;
     }
+    CountBytesWritten(size);
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t written = ::write(fd_, bytes, size);

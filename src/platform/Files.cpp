@@ -79,6 +79,11 @@ std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
 } // namespace
 
 FileActivity& FileActivityCounters() { return g_FileActivity; }
+void CountFileOpen(const std::string& path, bool forWriting) {
+    ++g_FileActivity.Opens;
+    if (g_FileOpenTap) g_FileOpenTap(path, forWriting);
+}
+void CountBytesWritten(std::size_t size) { g_FileActivity.BytesWritten += static_cast<long long>(size); }
 void SetFileOpenTap(FileOpenTap tap) { g_FileOpenTap = std::move(tap); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }

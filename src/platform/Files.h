@@ -80,6 +80,9 @@ FileActivity& FileActivityCounters();
 // whether it may write); for tests that count the writes of one file.
 using FileOpenTap = std::function<void(const std::string& path, bool forWriting)>;
 void SetFileOpenTap(FileOpenTap tap);
+// For the other openers of the platform layer (the atomic writer).
+void CountFileOpen(const std::string& path, bool forWriting);
+void CountBytesWritten(std::size_t size);
 
 // Finds the existing file or folder that path names, matching each component
 // without regard to letter case. Components that do not exist are kept as
