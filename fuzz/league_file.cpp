@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     league.Save();
     const std::int64_t written = RecordFileSize(leagueFile);
-    if (written != static_cast<std::int64_t>(size > kLeagueFileSize ? size : kLeagueFileSize)) std::abort();
+    // The save replaces the whole file: exactly the league record, whatever was there.
+    if (written != static_cast<std::int64_t>(kLeagueFileSize)) std::abort();
     std::string file(static_cast<std::size_t>(written), '\0');
     ReadRecordAt(leagueFile, 0, file.data(), file.size());
     const std::size_t covered = size < kLeagueFileSize ? size : kLeagueFileSize;
