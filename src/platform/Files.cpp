@@ -56,6 +56,22 @@ std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
     return f;
 }
 
+// Opens for reading only a regular file (a FIFO or a device would block or
+// never end) of at most maxSize bytes.
+std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
+}
+
 } // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
@@ -72,7 +88,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile RecordFile::OpenForRead(const std::string& path) {
-    return RecordFile(std::fopen(ResolvePath(path).c_str(), "rb"));
+    return RecordFile(OpenRegularForRead(ResolvePath(path), INT64_MAX, "rb"));
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
@@ -118,7 +134,7 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     for (const char* p = mode; *p; ++p)
         if (*p != 't' && *p != 'b') m += *p;
     const std::string resolved = ResolvePath(path);
-    if (m.empty() || m == "r") return TextFile(std::fopen(resolved.c_str(), "r"));
+    if (m.empty() || m == "r") return TextFile(OpenRegularForRead(resolved, kMaxTextFileSize, "r"));
     const bool update = m.find('+') != std::string::npos;
     int flags = update ? O_RDWR : O_WRONLY;
     if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;

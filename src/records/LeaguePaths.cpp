@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 
@@ -15,6 +16,8 @@ std::string LeaguePath(const std::string& name) { return plat::Join(g_ProgramDir
 std::string LeagueSubPath(const std::string& folder, const std::string& name) {
     return plat::Join(g_ProgramDir, g_LeagueFolder, folder, name);
 }
+
+std::string LeagueFolderLabel(const std::string& folder) { return plat::Utf8ToCp1252(folder); }
 
 std::string ExportFileName(const std::string& typed, const std::string& extension) {
     const auto first = typed.find_first_not_of(' ');

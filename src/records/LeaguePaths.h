@@ -16,6 +16,10 @@ std::string LeaguePath(const std::string& name);
 // A file in a subfolder of the league ("news", "box", "logos", "EXPIMP").
 std::string LeagueSubPath(const std::string& folder, const std::string& name);
 
+// A league folder's name as the program shows it: folders are named in UTF-8
+// on disk, the program's text is Windows-1252.
+std::string LeagueFolderLabel(const std::string& folder);
+
 // The file name an export gets from what the user typed: the name without
 // surrounding spaces, with the extension (".htm", ".pdf", ".txt") added
 // unless it ends in it already. Empty when the typed name is not one bare
