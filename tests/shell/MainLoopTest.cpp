@@ -156,11 +156,14 @@ TEST_F(MainLoopTest, ExhibitionRefusesATeamAgainstItself) {
 TEST_F(MainLoopTest, AnIdleMainScreenSleepsBetweenPasses) {
     HeadlessDisplay& screen = OpenWithDisplay();
     long long polls = 0;
+    bool quitting = false;
     const auto start = std::chrono::steady_clock::now();
     const auto idleFor = std::chrono::milliseconds(1000);
     plat::SetIdleHandler([&] {
+        if (quitting) return;
         ++polls;
-        if (std::chrono::steady_clock::now() - start < idleFor || screen.PendingInput() > 0) return;
+        if (std::chrono::steady_clock::now() - start < idleFor) return;
+        quitting = true;
         QuitWithEscapes(screen);
     });
     CMainScreen main;

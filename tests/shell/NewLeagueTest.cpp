@@ -154,6 +154,19 @@ TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
     EXPECT_EQ(LeagueFolderLabel(g_LeagueFolder), "R\xE9cord.lg");
 }
 
+// A typed team count above what a division holds is limited, and the user
+// is told so.
+TEST_F(NewLeagueTest, ALimitedTeamCountIsTold) {
+    CNewLeagueScreen screen;
+    screen.LeagueType = kLeagueTypeCustom;
+    screen_.Type("999");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen.ActOn(21);        // the first division of the first league
+    EXPECT_EQ(screen.TeamsPerDivision[0][0], kMaxTeamsPerDivision);
+    EXPECT_TRUE(screen_.HasText("The number was limited to 10."));
+}
+
 TEST_F(NewLeagueTest, MissingTemplateRemovesTheHalfMadeFolder) {
     fs::remove(Program() / fname::kCreateFolder / "logo17.bmp");
     screen_.Key(KEY_ENTER);
