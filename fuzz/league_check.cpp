@@ -31,7 +31,6 @@ volatile long g_Sink = 0;
 constexpr const char* kFiles[] = {fname::kLeague, fname::kPlayers, fname::kTeams, fname::kTeams2,
                                   fname::kCoaches, fname::kParks, fname::kSchedule, fname::kRecords};
 
-std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
 
 // Two teams, three players, one coach, one park: a league that passes.
 void WriteBaseLeague() {

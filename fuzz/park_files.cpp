@@ -22,8 +22,8 @@ VELK_FUZZ_FILE_TARGET("-max_len=3000", [](const std::uint8_t* data, std::size_t 
         CPark park;
         park.Load(n);
         park.ComputeSummaryFactors();
-        sum += park.AvgFactor + park.HrFactor + park.Capacity;
-        for (int i = 0; i < kParkPointCount; ++i) sum += park.PointX[i] + park.PointY[i];
+        sum += long{park.AvgFactor} + park.HrFactor + park.Capacity;
+        for (int i = 0; i < kParkPointCount; ++i) sum += long{park.PointX[i]} + park.PointY[i];
     }
     g_Sink = sum;
 })

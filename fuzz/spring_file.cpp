@@ -20,7 +20,7 @@ VELK_FUZZ_FILE_TARGET("-max_len=2000", [](const std::uint8_t* data, std::size_t 
     for (int id : {-1, 0, 1, 7, 40, kMaxPlayerRecords, kMaxPlayerRecords + 1, 1 << 30}) {
         CTrainingPlan plan;
         plan.Load(id);
-        sum += plan.PlanPlayerId + plan.LearnNew + plan.Stamina;
+        sum += long{plan.PlanPlayerId} + plan.LearnNew + plan.Stamina;
         plan.Save(id);
     }
     // No id could grow the file past the last player's plan.

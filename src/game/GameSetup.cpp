@@ -100,10 +100,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
         }
     }
 
-    // Only a game that writes its log replaces the file: with the option off
-    // an empty file would stand for a game without plays.
-    if (g_League.GenerateGameLogs)
-        LogFile = plat::OpenTextFile(LeagueSubPath(fname::kBoxFolder, "log" + std::to_string(gameKey) + ".txt"), "w+t");
+    LogFile = plat::OpenTextFile(LeagueSubPath(fname::kBoxFolder, "log" + std::to_string(gameKey) + ".txt"), "w+t");
     NoDisplay = noDisplay;
     Norms = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                            g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,

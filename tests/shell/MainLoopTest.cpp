@@ -136,18 +136,23 @@ TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
 // refused and the home team is asked for again.
 TEST_F(MainLoopTest, ExhibitionRefusesATeamAgainstItself) {
     HeadlessDisplay& screen = OpenWithDisplay();
-    const std::string players = ReadWholeFile(LeaguePath(fname::kPlayers));
+    struct NoPacing {
+        bool saved = g_CommentaryPacing;
+        NoPacing() { g_CommentaryPacing = false; }
+        ~NoPacing() { g_CommentaryPacing = saved; }
+    } noPacing;
     ChooseMenuItem(screen, 0, 6);      // File > Exhibition Game
     ClickAndSettle(screen, 330, 240);  // away
     ClickAndSettle(screen, 330, 240);  // the same team as home
     screen.Key(KEY_ENTER);             // the refusal
-    screen.Key(KEY_ESCAPE);            // the chooser again: leave it
+    ClickAndSettle(screen, 630, 240);  // asked again: a team of the other sub-league
+    screen.Key(KEY_ESCAPE);            // closes the box score shown after the game
     QuitWithEscapes(screen);
     CMainScreen main;
     RunMainScreen(main);
     EXPECT_TRUE(screen.HasText("A team cannot play itself."));
-    EXPECT_FALSE(screen.HasText("INNING"));
-    EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kPlayers)), players);
+    EXPECT_TRUE(screen.HasText("Choose another home team."));
+    EXPECT_TRUE(screen.HasText("Box Scores"));  // the game with two teams was played
 }
 
 // Doing nothing on the main screen, the loop sleeps between its passes

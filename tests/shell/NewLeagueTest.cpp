@@ -146,12 +146,12 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
 // is named in UTF-8, as the file system expects, and lists back as the name.
 TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
     CNewLeagueScreen screen;
-    screen.LeagueName = "R\xE9cord";
+    screen.LeagueName = "R\xE9" "cord";
     screen.CreateCareerLeague();
-    EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9cord.lg");
-    EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9cord.lg"));
-    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "R\xE9cord");
-    EXPECT_EQ(LeagueFolderLabel(g_LeagueFolder), "R\xE9cord.lg");
+    EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9" "cord.lg");
+    EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9" "cord.lg"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "R\xE9" "cord");
+    EXPECT_EQ(LeagueFolderLabel(g_LeagueFolder), "R\xE9" "cord.lg");
 }
 
 // A typed team count above what a division holds is limited, and the user
