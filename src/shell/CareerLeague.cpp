@@ -44,10 +44,10 @@ int ChooseChallengeTeam() {
 
 } // namespace
 
-void CNewLeagueScreen::CreateCareerLeague() {
+bool CNewLeagueScreen::CreateCareerLeague() {
     FadeScreen();
     const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
 
     // The folder is filled before the open league is touched, so a template
     // that cannot be copied leaves the open league exactly as it was.
@@ -55,7 +55,7 @@ void CNewLeagueScreen::CreateCareerLeague() {
     if (const std::string failed = FillNewLeagueFolder(folder, CareerTemplates(), kStandardLogoCount);
         !failed.empty()) {
         AbandonNewLeagueFolder(folder, failed);
-        return;
+        return false;
     }
 
     CloseOpenLeague();
@@ -73,12 +73,13 @@ void CNewLeagueScreen::CreateCareerLeague() {
     // The initial draft ("Start league with a draft ?") is offered once the
     // draft exists; until then a new career league opens with its rosters.
 
-    if (!ChallengeMode) return;
+    if (!ChallengeMode) return true;
     const int team = ChooseChallengeTeam();
-    if (team == 0) return;
+    if (team == 0) return true;
     g_League.ChallengeTeam = team;
     CTeam challenge;
     challenge.Load(team);
     challenge.IsHumanControlled = 1;
     challenge.Save(team);
+    return true;
 }

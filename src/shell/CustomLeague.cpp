@@ -165,21 +165,21 @@ bool CNewLeagueScreen::CheckCustomStructure() const {
     return true;
 }
 
-void CNewLeagueScreen::CreateCustomLeague() {
+bool CNewLeagueScreen::CreateCustomLeague() {
     const int teamCount = CustomTeamCount();
     std::vector<std::string> cities = ReadCityNames();
     if (static_cast<int>(cities.size()) < teamCount) {
         ShowNotice("\"cities.dat\" holds too few cities", "for " + std::to_string(teamCount) + " teams.");
-        return;
+        return false;
     }
     const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
     FadeScreen();
     ShowWaitBox("CREATING LEAGUE");
     if (const std::string failed = FillNewLeagueFolder(folder, CustomTemplates(PlayersMode, BlankRecordBook), 0);
         !failed.empty()) {
         AbandonNewLeagueFolder(folder, failed);
-        return;
+        return false;
     }
 
     CloseOpenLeague();
@@ -249,4 +249,5 @@ void CNewLeagueScreen::CreateCustomLeague() {
     g_League.InitTeamFinances();
     g_League.Save();
     ShowNotice("Now generate a schedule. Please go to", "the schedule editor (league setup screen).");
+    return true;
 }

@@ -43,10 +43,20 @@ bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
 
 // Nothing of an exhibition reaches the league's record book; the game
 // reloads every player afterwards, so it leaves no statistics either.
+// The home team is asked for until it is another team than the away team:
+// one team on both sides would merge both lines into one team's statistics.
+int ChooseHomeTeam(int away) {
+    for (;;) {
+        const int home = ChooseTeam("CHOOSE HOME TEAM");
+        if (home != away) return home;
+        ShowNotice("A team cannot play itself.", "Choose another home team.");
+    }
+}
+
 bool RunExhibitionGame() {
     g_RecordBook = std::make_unique<CRecordBook>();
     const int away = ChooseTeam("CHOOSE AWAY TEAM");
-    const int home = IsLeagueTeam(away) ? ChooseTeam("CHOOSE HOME TEAM") : 0;
+    const int home = IsLeagueTeam(away) ? ChooseHomeTeam(away) : 0;
     // The chooser hands back any other command in place of a team.
     if (IsLeagueTeam(away) && IsLeagueTeam(home)) {
         auto game = std::make_unique<CGame>(home, away, false, true, 0);

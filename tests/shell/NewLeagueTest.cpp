@@ -109,23 +109,62 @@ TEST_F(NewLeagueTest, ChallengeLeagueGivesTheChosenTeamToTheUser) {
     EXPECT_EQ(team.IsHumanControlled, 1);
 }
 
+// Each refusal says its real reason, and the screen stays open with what
+// was typed.
 TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
     fs::create_directory(Program() / "Taken.lg");
     const std::size_t entries = EntriesOfProgramFolder();
-    for (const char* name : {"../Escape", "a/b", "..", "x\\y", "c:d", "Taken"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        std::string name;
+        const char* reason;
+    };
+    const char* kSeparators = "A league name cannot hold / \\ : or ..";
+    const Case cases[] = {{"../Escape", kSeparators}, {"a/b", kSeparators}, {"..", kSeparators},
+                          {"x\\y", kSeparators},      {"c:d", kSeparators},
+                          {"Taken", "A league of that name already exists."},
+                          {std::string(200, 'N'), "The name is too long."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         screen_.ClearTexts();
         screen_.Key(KEY_ENTER);  // the notice
         CNewLeagueScreen screen;
-        screen.LeagueName = name;
-        screen.CreateCareerLeague();
-        EXPECT_TRUE(screen_.HasText("Could not create folder"));
+        screen.LeagueName = c.name;
+        screen.Generate();
+        EXPECT_TRUE(screen_.HasText("The league was not created."));
+        EXPECT_TRUE(screen_.HasText(c.reason));
+        EXPECT_EQ(g_ScreenCommand, 0);  // the screen stays open
+        EXPECT_EQ(screen.LeagueName, c.name);
         EXPECT_EQ(g_LeagueFolder, "old.lg");
         EXPECT_EQ(EntriesOfProgramFolder(), entries);
     }
     EXPECT_FALSE(fs::exists(Program().parent_path() / "Escape.lg"));
     // Nothing of the open league was written either.
     EXPECT_FALSE(fs::exists(Program() / "old.lg" / fname::kLeague));
+}
+
+// An accented name keeps its own encoding in the league, while its folder
+// is named in UTF-8, as the file system expects, and lists back as the name.
+TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
+    CNewLeagueScreen screen;
+    screen.LeagueName = "R\xE9" "cord";
+    screen.CreateCareerLeague();
+    EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9" "cord.lg");
+    EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9" "cord.lg"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "R\xE9" "cord");
+    EXPECT_EQ(LeagueFolderLabel(g_LeagueFolder), "R\xE9" "cord.lg");
+}
+
+// A typed team count above what a division holds is limited, and the user
+// is told so.
+TEST_F(NewLeagueTest, ALimitedTeamCountIsTold) {
+    CNewLeagueScreen screen;
+    screen.LeagueType = kLeagueTypeCustom;
+    screen_.Type("999");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen.ActOn(21);        // the first division of the first league
+    EXPECT_EQ(screen.TeamsPerDivision[0][0], kMaxTeamsPerDivision);
+    EXPECT_TRUE(screen_.HasText("The number was limited to 10."));
 }
 
 TEST_F(NewLeagueTest, MissingTemplateRemovesTheHalfMadeFolder) {
