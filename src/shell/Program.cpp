@@ -20,6 +20,7 @@
 #include "shell/LeagueSession.h"
 #include "shell/MainScreen.h"
 #include "shell/ScreenCommands.h"
+#include "shell/EngineViews.h"
 
 void PrepareProgram() {
     plat::SeedRandomFromClock();
@@ -35,6 +36,7 @@ void LoadInterface() {
     plat::SetArrowCursor();
     SetTextColourIndex(COLOUR_WHITE);
     SetFontNumber(1);
+    InstallEngineViews();
 }
 
 void LoadStartLeague() {
