@@ -6,6 +6,7 @@
 #include "display/Choosers.h"
 #include "display/Input.h"
 #include "display/Panels.h"
+#include "personnel/FantasyDraft.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/Random.h"
@@ -70,8 +71,7 @@ bool CNewLeagueScreen::CreateCareerLeague() {
     g_League.SimulateMinors = 1;
     g_League.LoadPlayers(ShowFileProgress);
 
-    // The initial draft ("Start league with a draft ?") is offered once the
-    // draft exists; until then a new career league opens with its rosters.
+    if (AskYesNo("Start league with a draft ?", "")) StartOffseason();
 
     if (!ChallengeMode) return true;
     const int team = ChooseChallengeTeam();

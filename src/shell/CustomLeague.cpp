@@ -10,6 +10,7 @@
 
 #include "display/Boxes.h"
 #include "display/Panels.h"
+#include "personnel/FantasyDraft.h"
 #include "platform/Files.h"
 #include "players/CoachGeneration.h"
 #include "players/PlayerGeneration.h"
@@ -242,8 +243,10 @@ bool CNewLeagueScreen::CreateCustomLeague() {
     }
     if (PlayersMode != kPlayersNone) g_League.LoadPlayers(ShowFileProgress);
     GenerateAllCoaches(coachProgress);
-    // The initial draft of a league with players is set up once the draft
-    // exists; until then its players wait as free agents.
+    if (PlayersMode != kPlayersNone) {
+        ShowWaitBox("INITIALIZING DRAFT");
+        StartOffseason();
+    }
 
     g_League.FinancesOn = 1;
     g_League.InitTeamFinances();

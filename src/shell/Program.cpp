@@ -23,6 +23,7 @@
 #include "shell/LeagueSession.h"
 #include "shell/MainScreen.h"
 #include "shell/ScreenCommands.h"
+#include "shell/EngineViews.h"
 
 void PrepareProgram() {
     plat::SeedRandomFromClock();
@@ -38,6 +39,7 @@ void LoadInterface() {
     plat::SetArrowCursor();
     SetTextColourIndex(COLOUR_WHITE);
     SetFontNumber(1);
+    InstallEngineViews();
 }
 
 void LoadStartLeague() {
