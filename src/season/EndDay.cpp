@@ -17,6 +17,7 @@
 #include "season/SeasonCallPoints.h"
 #include "season/SeasonView.h"
 #include "season/Standings.h"
+#include "season/TieBreaks.h"
 #include "teams/LeagueTeamSet.h"
 
 namespace {
@@ -44,7 +45,7 @@ void RunSeasonPhase(CLeague& league) {
         return;
     }
     if (league.SeasonOver || !IsRegularSeasonOver(league)) return;
-    if (CallScheduleTieBreaks()) return;  // the test is repeated after the tie-break day
+    if (ScheduleTieBreaks(league)) return;  // the test is repeated after the tie-break day
     league.RosterLimit = kRosterLimit;
     CallUpdateComputerRosters();
     league.InPostseason = 1;

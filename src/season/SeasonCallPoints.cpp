@@ -1,6 +1,6 @@
 // The call points of SeasonCallPoints.h. Until its subsystem lands each does
 // the least a season needs: players age, heal and rest; no weekly or
-// monthly awards, trades, tie-breaks or roster passes. The postseason and
+// monthly awards, trades or roster passes. The tie-breaks, the postseason and
 // the all-star squads are wired.
 #include "season/SeasonCallPoints.h"
 
@@ -44,7 +44,6 @@ void CallAwardPlayersOfMonth(int /*endedMonth*/) {}
 void CallOfferSeptemberExtensions() {}
 void CallUpdateComputerRosters() {}
 
-bool CallScheduleTieBreaks() { return false; }
 void CallSetUpPlayoffs() { SetUpPlayoffs(g_League); }
 bool CallIsPlayoffRoundOver() { return IsPlayoffRoundOver(g_League); }
 void CallAdvancePlayoffRound() { AdvancePlayoffRound(g_League); }

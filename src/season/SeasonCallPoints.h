@@ -1,9 +1,9 @@
 #pragma once
 // Where the end of day hands work to the subsystems that fill it: the front
 // office's daily upkeep and trades, the weekly upkeep, the awards, the
-// tie-breaks and postseason, the all-star squads and the season passes of
-// September. Each call point is one function in SeasonCallPoints.cpp that
-// does the least a league needs until its subsystem lands; wiring a
+// postseason, the all-star squads and the season passes of September.
+// Each call point is one function in SeasonCallPoints.cpp that does the
+// least a league needs until its subsystem lands; wiring a
 // subsystem means putting its call in the body (or calling it directly from
 // the end of day and dropping the call point).
 
@@ -39,8 +39,6 @@ void CallOfferSeptemberExtensions();
 void CallUpdateComputerRosters();
 
 // ---- Season phase ----
-// CLeague::ScheduleTieBreaks: true when it scheduled a tie-break game.
-bool CallScheduleTieBreaks();
 // CLeague::SetUpPlayoffs, once the regular season is over.
 void CallSetUpPlayoffs();
 // CLeague::IsPlayoffRoundOver and CLeague::AdvancePlayoffRound.
