@@ -1,41 +1,61 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "records/League.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
+#include "records/LeaguePaths.h"
 #include "support/SimulatedSeason.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class SimulatedSeasonTest : public SimulatedSeasonCopy {};
 
-TEST_F(SimulatedSeasonTest, EveryRegularSeasonGameIsPlayedAndTheRecordsAddUp) {
+TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrownsAChampion) {
     if (!Loaded()) return;
     EXPECT_EQ(g_League.SeasonOver, 1);
-    int games = 0;
+    EXPECT_EQ(g_League.InPostseason, 1);
+    int scheduled = 0;  // days of the regular schedule; tie-break and postseason days are extra days
     for (int d = 1; d <= kDaysPerYear; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {
             if (slot.GameId == 0 || slot.GameId == GAME_KEY_ALL_STAR) continue;
-            ++games;
+            if (!day.ExtraDay) ++scheduled;
             EXPECT_EQ(slot.Played, 1) << "day " << d << " game " << slot.GameId;
         }
     }
-    EXPECT_GT(games, 0);
-    int wins = 0, losses = 0;
+    EXPECT_GT(scheduled, 0);
+    int wins = 0, losses = 0, tieBreakGames = 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
         EXPECT_EQ(team.Wins + team.Losses, team.GamesPlayed) << "team " << n;
-        EXPECT_EQ(team.GamesPlayed, g_League.GamesPerTeam) << "team " << n;
+        EXPECT_GE(team.GamesPlayed, g_League.GamesPerTeam) << "team " << n;
+        EXPECT_LE(team.GamesPlayed, g_League.GamesPerTeam + 3) << "team " << n;
+        tieBreakGames += team.GamesPlayed - g_League.GamesPerTeam;
         wins += team.Wins;
         losses += team.Losses;
     }
     EXPECT_EQ(wins, losses);
-    EXPECT_EQ(wins, games);
+    EXPECT_EQ(wins, scheduled + tieBreakGames / 2);
+
+    // The champion won the last round's only series.
+    const int last = g_League.PlayoffRound;
+    ASSERT_GE(last, 1);
+    const int champion = g_League.ChampionTeam;
+    EXPECT_TRUE(champion == g_League.PlayoffTeams[0][0][last - 1] || champion == g_League.PlayoffTeams[0][1][last - 1]);
+    const int side = champion == g_League.PlayoffTeams[0][0][last - 1] ? 0 : 1;
+    EXPECT_EQ(g_League.PlayoffWins[0][side][last - 1], g_League.PlayoffBestOf[last - 1] / 2 + 1);
+    EXPECT_NE(ReadWholeFile(LeagueSubPath("news", "lhistory.txt")).find(" : \n"), std::string::npos);
+
+    // The all-star squads were built on the eve of the all-star day.
+    CTeam squad;
+    squad.Load(g_League.TeamCount + 1);
+    EXPECT_NE(std::string(squad.Name).find(" Allstars"), std::string::npos);
 }
 
 } // namespace
