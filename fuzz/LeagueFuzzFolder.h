@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "platform/FileErrors.h"
 #include "platform/Files.h"
 #include "records/LeaguePaths.h"
 
@@ -17,12 +19,27 @@ namespace fuzzleague {
 
 inline constexpr const char* kLeagueFolder = "fuzz.lg";
 
-// Creates the folder once and points the program at it; every input puts
-// g_LeagueFolder back, as a reader under test may change it.
+inline std::string& TempProgramDir() {
+    static std::string dir;
+    return dir;
+}
+
+// The temporary folder goes when the run ends.
+inline void RemoveTempProgramDir() {
+    std::error_code ignored;
+    if (!TempProgramDir().empty()) std::filesystem::remove_all(TempProgramDir(), ignored);
+}
+
+// Creates the folder once (removed at exit) and points the program at it;
+// every input puts g_LeagueFolder back, as a reader under test may change it.
 inline void UseLeagueFolder() {
     static const std::string programDir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "velk-fuzz-league-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        TempProgramDir() = pattern;
+        std::atexit(RemoveTempProgramDir);
+        // Refused writes are expected here; their reports would only flood the log.
+        plat::SetFileErrorReporter([](const plat::FileError&) {});
         return pattern;
     }();
     g_ProgramDir = programDir;

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeagueCheck.h"
 #include "records/LeaguePaths.h"
 #include "records/Password.h"
 #include "records/RecordIo.h"
@@ -45,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (league.ValidTeamCount() < 0 || league.ValidTeamCount() > kMaxTeams) std::abort();
     if (ReadFixedBuffer(league.HtmlFolder) != kDefaultHtmlFolder) std::abort();
     g_Sink = sum;
+    // The opening check gives an answer for any bytes, and accepts none
+    // whose structure the bounded views would have to correct.
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (!CheckLeagueRecordBytes(bytes) &&
+        (league.TeamCount != league.ValidTeamCount() || league.SubLeagueCount != league.ValidSubLeagueCount()))
+        std::abort();
 
     league.Save();
     const std::int64_t written = RecordFileSize(leagueFile);
@@ -58,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     LoadSetupFile();
-    if (!plat::IsPlainFileName(g_LeagueFolder) || g_LeagueFolder.size() > 100) std::abort();
+    // At most 100 Windows-1252 characters, each up to 3 bytes in UTF-8.
+    if (!plat::IsPlainFileName(g_LeagueFolder) || g_LeagueFolder.size() > 300) std::abort();
     fuzzleague::UseLeagueFolder();
     return 0;
 }

@@ -29,7 +29,13 @@ std::string ReadAll(const std::string& path) {
 void CheckPage(const std::string& page) {
     if (page.rfind("<!doctype html", 0) != 0) std::abort();
     if (page.find("<script") != std::string::npos) std::abort();
-    if (page.find("href=\"javascript:") != std::string::npos) std::abort();
+    // Every link is one of the program's own pages: a bare name ending ".htm".
+    for (std::size_t at = page.find("href=\""); at != std::string::npos; at = page.find("href=\"", at + 1)) {
+        const std::size_t start = at + 6;
+        const std::size_t end = page.find('"', start);
+        if (end == std::string::npos || OwnPageLink(page.substr(start, end - start)) != page.substr(start, end - start))
+            std::abort();
+    }
 }
 
 } // namespace

@@ -101,16 +101,24 @@ void CNoticeBox::HandleMouse() { HandleButtonsMouse(Buttons); }
 void CTextPrompt::DrawField() {
     SetTextColourIndex(0);
     g_DrawColour = COLOUR_WHITE;
-    FillBox(X, Y, X + 265, Y + 20);
+    FillBox(X, Y, X + kFieldWidth, Y + 20);
     SetFontNumber(1);
     SetTextAnchor(0);
-    PaintText(X + 5, Y + 2, Text + "_");
+    PaintText(X + 5, Y + 2, VisibleText());
+}
+
+std::string CTextPrompt::VisibleText() const {
+    // A text longer than the field shows its end, where the typing goes on,
+    // so nothing is drawn past the field's right edge.
+    std::string shown = Text + "_";
+    while (shown.size() > 1 && TextWidth(shown) > kFieldWidth - 10) shown.erase(0, 1);
+    return shown;
 }
 
 std::string CTextPrompt::Edit() {
     for (;;) {
         plat::Event e;
-        if (TakeWindowMessage(e)) {
+        if (WaitWindowMessage(e)) {
             DispatchWindowMessage(e);
             if (e.kind == plat::EventKind::KeyDown) {
                 if (e.key == KEY_ENTER) return Text;
@@ -122,7 +130,7 @@ std::string CTextPrompt::Edit() {
                 }
             } else if (e.kind == plat::EventKind::Character) {
                 // Every character a key produces is taken, with no limit;
-                // a long text runs past the field's right edge.
+                // the field shows the end of a long text.
                 Text += static_cast<char>(e.character);
                 DrawField();
                 PresentBackBuffer();

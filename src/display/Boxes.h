@@ -47,9 +47,13 @@ public:
 class CTextPrompt : public CObject {
 public:
     CTextPrompt(int x, int y) : X(x), Y(y) {}
-    // The white field with the text and a "_" caret.
+    // The white field with the text and a "_" caret, clipped to the field.
     void DrawField();
     std::string Edit();
+    // What the field shows: the text and caret, or their end when too long.
+    std::string VisibleText() const;
+
+    static constexpr int kFieldWidth = 265;
 
     int X, Y;  // top-left corner of the field
     std::string Text;

@@ -169,7 +169,8 @@ void CLeagueChooser::Draw() {
     FolderNames = plat::ListFolders(g_ProgramDir, "*.lg");
     int x = 300, y = 220;
     for (std::size_t i = 0; i < FolderNames.size(); ++i) {
-        Buttons.Add(new CScreenButton(x, y, x + 200, y + 20, static_cast<int>(i) + 1, FolderNames[i]));
+        Buttons.Add(
+            new CScreenButton(x, y, x + 200, y + 20, static_cast<int>(i) + 1, LeagueFolderLabel(FolderNames[i])));
         y += 25;
         if (y > 500) {
             y = 220;

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "records/League.h"
 #include "records/TextHelpers.h"
 
@@ -14,31 +16,27 @@ namespace {
 constexpr char kLinkMark = '\xA7';  // "§" in Windows-1252
 constexpr const char* kRule = "<hr WIDTH=\"100%\">\n";
 
-// Whole text, zero bytes included.
-void Put(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
-
 // Everything up to the body's background colour.
-void WritePageHead(std::FILE* out) {
-    std::fputs("<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">\n", out);
-    std::fputs("<html>\n", out);
-    std::fputs("<head>\n", out);
-    std::fputs("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n", out);
-    std::fputs("<title>VELK V3 REPORT</title>", out);
-    std::fputs("</head>\n", out);
+void WritePageHead(std::string& out) {
+    out += "<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">\n";
+    out += "<html>\n";
+    out += "<head>\n";
+    out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n";
+    out += "<title>VELK V3 REPORT</title>";
+    out += "</head>\n";
 }
 
-void WriteBodyStart(std::FILE* out, const std::string& background) {
-    Put(out, "<body bgcolor=\"" + HtmlText(background) + "\">\n");
-    std::fputs(kRule, out);
-    std::fputs("<pre>\n", out);
+void WriteBodyStart(std::string& out, const std::string& background) {
+    out += "<body bgcolor=\"" + HtmlText(background) + "\">\n";
+    out += kRule;
+    out += "<pre>\n";
 }
 
-void WritePageEnd(std::FILE* out) {
-    std::fputs("</pre>\n", out);
-    std::fputs("<br></br>\n", out);
-    std::fputs(kRule, out);
-    std::fputs("</body>\n", out);
-    std::fputs("</html>\n", out);
+void WritePageEnd(std::string& out) {
+    out += "</pre>\n";
+    out += kRule;
+    out += "</body>\n";
+    out += "</html>\n";
 }
 
 // Splits off a trailing newline.
@@ -65,9 +63,20 @@ std::string LinkLabel(const std::string& label, const std::string& closeTags) {
     return out;
 }
 
+// A link line's anchor, or its label as plain text when the target is not a
+// page of the program's own (see OwnPageLink) or, with a folder given, not a
+// page that exists in it.
+std::string Anchor(const std::string& target, const std::string& label, const std::string& pageFolder,
+                   const std::string& open, const std::string& close) {
+    const std::string page = OwnPageLink(target);
+    if (page.empty() || (!pageFolder.empty() && !plat::FileExists(plat::Join(pageFolder, page))))
+        return LinkLabel(label, "");
+    return "<a href=\"" + page + "\">" + open + LinkLabel(label, close);
+}
+
 // One stored line of a report page (its newline kept) as the page export
 // writes it.
-std::string ReportLineToHtml(std::string line) {
+std::string ReportLineToHtml(std::string line, const std::string& pageFolder) {
     if (!line.empty() && line[0] == '8') line.erase(0, 1);
     const char code = line.empty() ? '\0' : line[0];
     if (code == '5' || code == '6') {
@@ -83,8 +92,7 @@ std::string ReportLineToHtml(std::string line) {
         const std::string newline = TakeNewline(line);
         const std::size_t dollar = line.find('$');
         if (dollar == std::string::npos) return HtmlText(line) + newline;  // no label: plain text
-        return "<a href=\"" + HtmlLinkTarget(line.substr(0, dollar)) + "\">" +
-               LinkLabel(line.substr(dollar + 1), "</a>") + newline;
+        return Anchor(line.substr(0, dollar), line.substr(dollar + 1), pageFolder, "", "</a>") + newline;
     }
     if (code != ' ') line.erase(0, 1);
     if (line.empty()) return "<p>\n";
@@ -111,8 +119,9 @@ std::string TextLineToHtml(std::string line, const std::string& linkColour) {
     const std::size_t firstText = std::min(label.find_first_not_of(' '), label.size());
     const std::string indent = label.substr(0, firstText);
     label.erase(0, firstText);
-    return indent + "<a href=\"" + HtmlLinkTarget(line.substr(0, dollar)) + "\"><font color=\"" +
-           HtmlText(linkColour) + "\">" + LinkLabel(label, "</a></font>") + "\n";
+    return indent +
+           Anchor(line.substr(0, dollar), label, "", "<font color=\"" + HtmlText(linkColour) + "\">", "</font></a>") +
+           "\n";
 }
 
 } // namespace
@@ -131,58 +140,51 @@ std::string HtmlText(const std::string& cp1252) {
     return out;
 }
 
-std::string HtmlLinkTarget(const std::string& cp1252) {
-    std::string scheme;
-    for (const char c : cp1252) {
-        if (c == ' ' && scheme.empty()) continue;
-        if (c == ':') {
-            if (scheme == "javascript" || scheme == "vbscript" || scheme == "data") return "#";
-            break;
-        }
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string OwnPageLink(const std::string& target) {
+    const auto first = target.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::string page = target.substr(first, target.find_last_not_of(' ') - first + 1);
+    // Letters, digits, "_" and "-", then ".htm": no scheme, no folder, no
+    // space, nothing that could leave the attribute or the site.
+    const std::size_t dot = page.size() >= 4 ? page.size() - 4 : std::string::npos;
+    if (dot == std::string::npos || dot == 0 || page.compare(dot, 4, ".htm") != 0) return {};
+    for (std::size_t i = 0; i < dot; ++i) {
+        const auto c = static_cast<unsigned char>(page[i]);
+        if (c > 127 || !(std::isalnum(c) || c == '_' || c == '-')) return {};
     }
-    return HtmlText(cp1252);
+    return page;
 }
 
-void WriteTextFileAsHtml(const std::string& sourcePath, const std::string& destinationPath) {
-    if (destinationPath.empty()) return;
-    const plat::TextFile out = plat::OpenTextFile(destinationPath, "w+t");
-    if (!out) return;
-    const plat::TextFile in = plat::OpenTextFile(sourcePath, "rt");
-    WritePageHead(out.get());
-    WriteBodyStart(out.get(), ReadFixedBuffer(g_League.HtmlBackgroundColour));
-    if (in) {
+bool WriteTextFileAsHtml(const std::string& sourcePath, const std::string& destinationPath) {
+    if (destinationPath.empty()) return false;
+    std::string out;
+    WritePageHead(out);
+    WriteBodyStart(out, ReadFixedBuffer(g_League.HtmlBackgroundColour));
+    std::string source;
+    if (plat::ReadSmallFile(sourcePath, kMaxReportFileSize, source)) {
         const std::string linkColour = ReadFixedBuffer(g_League.HtmlLinkColour);
-        Put(out.get(), "<font color=\"" + HtmlText(ReadFixedBuffer(g_League.HtmlTextColour)) + "\">\n");
-        std::string line;
-        bool any = false;
-        for (int c; (c = std::fgetc(in.get())) != EOF;) {
-            any = true;
-            if (c != '\n') {
-                line += static_cast<char>(c);
-                continue;
-            }
+        out += "<font color=\"" + HtmlText(ReadFixedBuffer(g_League.HtmlTextColour)) + "\">\n";
+        std::size_t start = 0;
+        while (start < source.size()) {
+            std::size_t end = source.find('\n', start);
+            if (end == std::string::npos) end = source.size();
+            std::string line = source.substr(start, end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            Put(out.get(), TextLineToHtml(line, linkColour));
-            line.clear();
-            any = false;
+            out += TextLineToHtml(line, linkColour);
+            start = end + 1;
         }
-        if (any) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            Put(out.get(), TextLineToHtml(line, linkColour));
-        }
-        std::fputs("</font>\n", out.get());
+        out += "</font>\n";
     }
-    WritePageEnd(out.get());
+    WritePageEnd(out);
+    return plat::SaveFileAtomically(destinationPath, out);
 }
 
 bool WriteReportLinesAsHtml(const std::vector<std::string>& lines, const std::string& destinationPath) {
-    const plat::TextFile out = plat::OpenTextFile(destinationPath, "w+t");
-    if (!out) return false;
-    WritePageHead(out.get());
-    WriteBodyStart(out.get(), "#EFEFDF");
-    for (const std::string& line : lines) Put(out.get(), ReportLineToHtml(line));
-    WritePageEnd(out.get());
-    return std::ferror(out.get()) == 0;
+    std::string out;
+    WritePageHead(out);
+    WriteBodyStart(out, "#EFEFDF");
+    const std::string folder = plat::FolderOf(destinationPath);
+    for (const std::string& line : lines) out += ReportLineToHtml(line, folder);
+    WritePageEnd(out);
+    return plat::SaveFileAtomically(destinationPath, out);
 }

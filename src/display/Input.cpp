@@ -1,6 +1,10 @@
 #include "display/Input.h"
 
+#include <functional>
+#include <utility>
+
 #include "display/MainWindow.h"
+#include "platform/Signals.h"
 #include "records/Random.h"
 
 int g_ScreenCommand = CMD_NONE;
@@ -31,8 +35,21 @@ void WaitRelease(bool& flag) {
     flag = true;
     while (flag) {
         plat::Event e;
-        if (TakeWindowMessage(e)) DispatchWindowMessage(e);
+        if (WaitWindowMessage(e)) DispatchWindowMessage(e);
     }
+}
+
+std::function<void()>& TerminationHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+// A termination signal ends the program where it waits for input, once the
+// interface has said how (the shell saves the league first).
+void HandleTermination() {
+    if (!plat::TerminationRequested() || !TerminationHandler()) return;
+    const auto handler = std::exchange(TerminationHandler(), {});
+    handler();
 }
 
 } // namespace
@@ -47,16 +64,24 @@ bool PeekWindowMessage(plat::Event& out) {
 }
 
 bool TakeWindowMessage(plat::Event& out) {
+    HandleTermination();
     if (!plat::TakeEvent(out)) return false;
     Remember(out);
     return true;
 }
 
+bool WaitWindowMessage(plat::Event& out) {
+    HandleTermination();
+    return plat::WaitForEvent(kIdleWaitMilliseconds) && TakeWindowMessage(out);
+}
+
+void SetTerminationHandler(std::function<void()> handler) { TerminationHandler() = std::move(handler); }
+
 void DispatchWindowMessage(const plat::Event& event) { MainWindowProc(event); }
 
 int PumpOneMessage() {
     plat::Event e;
-    if (!TakeWindowMessage(e)) return 0;
+    if (!WaitWindowMessage(e)) return 0;
     DispatchWindowMessage(e);
     return e.kind == plat::EventKind::KeyDown ? e.key : 0;
 }
@@ -75,6 +100,6 @@ void WaitRightRelease() { WaitRelease(g_RightButtonDown); }
 void WaitKeyUp() {
     plat::Event e;
     for (;;) {
-        if (TakeWindowMessage(e) && e.kind == plat::EventKind::KeyUp) return;
+        if (WaitWindowMessage(e) && e.kind == plat::EventKind::KeyUp) return;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Mouse and keyboard polling, the command word and the message pump that
 // every modal loop runs.
+#include <cstdint>
+#include <functional>
+
 #include "platform/Input.h"
 
 // Command values the toolkit writes or relies on.
@@ -48,9 +51,19 @@ void WaitKeyUp();
 // The message pump.
 bool PeekWindowMessage(plat::Event& out);
 bool TakeWindowMessage(plat::Event& out);
+// Like TakeWindowMessage, but sleeps up to kIdleWaitMilliseconds for a
+// message when none is waiting: every loop that waits for input goes through
+// here or PumpOneMessage, so an idle program uses no processor while timed
+// steps (the news ticker, a fade) still come often enough.
+inline constexpr std::uint32_t kIdleWaitMilliseconds = 10;
+bool WaitWindowMessage(plat::Event& out);
 void DispatchWindowMessage(const plat::Event& event);
-// Takes one message, if any, and dispatches it; returns its key code when
-// it was a key press, else 0. This is step 3 of every modal loop.
+// Takes one message, waiting briefly for one (WaitWindowMessage), and
+// dispatches it; returns its key code when it was a key press, else 0. This
+// is step 3 of every modal loop.
 int PumpOneMessage();
+// What ends the program when a termination signal (platform/Signals.h) has
+// come: run once, the next time a loop looks for a message.
+void SetTerminationHandler(std::function<void()> handler);
 // Takes and dispatches everything waiting (long runs call it now and then).
 void PumpWindowMessages();

@@ -24,7 +24,9 @@ public:
     // Where the popup and its report page sit.
     struct Layout {
         plat::Rect Popup{145, 100, 720, 585};
-        int Alpha = 200;
+        // Opaque by default: what lies beneath (a game's commentary box)
+        // must not show through the page being read.
+        int Alpha = 255;
         int PageRows = 30, PageX = 155, PageY = 150, PageWidth = 700;
     };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "display/Boxes.h"
+#include "display/ExportFile.h"
 #include "display/Drawing.h"
 #include "display/HtmlPage.h"
 #include "display/Input.h"
@@ -257,10 +258,10 @@ void CReportPage::Print() {
     if (target.Kind == PrintTarget::Cancel) return;
     const std::string document = BuildPrintText(Lines);
     if (target.Kind == PrintTarget::SaveAsPdf) {
-        const std::string name = AskText("Enter file name :", "");
-        if (name.empty()) return;
+        const std::string path = AskExportPath(".pdf");
+        if (path.empty()) return;
         ShowWaitBox("PRINTING");
-        if (plat::WriteTextPdf(name, document, kPrintDocumentName) > 0) ShowNotice("PDF export complete !", "");
+        if (plat::WriteTextPdf(path, document, kPrintDocumentName) > 0) ShowExportDone("PDF export", path);
         return;
     }
     ShowWaitBox("PRINTING");
@@ -268,10 +269,10 @@ void CReportPage::Print() {
 }
 
 void CReportPage::ExportHtml() {
-    const std::string name = AskText("Enter file name :", "");
-    if (name.empty()) return;
+    const std::string path = AskExportPath(".htm");
+    if (path.empty()) return;
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i) texts.push_back(Lines.GetAt(i)->Text);
-    if (WriteReportLinesAsHtml(texts, name)) ShowNotice("HTML export complete !", "");
+    if (WriteReportLinesAsHtml(texts, path)) ShowExportDone("HTML export", path);
 }

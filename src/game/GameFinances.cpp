@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/PostGame.h"
 #include "records/Coach.h"
+#include "records/CountFields.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -21,14 +22,14 @@ void ChargeSalaries(CTeam& team) {
     for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot) {
         const int id = team.PlayerSlots[slot];
         const CPlayer* p = id ? g_Players.GetAt(id - 1) : nullptr;
-        if (p && p->HasMajorContract()) team.PlayerExpenses += PerGame(p->Salary());
+        if (p && p->HasMajorContract()) AddToCount(team.PlayerExpenses, PerGame(p->Salary()));
     }
     for (int i = 0; i < team.Staff.GetSize(); ++i)
-        if (const CCoach* coach = team.Staff.GetAt(i)) team.PlayerExpenses += PerGame(coach->Salary);
+        if (const CCoach* coach = team.Staff.GetAt(i)) AddToCount(team.PlayerExpenses, PerGame(coach->Salary));
 }
 
 void BookMerchandising(CTeam& team) {
-    team.MerchandisingRevenue += PerGame(team.MerchandisingRevenueLastYear) + 2500 - RandomInt(5000);
+    AddToCount(team.MerchandisingRevenue, PerGame(team.MerchandisingRevenueLastYear) + 2500 - RandomInt(5000));
 }
 
 void BookBroadcasting(CTeam& team) {
@@ -41,7 +42,7 @@ void BookBroadcasting(CTeam& team) {
     if (smallMarket && established && pct < 0.3) e = RoundToInt(e * 0.95);
     if (bigMarket && established && pct > 0.63) e = RoundToInt(e * 1.05);
     if (smallMarket && established && pct > 0.5) e = RoundToInt(e * 1.05);
-    team.BroadcastingRevenue += e;
+    AddToCount(team.BroadcastingRevenue, e);
 }
 
 int Gate(const CGame& game, const CTeam& home) {
@@ -61,12 +62,12 @@ void ProcessGameFinances(CGame& game) {
             BookMerchandising(team);
             BookBroadcasting(team);
         }
-        home->AttendanceRevenue += Gate(game, *home);
+        AddToCount(home->AttendanceRevenue, Gate(game, *home));
         return;
     }
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
         CTeam& team = *game.TeamOfSide(side);
-        team.PlayoffRevenue += PerGame(team.BroadcastingRevenueLastYear * 0.5) + 5000 - RandomInt(2500);
+        AddToCount(team.PlayoffRevenue, PerGame(team.BroadcastingRevenueLastYear * 0.5) + 5000 - RandomInt(2500));
     }
-    home->PlayoffRevenue += Gate(game, *home);
+    AddToCount(home->PlayoffRevenue, Gate(game, *home));
 }

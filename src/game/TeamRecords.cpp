@@ -5,15 +5,11 @@
 
 #include "game/Game.h"
 #include "game/PostGame.h"
+#include "records/CountFields.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
 namespace {
-
-template <typename Count>
-void Add(Count& field, int value) {
-    field = static_cast<Count>(field + value);
-}
 
 void ShiftLastTen(CTeam& team, bool won) {
     std::copy(std::begin(team.LastTen) + 1, std::end(team.LastTen), std::begin(team.LastTen));
@@ -30,19 +26,19 @@ void AddBattingTotals(CTeam& team) {
     for (const CPlayer* p : PlayersIn(team.Players)) {
         if (!p) continue;
         const SplitBattingLine& g = p->GameBattingLine;
-        Add(t.AtBats, g.AtBats);
-        Add(t.Hits, g.Hits);
-        Add(t.Strikeouts, g.Strikeouts);
-        Add(t.Doubles, g.Doubles);
-        Add(t.Triples, g.Triples);
-        Add(t.HomeRuns, g.HomeRuns);
-        Add(t.Runs, g.Runs);
-        Add(t.RunsBattedIn, g.RunsBattedIn);
-        Add(t.StolenBases, g.StolenBases);
-        Add(t.CaughtStealing, g.CaughtStealing);
-        Add(t.Walks, g.Walks);
-        Add(t.HitByPitch, g.HitByPitch);
-        Add(t.PlateAppearances, g.PlateAppearances);
+        AddToCount(t.AtBats, g.AtBats);
+        AddToCount(t.Hits, g.Hits);
+        AddToCount(t.Strikeouts, g.Strikeouts);
+        AddToCount(t.Doubles, g.Doubles);
+        AddToCount(t.Triples, g.Triples);
+        AddToCount(t.HomeRuns, g.HomeRuns);
+        AddToCount(t.Runs, g.Runs);
+        AddToCount(t.RunsBattedIn, g.RunsBattedIn);
+        AddToCount(t.StolenBases, g.StolenBases);
+        AddToCount(t.CaughtStealing, g.CaughtStealing);
+        AddToCount(t.Walks, g.Walks);
+        AddToCount(t.HitByPitch, g.HitByPitch);
+        AddToCount(t.PlateAppearances, g.PlateAppearances);
         // Averages of a team without an at-bat yet stay 0.
         team.TeamAverage = t.AtBats ? static_cast<double>(t.Hits) / t.AtBats : 0.0;
         team.TeamOnBase =
@@ -57,28 +53,28 @@ void AddPitchingTotals(CTeam& team, const std::vector<CPlayer*>& pitchers) {
     for (const CPlayer* p : pitchers) {
         if (!p) continue;
         const SplitPitchingLine& g = p->GamePitchingLine;
-        Add(t.InningsPitched, g.Innings);
-        Add(t.InningThirds, g.Thirds);
+        AddToCount(t.InningsPitched, g.Innings);
+        AddToCount(t.InningThirds, g.Thirds);
         if (t.InningThirds > 2) {
-            Add(t.InningsPitched, 1);
-            Add(t.InningThirds, -3);
+            AddToCount(t.InningsPitched, 1);
+            AddToCount(t.InningThirds, -3);
         }
-        Add(t.HitsAllowed, g.Hits);
-        Add(t.RunsAllowed, g.Runs);
-        Add(t.EarnedRuns, g.EarnedRuns);
-        Add(t.Walks, g.Walks);
-        Add(t.Wins, g.Wins);
-        Add(t.Losses, g.Losses);
-        Add(t.Saves, g.Saves);
-        Add(t.HitBatsmen, g.HitBatsmen);
-        Add(t.DoublesAllowed, g.Doubles);
-        Add(t.TriplesAllowed, g.Triples);
-        Add(t.HomeRunsAllowed, g.HomeRuns);
-        Add(t.CompleteGames, g.CompleteGames);
-        Add(t.Shutouts, g.Shutouts);
-        Add(t.Strikeouts, g.Strikeouts);
-        Add(t.BattersFaced, g.BattersFaced);
-        Add(t.OpponentAtBats, g.AtBats);
+        AddToCount(t.HitsAllowed, g.Hits);
+        AddToCount(t.RunsAllowed, g.Runs);
+        AddToCount(t.EarnedRuns, g.EarnedRuns);
+        AddToCount(t.Walks, g.Walks);
+        AddToCount(t.Wins, g.Wins);
+        AddToCount(t.Losses, g.Losses);
+        AddToCount(t.Saves, g.Saves);
+        AddToCount(t.HitBatsmen, g.HitBatsmen);
+        AddToCount(t.DoublesAllowed, g.Doubles);
+        AddToCount(t.TriplesAllowed, g.Triples);
+        AddToCount(t.HomeRunsAllowed, g.HomeRuns);
+        AddToCount(t.CompleteGames, g.CompleteGames);
+        AddToCount(t.Shutouts, g.Shutouts);
+        AddToCount(t.Strikeouts, g.Strikeouts);
+        AddToCount(t.BattersFaced, g.BattersFaced);
+        AddToCount(t.OpponentAtBats, g.AtBats);
         team.TeamOpponentAverage = t.OpponentAtBats ? static_cast<double>(t.HitsAllowed) / t.OpponentAtBats : 0.0;
         // The team ERA divides by thirds of 0.33333, as it always has.
         const double innings = t.InningsPitched + t.InningThirds * 0.33333;
@@ -92,7 +88,7 @@ void UpdateTeamRecords(CGame& game) {
     CTeam* away = game.AwayTeam();
     CTeam* home = game.HomeTeam();
     if (!away || !home) return;
-    home->TotalAttendance += game.Attendance;
+    AddToCount(home->TotalAttendance, game.Attendance);
 
     const int winnerSide = game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME;
     const int loserSide = 1 - winnerSide;
@@ -100,42 +96,48 @@ void UpdateTeamRecords(CGame& game) {
     CTeam& loser = *game.TeamOfSide(loserSide);
 
     if (winnerSide == SIDE_AWAY) {
-        ++winner.AwayWins;
-        ++loser.HomeLosses;
+        BumpCount(winner.AwayWins);
+        BumpCount(loser.HomeLosses);
     } else {
-        ++winner.HomeWins;
-        ++loser.AwayLosses;
+        BumpCount(winner.HomeWins);
+        BumpCount(loser.AwayLosses);
     }
-    if (std::uint8_t* wins = winner.WinsAgainstTeam(loser.TeamNumber)) ++*wins;
-    if (std::uint8_t* losses = loser.LossesAgainstTeam(winner.TeamNumber)) ++*losses;
+    if (std::uint8_t* wins = winner.WinsAgainstTeam(loser.TeamNumber)) BumpCount(*wins);
+    if (std::uint8_t* losses = loser.LossesAgainstTeam(winner.TeamNumber)) BumpCount(*losses);
 
     ShiftLastTen(*away, winnerSide == SIDE_AWAY);
     ShiftLastTen(*home, winnerSide == SIDE_HOME);
 
     if (game.InningsPlayed > 9) {
-        ++winner.ExtraInningWins;
-        ++loser.ExtraInningLosses;
+        BumpCount(winner.ExtraInningWins);
+        BumpCount(loser.ExtraInningLosses);
     }
     if (game.GetLead(winnerSide) < 2) {
-        ++winner.OneRunWins;
-        ++loser.OneRunLosses;
+        BumpCount(winner.OneRunWins);
+        BumpCount(loser.OneRunLosses);
     }
     if (StarterThrowsRight(game, loserSide))
-        ++winner.WinsVsRight;
+        BumpCount(winner.WinsVsRight);
     else
-        ++winner.WinsVsLeft;
+        BumpCount(winner.WinsVsLeft);
     if (StarterThrowsRight(game, winnerSide))
-        ++loser.LossesVsRight;
+        BumpCount(loser.LossesVsRight);
     else
-        ++loser.LossesVsLeft;
+        BumpCount(loser.LossesVsLeft);
 
-    winner.Streak = static_cast<std::int16_t>(winner.Streak <= 0 ? 1 : winner.Streak + 1);
-    loser.Streak = static_cast<std::int16_t>(loser.Streak >= 0 ? -1 : loser.Streak - 1);
+    if (winner.Streak <= 0)
+        winner.Streak = 1;
+    else
+        BumpCount(winner.Streak);
+    if (loser.Streak >= 0)
+        loser.Streak = -1;
+    else
+        AddToCount(loser.Streak, -1);
 
-    ++winner.Wins;
-    ++winner.GamesPlayed;
-    ++loser.Losses;
-    ++loser.GamesPlayed;
+    BumpCount(winner.Wins);
+    BumpCount(winner.GamesPlayed);
+    BumpCount(loser.Losses);
+    BumpCount(loser.GamesPlayed);
     loser.WinningPercentage = static_cast<double>(loser.Wins) / loser.GamesPlayed;
     winner.WinningPercentage = static_cast<double>(winner.Wins) / winner.GamesPlayed;
 

@@ -9,16 +9,11 @@
 
 #include "platform/FileErrors.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 namespace plat {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string Reason(int error) { return std::strerror(error); }
 

@@ -53,10 +53,6 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
     return f;
 }
 
-std::FILE* OpenForReading(const std::string& path, const char* mode) {
-    return Counted(std::fopen(path.c_str(), mode), path, false);
-}
-
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
 std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
@@ -67,6 +63,22 @@ std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char*
         ::close(fd);
         return nullptr;
     }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
+}
+
+// Opens for reading only a regular file (a FIFO or a device would block or
+// never end) of at most maxSize bytes.
+std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, mode);
     if (!f) ::close(fd);
     return f;
@@ -100,7 +112,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile RecordFile::OpenForRead(const std::string& path) {
-    return RecordFile(OpenForReading(ResolvePath(path), "rb"));
+    return RecordFile(Counted(OpenRegularForRead(ResolvePath(path), INT64_MAX, "rb"), path, false));
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
@@ -147,7 +159,7 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     for (const char* p = mode; *p; ++p)
         if (*p != 't' && *p != 'b') m += *p;
     const std::string resolved = ResolvePath(path);
-    if (m.empty() || m == "r") return TextFile(OpenForReading(resolved, "r"));
+    if (m.empty() || m == "r") return TextFile(Counted(OpenRegularForRead(resolved, kMaxTextFileSize, "r"), resolved, false));
     const bool update = m.find('+') != std::string::npos;
     int flags = update ? O_RDWR : O_WRONLY;
     if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;

@@ -23,7 +23,8 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    // Opens an existing file for reading only.
+    // Opens an existing regular file for reading only (not a FIFO, a device
+    // or a folder).
     static RecordFile OpenForRead(const std::string& path);
     // Opens for reading and writing without truncating; creates it when missing.
     // Neither this nor OpenTruncated opens anything but a regular file, nor
@@ -58,7 +59,9 @@ using TextFile = std::unique_ptr<std::FILE, FileCloser>;
 // Opens a text file with a C stream mode ("r", "rt", "w+t", "at", ...). The
 // "t" of the modes is accepted and ignored: lines end in "\n". Writing modes
 // open only regular files and never follow a symbolic link at the last
-// component.
+// component. Reading opens only a regular file of at most kMaxTextFileSize
+// bytes, so a FIFO, a device or an endless file cannot block the program.
+inline constexpr std::int64_t kMaxTextFileSize = 64 * 1024 * 1024;
 TextFile OpenTextFile(const std::string& path, const char* mode);
 
 // Size of a regular file that is not a symbolic link; -1 for anything else

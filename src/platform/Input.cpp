@@ -146,6 +146,20 @@ void FetchEvents() {
 }
 std::size_t PendingEvents() { return s_queue.size(); }
 
+bool WaitForEvent(std::uint32_t milliseconds) {
+    if (Fill()) return true;
+    SDL_Event sdl;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_WaitEventTimeout(&sdl, static_cast<int>(milliseconds))) {
+            Convert(sdl);
+            FetchFromSystem();
+        }
+    } else {
+        SDL_Delay(milliseconds);
+    }
+    return !s_queue.empty();
+}
+
 void SetIdleHandler(std::function<void()> handler) { s_idleHandler = std::move(handler); }
 
 std::uint32_t Ticks() { return SDL_GetTicks(); }

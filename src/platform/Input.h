@@ -51,6 +51,10 @@ void ClearEvents();
 // the idle handler (for pumping during long work).
 void FetchEvents();
 std::size_t PendingEvents();
+// Waits until an event is waiting or the time has passed, asleep rather than
+// polling, so a program waiting for input uses no processor. Calls the idle
+// handler once when nothing is waiting. True when an event is waiting.
+bool WaitForEvent(std::uint32_t milliseconds);
 
 // Called each time a look at the queue finds it empty (after asking the
 // window system). It may post events; an empty handler turns it off.

@@ -29,6 +29,12 @@ std::string JoinPath(std::initializer_list<std::string> pieces) {
     return result;
 }
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
     for (unsigned char c : name)

@@ -16,6 +16,9 @@ std::string Join(const Pieces&... pieces) {
     return JoinPath({std::string(pieces)...});
 }
 
+// The folder part of a path ("." for a bare name, "/" for a root entry).
+std::string FolderOf(const std::string& path);
+
 // True when name is usable as one file or folder name: not empty, not "." or
 // "..", no path separator, no control character, and not over 200 bytes.
 bool IsPlainFileName(const std::string& name);

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 
 namespace plat {
@@ -96,11 +98,19 @@ std::vector<std::string> WrapPrintText(const std::string& text, int columns, int
     return out;
 }
 
+namespace {
+cairo_status_t AppendPdfBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+} // namespace
+
 int WriteTextPdf(const std::string& path, const std::string& text, const std::string& title,
                  const PrintPageSetup& setup) {
-    const std::string target = ResolvePath(path);
+    // Laid out in memory and saved atomically: a failure leaves no torn file.
+    std::string pdf;
     std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
-        cairo_pdf_surface_create(target.c_str(), setup.PageWidth, setup.PageHeight));
+        cairo_pdf_surface_create_for_stream(AppendPdfBytes, &pdf, setup.PageWidth, setup.PageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return 0;
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, Cp1252ToUtf8(title).c_str());
 
@@ -131,12 +141,8 @@ int WriteTextPdf(const std::string& path, const std::string& text, const std::st
         } while (next < lines.size());
     }
     cairo_surface_finish(surface.get());
-    const bool written = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
-    if (!written) {
-        RemoveFile(target);
-        return 0;
-    }
-    return pages;
+    const bool laidOut = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+    return laidOut && SaveFileAtomically(path, pdf) ? pages : 0;
 }
 
 std::vector<PrinterInfo> ListPrinters() {

@@ -23,8 +23,8 @@ struct PrintPageSetup {
 std::vector<std::string> WrapPrintText(const std::string& text, int columns, int tabWidth);
 
 // Lays the document out on pages and writes it as a PDF with the title as
-// its document name. Returns the number of pages, 0 when the file could not
-// be written (a partial file is removed).
+// its document name, saved atomically. Returns the number of pages, 0 when
+// the file could not be written (the old file, if any, stays).
 int WriteTextPdf(const std::string& path, const std::string& text, const std::string& title,
                  const PrintPageSetup& setup = {});
 

@@ -53,8 +53,37 @@ Surface Surface::FromPixels(int width, int height, std::span<const Pixel> pixels
     return s;
 }
 
+namespace {
+
+constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxPictureSide = 16384;
+
+std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    if (size == 4) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return static_cast<std::int64_t>(value);
+}
+
+// A picture file reaches SDL only when it is a regular file of sane size
+// whose header names a sane width and height.
+bool IsSanePicture(const std::string& bytes) {
+    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const std::int64_t header = LittleEndian(bytes, 14, 4);
+    const bool core = header == 12;
+    const std::int64_t width = core ? LittleEndian(bytes, 18, 2) : LittleEndian(bytes, 18, 4);
+    std::int64_t height = core ? LittleEndian(bytes, 20, 2) : LittleEndian(bytes, 22, 4);
+    if (height < 0) height = -height;  // rows stored top-down
+    return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+} // namespace
+
 Surface Surface::LoadBmp(const std::string& path) {
-    SDL_Surface* loaded = SDL_LoadBMP(ResolvePath(path).c_str());
+    std::string bytes;
+    if (!ReadSmallFile(path, kMaxPictureFileSize, bytes) || !IsSanePicture(bytes)) return {};
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded) return {};
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kFormat, 0);
     SDL_FreeSurface(loaded);

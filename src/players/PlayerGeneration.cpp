@@ -1,5 +1,7 @@
 #include "players/PlayerGeneration.h"
 
+#include <algorithm>
+
 #include <initializer_list>
 
 #include "players/NameLists.h"
@@ -19,7 +21,7 @@
 namespace {
 int RI(int n) { return RandomInt(n); }
 
-enum class Kind { Rookie, Initial, Farm };
+enum class Kind { Rookie, Initial, Farm, Requested, RequestedYoungster };
 
 constexpr const char* kGeneratingPlayers = "GENERATING PLAYERS";
 constexpr const char* kGeneratingRookies = "GENERATING ROOKIES";
@@ -94,6 +96,11 @@ CPlayer* MakePlayer(Kind kind, int code, const ContractRules* contracts) {
         g_NoStarTalent = code == kCodeCloser ? 1 : 0;
         g_StarProspect = 0;
     }
+    const bool requested = kind == Kind::Requested || kind == Kind::RequestedYoungster;
+    if (requested) {
+        g_NoStarTalent = 0;
+        g_StarProspect = 0;
+    }
 
     auto* p = new CPlayer;
     CopyToFixedBuffer(PickSurname(), p->LastName, kNameWidth);
@@ -111,13 +118,16 @@ CPlayer* MakePlayer(Kind kind, int code, const ContractRules* contracts) {
         birthYear = YoungerByChance(birthYear);
         break;
     case Kind::Farm: birthYear = YoungerByChance(year - 22 - RI(3)); break;
+    case Kind::RequestedYoungster: birthYear = YoungerByChance(year - 20 - RI(3)); break;
+    case Kind::Requested: birthYear = YoungerByChance(year - 38 + RI(20)); break;
     }
     StoreCount(p->BirthYear, birthYear);
     p->YearsOfService = 0;
+    if (kind == Kind::Requested) StoreCount(p->YearsOfService, 2 + RI(5));
     SetBirthDayAndAge(*p);
     if (kind == Kind::Initial) StoreCount(p->YearsOfService, p->Age - 22 < 1 ? 1 : p->Age - 22);
 
-    if (kind != Kind::Farm) {
+    if (kind != Kind::Farm && !requested) {
         if (RI(30) == 1) {
             g_StarProspect = 1;
             if (kind == Kind::Rookie) g_NoStarTalent = 0;
@@ -131,6 +141,10 @@ CPlayer* MakePlayer(Kind kind, int code, const ContractRules* contracts) {
             GeneratePitcher(*p, code - 10);
         else
             GeneratePositionRatings(*p, code);
+    } else if (requested) {
+        // The position asked for, or a drawn one; anything else gives none.
+        if (code == kRandomPositionChoice) GeneratePositionRatings(*p, DrawPosition(kInitialPositionBounds));
+        else if (code >= POS_PITCHER && code <= POS_RIGHT_FIELD) GeneratePositionRatings(*p, code);
     } else {
         GeneratePositionRatings(*p, DrawPosition(kind == Kind::Rookie ? kRookiePositionBounds : kInitialPositionBounds));
     }
@@ -196,6 +210,21 @@ int AgeOnLeagueDate(int birthYear, int birthMonth, int birthDay) {
     int age = g_League.Year - birthYear;
     if (g_League.Month < birthMonth || (g_League.Month == birthMonth && g_League.Day < birthDay)) --age;
     return age;
+}
+
+CPlayer* GenerateRequestedPlayer(bool youngster, int choice) {
+    CPlayer* p = MakePlayer(youngster ? Kind::RequestedYoungster : Kind::Requested, choice, nullptr);
+    if (youngster) {
+        ApplyRookieHandicap(*p);
+        ComputeDisplayRatings(*p);
+        ComputePlayerValues(*p);
+    }
+    // Always a new id at the end, so two players made in a row are neighbours.
+    const int id = std::max(g_Players.GetSize(), LoadPlayerCount()) + 1;
+    SavePlayerCount(id);
+    StorePlayer(p, id);
+    FinishAndSave(*p, id, false);
+    return p;
 }
 
 int FindFreePlayerSlot() {

@@ -38,6 +38,15 @@ inline constexpr int kCodeCloser = 13;
 inline constexpr int kInitialPlayersPerTeam = 42;
 inline constexpr int kRookiesPerTeam = 5;
 
+// The choice of position of a player made on request: 1..9 a position,
+// kRandomPositionChoice a drawn one.
+inline constexpr int kRandomPositionChoice = 10;
+// A player made on request (the free-agent pool's "create player"): a
+// youngster of 20 to 23 without professional years, or an established
+// player of 2 to 6 years, at the chosen position. He takes the id after the
+// last player, is a free agent and is saved. The name lists must be loaded.
+CPlayer* GenerateRequestedPlayer(bool youngster, int choice);
+
 // A new rookie (an amateur for the draft), stored in g_Players and saved.
 // The name lists must be loaded.
 CPlayer* GeneratePlayer();

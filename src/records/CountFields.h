@@ -19,3 +19,15 @@ template <std::integral Field, std::integral Value>
 constexpr void StoreCount(Field& field, Value value) {
     field = SaturateToField<Field>(value);
 }
+
+// Adds to a count that came from a file: the sum is taken wide and stops at
+// the field's limits, so a damaged value can neither wrap nor overflow.
+template <std::integral Field, std::integral Value>
+constexpr void AddToCount(Field& field, Value value) {
+    field = SaturateToField<Field>(static_cast<long long>(field) + static_cast<long long>(value));
+}
+
+template <std::integral Field>
+constexpr void BumpCount(Field& field) {
+    AddToCount(field, 1);
+}

@@ -18,6 +18,8 @@ inline constexpr const char* kGraphicsFolder = "Graphics";
 inline constexpr const char* kDefaultLeague = "car2000.lg";
 inline constexpr const char* kFallbackLeague = "car2001.lg";
 inline constexpr const char* kLeagueExtension = ".lg";
+// Where HTML, PDF and text exports of single pages go.
+inline constexpr const char* kExportFolder = "export";
 
 // League folder
 inline constexpr const char* kLeague = "league.dat";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
@@ -72,8 +73,9 @@ const CSubLeague* CLeague::GetSubLeague(int s) const {
 int CLeague::StepFivePointOption(int value) { return value >= 5 || value < 1 ? 1 : value + 1; }
 
 bool SaveSetupFile(bool withSpecialEvents) {
+    // The folder's name on disk is UTF-8; the file keeps Windows-1252.
     char field[kSetupFileSize];
-    CopyToFixedBuffer(g_LeagueFolder, field);
+    CopyToFixedBuffer(plat::Utf8ToCp1252(g_LeagueFolder), field);
     // Written whole, so the file is always exactly the 100-byte field.
     const bool saved = plat::SaveFileAtomically(ProgramPath(fname::kSetup), {field, sizeof field});
     return (!withSpecialEvents || !g_SpecialEvents || g_SpecialEvents->Save()) && saved;
@@ -87,6 +89,6 @@ void LoadSetupFile() {
     }
     // The name becomes a folder under the program folder: anything that is
     // not one plain folder name falls back to the default league.
-    const std::string name = ReadFixedBuffer(field);
+    const std::string name = plat::Cp1252ToUtf8(ReadFixedBuffer(field));
     g_LeagueFolder = plat::IsPlainFileName(name) ? name : fname::kDefaultLeague;
 }

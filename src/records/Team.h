@@ -353,7 +353,7 @@ public:
 
     // Writes the team block at n x 3000 of "Teams.dat" and the staff block
     // at n x 28 of "Teams2.dat", creating the files when missing. A number
-    // outside 0..40 writes nothing; false (reported) on any failure.
+    // outside 0..kMaxTeamRecords writes nothing; false (reported) on any failure.
     bool Save(int n) const;
     // Reads both blocks. A missing "Teams.dat" leaves the whole object as it
     // was; a missing "Teams2.dat" only the staff block. Remembers n.

@@ -52,11 +52,10 @@ std::string FormatDecimal(double value, int decimals) {
 
 std::string ReadTextLine(std::FILE* file) {
     if (!file) return std::string();
-    char buffer[200];
-    if (!std::fgets(buffer, sizeof buffer, file)) return std::string();
-    std::string text(buffer);
-    if (!text.empty()) text.pop_back();
-    // Files written on the original platform may end lines in CR LF.
+    std::string text;
+    for (int c = std::getc(file); c != EOF && c != '\n'; c = std::getc(file))
+        if (text.size() < kMaxTextLine) text += static_cast<char>(c);
+    // Files written on other systems may end lines in CR LF.
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (text == ",") return std::string();
     return text;

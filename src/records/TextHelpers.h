@@ -10,8 +10,11 @@ std::string FormatThousands(int value);
 // Magnitude with n decimals, halves up; below 1 there is no leading "0"
 // except with two decimals (".300", "0.50").
 std::string FormatDecimal(double value, int decimals);
-// One line of at most 199 bytes without its last character; "," alone reads
-// as empty. No file, or end of file, gives the empty text.
+// One whole line without its line end ("\n" or "\r\n"), the last line too
+// when the file ends without one; "," alone reads as empty. No file, or end
+// of file, gives the empty text. A line longer than kMaxTextLine keeps its
+// first kMaxTextLine bytes and the rest of it is skipped.
+inline constexpr std::size_t kMaxTextLine = 64 * 1024;
 std::string ReadTextLine(std::FILE* file);
 // Field n (from 0) of a comma-separated line, without enclosing quotes.
 std::string GetCsvField(const std::string& line, int n);

@@ -6,6 +6,7 @@
 #include "display/Choosers.h"
 #include "display/Input.h"
 #include "display/Panels.h"
+#include "personnel/FantasyDraft.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/Random.h"
@@ -44,10 +45,10 @@ int ChooseChallengeTeam() {
 
 } // namespace
 
-void CNewLeagueScreen::CreateCareerLeague() {
+bool CNewLeagueScreen::CreateCareerLeague() {
     FadeScreen();
     const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
 
     // The folder is filled before the open league is touched, so a template
     // that cannot be copied leaves the open league exactly as it was.
@@ -55,7 +56,7 @@ void CNewLeagueScreen::CreateCareerLeague() {
     if (const std::string failed = FillNewLeagueFolder(folder, CareerTemplates(), kStandardLogoCount);
         !failed.empty()) {
         AbandonNewLeagueFolder(folder, failed);
-        return;
+        return false;
     }
 
     CloseOpenLeague();
@@ -70,15 +71,15 @@ void CNewLeagueScreen::CreateCareerLeague() {
     g_League.SimulateMinors = 1;
     g_League.LoadPlayers(ShowFileProgress);
 
-    // The initial draft ("Start league with a draft ?") is offered once the
-    // draft exists; until then a new career league opens with its rosters.
+    if (AskYesNo("Start league with a draft ?", "")) StartOffseason();
 
-    if (!ChallengeMode) return;
+    if (!ChallengeMode) return true;
     const int team = ChooseChallengeTeam();
-    if (team == 0) return;
+    if (team == 0) return true;
     g_League.ChallengeTeam = team;
     CTeam challenge;
     challenge.Load(team);
     challenge.IsHumanControlled = 1;
     challenge.Save(team);
+    return true;
 }

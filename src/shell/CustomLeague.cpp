@@ -10,6 +10,7 @@
 
 #include "display/Boxes.h"
 #include "display/Panels.h"
+#include "personnel/FantasyDraft.h"
 #include "platform/Files.h"
 #include "players/CoachGeneration.h"
 #include "players/PlayerGeneration.h"
@@ -165,21 +166,21 @@ bool CNewLeagueScreen::CheckCustomStructure() const {
     return true;
 }
 
-void CNewLeagueScreen::CreateCustomLeague() {
+bool CNewLeagueScreen::CreateCustomLeague() {
     const int teamCount = CustomTeamCount();
     std::vector<std::string> cities = ReadCityNames();
     if (static_cast<int>(cities.size()) < teamCount) {
         ShowNotice("\"cities.dat\" holds too few cities", "for " + std::to_string(teamCount) + " teams.");
-        return;
+        return false;
     }
     const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
     FadeScreen();
     ShowWaitBox("CREATING LEAGUE");
     if (const std::string failed = FillNewLeagueFolder(folder, CustomTemplates(PlayersMode, BlankRecordBook), 0);
         !failed.empty()) {
         AbandonNewLeagueFolder(folder, failed);
-        return;
+        return false;
     }
 
     CloseOpenLeague();
@@ -242,11 +243,14 @@ void CNewLeagueScreen::CreateCustomLeague() {
     }
     if (PlayersMode != kPlayersNone) g_League.LoadPlayers(ShowFileProgress);
     GenerateAllCoaches(coachProgress);
-    // The initial draft of a league with players is set up once the draft
-    // exists; until then its players wait as free agents.
+    if (PlayersMode != kPlayersNone) {
+        ShowWaitBox("INITIALIZING DRAFT");
+        StartOffseason();
+    }
 
     g_League.FinancesOn = 1;
     g_League.InitTeamFinances();
     g_League.Save();
     ShowNotice("Now generate a schedule. Please go to", "the schedule editor (league setup screen).");
+    return true;
 }

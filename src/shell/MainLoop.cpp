@@ -150,13 +150,14 @@ void CMainLoop::OpenTeamPage() {
     if (!HasTeamPage(page)) return;  // not part of the program yet
     lastTeamPage_ = page;
     const int number = pendingTeam_ != 0 ? pendingTeam_ : g_CurrentTeam;
-    if (page == CMD_TEAM_OVERVIEW) ShowIncomingTradeOffersTo(number);
     auto team = LoadTeam(number);
     BuildMainMenu();
     const bool checked = pendingTeam_ == 0 || CheckTeamPassword(*team);
     pendingTeam_ = 0;
     if (checked) {
         g_CurrentTeam = number;
+        // The waiting offers come first, and only once the password let him in.
+        if (page == CMD_TEAM_OVERVIEW && ShowIncomingTradeOffersTo(*team, number)) team = LoadTeam(number);
         LoadParkBackground(g_CurrentTeam);
         team->BuildRoster();
         g_ScreenCommand = lastTeamPage_;
@@ -180,11 +181,12 @@ void CMainLoop::PickTeam() {
     pendingTeam_ = 0;
     lastTeamPage_ = 0;
     const int n = g_ScreenCommand - CMD_PICK_TEAM_BASE;
-    ShowIncomingTradeOffersTo(n);
     auto team = LoadTeam(n);
-    team->BuildRoster();
     if (CheckTeamPassword(*team)) {
         g_CurrentTeam = n;
+        // The waiting offers come first, and only once the password let him in.
+        if (ShowIncomingTradeOffersTo(*team, n)) team = LoadTeam(n);
+        team->BuildRoster();
         RunTeamOverview(*team);
     } else {
         g_ScreenCommand = CMD_REDRAW;

@@ -1,8 +1,11 @@
 #include "shell/NewLeagueFolder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "display/Boxes.h"
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/FolderTree.h"
 #include "platform/Paths.h"
@@ -26,21 +29,33 @@ bool WriteInfoFile(const std::string& path) {
 
 std::string NewLeagueFolderName(const std::string& leagueName) {
     // The name is typed by the user and becomes a folder of the program
-    // folder: it may never reach outside it.
+    // folder: it may never reach outside it. The file system sees UTF-8
+    // names; the league keeps its own Windows-1252 name.
     if (leagueName.find("..") != std::string::npos) return {};
-    const std::string folder = leagueName + fname::kLeagueExtension;
+    const std::string folder = plat::Cp1252ToUtf8(leagueName) + fname::kLeagueExtension;
     return plat::IsPlainFileName(folder) ? folder : std::string{};
 }
 
-std::string CreateNewLeagueFolder(const std::string& leagueName) {
+std::string NewLeagueRefusal(const std::string& leagueName) {
+    if (leagueName.empty()) return "The name is empty.";
+    if (plat::Cp1252ToUtf8(leagueName).size() + std::string(fname::kLeagueExtension).size() > kMaxFolderName)
+        return "The name is too long.";
     const std::string folder = NewLeagueFolderName(leagueName);
-    if (folder.empty()) {
-        ShowNotice("Could not create folder", "A league name cannot hold / \\ : or ..");
+    if (folder.empty()) return "A league name cannot hold / \\ : or ..";
+    const std::string path = ProgramPath(folder);
+    if (plat::FolderExists(path) || plat::FileExists(path)) return "A league of that name already exists.";
+    return {};
+}
+
+std::string CreateNewLeagueFolder(const std::string& leagueName) {
+    if (const std::string refusal = NewLeagueRefusal(leagueName); !refusal.empty()) {
+        ShowNotice("The league was not created.", refusal);
         return {};
     }
-    const std::string path = ProgramPath(folder);
-    if (!plat::CreateFolder(path)) {
-        ShowNotice("Could not create folder", path);
+    const std::string folder = NewLeagueFolderName(leagueName);
+    errno = 0;
+    if (!plat::CreateFolder(ProgramPath(folder))) {
+        ShowNotice("Could not create the league's folder.", errno ? std::strerror(errno) : folder);
         return {};
     }
     return folder;

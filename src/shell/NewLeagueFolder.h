@@ -2,6 +2,7 @@
 // The steps every kind of league creation shares: a safe folder name, the
 // new folder with its templates and subfolders (removed again when it could
 // not be made whole), and the hand-over from the open league to the new one.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,20 @@ struct TemplateCopy {
     std::string to;
 };
 
-// "<name>.lg" when the name can be one folder of the program folder: no path
-// separator, no "..", no control character, not too long. Empty otherwise.
+// "<name>.lg", the Windows-1252 name as UTF-8 (the file system's names), when
+// it can be one folder of the program folder: no path separator, no "..", no
+// control character, not too long. Empty otherwise.
 std::string NewLeagueFolderName(const std::string& leagueName);
 
+// The longest folder name a league gets (the name with ".lg", in UTF-8).
+inline constexpr std::size_t kMaxFolderName = 200;
+// Why the name cannot become a new league ("The name is too long.", "A
+// league of that name already exists.", ...), or empty when it can.
+std::string NewLeagueRefusal(const std::string& leagueName);
+
 // Creates the folder for the league name under the program folder and
-// returns its name. On failure (an unusable name, a folder that exists) it
-// shows "Could not create folder" and returns the empty text; nothing else
-// has been touched.
+// returns its name. A refused name or a failed creation is told with its
+// real reason and gives the empty text; nothing else has been touched.
 std::string CreateNewLeagueFolder(const std::string& leagueName);
 
 // Fills the new folder: the templates in order, the subfolders "news",

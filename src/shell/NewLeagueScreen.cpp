@@ -282,6 +282,9 @@ void CNewLeagueScreen::ActOn(int command) {
         const int division = command - (league == 0 ? kCmdLeague1Teams : kCmdLeague2Teams) - 1;
         const int teams = AskNumber("Enter number of teams:", "");
         TeamsPerDivision[league][division] = teams > kMaxTeamsPerDivision ? kMaxTeamsPerDivision : teams;
+        if (teams > kMaxTeamsPerDivision)
+            ShowNotice("A division holds at most " + std::to_string(kMaxTeamsPerDivision) + " teams.",
+                       "The number was limited to " + std::to_string(kMaxTeamsPerDivision) + ".");
         break;
     }
     case kCmdDatabase: g_League.DatabaseFolder = AskText("Please enter path:", "Example: C:\\DATABASE"); break;
@@ -312,7 +315,7 @@ void CNewLeagueScreen::ActOn(int command) {
 void CNewLeagueScreen::Generate() {
     switch (LeagueType) {
     case kLeagueTypeCareer:
-        CreateCareerLeague();
+        if (!CreateCareerLeague()) break;
         g_ScreenCommand = CMD_REDRAW;
         return;
     case kLeagueTypeHistoric:
@@ -325,10 +328,13 @@ void CNewLeagueScreen::Generate() {
             Draw();
             return;
         }
-        CreateCustomLeague();
+        if (!CreateCustomLeague()) break;
         g_ScreenCommand = CMD_REDRAW;
         return;
     }
+    // Refused or failed (and told): the screen stays, with everything typed.
+    g_ScreenCommand = 0;
+    Draw();
 }
 
 void CNewLeagueScreen::CreateHistoricLeague() {

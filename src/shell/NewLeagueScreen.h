@@ -40,8 +40,10 @@ public:
     // GENERATE LEAGUE / IMPORT LEAGUE.
     void Generate();
 
-    void CreateCareerLeague();
-    void CreateCustomLeague();
+    // True when the league was made and opened; false after a refusal or a
+    // failure that was told, with the screen to stay open.
+    bool CreateCareerLeague();
+    bool CreateCustomLeague();
     void CreateHistoricLeague();
 
     // The custom structure's checks, each showing its notice when it fails:

@@ -1,10 +1,12 @@
 #include "shell/Program.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/GraphicsIni.h"
+#include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "display/Pictures.h"
@@ -13,6 +15,7 @@
 #include "platform/FileErrors.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Signals.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Random.h"
@@ -20,6 +23,7 @@
 #include "shell/LeagueSession.h"
 #include "shell/MainScreen.h"
 #include "shell/ScreenCommands.h"
+#include "shell/EngineViews.h"
 
 void PrepareProgram() {
     plat::SeedRandomFromClock();
@@ -35,6 +39,7 @@ void LoadInterface() {
     plat::SetArrowCursor();
     SetTextColourIndex(COLOUR_WHITE);
     SetFontNumber(1);
+    InstallEngineViews();
 }
 
 void LoadStartLeague() {
@@ -54,6 +59,16 @@ void SaveAndCloseLeague() {
     FreeInjuryTypes();
 }
 
+void EndOnTerminationSignals() {
+    // As Quit does: the league and "setup.dat" saved, then the program ends.
+    SetTerminationHandler([] {
+        SaveOpenLeague();
+        SaveSetupFile(LeagueIsOpen());
+        ReleaseDisplay();
+        std::_Exit(0);
+    });
+}
+
 void ShowFileErrors() {
     plat::SetFileErrorReporter([](const plat::FileError& error) {
         ShowNotice(error.Message(), "Check the free disk space and the folder's permissions.");
@@ -66,9 +81,13 @@ int RunProgram(int, char**) {
         ReleaseDisplay();
         return failure;
     }
+    // Taken over from the window system at once; a request that comes while
+    // the league loads is acted on when the loading is done.
+    plat::WatchTerminationSignals();
     LoadInterface();
     ShowFileErrors();
     LoadStartLeague();
+    EndOnTerminationSignals();
     {
         CMainScreen screen;
         screen.BuildDisplaySelector();

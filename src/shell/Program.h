@@ -17,6 +17,9 @@ void LoadInterface();
 void LoadStartLeague();
 // Failed saves and record writes are shown in a notice from here on.
 void ShowFileErrors();
+// SIGTERM, SIGINT and SIGHUP (watched from start-up on) save the league and
+// end the program as Quit does, the next time a loop waits for input.
+void EndOnTerminationSignals();
 // Saves the league, every player, "setup.dat" and the special events, then
 // empties the league objects ("Saving League").
 void SaveAndCloseLeague();

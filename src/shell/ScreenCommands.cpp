@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/InjuryTable.h"
 #include "records/League.h"
+#include "records/Password.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
 #include "season/screens/CalendarScreen.h"
@@ -19,8 +20,12 @@
 #include "shell/MainLoop.h"
 #include "shell/MainMenu.h"
 #include "shell/NewLeagueScreen.h"
+#include "personnel/screens/DraftScreen.h"
 #include "shell/OpenLeague.h"
+#include "shell/TeamPassword.h"
 #include "teams/screens/TeamPages.h"
+#include "teams/screens/TradeOfferScreen.h"
+#include "teams/screens/TradeScreen.h"
 
 namespace {
 
@@ -43,10 +48,20 @@ bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
 
 // Nothing of an exhibition reaches the league's record book; the game
 // reloads every player afterwards, so it leaves no statistics either.
+// The home team is asked for until it is another team than the away team:
+// one team on both sides would merge both lines into one team's statistics.
+int ChooseHomeTeam(int away) {
+    for (;;) {
+        const int home = ChooseTeam("CHOOSE HOME TEAM");
+        if (home != away) return home;
+        ShowNotice("A team cannot play itself.", "Choose another home team.");
+    }
+}
+
 bool RunExhibitionGame() {
     g_RecordBook = std::make_unique<CRecordBook>();
     const int away = ChooseTeam("CHOOSE AWAY TEAM");
-    const int home = IsLeagueTeam(away) ? ChooseTeam("CHOOSE HOME TEAM") : 0;
+    const int home = IsLeagueTeam(away) ? ChooseHomeTeam(away) : 0;
     // The chooser hands back any other command in place of a team.
     if (IsLeagueTeam(away) && IsLeagueTeam(home)) {
         auto game = std::make_unique<CGame>(home, away, false, true, 0);
@@ -65,13 +80,17 @@ bool RefuseWith(const char* notice) {
 
 bool RunInitialDraft() {
     if (g_League.InitialDraft && g_League.InCoachHiring) return RefuseWith("Finish coaches signings first!");
-    return false;  // the draft screen
+    RunDraftScreen();
+    return true;
 }
 
 bool RunPersonnel() {
     if (g_League.InCoachHiring) return false;  // the coach hiring screen
     if (g_League.InFreeAgency) return false;   // the free-agent screen
-    if (g_League.InDraft) return false;        // the draft screen
+    if (g_League.InDraft) {
+        RunDraftScreen();
+        return true;
+    }
     return RunInitialDraft();
 }
 
@@ -82,9 +101,17 @@ bool RunSchedule() {
     return true;
 }
 
+// Offering for another team asks for its password where it has one (the
+// commissioner's opens every team).
+bool MayActForTeam(const CTeam& team) {
+    if (UnscramblePassword(team.Password).empty()) return true;
+    return IsTeamPasswordAccepted(team, AskText("Enter commish password or team password:", ""));
+}
+
 bool RunPlayerTrade() {
     if (g_League.Month >= 8) return RefuseWith("Trading deadline has expired!");
-    return false;  // the trade screen
+    RunTradeScreen(MayActForTeam);
+    return true;
 }
 
 using enum AfterCommand;
@@ -94,7 +121,7 @@ using enum AfterCommand;
 // 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
 // league setup, 2017 the newspaper, 2019 the record books, 2021 the
 // free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
-// training; and the screens behind 2018, 2020 and 2022.
+// training; and the coach hiring and free-agent screens behind 2018.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, nullptr, DrawScreen, false},
     {CMD_RESET_SEASON, nullptr, Redraw, false},
@@ -146,8 +173,12 @@ void RunTeamOverview(CTeam& team) {
     RunTeamOverviewPage(team);
 }
 
-// The front office's trade offers are still to come.
-void ShowIncomingTradeOffersTo(int /*team*/) {}
+// Offers wait for a human manager; a computer-managed team never sees them.
+bool ShowIncomingTradeOffersTo(const CTeam& team, int n) {
+    if (!team.IsHumanControlled) return false;
+    ShowIncomingTradeOffers(n);
+    return true;
+}
 
 // The game engine's injury table, read at start-up and freed at shut-down.
 void LoadInjuryTypes() { LoadInjuryTable(); }

@@ -34,8 +34,10 @@ void RunTeamPage(int code, CTeam& team);
 // its own changes.
 bool HasTeamOverview();
 void RunTeamOverview(CTeam& team);
-// The open trade offers addressed to the team.
-void ShowIncomingTradeOffersTo(int team);
+// The open trade offers addressed to team n, when it is human-managed (then
+// true: a trade may have changed the team); the caller has checked the
+// team's password.
+bool ShowIncomingTradeOffersTo(const CTeam& team, int n);
 
 // The injury table of the program folder, for the run of the program.
 void LoadInjuryTypes();

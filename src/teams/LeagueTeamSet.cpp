@@ -1,5 +1,7 @@
 #include "teams/LeagueTeamSet.h"
 
+#include <cstdint>
+
 #include "records/League.h"
 #include "records/Team.h"
 
@@ -8,6 +10,7 @@ CLeagueTeamSet::CLeagueTeamSet() {
     for (int n = 1; n <= count; ++n) {
         auto* team = new CTeam();
         team->Load(n);
+        team->TeamNumber = static_cast<std::uint8_t>(n);  // the record may not hold it
         team->BuildRoster();
         Teams.Add(team);
     }

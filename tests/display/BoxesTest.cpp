@@ -102,6 +102,24 @@ TEST(Boxes, TextPromptEditsAndReturnsOnEnter) {
     ExpectSavedScreenShowsBox(screen, "prompt");
 }
 
+// A long name stays inside its field: the field shows the end being typed,
+// the whole text is still returned.
+TEST(Boxes, TextPromptClipsALongTextToItsField) {
+    HeadlessDisplay screen;
+    const std::string name(200, 'W');
+    screen.Type(name);
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(AskText("Name:", ""), name);
+    const DrawnText* last = nullptr;
+    for (const DrawnText& t : screen.Texts())
+        if (t.Y == 412 && t.Text.ends_with("_")) last = &t;
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(last->Text.size(), name.size());
+    SetFontNumber(1);
+    EXPECT_LE(last->X + TextWidth(last->Text), 377 + CTextPrompt::kFieldWidth);
+    ExpectSavedScreenShowsBox(screen, "prompt-long");
+}
+
 TEST(Boxes, TextPromptEdgeCases) {
     HeadlessDisplay screen;
     screen.Key(KEY_BACKSPACE);  // on an empty text: nothing

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "display/HtmlPage.h"
 #include "records/League.h"
 #include "records/TextHelpers.h"
+#include "support/FileErrorLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -16,7 +18,7 @@ const std::string kHead =
     "<head>\n"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
     "<title>VELK V3 REPORT</title></head>\n";
-const std::string kTail = "</pre>\n<br></br>\n<hr WIDTH=\"100%\">\n</body>\n</html>\n";
+const std::string kTail = "</pre>\n<hr WIDTH=\"100%\">\n</body>\n</html>\n";
 
 class SiteColours : public ::testing::Test {
 protected:
@@ -74,17 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FontDigitIsDropped", "3plain\n", "plain\n"},
         LineCase{"EmptyLineIsOneBlank", "\n", " \n"},
         LineCase{"LeadingEightIsDropped", "85Bold\n", "<b>Bold</b>\n"},
-        LineCase{"LinkKeepsItsIndentOutsideTheAnchor", "\xA7team12.htm  $   Boston\xA7\n",
-                 "   <a href=\"team12.htm  \"><font color=\"#00FFFF\">Boston</a></font>\n"},
+        LineCase{"LinkKeepsItsIndentOutsideTheAnchorAndLosesItsPadding", "\xA7team12.htm  $   Boston\xA7\n",
+                 "   <a href=\"team12.htm\"><font color=\"#00FFFF\">Boston</font></a>\n"},
         LineCase{"EightIntroducesALink", "8\xA7news.htm$News\xA7\n",
-                 "<a href=\"news.htm\"><font color=\"#00FFFF\">News</a></font>\n"},
+                 "<a href=\"news.htm\"><font color=\"#00FFFF\">News</font></a>\n"},
         LineCase{"NamesAreEscaped", " <script>alert(1)</script> & co\n",
                  " &lt;script&gt;alert(1)&lt;/script&gt; &amp; co\n"},
-        LineCase{"LinkTextIsEscaped", "\xA7x.htm\"onclick=\"y$<b>\xA7\n",
-                 "<a href=\"x.htm&quot;onclick=&quot;y\"><font color=\"#00FFFF\">&lt;b&gt;</a></font>\n"},
-        LineCase{"ScriptTargetsGoNowhere", "\xA7javascript:alert(1)$Click\xA7\n",
-                 "<a href=\"#\"><font color=\"#00FFFF\">Click</a></font>\n"},
-        LineCase{"UnclosedLinkIsClosed", "\xA7x.htm$Label\n", "<a href=\"x.htm\"><font color=\"#00FFFF\">Label</a></font>\n"},
+        LineCase{"ForeignTargetIsPlainEscapedText", "\xA7x.htm\"onclick=\"y$<b>\xA7\n", "&lt;b&gt;\n"},
+        LineCase{"ScriptTargetIsPlainText", "\xA7javascript:alert(1)$Click\xA7\n", "Click\n"},
+        LineCase{"TabbedSchemeIsPlainText", "\xA7java\tscript:alert(1).htm$Click\xA7\n", "Click\n"},
+        LineCase{"ControlPrefixIsPlainText", "\xA7\x01javascript:x.htm$Click\xA7\n", "Click\n"},
+        LineCase{"OtherSiteIsPlainText", "\xA7http://example.com/a.htm$Click\xA7\n", "Click\n"},
+        LineCase{"FolderClimbIsPlainText", "\xA7../a.htm$Click\xA7\n", "Click\n"},
+        LineCase{"UnclosedLinkIsClosed", "\xA7x.htm$Label\n", "<a href=\"x.htm\"><font color=\"#00FFFF\">Label</font></a>\n"},
         LineCase{"LinkWithoutLabelIsText", "\xA7x.htm\n", "x.htm\n"},
         LineCase{"Windows1252IsUtf8", " 72\xB0 \xA7 caf\xE9\n", " 72\xC2\xB0 \xC2\xA7 caf\xC3\xA9\n"},
         LineCase{"WindowsLineEndsAreRead", " a\r\n b\r\n", " a\n b\n"},
@@ -106,6 +110,7 @@ TEST_F(SiteColours, EmptyDestinationWritesNothing) {
 
 TEST(ReportPageHtml, LinesAreWrittenByTheirCodes) {
     TempFolder folder;
+    WriteWholeFile(folder.File("news.htm"), "");  // the page the link names; "x.htm" was never written
     const std::vector<std::string> lines = {
         "\xA7news.htm$Breaking News\xA7\n", " blank kept\n", "1digit dropped\n", "5bold\n", "~\n",
         "\n",  "8xdropped too\n", "\xA7x.htm\"$<i>\xA7\n"};
@@ -119,9 +124,35 @@ TEST(ReportPageHtml, LinesAreWrittenByTheirCodes) {
                   "<hr WIDTH=\"100%\">\n"
                   "<p>\n"
                   "dropped too\n"
-                  "<a href=\"x.htm&quot;\">&lt;i&gt;</a>\n" +
+                  "&lt;i&gt;\n" +
                   kTail);
+    FileErrorLog errors;
     EXPECT_FALSE(WriteReportLinesAsHtml(lines, folder.File("missing/page.htm")));
+    EXPECT_TRUE(errors.Mentions("missing/page.htm"));
+}
+
+// Both kinds of page pass an HTML checker (xmllint's HTML parser reports
+// mis-nested and stray end tags), whatever the lines hold.
+TEST_F(SiteColours, PagesValidate) {
+    if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+    const std::string everyKind =
+        "2HEADING\n5bold\n6bold\n~\n plain <x> & \"y\"\n3digit\n\n85bold link\n"
+        "\xA7team12.htm  $   Boston\xA7\n8\xA7news.htm$News\xA7\n\xA7javascript:x$Click\xA7\n\xA7x.htm$Unclosed\n"
+        "\xA7x.htm\n caf\xE9\n";
+    WriteWholeFile(folder_.File("in.txt"), everyKind);
+    ASSERT_TRUE(WriteTextFileAsHtml(folder_.File("in.txt"), folder_.File("site.htm")));
+    std::vector<std::string> lines;
+    for (const std::string& line : FileLines(folder_.File("in.txt"))) lines.push_back(line + "\n");
+    lines.push_back("\xA7site.htm$Existing page\xA7\n");
+    ASSERT_TRUE(WriteReportLinesAsHtml(lines, folder_.File("page.htm")));
+    for (const char* page : {"site.htm", "page.htm"}) {
+        const std::string report = folder_.File(std::string(page) + ".errors");
+        const std::string command = "xmllint --html --noout '" + folder_.File(page) + "' 2>'" + report + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << page;
+        EXPECT_EQ(ReadWholeFile(report), "") << page;
+    }
+    EXPECT_NE(ReadWholeFile(folder_.File("page.htm")).find("<a href=\"site.htm\">Existing page</a>"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -9,6 +11,7 @@
 #include "display/MainWindow.h"
 #include "display/PrintDialog.h"
 #include "display/ReportPage.h"
+#include "records/LeaguePaths.h"
 #include "platform/Printing.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
@@ -18,6 +21,8 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct LookCase {
     const char* name;
@@ -102,7 +107,10 @@ TEST(ReportPagePrintText, EveryLineWithItsCodeAppliedWhateverTheScroll) {
 
 class ReportPageScreen : public ::testing::Test {
 protected:
-    void SetUp() override { WriteWholeFile(folder_.File("r.txt"), NumberedLines(100)); }
+    void SetUp() override {
+        WriteWholeFile(folder_.File("r.txt"), NumberedLines(100));
+        g_ProgramDir = folder_.Path();  // exports go to its "export" folder
+    }
 
     // Peeks the scripted press the way a screen's loop does before it hands
     // the press to the page.
@@ -230,15 +238,16 @@ int SaveAsPdfY() {
 TEST_F(ReportPageScreen, PrintingSavesEveryLineAsAPdfWhateverTheScroll) {
     page_.LoadFile(folder_.File("r.txt"));
     page_.ScrollToEnd();
-    const std::string pdf = folder_.File("printed.pdf");
+    const std::string pdf = folder_.File("export/box1.pdf");
     screen_.Click(400, SaveAsPdfY());
-    screen_.Type(pdf);
+    screen_.Type("box1");
     screen_.Key(KEY_ENTER);
     screen_.Key(KEY_ENTER);  // the closing notice
     page_.Print();
     EXPECT_TRUE(screen_.HasText("PRINT"));
     EXPECT_TRUE(screen_.HasText("PRINTING"));
     EXPECT_TRUE(screen_.HasText("PDF export complete !"));
+    EXPECT_TRUE(screen_.HasText("Saved as export/box1.pdf in the program folder."));
     EXPECT_EQ(g_ScreenCommand, 0);
     const std::string text = folder_.File("printed.txt");
     if (std::system(("pdftotext -layout '" + pdf + "' '" + text + "' 2>/dev/null").c_str()) != 0)
@@ -279,8 +288,8 @@ TEST_F(ReportPageScreen, CancellingThePrintBoxWritesNothing) {
 
 TEST_F(ReportPageScreen, HtmlExportAsksForAFileAndReportsCompletion) {
     page_.LoadFile(folder_.File("r.txt"));
-    const std::string htm = folder_.File("page.htm");
-    screen_.Type(htm);
+    const std::string htm = folder_.File("export/page.htm");
+    screen_.Type("page");
     screen_.Key(KEY_ENTER);
     screen_.Key(KEY_ENTER);
     page_.ExportHtml();
@@ -296,10 +305,50 @@ TEST_F(ReportPageScreen, HtmlExportAsksForAFileAndReportsCompletion) {
     page_.ExportHtml();
     EXPECT_FALSE(screen_.HasText("HTML export complete !"));
 
-    screen_.Type(folder_.File("no/such/folder.htm"));
+    fs::create_directories(folder_.File("export/no/such"));
+    screen_.Type("no/such/folder.htm");
     screen_.Key(KEY_ENTER);
-    page_.ExportHtml();  // the file cannot be made: no notice
+    screen_.Key(KEY_ENTER);  // the refusal
+    page_.ExportHtml();
     EXPECT_FALSE(screen_.HasText("HTML export complete !"));
+    EXPECT_FALSE(fs::exists(folder_.File("export/no/such/folder.htm")));
+}
+
+// Export names are bare file names in the export folder: anything that
+// names another place is refused, and an existing file needs a yes.
+TEST_F(ReportPageScreen, ExportNamesStayInTheExportFolder) {
+    page_.LoadFile(folder_.File("r.txt"));
+    for (const char* typed : {"../x", "a/b", "..", "x\\y", "/etc/passwd"}) {
+        screen_.ClearTexts();
+        screen_.Type(typed);
+        screen_.Key(KEY_ENTER);
+        screen_.Key(KEY_ENTER);  // the refusal
+        page_.ExportHtml();
+        EXPECT_TRUE(screen_.HasText("Not saved: a file name cannot hold / \\ : or ..")) << typed;
+        EXPECT_FALSE(screen_.HasText("HTML export complete !")) << typed;
+    }
+    EXPECT_FALSE(fs::exists(folder_.File("x")));
+    EXPECT_FALSE(fs::exists(folder_.File("x.htm")));
+
+    const std::string existing = folder_.File("export/old.htm");
+    fs::create_directories(folder_.File("export"));
+    WriteWholeFile(existing, "keep me");
+    screen_.ClearTexts();
+    screen_.Type("old.htm");
+    screen_.Key(KEY_ENTER);
+    screen_.Click(585, 460);  // No
+    page_.ExportHtml();
+    EXPECT_TRUE(screen_.HasText("\"export/old.htm\" exists."));
+    EXPECT_EQ(ReadWholeFile(existing), "keep me");
+
+    screen_.Type("OLD");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // Yes
+    screen_.Key(KEY_ENTER);  // the notice
+    page_.ExportHtml();
+    EXPECT_NE(ReadWholeFile(existing).find(" Line 100\n"), std::string::npos);
+    EXPECT_EQ(ExportFileName(" box1 ", ".pdf"), "box1.pdf");
+    EXPECT_EQ(ExportFileName("Box1.PDF", ".pdf"), "Box1.PDF");
 }
 
 } // namespace

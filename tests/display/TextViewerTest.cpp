@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "records/LeaguePaths.h"
+
 #include <string>
 
 #include "display/Input.h"
@@ -17,6 +19,7 @@ protected:
         for (int i = 1; i <= 100; ++i) text += " Line " + std::to_string(i) + "\n";
         WriteWholeFile(folder_.File("report.txt"), text);
         g_BackBuffer.Fill(0xC0C0C0);  // something for the fade to darken
+        g_ProgramDir = folder_.Path();  // exports go to its "export" folder
     }
 
     HeadlessDisplay screen_;
@@ -62,9 +65,9 @@ TEST_F(TextViewerScreen, KeysScrollThePageAndRedrawOverTheSavedArea) {
 
 TEST_F(TextViewerScreen, HtmlExportButtonWritesThePageAndTheViewerGoesOn) {
     CTextViewer viewer(folder_.File("report.txt"), "RECORDS");
-    const std::string htm = folder_.File("out.htm");
+    const std::string htm = folder_.File("export/out.htm");
     screen_.Click(645, 632);
-    screen_.Type(htm);
+    screen_.Type("out");
     screen_.Key(KEY_ENTER);
     screen_.Key(KEY_ENTER);  // the notice
     screen_.Key(KEY_ESCAPE);

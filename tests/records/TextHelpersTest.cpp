@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "records/TextHelpers.h"
 #include "support/TempFolder.h"
@@ -21,18 +23,39 @@ TEST(FormatDecimal, LeadingZeroOnlyWithTwoDecimals) {
         EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
-TEST(ReadTextLine, DropsTheLastCharacterAndReadsCommaAsEmpty) {
+// Each file's lines as ReadTextLine gives them, until the end of the file.
+TEST(ReadTextLine, ReadsWholeLinesWithoutTheirLineEnds) {
+    const std::string longLine(250, 'x');
+    const std::string hugeLine(kMaxTextLine + 10, 'y');
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"line ends", "abc\nde\n", {"abc", "de"}},
+        {"last line without a line end", "abc\nabc", {"abc", "abc"}},
+        {"one character without a line end", "z", {"z"}},
+        {"CR LF", "abc\r\nde\r\n", {"abc", "de"}},
+        {"comma alone reads as empty", "a\n,\nb\n", {"a", "", "b"}},
+        {"a long line is read whole", longLine + "\nnext\n", {longLine, "next"}},
+        {"an overlong line keeps its start", hugeLine + "\nnext", {hugeLine.substr(0, kMaxTextLine), "next"}},
+        {"empty file", "", {}},
+    };
     TempFolder dir;
-    WriteWholeFile(dir.File("lines.txt"), "abc\n,\n" + std::string(250, 'x') + "\nabc");
-    std::FILE* f = std::fopen(dir.File("lines.txt").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(ReadTextLine(f), "abc");
-    EXPECT_EQ(ReadTextLine(f), "");
-    EXPECT_EQ(ReadTextLine(f), std::string(198, 'x'));  // 199 read, last removed
-    EXPECT_EQ(ReadTextLine(f), std::string(51, 'x'));   // the rest of the long line
-    EXPECT_EQ(ReadTextLine(f), "ab");                   // last line without a line end
-    EXPECT_EQ(ReadTextLine(f), "");
-    std::fclose(f);
+    for (const Case& c : cases) {
+        WriteWholeFile(dir.File("lines.txt"), c.file);
+        std::FILE* f = std::fopen(dir.File("lines.txt").c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        std::vector<std::string> lines;
+        while (!std::feof(f)) {
+            std::string line = ReadTextLine(f);
+            if (std::feof(f) && line.empty()) break;
+            lines.push_back(std::move(line));
+        }
+        std::fclose(f);
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
     EXPECT_EQ(ReadTextLine(nullptr), "");
 }
 

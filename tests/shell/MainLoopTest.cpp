@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "MainLoopFixture.h"
@@ -129,6 +130,54 @@ TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
     EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kRecords)), records);
     EXPECT_EQ(g_RecordBook, nullptr);
     EXPECT_EQ(g_Players.GetSize(), players);
+}
+
+// A team picked as the home team after it was picked as the away team is
+// refused and the home team is asked for again.
+TEST_F(MainLoopTest, ExhibitionRefusesATeamAgainstItself) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    struct NoPacing {
+        bool saved = g_CommentaryPacing;
+        NoPacing() { g_CommentaryPacing = false; }
+        ~NoPacing() { g_CommentaryPacing = saved; }
+    } noPacing;
+    ChooseMenuItem(screen, 0, 6);      // File > Exhibition Game
+    ClickAndSettle(screen, 330, 240);  // away
+    ClickAndSettle(screen, 330, 240);  // the same team as home
+    screen.Key(KEY_ENTER);             // the refusal
+    ClickAndSettle(screen, 630, 240);  // asked again: a team of the other sub-league
+    screen.Key(KEY_ESCAPE);            // closes the box score shown after the game
+    QuitWithEscapes(screen);
+    CMainScreen main;
+    RunMainScreen(main);
+    EXPECT_TRUE(screen.HasText("A team cannot play itself."));
+    EXPECT_TRUE(screen.HasText("Choose another home team."));
+    EXPECT_TRUE(screen.HasText("Box Scores"));  // the game with two teams was played
+}
+
+// Doing nothing on the main screen, the loop sleeps between its passes
+// instead of polling: it looks at the empty queue some tens of times a
+// second (enough for the news ticker), not hundreds of thousands.
+TEST_F(MainLoopTest, AnIdleMainScreenSleepsBetweenPasses) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    long long polls = 0;
+    bool quitting = false;
+    const auto start = std::chrono::steady_clock::now();
+    const auto idleFor = std::chrono::milliseconds(1000);
+    plat::SetIdleHandler([&] {
+        if (quitting) return;
+        ++polls;
+        if (std::chrono::steady_clock::now() - start < idleFor) return;
+        quitting = true;
+        QuitWithEscapes(screen);
+    });
+    CMainScreen main;
+    RunMainScreen(main);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_GE(seconds, 1.0);
+    EXPECT_LT(polls / seconds, 400.0) << polls << " looks at the queue in " << seconds << " s";
+    EXPECT_GT(polls / seconds, 20.0);  // it still steps the ticker
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
 }
 
 } // namespace

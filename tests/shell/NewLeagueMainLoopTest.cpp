@@ -27,6 +27,7 @@ TEST_F(NewLeagueMainLoopTest, CareerLeagueFromTheFileMenuBecomesTheOpenLeague) {
     screen.Type("Fresh Start");
     screen.Key(KEY_ENTER);
     ClickAndSettle(screen, 430, 500);         // "GENERATE LEAGUE"
+    screen.Key(KEY_ESCAPE);                   // "Start league with a draft ?": Yes
     QuitWithEscapes(screen);
     CMainScreen main;
     RunMainScreen(main);

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "display/Input.h"
+#include "personnel/DraftPicks.h"
+#include "personnel/DraftState.h"
 #include "platform/Random.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
@@ -22,6 +25,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "support/Headless.h"
 #include "support/TempLeagueFolder.h"
+#include "teams/RosterLevels.h"
 
 namespace {
 
@@ -67,9 +71,12 @@ TEST_F(NewLeagueTest, CareerLeagueFromTheScreenHoldsTheWholeLeagueAndOpensIt) {
     screen_.Type("Test");
     screen_.Key(KEY_ENTER);
     screen_.Click(430, 500);  // "GENERATE LEAGUE"
+    screen_.CloseWindow();    // "Start league with a draft ?": No
     CreateNewLeague();
 
     EXPECT_EQ(g_ScreenCommand, CMD_REDRAW);
+    EXPECT_TRUE(screen_.HasText("Start league with a draft ?"));
+    EXPECT_EQ(g_League.InitialDraft, 0);
     const fs::path league = Program() / "Test.lg";
     for (const char* name : {fname::kLeague, fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule,
                              fname::kPlayers, fname::kParks, fname::kParkConfig, fname::kRecords})
@@ -92,10 +99,50 @@ TEST_F(NewLeagueTest, CareerLeagueFromTheScreenHoldsTheWholeLeagueAndOpensIt) {
     EXPECT_EQ(fs::file_size(Program() / "old.lg" / fname::kLeague), kLeagueFileSize);
 }
 
+// A career league that starts with a draft: every player waits in the pool,
+// and the computer's draft gives every team a legal organisation.
+TEST_F(NewLeagueTest, CareerLeagueStartedWithADraftIsDraftedByTheComputer) {
+    CNewLeagueScreen screen;
+    screen.LeagueName = "Drafted";
+    screen_.Key(KEY_ESCAPE);  // "Start league with a draft ?": Escape is Yes
+    screen.CreateCareerLeague();
+    ASSERT_EQ(g_LeagueFolder, "Drafted.lg");
+    EXPECT_EQ(g_League.InitialDraft, 1);
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        if (!g_Players[i]->IsEmptySlot) {
+            ASSERT_EQ(g_Players[i]->IsFreeAgent, 1) << i;
+        }
+    }
+
+    CDraftState state;
+    ASSERT_TRUE(state.Load());
+    EXPECT_EQ(state.Rounds, kFantasyDraftRounds);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    picks.DraftToEnd();
+    EXPECT_TRUE(state.IsOver);
+    EXPECT_EQ(g_League.InitialDraft, 0);
+    std::set<int> owned;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        EXPECT_GE(CountFilledSlots(team, kOrganisationSlots), kFantasyDraftRounds) << n;
+        EXPECT_GT(team.CountActive(), 0) << n;
+        EXPECT_LE(team.CountActive(), g_League.RosterLimit) << n;
+        for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot) {
+            const int id = team.PlayerSlots[slot];
+            if (id != 0) {
+                EXPECT_TRUE(owned.insert(id).second) << id;
+            }
+        }
+    }
+}
+
 TEST_F(NewLeagueTest, ChallengeLeagueGivesTheChosenTeamToTheUser) {
     CNewLeagueScreen screen;
     screen.LeagueName = "Challenge";
     screen.ChallengeMode = 1;
+    screen_.CloseWindow();    // no draft
     screen_.Click(240, 236);  // the first team button of the chooser
     screen.CreateCareerLeague();
 
@@ -109,23 +156,62 @@ TEST_F(NewLeagueTest, ChallengeLeagueGivesTheChosenTeamToTheUser) {
     EXPECT_EQ(team.IsHumanControlled, 1);
 }
 
+// Each refusal says its real reason, and the screen stays open with what
+// was typed.
 TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
     fs::create_directory(Program() / "Taken.lg");
     const std::size_t entries = EntriesOfProgramFolder();
-    for (const char* name : {"../Escape", "a/b", "..", "x\\y", "c:d", "Taken"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        std::string name;
+        const char* reason;
+    };
+    const char* kSeparators = "A league name cannot hold / \\ : or ..";
+    const Case cases[] = {{"../Escape", kSeparators}, {"a/b", kSeparators}, {"..", kSeparators},
+                          {"x\\y", kSeparators},      {"c:d", kSeparators},
+                          {"Taken", "A league of that name already exists."},
+                          {std::string(200, 'N'), "The name is too long."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         screen_.ClearTexts();
         screen_.Key(KEY_ENTER);  // the notice
         CNewLeagueScreen screen;
-        screen.LeagueName = name;
-        screen.CreateCareerLeague();
-        EXPECT_TRUE(screen_.HasText("Could not create folder"));
+        screen.LeagueName = c.name;
+        screen.Generate();
+        EXPECT_TRUE(screen_.HasText("The league was not created."));
+        EXPECT_TRUE(screen_.HasText(c.reason));
+        EXPECT_EQ(g_ScreenCommand, 0);  // the screen stays open
+        EXPECT_EQ(screen.LeagueName, c.name);
         EXPECT_EQ(g_LeagueFolder, "old.lg");
         EXPECT_EQ(EntriesOfProgramFolder(), entries);
     }
     EXPECT_FALSE(fs::exists(Program().parent_path() / "Escape.lg"));
     // Nothing of the open league was written either.
     EXPECT_FALSE(fs::exists(Program() / "old.lg" / fname::kLeague));
+}
+
+// An accented name keeps its own encoding in the league, while its folder
+// is named in UTF-8, as the file system expects, and lists back as the name.
+TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
+    CNewLeagueScreen screen;
+    screen.LeagueName = "R\xE9" "cord";
+    screen.CreateCareerLeague();
+    EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9" "cord.lg");
+    EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9" "cord.lg"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "R\xE9" "cord");
+    EXPECT_EQ(LeagueFolderLabel(g_LeagueFolder), "R\xE9" "cord.lg");
+}
+
+// A typed team count above what a division holds is limited, and the user
+// is told so.
+TEST_F(NewLeagueTest, ALimitedTeamCountIsTold) {
+    CNewLeagueScreen screen;
+    screen.LeagueType = kLeagueTypeCustom;
+    screen_.Type("999");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen.ActOn(21);        // the first division of the first league
+    EXPECT_EQ(screen.TeamsPerDivision[0][0], kMaxTeamsPerDivision);
+    EXPECT_TRUE(screen_.HasText("The number was limited to 10."));
 }
 
 TEST_F(NewLeagueTest, MissingTemplateRemovesTheHalfMadeFolder) {
@@ -213,6 +299,8 @@ TEST_F(NewLeagueTest, CustomLeagueWithGeneratedPlayersHasItsTeamsStaffAndNoSched
     EXPECT_EQ(LoadPlayerCount(), 16 * 42);
     EXPECT_EQ(g_Players.GetSize(), 16 * 42);
     EXPECT_EQ(LoadCoachCount(), 16 * 6 + 24);
+    EXPECT_TRUE(screen_.HasText("INITIALIZING DRAFT"));
+    EXPECT_EQ(g_League.InitialDraft, 1);
 
     // Teams 1..8 make "League 1" division by division, 9..16 "League 2".
     const CSubLeague& second = g_League.SubLeagues[1];
@@ -230,7 +318,9 @@ TEST_F(NewLeagueTest, CustomLeagueWithGeneratedPlayersHasItsTeamsStaffAndNoSched
         EXPECT_EQ(team.RotationSize, 5);
         EXPECT_FALSE(ReadFixedBuffer(team.Name).empty());
         EXPECT_EQ(ReadFixedBuffer(team.Abbreviation), CityAbbreviation(ReadFixedBuffer(team.Name)));
-        for (int role = 0; role < kStaffRoleCount; ++role) EXPECT_GT(team.StaffIds[role], 0);
+        // The staff went to the coach market for the hiring period before the draft.
+        for (int role = 0; role < kStaffRoleCount; ++role) EXPECT_EQ(team.StaffIds[role], 0);
+        EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 0);
         EXPECT_EQ(team.TicketPrice, 7);
     }
     for (int d = 1; d <= kDaysPerYear; ++d) {

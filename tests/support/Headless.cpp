@@ -130,7 +130,7 @@ std::size_t HeadlessDisplay::PendingInput() const { return plat::PendingEvents()
 void HeadlessDisplay::QuitWhenIdle() {
     quitWhenIdle_ = true;
     idleTime_ = std::chrono::milliseconds(20);
-    idlePolls_ = 100;
+    idlePolls_ = 3;
 }
 
 void HeadlessDisplay::SetIdleLimit(std::chrono::milliseconds time, int polls) {
@@ -139,6 +139,7 @@ void HeadlessDisplay::SetIdleLimit(std::chrono::milliseconds time, int polls) {
 }
 
 void HeadlessDisplay::OnIdle() {
+    ++idlePollsTotal_;
     const auto now = std::chrono::steady_clock::now();
     // A loop waiting for input polls without pause; empty polls far apart
     // are work between steps, not waiting.

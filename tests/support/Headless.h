@@ -49,6 +49,8 @@ public:
     void Type(const std::string& text);
     void CloseWindow();
     std::size_t PendingInput() const;
+    // Empty looks at the queue so far: a loop waiting for input makes few.
+    long long IdlePolls() const { return idlePollsTotal_; }
 
     // When the script runs out, a waiting loop gets a window close (9999998)
     // soon and without a test failure: for tests that end a loop that way.
@@ -78,9 +80,11 @@ private:
     int mouseX_ = 0, mouseY_ = 0;
     bool quitWhenIdle_ = false;
     std::chrono::milliseconds idleTime_{2000};
-    int idlePolls_ = 1000;
+    // Loops sleep briefly on an empty queue, so few polls span the time.
+    int idlePolls_ = 50;
     // The current run of empty polls since the last scripted input.
     int emptyPolls_ = 0;
+    long long idlePollsTotal_ = 0;
     int stage_ = 0;  // 0 waiting, 1 close sent, 2 gave up
     std::chrono::steady_clock::time_point idleSince_, lastIdle_;
 };

@@ -2,7 +2,9 @@
 // game, and two buttons switch between them.
 #include "game/boxscore/BoxScoreViewer.h"
 
+#include "display/Boxes.h"
 #include "display/Input.h"
+#include "records/League.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 
@@ -39,7 +41,14 @@ std::span<const SPopupButton> CBoxScoreViewer::ButtonRow() const { return kButto
 
 void CBoxScoreViewer::OnCommand(int command) {
     if (command == CMD_SHOW_BOX_SCORE) Show(true);
-    if (command == CMD_SHOW_GAME_LOG) Show(false);
+    if (command != CMD_SHOW_GAME_LOG) return;
+    // With the option off no game writes a log: say so instead of an empty page.
+    if (!g_League.GenerateGameLogs) {
+        ShowNotice("Game Logs are disabled !", "Check the Sim-Options.");
+        Draw();
+        return;
+    }
+    Show(false);
 }
 
 void CBoxScoreViewer::Show(bool boxScore) {

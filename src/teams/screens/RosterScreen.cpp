@@ -238,7 +238,7 @@ void CRosterScreen::ReleaseWithCost(int playerId) {
     }
     const std::string name = FullName(*player);
     Team.ReleasePlayer(playerId, true);
-    Team.Save(Team.TeamNumber);
+    Team.SaveInPlace();
     player->IsFreeAgent = 1;
     Team.AppendTransaction("1    " + name + " has been released.");
     Team.AppendNews("1    " + name + " has been released.");
@@ -265,7 +265,7 @@ void CRosterScreen::OnCommand(int command) {
             FillFarmSystem(Team, [](const char* text) { ShowWaitBox(text); });
             Team.BuildRoster();
             RebuildLists();
-            Team.Save(Team.TeamNumber);
+            Team.SaveInPlace();
         }
         Draw();
         break;
@@ -273,5 +273,5 @@ void CRosterScreen::OnCommand(int command) {
     }
 }
 
-void CRosterScreen::BeforeNews() { Team.Save(Team.TeamNumber); }
-void CRosterScreen::OnLeave() { Team.Save(Team.TeamNumber); }
+void CRosterScreen::BeforeNews() { Team.SaveInPlace(); }
+void CRosterScreen::OnLeave() { Team.SaveInPlace(); }

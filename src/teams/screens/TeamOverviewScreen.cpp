@@ -361,7 +361,7 @@ void CTeamOverviewScreen::OnCommand(int command) {
     if (command == CMD_CONTROL) {
         // Only the user's own team changes hands in a challenge league.
         if (!g_League.ChallengeLeague) Team.IsHumanControlled = Team.IsHumanControlled ? 0 : 1;
-        Team.Save(Team.TeamNumber);
+        Team.SaveInPlace();
         Draw();
         return;
     }

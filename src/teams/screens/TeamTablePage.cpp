@@ -99,6 +99,6 @@ void CTeamTablePage::OnCommand(int command) {
 
 void CTeamTablePage::OnLeave() {
     if (!Changed) return;
-    if (AskYesNo("Save changes ?", "")) Team.Save(Team.TeamNumber);
-    else Team.Load(Team.TeamNumber);
+    if (AskYesNo("Save changes ?", "")) Team.SaveInPlace();
+    else Team.Load(Team.LoadedRecord);
 }

@@ -5,6 +5,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "game/boxscore/BoxScoreViewer.h"
+#include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "support/Headless.h"
 #include "support/TempLeagueFolder.h"
@@ -39,6 +40,7 @@ TEST_F(BoxScoreViewerScreen, KeyZeroShowsTheExhibitionBoxScore) {
 }
 
 TEST_F(BoxScoreViewerScreen, SwitchesToTheGameLogAndBackFromDisk) {
+    g_League.GenerateGameLogs = 1;
     CBoxScoreViewer viewer(12, true);
     screen_.Click(350, 632);  // Show Game Log
     screen_.Click(505, 665);  // Close
@@ -56,6 +58,35 @@ TEST_F(BoxScoreViewerScreen, SwitchesToTheGameLogAndBackFromDisk) {
     EXPECT_EQ(viewer.ShowBoxScore, 1);
     EXPECT_TRUE(screen_.HasText("Box Scores"));
     EXPECT_TRUE(screen_.HasText("   written later "));
+    g_League.GenerateGameLogs = 0;
+}
+
+// With game logs off there is no log to show: the viewer says so, as the
+// calendar does, and stays on the box score.
+TEST_F(BoxScoreViewerScreen, GameLogsOffAreToldInsteadOfAnEmptyPage) {
+    g_League.GenerateGameLogs = 0;
+    CBoxScoreViewer viewer(12, true);
+    screen_.Click(350, 632);  // Show Game Log
+    screen_.Key(KEY_ENTER);   // the notice
+    screen_.Key(KEY_ESCAPE);
+    viewer.Run();
+    EXPECT_TRUE(screen_.HasText("Game Logs are disabled !"));
+    EXPECT_TRUE(screen_.HasText("Check the Sim-Options."));
+    EXPECT_EQ(viewer.ShowBoxScore, 1);
+}
+
+// The page is readable whatever lies beneath: the popup's background is the
+// same over a white screen as over a black one.
+TEST_F(BoxScoreViewerScreen, NothingBeneathShowsThroughThePopup) {
+    plat::Rgb seen[2];
+    for (int i = 0; i < 2; ++i) {
+        g_BackBuffer.Fill(i == 0 ? 0xFFFFFF : 0x000000);
+        CBoxScoreViewer viewer(77, true);
+        seen[i] = screen_.Pixel(600, 400);  // inside the page, below its lines
+        screen_.Key(KEY_ESCAPE);
+        viewer.Run();
+    }
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 TEST_F(BoxScoreViewerScreen, AGameNeverPlayedGivesAnEmptyPageThatStillCloses) {

@@ -1,0 +1,69 @@
+#pragma once
+// Every pick of a draft: the pool of draftable players as the team on the
+// clock sees them, the computer's choice (amateur and fantasy rules), the
+// recording of a pick in the team, the player, the draft log and the team
+// history, and the batch modes to the end or to the next human team.
+#include <functional>
+#include <memory>
+
+#include "records/GlobalPools.h"
+#include "records/ItemArray.h"
+
+class CCoach;
+class CDraftState;
+class CPlayer;
+class CTeam;
+
+inline constexpr int DRAFT_NEED_ANY = 15;
+
+
+// A player's code for the draft: the primary position, or for a pitcher of
+// role 1..3 the codes 11..13.
+int DraftPositionCode(const CPlayer& player);
+// Fantasy rounds 1 to 3: whether the team has nobody at the primary
+// position (and uses the DH, for position 10).
+bool TeamLacksPosition(int position, const CTeam& team);
+// The amateur draft's need of the team: an empty field position, then
+// starters, relievers and a closer, then a thin field position.
+int FindDraftNeed(const CTeam& team);
+
+class CDraftPicks {
+public:
+    explicit CDraftPicks(CDraftState& state);
+    ~CDraftPicks();
+    CDraftPicks(const CDraftPicks&) = delete;
+    CDraftPicks& operator=(const CDraftPicks&) = delete;
+
+    // Loads the team on the clock and refills the pool with every draftable
+    // player, seen by that team's scouting director.
+    void BuildPool();
+    // One computer pick for the team on the clock; the player taken, or null
+    // when none was found (the pick is then logged as lost). The draft has
+    // advanced and the pool is rebuilt afterwards.
+    CPlayer* MakePick();
+    // A pick the user confirmed for the team on the clock.
+    void RecordHumanPick(CPlayer& player);
+    // Computer picks until the draft is over; progress gets the percentage.
+    void DraftToEnd(const std::function<void(int percent)>& progress = {});
+    // Computer picks until a human-managed team is on the clock.
+    void DraftUntilHumanTeam();
+
+    CPlayer* ChooseComputerPick(int need);
+    bool PoolHasPosition(int need) const;
+
+    CTeam& Team() { return *team_; }
+    CCoach* Scout() const { return scout_; }
+
+private:
+    void LoadTeamOnTheClock();
+    void SortPool(int (*predicate)(const CPlayer*, const CPlayer*));
+    void SortByBaseRanking();
+    CPlayer* ChooseAmateur();
+    CPlayer* ChooseFantasyEarly();
+    CPlayer* ChooseFantasyLate(bool battingOnly);
+    void Record(CPlayer* player);
+
+    CDraftState& state_;
+    std::unique_ptr<CTeam> team_;
+    CCoach* scout_ = nullptr;
+};

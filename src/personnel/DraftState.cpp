@@ -1,0 +1,154 @@
+#include "personnel/DraftState.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/AtomicFile.h"
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/Random.h"
+#include "records/Team.h"
+#include "players/PlayerGeneration.h"
+
+namespace {
+
+constexpr const char* kDraftLog = "draftlog.txt";
+
+CDraftView* g_DraftView = nullptr;
+
+std::string DraftFilePath() { return LeaguePath(fname::kDraft); }
+
+int TeamCount() { return std::clamp(g_League.ValidTeamCount(), 0, kDraftOrderSlots); }
+
+bool IsSoundState(const CDraftStateRecord& s) {
+    for (std::int32_t team : s.Order)
+        if (team < 0 || team > kMaxTeams) return false;
+    return s.Round >= 0 && s.Round <= 1000 && s.PickIndex >= 0 && s.PickIndex <= kDraftOrderSlots && s.Rounds >= 0 &&
+           s.Rounds <= 1000;
+}
+
+// The end of the draft: the phase closes; a new league's teams get their
+// finances, their minor leagues when asked, and their rosters arranged.
+void EndDraft(CDraftState& state) {
+    state.IsOver = 1;
+    if (g_League.InDraft && g_DraftView) g_DraftView->AmateurDraftOver();
+    g_League.InDraft = 0;
+    if (g_League.InitialDraft) {
+        g_League.InitTeamFinances();
+        const bool fill = g_DraftView && g_DraftView->FillMinorLeagues();
+        for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+            CTeam team;
+            team.Load(n);
+            team.TeamNumber = static_cast<std::uint8_t>(n);
+            if (fill) {
+                team.AutoManageRoster();
+                team.GenerateAutoStaff(true);
+                team.GenerateAutoDepthChart(true);
+                team.GenerateAutoLineups(true);
+                FillFarmSystem(team);
+            }
+            // Every computer team arranges its levels quietly.
+            g_League.OffseasonRosterRun = 1;
+            team.AutoManage();
+            g_League.OffseasonRosterRun = 0;
+            team.Save(n);
+        }
+    }
+    g_League.InitialDraft = 0;
+    g_League.Save();
+}
+
+} // namespace
+
+CDraftView* GetDraftView() { return g_DraftView; }
+void SetDraftView(CDraftView* view) { g_DraftView = view; }
+
+bool CDraftState::Load(std::string* error) {
+    const std::string path = DraftFilePath();
+    if (!plat::FileExists(path)) return false;
+    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
+    CDraftStateRecord record{};
+    const bool whole = file && file.Size() == kDraftFileSize && file.Read(&record, sizeof record) == sizeof record;
+    if (!whole || !IsSoundState(record)) {
+        if (error) *error = "The draft file \"" + std::string(fname::kDraft) + "\" is damaged.";
+        return false;
+    }
+    Record() = record;
+    return true;
+}
+
+bool CDraftState::Save() const {
+    const auto* bytes = reinterpret_cast<const char*>(&Record());
+    return plat::SaveFileAtomically(DraftFilePath(), std::string_view(bytes, sizeof(CDraftStateRecord)));
+}
+
+int CDraftState::TeamOnTheClock() const {
+    if (PickIndex < 1 || PickIndex > kDraftOrderSlots) return 0;
+    const int team = Order[PickIndex - 1];
+    return team >= 1 && team <= g_League.ValidTeamCount() ? team : 0;
+}
+
+bool CDraftState::IsTeamUnplaced(int team) const {
+    for (std::int32_t placed : Order)
+        if (placed == team) return false;
+    return true;
+}
+
+void CDraftState::RandomizeOrder() {
+    for (std::int32_t& slot : Order) slot = 0;
+    const int count = TeamCount();
+    for (int i = 0; i < count;) {
+        const int team = RandomInt(count);
+        if (IsTeamUnplaced(team)) Order[i++] = team;
+    }
+}
+
+void CDraftState::AdvancePick() {
+    IsStarted = 1;
+    PickIndex += IsReversed ? -1 : 1;
+    const int count = TeamCount();
+    if (PickIndex > count || PickIndex <= 0) {
+        ++Round;
+        if (Round <= Rounds) {
+            AppendLog("");
+            AppendLog("6 Round " + std::to_string(Round) + " :");
+        }
+        PickIndex = 1;
+        if (IsSerpentine) {
+            if (IsReversed) {
+                IsReversed = 0;
+            } else {
+                IsReversed = 1;
+                PickIndex = count;
+            }
+        }
+    }
+    if (Round > Rounds || HasNoDraftablePlayers()) EndDraft(*this);
+}
+
+void CDraftState::AppendLog(const std::string& line) {
+    plat::TextFile file = plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, kDraftLog), "a");
+    if (!file) return;
+    std::fputs(line.c_str(), file.get());
+    std::fputc('\n', file.get());
+}
+
+void CDraftState::StartLog() {
+    plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, kDraftLog), "w");
+    AppendLog("6  Round 1:");
+}
+
+bool IsDraftable(const CPlayer& p) {
+    return !p.IsEmptySlot && p.IsFreeAgent && (p.YearsOfService == 0 || g_League.InitialDraft);
+}
+
+bool HasNoDraftablePlayers() {
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (const CPlayer* p = g_Players[i]; p && IsDraftable(*p)) return false;
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "platform/Signals.h"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace plat {
+
+namespace {
+
+volatile std::sig_atomic_t g_requested = 0;
+
+void OnTerminationSignal(int) { g_requested = 1; }
+
+} // namespace
+
+void WatchTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() { return g_requested != 0; }
+
+void ClearTerminationRequest() { g_requested = 0; }
+
+} // namespace plat

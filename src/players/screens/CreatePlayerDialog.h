@@ -1,0 +1,24 @@
+#pragma once
+// Creating a single player on request (the free-agent pool's "create
+// player"): the "SELECT POSITION" popup, the generation and the question
+// whether he goes into the rookie draft.
+#include "display/ScreenButton.h"
+#include "records/ItemArray.h"
+
+class CPlayer;
+
+class CPositionChoicePopup : public CObject {
+public:
+    ~CPositionChoicePopup() override;
+    void Draw();
+    // 1..9 a position, 10 "Random"; 0 for Back, a closed window or any
+    // other command, which is never taken as a position.
+    int Run();
+
+    CScreenButtonArray Buttons;  // owned
+    int FocusIndex = 0;
+};
+
+int ChoosePosition();
+// The new player, a free agent saved in "players.dat"; the caller shows him.
+CPlayer* CreatePlayerOnRequest(bool youngster);

@@ -1,0 +1,40 @@
+#include "shell/EngineViews.h"
+
+#include "display/Boxes.h"
+#include "display/Input.h"
+#include "personnel/DraftState.h"
+#include "records/League.h"
+#include "shell/Commands.h"
+#include "shell/MainLoop.h"
+#include "teams/TeamLookups.h"
+#include "teams/TradeProposal.h"
+
+namespace {
+
+class CScreenTradeView : public CTradeView {
+public:
+    void IncomingOffer(int receivingTeam, int proposingTeam) override {
+        ShowNotice("Incoming Trade Proposal for " + GetTeamNameById(receivingTeam),
+                   "from " + GetTeamNameById(proposingTeam) + "!");
+        // The main loop opens the team's overview, which shows the offer first.
+        g_CurrentTeam = receivingTeam;
+        g_ScreenCommand = CMD_TEAM_OVERVIEW;
+    }
+    void OffseasonTradesRunning() override { ShowWaitBox("OFFSEASON TRADES"); }
+};
+
+class CScreenDraftView : public CDraftView {
+public:
+    void AmateurDraftOver() override { ShowNotice("Now continue with Spring Training!", "(League Menu)"); }
+    bool FillMinorLeagues() override { return AskYesNo("Fill each team's minor leagues", "with fictional players?"); }
+};
+
+CScreenTradeView g_ScreenTradeView;
+CScreenDraftView g_ScreenDraftView;
+
+} // namespace
+
+void InstallEngineViews() {
+    SetTradeView(&g_ScreenTradeView);
+    SetDraftView(&g_ScreenDraftView);
+}

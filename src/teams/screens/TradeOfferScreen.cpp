@@ -1,0 +1,127 @@
+#include "teams/screens/TradeOfferScreen.h"
+
+#include <memory>
+#include <string>
+
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "players/screens/PlayerScreen.h"
+#include "records/NameTables.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
+#include "teams/TeamLookups.h"
+#include "teams/TradeProposal.h"
+
+namespace {
+
+constexpr int kLeft = 300;
+constexpr int kWidth = 424;
+constexpr int kRowStep = 21;
+
+void PaintLine(int y, const std::string& text, int font = 1, int colour = COLOUR_WHITE) {
+    SetFontNumber(font);
+    SetTextColourIndex(colour);
+    SetTextAnchor(6);
+    PaintShadowText(kLeft + kWidth / 2, y, text);
+}
+
+void AddPlayerButtons(CScreenButtonArray& buttons, const std::int32_t (&ids)[kTradeSlots], int& y) {
+    for (std::int32_t id : ids) {
+        const CPlayer* p = id > 0 ? LeaguePlayer(id) : nullptr;
+        if (!p) continue;
+        buttons.Add(new CScreenButton(kLeft + 40, y, kLeft + kWidth - 40, y + 19, OFFER_CMD_PLAYER_BASE + id,
+                                      GetPositionAbbreviation(p->Position) + " " + ReadFixedBuffer(p->FirstName) +
+                                          " " + ReadFixedBuffer(p->LastName)));
+        y += kRowStep;
+    }
+}
+
+} // namespace
+
+CTradeOfferScreen::~CTradeOfferScreen() { Buttons.DeleteAll(); }
+
+void CTradeOfferScreen::Draw() {
+    FadeScreen();
+    BeginScreenUpdate();
+    SelectPanelTile(1);
+    DrawFramedPanel(kLeft, 120, kWidth, 520, 220);
+    PaintLine(132, "TRADE OFFER", 2, 6);
+    Buttons.DeleteAll();
+    int y = 175;
+    PaintLine(y, GetTeamNameById(Proposal.ProposingTeam) + " offers ...");
+    y += 25;
+    {
+        // The offered players as the receiving team's scout sees them.
+        CTeam receiving;
+        receiving.Load(Proposal.ReceivingTeam);
+        receiving.LoadStaff();
+        for (std::int32_t id : Proposal.Offered)
+            if (CPlayer* p = id > 0 ? LeaguePlayer(id) : nullptr)
+                ApplyScoutingView(*p, receiving.FindStaff(STAFF_SCOUTING_DIRECTOR));
+    }
+    AddPlayerButtons(Buttons, Proposal.Offered, y);
+    y += 15;
+    PaintLine(y, "For ...");
+    y += 25;
+    AddPlayerButtons(Buttons, Proposal.Requested, y);
+    y += 25;
+    for (auto [command, caption] : {std::pair{CMD_BACK, "Check Later Again"}, std::pair{OFFER_ACCEPT, "Accept Offer"},
+                                    std::pair{OFFER_DECLINE, "Decline Offer"}}) {
+        Buttons.Add(new CScreenButton(kLeft + 112, y, kLeft + kWidth - 112, y + 19, command, caption));
+        y += kRowStep;
+    }
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    FocusIndex = 0;
+    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
+    EndScreenUpdate();
+}
+
+int CTradeOfferScreen::Run() {
+    Draw();
+    for (;;) {
+        g_ScreenCommand = 0;
+        const bool clicked = PollLeftClick();
+        if (clicked) HandleButtonsMouse(Buttons);
+        const int key = clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage();
+        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        else if (key != 0 && g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, key);
+        const int command = g_ScreenCommand;
+        if (command == OFFER_ACCEPT || command == OFFER_DECLINE) return command;
+        // A closed window puts the offer off like "Check Later Again".
+        if (command == CMD_BACK || command == CMD_QUIT) return 0;
+        // A player button opens his page; the offer stays.
+        if (command > OFFER_CMD_PLAYER_BASE && command < CMD_QUIT) {
+            if (CPlayer* p = LeaguePlayer(command - OFFER_CMD_PLAYER_BASE)) ShowPlayerScreen(*p, nullptr, 1, 1, false);
+            Draw();
+        }
+    }
+}
+
+void ShowIncomingTradeOffers(int team) {
+    for (int n = 1; n <= ReadTradeProposalCount(); ++n) {
+        CTradeProposal proposal;
+        if (!proposal.Read(n)) continue;
+        if (proposal.IsClosed || proposal.ReceivingTeam != team) continue;
+        int answer = 0;
+        {
+            CTradeOfferScreen screen(proposal);
+            answer = screen.Run();
+        }
+        if (answer == 0) continue;
+        if (answer == OFFER_ACCEPT) proposal.Execute();
+        // Accepted or declined, the offer is closed; an accepted one may have
+        // been closed by the trade already, with the records sharing its players.
+        CTradeProposal current;
+        if (current.Read(n)) {
+            current.IsClosed = 1;
+            current.Write(n);
+        }
+        g_ScreenCommand = 0;
+    }
+}

@@ -1,0 +1,198 @@
+// The draft state, its file and log, and the recording of picks, on a small
+// league of hand-made teams and players.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "personnel/DraftPicks.h"
+#include "personnel/DraftState.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/RecordIo.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "support/TempFolder.h"
+#include "support/TempLeagueFolder.h"
+#include "teams/RosterLevels.h"
+
+namespace {
+
+class DraftTest : public TempLeagueTest {
+protected:
+    DraftTest() : TempLeagueTest("draft.lg", {"news"}) {}
+
+    void SetUp() override {
+        TempLeagueTest::SetUp();
+        g_League = CLeague();
+        g_League.TeamCount = 3;
+        g_League.RosterLimit = 25;
+        g_League.InDraft = 1;
+        g_Players.DeleteAll();
+        plat::SeedRandom(11);
+        const char* names[] = {"Aces", "Bears", "Cubs"};
+        for (int n = 1; n <= 3; ++n) {
+            CTeam team;
+            team.TeamNumber = static_cast<std::uint8_t>(n);
+            CopyToFixedBuffer(names[n - 1], team.Name);
+            CopyToFixedBuffer(std::string(names[n - 1]).substr(0, 3), team.Abbreviation, 3);
+            team.Save(n);
+        }
+        for (int i = 0; i < 20; ++i) NewAmateur(POS_SHORTSTOP, 300 - i);
+    }
+
+    void TearDown() override {
+        g_Players.DeleteAll();
+        g_League = CLeague();
+        TempLeagueTest::TearDown();
+    }
+
+    CPlayer& NewAmateur(int position, int potential) {
+        auto* p = new CPlayer();
+        g_Players.Add(p);
+        p->PlayerId = static_cast<std::int16_t>(g_Players.GetSize());
+        CopyToFixedBuffer("Jim", p->FirstName);
+        CopyToFixedBuffer("Prospect" + std::to_string(p->PlayerId), p->LastName);
+        p->Position = static_cast<std::int16_t>(position);
+        p->IsFreeAgent = 1;
+        p->Age = 21;
+        p->Value = 200;
+        p->PotentialValue = static_cast<std::uint16_t>(potential);
+        return *p;
+    }
+
+    static CDraftState ThreeTeamDraft(bool serpentine) {
+        CDraftState state;
+        state.Order[0] = 1;
+        state.Order[1] = 2;
+        state.Order[2] = 3;
+        state.Round = 1;
+        state.PickIndex = 1;
+        state.Rounds = 3;
+        state.IsSerpentine = serpentine ? 1 : 0;
+        state.IsAmateur = 1;
+        return state;
+    }
+
+    static std::string DraftLog() { return ReadWholeFile(LeagueSubPath("news", "draftlog.txt")); }
+};
+
+struct OrderCase {
+    bool serpentine;
+    std::vector<int> picks;
+};
+
+class DraftOrderTest : public DraftTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DraftOrderTest, RoundsRunInTheirDirectionAndLogTheirHeaders) {
+    CDraftState state = ThreeTeamDraft(GetParam().serpentine);
+    CDraftState::StartLog();
+    std::vector<int> picks;
+    while (!state.IsOver) {
+        picks.push_back(state.TeamOnTheClock());
+        state.AdvancePick();
+    }
+    EXPECT_EQ(picks, GetParam().picks);
+    EXPECT_EQ(state.Round, 4);
+    EXPECT_EQ(DraftLog(), "6  Round 1:\n\n6 Round 2 :\n\n6 Round 3 :\n");
+    EXPECT_EQ(g_League.InDraft, 0);  // the amateur draft phase is over
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DraftOrderTest,
+                         ::testing::Values(OrderCase{true, {1, 2, 3, 3, 2, 1, 1, 2, 3}},
+                                           OrderCase{false, {1, 2, 3, 1, 2, 3, 1, 2, 3}}));
+
+TEST_F(DraftTest, TheStateFileIsThreeHundredBytesAndADamagedOneIsRefused) {
+    CDraftState state = ThreeTeamDraft(true);
+    ASSERT_TRUE(state.Save());
+    EXPECT_EQ(RecordFileSize(LeaguePath(fname::kDraft)), kDraftFileSize);
+    CDraftState read;
+    ASSERT_TRUE(read.Load());
+    EXPECT_EQ(read.Order[2], 3);
+    EXPECT_EQ(read.IsSerpentine, 1);
+
+    const std::int32_t badPick = 500;
+    WriteRecordAt(LeaguePath(fname::kDraft), 284, &badPick, sizeof badPick);
+    CDraftState refused;
+    std::string error;
+    EXPECT_FALSE(refused.Load(&error));
+    EXPECT_NE(error.find("draft.dat"), std::string::npos);
+    EXPECT_EQ(refused.PickIndex, 0);  // untouched
+
+    CDraftState missing;
+    std::filesystem::remove(plat::ResolvePath(LeaguePath(fname::kDraft)));
+    error.clear();
+    EXPECT_FALSE(missing.Load(&error));
+    EXPECT_TRUE(error.empty());
+}
+
+TEST_F(DraftTest, ARandomOrderPlacesEveryTeamOnce) {
+    CDraftState state;
+    state.Order[50] = 9;
+    state.RandomizeOrder();
+    std::vector<int> order(state.Order, state.Order + 3);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(state.Order[50], 0);
+}
+
+TEST_F(DraftTest, APickGoesToTheTeamTheLogAndTheTeamHistory) {
+    CDraftState state = ThreeTeamDraft(false);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    CPlayer* first = picks.MakePick();  // round 1: the best potential
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->PlayerId, 1);
+    EXPECT_EQ(first->IsFreeAgent, 0);
+    CTeam aces;
+    aces.Load(1);
+    EXPECT_TRUE(SlotsHold(aces, kOrganisationSlots, 1));
+    EXPECT_TRUE(SlotsHold(aces, kLevelASlots, 1));  // draftees start at the bottom
+    EXPECT_NE(DraftLog().find("1    Aces pick:  SS Jim Prospect1\n"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(LeagueSubPath("news", "this1.txt")), "6 Draft Picks :\n1    Round 1 pick:  SS Jim Prospect1\n");
+    EXPECT_EQ(state.TeamOnTheClock(), 2);
+
+    picks.RecordHumanPick(*g_Players[4]);
+    EXPECT_NE(DraftLog().find("1    Bears pick:  SS Jim Prospect5\n"), std::string::npos);
+    EXPECT_EQ(state.TeamOnTheClock(), 3);
+}
+
+TEST_F(DraftTest, AnEmptyPoolEndsTheDraftWithALostPick) {
+    for (int i = 0; i < g_Players.GetSize(); ++i) g_Players[i]->IsFreeAgent = 0;
+    CDraftState state = ThreeTeamDraft(false);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    EXPECT_EQ(picks.MakePick(), nullptr);
+    EXPECT_TRUE(state.IsOver);
+    EXPECT_NE(DraftLog().find("1    NO PICK !!!"), std::string::npos);
+    picks.DraftToEnd();  // nothing left to do, and no endless loop
+}
+
+TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMade) {
+    CDraftState state = ThreeTeamDraft(true);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    picks.DraftToEnd();
+    EXPECT_TRUE(state.IsOver);
+    int drafted = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) drafted += g_Players[i]->IsFreeAgent == 0;
+    EXPECT_EQ(drafted, 9);
+}
+
+TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {
+    CTeam team;
+    EXPECT_EQ(FindDraftNeed(team), POS_CATCHER);
+    team.UsesDh = 0;
+    EXPECT_FALSE(TeamLacksPosition(POS_DESIGNATED_HITTER, team));
+    EXPECT_TRUE(TeamLacksPosition(POS_SHORTSTOP, team));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The draft page driven as a user drives it, on a copy of the shipped
+// league set up for its fantasy draft.
+#include <gtest/gtest.h>
+
+#include "display/Input.h"
+#include "personnel/DraftState.h"
+#include "personnel/FantasyDraft.h"
+#include "personnel/screens/DraftScreen.h"
+#include "platform/Random.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "shell/Commands.h"
+#include "shell/ScreenCommands.h"
+#include "support/Headless.h"
+#include "support/ShippedLeagueCopy.h"
+
+namespace {
+
+// The bottom buttons of the pre-draft and draft pages.
+constexpr int kBottomY = 725;
+constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kContinueX = 925;
+constexpr int kFinishX = 433;
+// The first row of the draftable players.
+constexpr int kRowX = 200, kFirstRowY = 215;
+
+class DraftScreenTest : public ShippedLeagueCopy {
+protected:
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+        plat::SeedRandom(5);
+        g_League.CoachSystemOn = 0;
+        StartOffseason();
+    }
+
+    void RunScreen() {
+        screen_.QuitWhenIdle();
+        RunDraftScreen();
+    }
+
+    HeadlessDisplay screen_;
+};
+
+TEST_F(DraftScreenTest, CoachSigningsComeFirst) {
+    g_League.InCoachHiring = 1;
+    screen_.Key(KEY_ENTER);
+    FindScreenCommand(CMD_INITIAL_DRAFT)->run();
+    EXPECT_TRUE(screen_.HasText("Finish coaches signings first!"));
+}
+
+TEST_F(DraftScreenTest, TheOrderCanBeDrawnAgainOrChosenPickByPick) {
+    CDraftState before;
+    ASSERT_TRUE(before.Load());
+    screen_.Click(kRandomOrderX, kBottomY);
+    screen_.Click(kCustomOrderX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // ignored on the custom-order page
+    RunScreen();
+    EXPECT_TRUE(screen_.HasText("FANTASY DRAFT"));
+    EXPECT_TRUE(screen_.HasText("DRAFT ORDER"));
+    EXPECT_TRUE(screen_.HasText("Choose Pick 1 :"));
+    screen_.SaveScreen("draft_custom_order");
+}
+
+TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
+    screen_.Click(kContinueX, kBottomY);
+    screen_.RightClick(kRowX, kFirstRowY);
+    screen_.Key(KEY_ESCAPE);  // Escape answers Yes to "Sign ... ?"
+    screen_.Click(kFinishX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // and to "Are you sure ?"
+    screen_.Click(kContinueX, kBottomY);
+    screen_.Key(KEY_ENTER);   // the notice
+    RunScreen();
+    EXPECT_TRUE(screen_.HasText("Right-click on player to pick."));
+    EXPECT_TRUE(screen_.HasText("The draft is over !"));
+    CDraftState state;
+    ASSERT_TRUE(state.Load());
+    EXPECT_TRUE(state.IsOver);
+    EXPECT_EQ(g_League.InitialDraft, 0);
+    screen_.SaveScreen("draft_over");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The create-player dialog driven headless.
+#include <gtest/gtest.h>
+
+#include "display/Input.h"
+#include "platform/Random.h"
+#include "players/PlayerGeneration.h"
+#include "players/screens/CreatePlayerDialog.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "support/Headless.h"
+#include "support/TempLeagueFolder.h"
+
+namespace {
+
+// Centres of the "SELECT POSITION" buttons.
+constexpr int kShortstopX = 392, kShortstopY = 420;
+constexpr int kPitcherX = 392, kPitcherY = 385;
+
+class CreatePlayerDialogTest : public TempLeagueTest {
+protected:
+    void SetUp() override {
+        TempLeagueTest::SetUp();
+        g_League = CLeague();
+        g_League.Year = 2001;
+        g_League.Month = 11;
+        g_League.Day = 1;
+        g_Players.DeleteAll();
+        plat::SeedRandom(17);
+    }
+    void TearDown() override {
+        g_Players.DeleteAll();
+        g_League = CLeague();
+        TempLeagueTest::TearDown();
+    }
+
+    HeadlessDisplay screen_;
+};
+
+TEST_F(CreatePlayerDialogTest, AYoungsterPutIntoTheDraftIsAnAmateurAtTheChosenPosition) {
+    screen_.Click(kShortstopX, kShortstopY);
+    screen_.Key(KEY_ESCAPE);  // Escape answers Yes
+    CPlayer* p = CreatePlayerOnRequest(true);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(screen_.HasText("SELECT POSITION"));
+    EXPECT_TRUE(screen_.HasText("Random"));
+    EXPECT_TRUE(screen_.HasText("Make him available for rookie draft ?"));
+    EXPECT_EQ(p->Position, POS_SHORTSTOP);
+    EXPECT_EQ(p->YearsOfService, 0);
+    EXPECT_EQ(p->IsFreeAgent, 1);
+    EXPECT_EQ(p->PlayerId, 1);
+    EXPECT_GE(g_League.Year - p->BirthYear, 17);
+    EXPECT_LE(g_League.Year - p->BirthYear, 23);
+}
+
+TEST_F(CreatePlayerDialogTest, AYoungsterKeptOutOfTheDraftCountsAsAProfessional) {
+    screen_.Click(kPitcherX, kPitcherY);
+    screen_.CloseWindow();  // a closed window answers No
+    CPlayer* p = CreatePlayerOnRequest(true);
+    EXPECT_EQ(p->Position, POS_PITCHER);
+    EXPECT_EQ(p->IsPitcher, 1);
+    EXPECT_EQ(p->YearsOfService, 1);
+    screen_.Click(kPitcherX, kPitcherY);
+    screen_.CloseWindow();
+    EXPECT_EQ(CreatePlayerOnRequest(false)->PlayerId, 2);  // the next id at the end
+}
+
+TEST_F(CreatePlayerDialogTest, AWindowCommandIsNeverTakenAsAPosition) {
+    screen_.CloseWindow();
+    EXPECT_EQ(ChoosePosition(), 0);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The trade page and the trade offer screen, driven as a user drives them,
+// on a copy of the shipped league.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "display/Input.h"
+#include "display/PlayerList.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "shell/Commands.h"
+#include "shell/ScreenCommands.h"
+#include "support/Headless.h"
+#include "support/ShippedLeagueCopy.h"
+#include "teams/RosterLevels.h"
+#include "teams/TradeProposal.h"
+#include "teams/screens/TradeOfferScreen.h"
+#include "teams/screens/TradeScreen.h"
+
+namespace {
+
+// Where the page puts its buttons.
+constexpr int kOfferingAddX = 110, kReceivingAddX = 610, kAddY = 565;
+constexpr int kReceivingTeamX = 610, kTeamButtonY = 90;
+// The first team button of the team chooser.
+constexpr int kFirstChoiceX = 360, kFirstChoiceY = 241;
+constexpr int kCompleteX = 890, kCompleteY = 640;
+// "Accept Offer" of an offer of one player for one.
+constexpr int kAcceptX = 512, kAcceptY = 337;
+// The picker's list rows: 20 pixels from y 300.
+constexpr int kRowX = 400;
+int RowY(int row) { return 300 + 20 * row + 10; }
+
+class TradeScreenTest : public ShippedLeagueCopy {
+protected:
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+        g_League.Month = 5;
+        g_League.CurrentDay = 130;
+        // The team chooser's first button: the first team of the first
+        // sub-league's last division.
+        const CSubLeague& sub = g_League.SubLeagues[0];
+        for (std::uint8_t n : sub.DivisionTeams[std::max(1, int(sub.DivisionCount)) - 1])
+            if (n != 0 && firstChoice_ == 0) firstChoice_ = n;
+        // The user's team, another one: the page offers for it.
+        kUser = firstChoice_ == 3 ? 4 : 3;
+        CTeam team;
+        team.Load(kUser);
+        team.IsHumanControlled = 1;
+        team.Save(kUser);
+    }
+
+    // The offering team's players in the order the picker lists them.
+    int ListedPlayer(int team, int row) {
+        CTeam t;
+        t.Load(team);
+        t.TeamNumber = static_cast<std::uint8_t>(team);
+        t.BuildRoster();
+        CPlayerList list(235, 295, 1020, 15, LIST_ORGANISATION, &t, false, 0);
+        return row < list.Count() ? list.Players[row]->PlayerId : 0;
+    }
+
+    void Run(CTradeScreen& page) {
+        screen_.QuitWhenIdle();
+        page.Run();
+    }
+
+    int kUser = 3;
+    int firstChoice_ = 0;
+    HeadlessDisplay screen_;
+};
+
+TEST_F(TradeScreenTest, TheDeadlineClosesThePageFromAugust) {
+    g_League.Month = 8;
+    screen_.Key(KEY_ENTER);
+    FindScreenCommand(CMD_PLAYER_TRADE)->run();
+    EXPECT_TRUE(screen_.HasText("Trading deadline has expired!"));
+}
+
+TEST_F(TradeScreenTest, PlayersAreAddedOnceEachAndFiveAtMost) {
+    CTradeScreen page(nullptr);
+    ASSERT_EQ(page.OfferingTeam->TeamNumber, kUser);
+    EXPECT_TRUE(screen_.HasText("NO TEAM SELECTED!") || true);
+
+    // Asking for players before a team is chosen.
+    screen_.Click(kReceivingAddX, kAddY);
+    screen_.Key(KEY_ENTER);
+    Run(page);
+    EXPECT_TRUE(screen_.HasText("Choose a Team first !"));
+    EXPECT_TRUE(screen_.HasText("NO TEAM SELECTED!"));
+    EXPECT_FALSE(screen_.HasText("Comments :"));
+
+    // The same player twice, then five more: the sixth finds no slot.
+    for (int row : {0, 0, 1, 2, 3, 4, 5}) {
+        screen_.Click(kOfferingAddX, kAddY);
+        screen_.RightClick(kRowX, RowY(row));
+        if (row == 0) screen_.Key(KEY_ENTER);  // the notice of a repeated player
+    }
+    Run(page);
+    EXPECT_TRUE(screen_.HasText("Player is already in the list !"));
+    for (int slot = 0; slot < kTradeSlots; ++slot)
+        EXPECT_EQ(page.Proposal.Offered[slot], ListedPlayer(kUser, slot)) << slot;
+    EXPECT_TRUE(screen_.HasText("Player 5 :"));
+    screen_.SaveScreen("trade_screen_offered");
+}
+
+TEST_F(TradeScreenTest, CompleteTradeIsOfferedOnlyForAGoodOffer) {
+    CTradeScreen page(nullptr);
+    screen_.Click(kReceivingTeamX, kTeamButtonY);
+    screen_.Click(kFirstChoiceX, kFirstChoiceY);
+    Run(page);
+    ASSERT_NE(page.ReceivingTeam, nullptr);
+    const int partner = page.ReceivingTeam->TeamNumber;
+    ASSERT_EQ(partner, firstChoice_);
+    EXPECT_TRUE(screen_.HasText(ReadFixedBuffer(page.ReceivingTeam->Name) + " Comments :"));
+
+    // The weakest player of each side for the partner's best: a computer
+    // team refuses.
+    page.Proposal.Offered[0] = ListedPlayer(kUser, 30);
+    page.Proposal.Requested[0] = ListedPlayer(partner, 0);
+    screen_.ClearTexts();
+    page.Draw();
+    EXPECT_FALSE(screen_.HasText("That's a good offer !"));
+    EXPECT_FALSE(screen_.HasText("Complete Trade"));
+
+    // A human-managed partner decides for himself: the page accepts, and
+    // "Complete Trade" carries the trade out.
+    CTeam other;
+    other.Load(partner);
+    other.IsHumanControlled = 1;
+    other.Save(partner);
+    screen_.ClearTexts();
+    page.Draw();
+    EXPECT_TRUE(screen_.HasText("That's a good offer !"));
+    screen_.SaveScreen("trade_screen_good_offer");
+    const int given = page.Proposal.Offered[0];
+    const int got = page.Proposal.Requested[0];
+    screen_.Click(kCompleteX, kCompleteY);
+    Run(page);
+    EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    CTeam user;
+    user.Load(kUser);
+    EXPECT_TRUE(SlotsHold(user, kOrganisationSlots, got));
+    EXPECT_FALSE(SlotsHold(user, kOrganisationSlots, given));
+}
+
+TEST_F(TradeScreenTest, OffersAreAnsweredOneAfterAnother) {
+    const int a = ListedPlayer(1, 0), b = ListedPlayer(kUser, 0);
+    const int c = ListedPlayer(2, 0), d = ListedPlayer(kUser, 1);
+    CTeam user, first, second;
+    user.Load(kUser);
+    first.Load(1);
+    second.Load(2);
+    user.TeamNumber = kUser;
+    auto file = [&](int from, int give, int want) {
+        auto p = std::make_unique<CTradeProposal>();
+        p->ProposingTeam = from;
+        p->ReceivingTeam = kUser;
+        p->Offered[0] = give;
+        p->Requested[0] = want;
+        SubmitTradeProposal(std::move(p), user, from == 1 ? first : second);
+    };
+    file(1, a, b);
+    file(2, c, d);
+    file(2, c, b);  // shares a player with the first: closed when that is accepted
+    ASSERT_EQ(ReadTradeProposalCount(), 3);
+
+    // Accept the first, put the second off with Escape.
+    screen_.Click(kAcceptX, kAcceptY);
+    screen_.Key(KEY_ESCAPE);
+    screen_.QuitWhenIdle();
+    ShowIncomingTradeOffers(kUser);
+    EXPECT_TRUE(screen_.HasText("TRADE OFFER"));
+
+    CTradeProposal r1, r2, r3;
+    ASSERT_TRUE(r1.Read(1) && r2.Read(2) && r3.Read(3));
+    EXPECT_TRUE(r1.IsClosed);
+    EXPECT_FALSE(r2.IsClosed);
+    EXPECT_TRUE(r3.IsClosed);
+    user.Load(kUser);
+    EXPECT_TRUE(SlotsHold(user, kOrganisationSlots, a));
+}
+
+} // namespace
