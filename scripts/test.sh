@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test, builds the engine alone as a
-# Release build without the display libraries and runs its tests, then runs
+# optimised build without the display libraries and runs its tests, then runs
 # each fuzz target for a short bounded time. Every build treats warnings as
 # errors.
 set -euo pipefail
@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
 
 # The engine tier needs no SDL, cairo or CUPS: optimised, without sanitizers.
-cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVELK_ENGINE_ONLY=ON -DVELK_WERROR=ON
 cmake --build build/engine -j "$JOBS"
 (cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)

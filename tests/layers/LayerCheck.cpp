@@ -41,7 +41,7 @@ std::string CLayerOrder::NameOf(int rank) const {
 
 std::vector<SLayerViolation> CheckLayers(const fs::path& srcRoot, const CLayerOrder& order,
                                          const std::vector<SAllowedInclude>& allowed) {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)")");
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<SLayerViolation> found;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot))
