@@ -14,6 +14,7 @@
 
 #include "../tests/game/AverageLeague.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "game/InjuryTable.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
@@ -87,7 +88,7 @@ void BM_FullGame(benchmark::State& state) {
     SAverageLeague league;
     long runs = 0;
     for (auto _ : state) {
-        CGame game(1, 2, true, false, 1);
+        CGame game(1, 2, NullGameView(), false, 1);
         game.Play();
         runs += game.AwayRuns + game.HomeRuns;
         benchmark::DoNotOptimize(runs);
@@ -112,7 +113,7 @@ void RunShippedLeagueGames(benchmark::State& state, bool simulateMinors) {
         const int home = 1 + n % teams;
         const int away = 1 + (home + n / teams % (teams - 1)) % teams;
         ++n;
-        CGame game(home, away, true, false, 1000 + n);
+        CGame game(home, away, NullGameView(), false, 1000 + n);
         if (game.CanBePlayed) game.Play();
         runs += game.AwayRuns + game.HomeRuns;
         benchmark::DoNotOptimize(runs);

@@ -12,6 +12,7 @@
 
 #include "../tests/game/AverageLeague.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
 
@@ -38,7 +39,7 @@ void BM_HiddenGame(benchmark::State& state) {
     SBenchLeague league;
     long runs = 0;
     for (auto _ : state) {
-        auto game = std::make_unique<CGame>(1, 2, true, false, 1);
+        auto game = std::make_unique<CGame>(1, 2, NullGameView(), false, 1);
         game->Play();
         runs += game->AwayRuns + game->HomeRuns;
         benchmark::DoNotOptimize(runs);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
-# for a short bounded time.
+# UndefinedBehaviorSanitizer, runs every test, builds the engine alone as a
+# optimised build without the display libraries and runs its tests, then runs
+# each fuzz target for a short bounded time. Every build treats warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +15,12 @@ cmake --build build/test -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
+
+# The engine tier needs no SDL, cairo or CUPS: optimised, without sanitizers.
+cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELK_ENGINE_ONLY=ON -DVELK_WERROR=ON
+cmake --build build/engine -j "$JOBS"
+(cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

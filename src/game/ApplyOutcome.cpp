@@ -6,6 +6,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 #include "records/Random.h"
@@ -70,10 +71,10 @@ void CGame::HandleFieldInjury(int situation, void (CGame::*replace)(), bool repl
     ReportEvent(MakeEventCode(EVT_INJURY, 0, 0, situation / 10, situation % 10));
     if (replaceBeforePause) (this->*replace)();
     ReportEvent(EVT_PAUSE);
-    if (!NoDisplay) WaitForKeyOrClick();
+    View->WaitForKeyOrClick(*this);
     if (!replaceBeforePause) (this->*replace)();
     InjuryOnPlay = false;
-    if (!NoDisplay) DrawGameScreen();
+    View->DrawGameScreen(*this);
     CommentaryRow = 1;
     CommentaryWindowOpen = false;
 }
@@ -136,7 +137,7 @@ void CGame::ApplyOutcome(int outcome) {
         return;
     }
     if (PitchingTactic != TACTIC_INTENTIONAL_WALK) SimulateCount(Outcome);
-    if (!NoDisplay) DrawLineScore();
+    View->DrawLineScore(*this);
 
     PlayOutcomeHandler(Outcome);
     if (ConvertedOutcome) {
@@ -181,10 +182,10 @@ void CGame::ApplyOutcome(int outcome) {
             Pitcher->GameStatus = GAME_STATUS_EJECTED;
             Batter->GameStatus = GAME_STATUS_EJECTED;
             ReportEvent(EVT_PAUSE);
-            if (!NoDisplay) WaitForKeyOrClick();
+            View->WaitForKeyOrClick(*this);
             ReplaceInjuredPitcher();
             ReplaceRunnerOnFirst();
-            if (!NoDisplay) DrawGameScreen();
+            View->DrawGameScreen(*this);
             CommentaryWindowOpen = false;
             CommentaryRow = 1;
         }
@@ -221,11 +222,11 @@ void CGame::ApplyOutcome(int outcome) {
         if (batterRunner && RollInjury(batterRunner, INJURY_SITUATION_RUNNER_TO_THIRD)) {
             InjuryOnPlay = true;
             ReportEvent(MakeEventCode(EVT_INJURY, 0, 0, 1, 5));
-            if (kind == PA_TRIPLE || !NoDisplay) ReportEvent(EVT_PAUSE);
-            if (!NoDisplay) WaitForKeyOrClick();
+            if (kind == PA_TRIPLE || IsDisplayed()) ReportEvent(EVT_PAUSE);
+            View->WaitForKeyOrClick(*this);
             ReplaceInjuredRunner();
             InjuryOnPlay = false;
-            if (!NoDisplay) DrawGameScreen();
+            View->DrawGameScreen(*this);
             CommentaryRow = 1;
             CommentaryWindowOpen = false;
         }

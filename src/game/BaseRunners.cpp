@@ -5,6 +5,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -97,7 +98,7 @@ void CGame::AdvanceAllRunners(int bases) {
 
 bool CGame::AskRunnerDecision(int base, bool isTagUp) {
     if (!HumanBaserunning[BattingSide] || (base == 3 && isTagUp && FlyBallDepth == 3)) return true;
-    return AskHumanRunnerDecision(base, isTagUp);
+    return View->AskRunnerDecision(*this, base, isTagUp);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // fouled bunts or a missed squeeze.
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -219,7 +220,7 @@ bool CGame::Bunt(int kind) {
         PitchStrikes = RandomInt(2) - 1;
         AddToCount(PitchBalls, PitchStrikes);
     }
-    if (!NoDisplay) DrawLineScore();
+    View->DrawLineScore(*this);
     if (Strikes == 2 && kind != BUNT_SQUEEZE && 5 * Batter->SacrificeBunt + 30 < RandomInt(100)) {
         // The third strike is bunted foul.
         ReportEvent(MakeEventCode(EVT_BUNT_STRIKEOUT));

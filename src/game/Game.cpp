@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "game/EventCodes.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "records/League.h"
 #include "records/Park.h"
 #include "records/Player.h"
@@ -142,7 +142,7 @@ void CGame::ReportEvent(int code) {
     }
     if (EventTap) EventTap(code);
     WriteEventLog(code);
-    if (!NoDisplay) ShowEventCommentary(code);
+    if (IsDisplayed()) ShowEventCommentary(code);
 }
 
 const CPlayer& CGame::FielderOrBlank(int position) const {

@@ -21,6 +21,7 @@
 #include "records/Park.h"
 #include "records/ItemArray.h"
 
+class CGameView;
 class CPlayer;
 class CTeam;
 class CCoach;
@@ -74,8 +75,9 @@ struct SFirstReached {
 class CGame : public CObject {
 public:
     // Loads both teams (team numbers from 1), checks the rosters and sets
-    // the game up; CanBePlayed tells whether Play may run it.
-    CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibition, int gameKey);
+    // the game up on the view (NullGameView() for a hidden game; the view
+    // must outlive the game); CanBePlayed tells whether Play may run it.
+    CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhibition, int gameKey);
     // The post-game work.
     ~CGame() override;
     CGame(const CGame&) = delete;
@@ -138,6 +140,18 @@ public:
     void AddGameNote(const std::string& text);
     void WriteLogLine(const std::string& text);
 
+    // ---- The view (GameView.h) ----
+    // The view the game is played on now: its own view, or the null view
+    // while a displayed game simulates until an inning.
+    CGameView* View = nullptr;
+    // The view the game was made with (or moved to by ShowOn).
+    CGameView* OwnView = nullptr;
+    // A person watches the play now.
+    bool IsDisplayed() const;
+    // Plays the rest of the game on another view (tests: a hidden set-up
+    // shown from its first pitch).
+    void ShowOn(CGameView& view) { View = OwnView = &view; }
+
     // ---- Events (Game.cpp; receivers in GameHooks.cpp) ----
     // The only way out for event codes: the game log first, then the
     // commentary of a displayed game.
@@ -177,7 +191,6 @@ public:
     void MoveRunnerFromFirst(int bases);
     void AdvanceAllRunners(int bases);  // third, second, then first
     bool AskRunnerDecision(int base, bool isTagUp);
-    bool AskHumanRunnerDecision(int base, bool isTagUp);
     void RunnerFromThirdTriesToScore(bool isTagUp);
     void RunnerFromSecondTriesForThird(bool isTagUp);
     bool TryThrowOutTrailingRunner(int result);
@@ -226,20 +239,8 @@ public:
     void WriteEventLog(int code);
     void ShowEventCommentary(int code);
     void LogInningHeader(int mode);
-    // Game screens and waits of a displayed game.
-    void DrawGameScreen();
-    void DrawLineScore();
-    void WaitForKeyOrClick();
-    void PromptPitchingStrategy();
-    void PromptDefensiveAlignment();
-    void PromptOffensiveStrategy();
-    void PromptContinuePlay();
+    // Set-up work of a game (everything shown goes through View).
     void ShowSetupNotice(const std::string& first, const std::string& second);
-    void LoadParkPictures();
-    void RunGameOptionsScreen();
-    void ResumeDisplay();
-    bool RunPregameScreen();  // true: back to the lineups
-    void RunLineupScreen(int side);
     void ComputeHotColdForm();
     void ComputeLeaderRanks();
     void CreateOutOfTownGames();
@@ -287,7 +288,6 @@ public:
     // ---- Identity, phase and options ----
     int GameKey = 0;
     bool IsExhibition = false;
-    bool NoDisplay = true;
     bool IsOutOfTownGame = false;
     bool IsRestarted = false;
     bool CanBePlayed = false;

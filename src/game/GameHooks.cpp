@@ -6,8 +6,9 @@
 // screen. The parts that arrive replace the bodies here, not the callers.
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "game/commentary/CommentaryDispatch.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/gamelog/GameLog.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -18,28 +19,28 @@ void CGame::WriteEventLog(int code) { WriteGameLogEvent(*this, code); }
 void CGame::ShowEventCommentary(int code) { ReportToCommentary(*this, code); }
 void CGame::LogInningHeader(int /*mode*/) { WriteLogInningHeader(*this); }
 
-// ---- Screens and waits of a displayed game ----
+// ---- The view and set-up ----
+
+bool CGame::IsDisplayed() const { return View->ShowsPlay(); }
 
 void CGame::ShowSetupNotice(const std::string& first, const std::string& second) {
     SetupNotice[0] = first;
     SetupNotice[1] = second;
 }
-void CGame::LoadParkPictures() {}
-void CGame::RunGameOptionsScreen() {}
-void CGame::ResumeDisplay() {}
-void CGame::DrawGameScreen() {}
-void CGame::DrawLineScore() {}
-void CGame::WaitForKeyOrClick() {}
-void CGame::PromptPitchingStrategy() { PitchingTactic = TACTIC_NONE; }
-void CGame::PromptDefensiveAlignment() { DefensiveAlignment = TACTIC_NONE; }
-void CGame::PromptOffensiveStrategy() { OffensiveTactic = TACTIC_NONE; }
-void CGame::PromptContinuePlay() {}
-bool CGame::RunPregameScreen() { return false; }
-void CGame::RunLineupScreen(int /*side*/) {}
 void CGame::ComputeHotColdForm() {}
 void CGame::CreateOutOfTownGames() {}
 void CGame::CheckJumpIn() {}
-bool CGame::AskHumanRunnerDecision(int /*base*/, bool /*isTagUp*/) { return true; }
+
+// ---- The null view ----
+
+void CNullGameView::PromptPitchingStrategy(CGame& game) { game.PitchingTactic = TACTIC_NONE; }
+void CNullGameView::PromptDefensiveAlignment(CGame& game) { game.DefensiveAlignment = TACTIC_NONE; }
+void CNullGameView::PromptOffensiveStrategy(CGame& game) { game.OffensiveTactic = TACTIC_NONE; }
+
+CGameView& NullGameView() {
+    static CNullGameView view;
+    return view;
+}
 
 // ---- End of the game, records and stories ----
 

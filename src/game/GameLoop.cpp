@@ -4,6 +4,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Random.h"
@@ -36,7 +37,7 @@ void CGame::RunPitchStep(bool inPlay) {
         CopyManagerTendencies();
     }
     ScoredRunners.clear();
-    if (!NoDisplay) DrawGameScreen();
+    View->DrawGameScreen(*this);
     RedrawNeeded = false;
     CommentaryRow = 1;
 
@@ -61,7 +62,7 @@ void CGame::RunPitchStep(bool inPlay) {
 
     // The end of a simulate-until run shows the game again.
     if (Inning == SimulateUntilInning && SimulatingUntil) {
-        NoDisplay = false;
+        View = OwnView;
         SimulatingUntil = false;
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
             HumanOffense[side] = SavedHumanFlags[side][0];
@@ -71,33 +72,33 @@ void CGame::RunPitchStep(bool inPlay) {
         }
         std::fill(std::begin(DefensiveChanges), std::end(DefensiveChanges), 0);
         PitchingChangePending = false;
-        ResumeDisplay();
+        View->ResumeDisplay(*this);
         for (int side : {SIDE_AWAY, SIDE_HOME})
             if (CPlayer* p = TeamOfSide(side)->GameFielders[POS_PITCHER]) p->IntroducedInGame = 1;
     }
 
     std::fill(std::begin(DefensiveChanges), std::end(DefensiveChanges), 0);
     PlayEndedStep = false;
-    if (!NoDisplay && RedrawNeeded) DrawGameScreen();
+    if (RedrawNeeded) View->DrawGameScreen(*this);
 
     // Prompts to human managers, then the computer's choices.
     const bool anyHuman = HumanOffense[0] || HumanOffense[1] || HumanDefense[0] || HumanDefense[1];
-    if (!anyHuman && !SimulatingUntil && !NoDisplay) {
-        PromptContinuePlay();
+    if (!anyHuman && !SimulatingUntil && IsDisplayed()) {
+        View->PromptContinuePlay(*this);
         if (QuitRequested) return;
     }
     auto simulateUntilSwitch = [this] {
-        if (!SimulatingUntil || NoDisplay) return;
-        NoDisplay = true;
+        if (!SimulatingUntil || !IsDisplayed()) return;
+        View = &NullGameView();
         for (int side : {SIDE_AWAY, SIDE_HOME})
             HumanOffense[side] = HumanDefense[side] = HumanSubstitutions[side] = HumanBaserunning[side] = false;
     };
     while (true) {
-        PromptPitchingStrategy();
+        View->PromptPitchingStrategy(*this);
         if (QuitRequested) return;
         simulateUntilSwitch();
         MakeComputerTacticChoice(1);
-        PromptDefensiveAlignment();
+        View->PromptDefensiveAlignment(*this);
         if (QuitRequested) return;
         simulateUntilSwitch();
         if (BackToPitchMenu) {
@@ -105,7 +106,7 @@ void CGame::RunPitchStep(bool inPlay) {
             continue;
         }
         MakeComputerTacticChoice(2);
-        PromptOffensiveStrategy();
+        View->PromptOffensiveStrategy(*this);
         if (QuitRequested) return;
         simulateUntilSwitch();
         if (BackToPitchMenu) {
@@ -116,9 +117,9 @@ void CGame::RunPitchStep(bool inPlay) {
     }
     MakeComputerTacticChoice(3);
     MenuMode = 4;
-    if (!NoDisplay) {
+    if (IsDisplayed()) {
         CommentaryRow = 1;
-        DrawGameScreen();
+        View->DrawGameScreen(*this);
     }
 
     // A play before the pitch by the offensive tactic.
@@ -159,13 +160,13 @@ void CGame::RunPitchStep(bool inPlay) {
     if (EndWithoutPlateAppearance) EndPlateAppearance();
 
     TrackLeadChanges();
-    if (!NoDisplay && !SkipPause) {
+    if (IsDisplayed() && !SkipPause) {
         CommentaryWindowOpen = true;
         ReportEvent(EVT_PAUSE);
         CommentaryWindowOpen = false;
         SkipPause = false;
         CommentaryRow = 1;
-        WaitForKeyOrClick();
+        View->WaitForKeyOrClick(*this);
     }
     ScoredRunners.clear();
 }
@@ -218,7 +219,7 @@ void CGame::EndPlateAppearance() {
             for (CLineupSpot& spot : WorkTeam->GameLineup)
                 if (spot.Position == POS_PINCH_HITTER || spot.Position == POS_PINCH_RUNNER) spot.Position = POS_NONE;
             if (HumanSubstitutions[FieldingSide]) {
-                RunLineupScreen(FieldingSide);
+                View->RunLineupScreen(*this, FieldingSide);
                 SkipPause = true;
             } else {
                 if (!IsLineupComplete(WorkTeam, true)) RepairLineup();

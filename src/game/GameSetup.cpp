@@ -7,6 +7,8 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
+#include "game/boxscore/BoxScorePaths.h"
 #include "records/Coach.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -81,7 +83,8 @@ long long NowMilliseconds() {
 
 } // namespace
 
-CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibition, int gameKey) {
+CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhibition, int gameKey)
+    : View(&view), OwnView(&view) {
     IsOutOfTownGame = false;
     ShowScoreboard = false;
     MonthIndex = LeagueMonthIndex();
@@ -100,8 +103,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
         }
     }
 
-    LogFile = plat::OpenTextFile(LeagueSubPath(fname::kBoxFolder, "log" + std::to_string(gameKey) + ".txt"), "w+t");
-    NoDisplay = noDisplay;
+    LogFile = plat::OpenTextFile(GameLogPath(gameKey), "w+t");
     Norms = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                            g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
                                            g_League.NormHomeRuns, g_League.NormWalks, g_League.NormStrikeouts,
@@ -116,7 +118,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
     for (std::int16_t* f : {&MatchupPark.AvgFactorVsRight, &MatchupPark.DoublesFactor, &MatchupPark.TriplesFactor,
                             &MatchupPark.HrFactorVsRight, &MatchupPark.AvgFactorVsLeft, &MatchupPark.HrFactorVsLeft})
         if (*f <= 0) *f = 100;
-    if (!NoDisplay) LoadParkPictures();
+    View->LoadParkPictures(*this);
     RecordBook = g_RecordBook.get();
 
     if (!CheckRosters()) return;
@@ -125,8 +127,8 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
     AwayTeam()->LoadStaff();
     HomeTeam()->LoadStaff();
     UseDH = HomeTeam()->UsesDh != 0;
-    ShowScoreboard = !NoDisplay;
-    if (!NoDisplay) RunGameOptionsScreen();
+    ShowScoreboard = IsDisplayed();
+    View->RunGameOptionsScreen(*this);
     if (IsExhibition) ShowScoreboard = false;
 
     CTeam* scoutTeam = HomeTeam();
@@ -142,7 +144,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
     Inning = 1;
     InningsPlayed = 1;
     IsPostseasonGame = IsPostseason() && !IsExhibition;
-    if (!NoDisplay) ComputeLeaderRanks();
+    if (IsDisplayed()) ComputeLeaderRanks();
     BattingOrderIndex[SIDE_AWAY] = BattingOrderIndex[SIDE_HOME] = 0;
     BattingSide = SIDE_AWAY;
     FieldingSide = SIDE_HOME;
@@ -156,9 +158,9 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, bool noDisplay, bool exhibi
         SetUpLineup(SIDE_HOME);
         SetUpLineup(SIDE_AWAY);
         for (int side : {SIDE_AWAY, SIDE_HOME})
-            if (HumanSubstitutions[side]) RunLineupScreen(side);
+            if (HumanSubstitutions[side]) View->RunLineupScreen(*this, side);
         ComputeHotColdForm();
-        backToLineups = !NoDisplay && RunPregameScreen();
+        backToLineups = View->RunPregameScreen(*this);
     } while (backToLineups);
 
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
@@ -190,7 +192,7 @@ void CGame::LoadSide(int side, int teamNumber) {
     team->BuildActiveList();
     if (IsExhibition) ClearTeamGameStatuses(*team);
     WorkTeam = team;
-    const bool human = team->IsHumanControlled && !NoDisplay;
+    const bool human = team->IsHumanControlled && IsDisplayed();
     HumanOffense[side] = HumanDefense[side] = HumanSubstitutions[side] = HumanBaserunning[side] = human;
 }
 
@@ -283,7 +285,7 @@ void CGame::CheckStartingPitcher(int side) {
 void CGame::SetUpLineup(int side) {
     CTeam* team = TeamOfSide(side);
     WorkTeam = team;
-    if (NoDisplay) HumanOffense[side] = HumanDefense[side] = HumanSubstitutions[side] = HumanBaserunning[side] = false;
+    if (!IsDisplayed()) HumanOffense[side] = HumanDefense[side] = HumanSubstitutions[side] = HumanBaserunning[side] = false;
     CloserMode[side] = false;
     const CPlayer* opposing = TeamOfSide(1 - side)->GameFielders[POS_PITCHER];
     const CLineup& stored = team->Lineups[ChartIndex(opposing, UseDH)];

@@ -5,8 +5,8 @@
 // out-of-town games are finished or reset with it; the farm levels play.
 #include <algorithm>
 
-#include "display/Boxes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "game/GameCallPoints.h"
 #include "game/PostGame.h"
 #include "game/ResultExport.h"
@@ -69,7 +69,7 @@ void CGame::RunPostGameWork() {
     const bool allStar = GameKey == GAME_KEY_ALL_STAR;
     if (IsOver && GameKey != 0 && (!IsExhibition || allStar))
         WriteBoxScore(true);
-    else if ((!NoDisplay || SimulatingUntil) && IsOver && IsExhibition && !allStar)
+    else if (OwnView->ShowsPlay() && IsOver && IsExhibition && !allStar)
         WriteBoxScore(false);
 
     // Every game of the all-star day keeps nothing (a day of 0 is no all-star day).
@@ -88,7 +88,7 @@ void CGame::RunPostGameWork() {
         }
         // The export rebuilds both player lists to the organisations, so the
         // clearing and saving below run over the organisations.
-        if (g_League.InternetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+        if (g_League.InternetLeague && OwnView->AskYesNo("Export the results to a file ?", "(For internet league)"))
             ExportResults(*this);
         const bool saveEachGame = g_MultiDaySimulation == 0;
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
@@ -116,14 +116,14 @@ void CGame::RunPostGameWork() {
     Park.reset();
 
     if (g_League.SimulateMinors && !IsExhibition && !IsPostseason() && IsOver && bothTeams) {
-        if (!NoDisplay) ShowWaitBox("SIMULATING MINOR LEAGUE");
+        View->ShowWaitBox("SIMULATING MINOR LEAGUE");
         // Saved at once unless a run of several days writes every player at its end.
         const bool saveFarmPlayers = g_MultiDaySimulation == 0;
         for (int level = 1; level <= kFarmLevels; ++level)
             PlayMinorLeagueGame(homeNumber, awayNumber, level, saveFarmPlayers);
     }
 
-    if (ShowScoreboard) ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");
+    if (ShowScoreboard) OwnView->ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");
     for (auto& game : OutOfTownGames) {
         if (!game) continue;
         if (IsOver) {

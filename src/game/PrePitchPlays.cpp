@@ -6,6 +6,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/Random.h"
@@ -244,7 +245,7 @@ bool CGame::TryComputerPrePitchPlay(int kind) {
     auto buildCount = [this] {
         SimulateCount(PA_BALL_IN_PLAY);
         if (Balls == 3) Balls = 2;
-        if (!NoDisplay) DrawLineScore();
+        View->DrawLineScore(*this);
     };
     switch (kind) {
         case 0:

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "display/Boxes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
@@ -132,6 +132,6 @@ bool ReadGameResultFile(const std::string& path, SGameResultFile& out) {
 bool ExportResults(CGame& game) {
     const std::string path = GameResultFilePath(game.GameKey);
     const bool written = WriteGameResultFile(path, BuildGameResultFile(game));
-    ShowNotice(written ? "Results saved to" : "Results could not be saved to", path);
+    game.OwnView->ShowNotice(written ? "Results saved to" : "Results could not be saved to", path);
     return written;
 }

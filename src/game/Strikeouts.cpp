@@ -2,6 +2,7 @@
 // batter thrown out for arguing) or a dropped third strike.
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -39,7 +40,7 @@ void CGame::PlayStrikeout() {
     ++Outs;
     if (EjectedForArguing) {
         ReplaceEjectedBatter(BattingOrderIndex[BattingSide]);
-        if (!NoDisplay) DrawGameScreen();
+        View->DrawGameScreen(*this);
         CommentaryWindowOpen = false;
         CommentaryRow = 1;
     }

@@ -10,6 +10,7 @@
 #include "display/Pictures.h"
 #include "game/Game.h"
 #include "game/InjuryTable.h"
+#include "game/screens/ScreenGameView.h"
 #include "records/League.h"
 #include "records/Password.h"
 #include "records/RecordBook.h"
@@ -64,7 +65,8 @@ bool RunExhibitionGame() {
     const int home = IsLeagueTeam(away) ? ChooseHomeTeam(away) : 0;
     // The chooser hands back any other command in place of a team.
     if (IsLeagueTeam(away) && IsLeagueTeam(home)) {
-        auto game = std::make_unique<CGame>(home, away, false, true, 0);
+        CScreenGameView view;
+        auto game = std::make_unique<CGame>(home, away, view, true, 0);
         if (game->CanBePlayed) game->Play();
     }
     g_RecordBook.reset();

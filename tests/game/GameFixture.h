@@ -10,6 +10,7 @@
 
 #include "AverageLeague.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
 #include "records/PlayerFiles.h"
@@ -37,7 +38,7 @@ protected:
 
     // A hidden league game between the two teams (1 at home).
     static std::unique_ptr<CGame> NewGame(int gameKey = 1) {
-        return std::make_unique<CGame>(1, 2, true, false, gameKey);
+        return std::make_unique<CGame>(1, 2, NullGameView(), false, gameKey);
     }
 };
 

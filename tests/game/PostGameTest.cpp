@@ -204,7 +204,7 @@ TEST_F(PostGame, DiscardedGamesLeaveNoStatistics) {
         }
     };
 
-    auto exhibition = std::make_unique<CGame>(1, 2, true, true, 0);
+    auto exhibition = std::make_unique<CGame>(1, 2, NullGameView(), true, 0);
     exhibition->Play();
     ASSERT_TRUE(exhibition->IsOver);
     exhibition.reset();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "PostGameFixture.h"
+#include "display/Boxes.h"
 #include "display/Input.h"
+#include "game/GameView.h"
 #include "game/ResultExport.h"
 #include "records/Password.h"
 #include "records/PlayerFiles.h"
@@ -19,8 +21,22 @@
 
 namespace {
 
+// A hidden game whose questions are put on the screen, as a season run
+// that must still ask does it.
+class AskingView : public CNullGameView {
+public:
+    bool AskYesNo(const std::string& first, const std::string& second) override { return ::AskYesNo(first, second); }
+    void ShowNotice(const std::string& first, const std::string& second) override { ::ShowNotice(first, second); }
+};
+
 class ResultExport : public PostGameFixture {
 protected:
+    static std::unique_ptr<CGame> AskedGame(int key) {
+        static AskingView view;
+        auto game = PlayedGame(key);
+        game->ShowOn(view);
+        return game;
+    }
     void SetUp() override {
         PostGameFixture::SetUp();
         // A minor leaguer of team 1, who plays no game.
@@ -141,19 +157,24 @@ TEST_F(ResultExport, AskedAfterTheGameInAnInternetLeague) {
     g_ProgramDir = programDir;  // the league stays the test's; the screen has its pictures and fonts
     g_League.InternetLeague = 1;
 
+    // A hidden game asks nobody: it answers No and writes no file.
+    PlayedGame(20).reset();
+    EXPECT_FALSE(screen.HasText("Export the results to a file ?"));
+    EXPECT_FALSE(std::filesystem::exists(GameResultFilePath(20)));
+
     screen.Key(KEY_ENTER);  // Yes
     screen.Key(KEY_ENTER);  // OK
-    PlayedGame(21).reset();
+    AskedGame(21).reset();
     EXPECT_TRUE(screen.HasText("Export the results to a file ?"));
     EXPECT_TRUE(screen.HasText("Results saved to"));
     SGameResultFile file;
     EXPECT_TRUE(ReadGameResultFile(GameResultFilePath(21), file));
     // Saved after the export: the team records include the game.
-    EXPECT_EQ(LoadTeam(1)->GamesPlayed, 1);
+    EXPECT_EQ(LoadTeam(1)->GamesPlayed, 2);  // the hidden game 20 and this one
 
     screen.ClearTexts();
     screen.Click(585, 460);  // No
-    PlayedGame(22).reset();
+    AskedGame(22).reset();
     EXPECT_FALSE(std::filesystem::exists(GameResultFilePath(22)));
     EXPECT_FALSE(screen.HasText("Results saved to"));
 
@@ -161,7 +182,7 @@ TEST_F(ResultExport, AskedAfterTheGameInAnInternetLeague) {
     screen.ClearTexts();
     screen.Key(KEY_ENTER);
     screen.Key(KEY_ENTER);
-    PlayedGame(23).reset();
+    AskedGame(23).reset();
     EXPECT_FALSE(screen.HasText("Results saved to"));
     EXPECT_TRUE(screen.HasText("Results could not be saved to"));
 }

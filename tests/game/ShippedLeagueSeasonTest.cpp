@@ -10,6 +10,7 @@
 #include "ShippedLeagueGames.h"
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
@@ -105,7 +106,7 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
     for (int n = 0; n < kGames; ++n) {
         const int home = 1 + n % teams;
         const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
-        auto game = std::make_unique<CGame>(home, away, true, false, 1000 + n);
+        auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 1000 + n);
         ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
         game->EventTap = [&rates](int code) { CountEvent(rates, code); };
         for (int step = 0; !game->IsOver; ++step) {

@@ -8,6 +8,7 @@
 
 #include "GameSummary.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -36,7 +37,7 @@ TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
         const int home = 1 + n % teams;
         const int away = 1 + (n + 1 + n / teams) % teams;
         if (home == away) continue;
-        CGame game(home, away, true, false, 1000 + n);
+        CGame game(home, away, NullGameView(), false, 1000 + n);
         ASSERT_TRUE(game.CanBePlayed) << game.SetupNotice[0];
         // The teams' fielding totals run on from their games before (each game saves the teams).
         const int putoutsBefore[2] = {game.TeamOfSide(SIDE_AWAY)->Fielding.PutOuts,

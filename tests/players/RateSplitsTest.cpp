@@ -140,8 +140,10 @@ TEST(FarmFit, AnALevelPlayerIsOnlyEverWeakened) {
 
     // A readiness that never changes its answer stops at the round limit.
     CPlayer stuck = p;
+    int neverAsked = 0;
     FarmLevelRules never;
-    never.isReadyForLevel = [](int, const CPlayer&) { return false; };
+    never.isReadyForLevel = [&](int, const CPlayer&) { return ++neverAsked, false; };
     FitPlayerToFarmLevel(stuck, kRosterLevelAAA, nullptr, never);
-    SUCCEED();
+    EXPECT_EQ(neverAsked, kFarmFitMaxRounds);
+    EXPECT_GT(stuck.BattingRatesVsRight.Hits, p.BattingRatesVsRight.Hits);  // made stronger each round
 }

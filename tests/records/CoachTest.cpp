@@ -118,11 +118,12 @@ TEST(CoachValue, ForeignSkillsDoNotOverflow) {
     coach.Job = COACH_JOB_SCOUT;
     coach.ScoutHittersSkill = INT_MAX;
     coach.ScoutPitchersSkill = INT_MAX;
-    ComputeCoachValue(coach);  // wraps instead of undefined behaviour
+    ComputeCoachValue(coach);  // summed wide, then kept modulo 2^32
+    EXPECT_EQ(coach.CoachValue, -2);
     coach.Job = COACH_JOB_HITTING;
     coach.HittingCoachSkill = INT_MIN;
     ComputeCoachValue(coach);
-    SUCCEED();
+    EXPECT_EQ(coach.CoachValue, 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "MainLoopFixture.h"
 #include "display/Input.h"
 #include "records/FileNames.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/screens/CommentaryWindow.h"
 #include "records/RecordBook.h"
 #include "shell/Commands.h"
 #include "shell/MainMenu.h"

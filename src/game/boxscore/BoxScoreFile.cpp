@@ -10,7 +10,8 @@
 
 #include "game/Game.h"
 #include "game/boxscore/BoxScoreText.h"
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/GameView.h"
+#include "game/boxscore/BoxScorePaths.h"
 #include "game/stats/GameText.h"
 #include "platform/Files.h"
 #include "records/GlobalPools.h"
@@ -346,8 +347,5 @@ void CGame::WriteBoxScore(bool save) {
         CBoxScoreWriter(*this, file.get()).Write();
     }
     // Shown at once when the game is on screen or only waits to be shown again.
-    if (!NoDisplay || SimulatingUntil) {
-        CBoxScoreViewer viewer(key, true);
-        viewer.Run();
-    }
+    OwnView->ShowBoxScore(*this, key);
 }

@@ -2,7 +2,7 @@
 // infield catches told in lines of their own.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"
 

@@ -4,7 +4,7 @@
 // of AddFirstTimeUpLines instead.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/FirstTimeUp.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"

@@ -2,7 +2,7 @@
 // ejects both players once it is told.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "records/Random.h"
 

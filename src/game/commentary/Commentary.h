@@ -2,7 +2,7 @@
 // The commentary writers of a displayed game and the phrase kits they share.
 // A writer takes no argument besides the game: it reads its event from the
 // game's event digits and the play members the engine set before the report,
-// and adds its lines through AddCommentaryLine (CommentaryWindow.h).
+// and adds its lines through AddCommentaryLine (CommentaryLines.h).
 // Phrases are chosen with RandomInt and CoinFlip in a fixed order, so a game
 // replays the same lines from the same draws.
 #include <string>

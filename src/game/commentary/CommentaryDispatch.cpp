@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "display/Drawing.h"
-#include "display/MainWindow.h"
-#include "display/Text.h"
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 
 namespace {
@@ -79,14 +77,6 @@ constexpr std::array<CommentaryWriter, EVT_LAST_TYPE + 1> MakeWriterTable() {
 
 constexpr std::array<CommentaryWriter, EVT_LAST_TYPE + 1> kWriterTable = MakeWriterTable();
 
-void DrawKeyPrompt() {
-    SetTextAnchor(0);
-    SetTextColourIndex(COMMENTARY_PROMPT_COLOUR);
-    PaintShadowText(COMMENTARY_TEXT_X, COMMENTARY_PROMPT_Y, "Press a key or mouse button to continue....");
-    SetTextColourIndex(COMMENTARY_COLOUR);
-    PresentBackBuffer();
-}
-
 } // namespace
 
 CommentaryWriter FindCommentaryWriter(int type) {
@@ -101,13 +91,13 @@ void ShowEventCommentary(CGame& game, int code) {
     game.EventDigits[2] = digits.Hundreds;
     game.EventDigits[3] = digits.Tens;
     game.EventDigits[4] = digits.Units;
-    SetTextColourIndex(COMMENTARY_COLOUR);
+    game.View->BeginEventCommentary(game);
     g_HasPendingCommentary = false;
     g_NoPendingCommentary = false;
 
     // 99 asks for the key prompt; its type part would read as a strikeout.
     if (code == EVT_PAUSE) {
-        DrawKeyPrompt();
+        game.View->ShowPausePrompt(game);
         return;
     }
     if (CommentaryWriter writer = FindCommentaryWriter(digits.Type)) writer(game);

@@ -2,7 +2,7 @@
 // gets only the lead runner, the double play and the triple play.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/NameTables.h"
 #include "records/Player.h"

@@ -2,7 +2,7 @@
 // throw, an outfielder's dropped or missed ball; each ends with the verdict.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/NameTables.h"
 #include "records/Player.h"

@@ -5,7 +5,7 @@
 
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/League.h"
 #include "records/NameTables.h"

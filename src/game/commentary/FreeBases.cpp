@@ -3,7 +3,7 @@
 // comes before the walk is counted, so the pitcher's walks exclude it.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"

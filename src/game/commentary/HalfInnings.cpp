@@ -2,7 +2,7 @@
 // change and the bases are cleared: no runs with the runners left on, or
 // the runs that scored.
 #include "game/Game.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/NameTables.h"

@@ -1,7 +1,7 @@
 // Names as the commentator says them, exclamations and the swing line.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"

@@ -2,7 +2,7 @@
 // after a pitch; the runner picked off, back in a close play or standing up.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"

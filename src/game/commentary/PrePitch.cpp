@@ -3,7 +3,7 @@
 #include "game/EventCodes.h"
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"

@@ -3,7 +3,7 @@
 // handlers report before they take the runner off, so he is still on base.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"

@@ -3,7 +3,7 @@
 // batter thrown out stretching a hit, and a pitchout with nobody moving.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"
 

@@ -2,7 +2,7 @@
 // call, and the notes after a strikeout.
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"

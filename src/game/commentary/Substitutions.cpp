@@ -4,7 +4,7 @@
 // team of a substitution is the one the engine was working on (WorkTeam).
 #include "game/Game.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/PhraseChoice.h"
 #include "records/NameTables.h"

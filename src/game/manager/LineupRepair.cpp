@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "game/manager/ComputerManager.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -63,7 +64,7 @@ void SendInRunnerFor(CGame& g, int side, int slot) {
 // A human side: the slot is emptied and the manager fills it on the lineup screen.
 void OpenLineupScreenFor(CGame& g, int side, int slot) {
     if (slot >= 0) g.WorkTeam->GameLineup[slot] = CLineupSpot{};
-    g.RunLineupScreen(side);
+    g.View->RunLineupScreen(g, side);
     g.SkipPause = true;
 }
 
@@ -307,7 +308,7 @@ void CGame::ReplaceInjuredPitcher() {
     StartingPitcher[side] = nullptr;
     for (CLineupSpot& spot : team->GameLineup)
         if (spot.Position == POS_PITCHER) spot = CLineupSpot{};
-    RunLineupScreen(side);
+    View->RunLineupScreen(*this, side);
     SkipPause = true;
     if (CPlayer* pitcher = team->GameFielders[POS_PITCHER]) pitcher->WarmedUp = 1;
 }

@@ -6,7 +6,8 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/GameView.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/manager/ComputerManager.h"
 #include "game/manager/EraSettings.h"
 #include "records/Player.h"
@@ -334,9 +335,9 @@ void CGame::AnnounceChanges() {
         RedrawNeeded = true;
         reported = true;
     }
-    if (reported && !NoDisplay) {
+    if (reported && IsDisplayed()) {
         ReportEvent(EVT_PAUSE);
-        WaitForKeyOrClick();
+        View->WaitForKeyOrClick(*this);
         DeleteCommentaryLines(*this);
     }
     CommentaryWindowOpen = false;

@@ -15,7 +15,7 @@
 #include "records/Random.h"
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
-#include "season/LeagueHistoryLogs.h"
+#include "history/LeagueHistoryLogs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 #include "records/Team.h"
-#include "season/LeagueHistoryLogs.h"
+#include "history/LeagueHistoryLogs.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 #include "../stats/StatsFixture.h"
 #include "display/Input.h"
+#include "game/GameView.h"
 #include "game/boxscore/BoxScoreText.h"
+#include "game/screens/ScreenGameView.h"
 #include "support/Headless.h"
 
 namespace {
@@ -243,16 +245,17 @@ TEST_F(BoxScoreFile, ParagraphLinesCloseAtTheFirstWordAfterEightyCharacters) {
 class ShownBoxScore : public BoxScoreFile {
 protected:
     HeadlessDisplay screen_;  // made before the league folder of the fixture
+    CScreenGameView screenView_;
 };
 
 TEST_F(ShownBoxScore, OpensTheViewerOnTheFileJustWritten) {
     StageTenInningGame();
-    Game().NoDisplay = false;
+    Game().ShowOn(screenView_);
     screen_.Key(KEY_ESCAPE);
     Game().WriteBoxScore(false);
     EXPECT_TRUE(screen_.HasText("Box Scores"));
     EXPECT_TRUE(screen_.HasText("   Mediancity at Averagetown "));
-    Game().NoDisplay = true;
+    Game().ShowOn(NullGameView());
 }
 
 TEST(BoxScoreText, InningOrdinals) {

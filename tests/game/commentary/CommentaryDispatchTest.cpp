@@ -51,7 +51,7 @@ TEST(CommentaryDispatch, EveryCommentedTypeHasItsWriter) {
 
 TEST(CommentaryDispatch, HiddenGameDrawsNothing) {
     PlayTestGame t;
-    t.game->NoDisplay = true;
+    t.game->ShowOn(NullGameView());
     t.game->LastMovedRunner = t.runner1.get();
     RunScripted(DrawScript(), [&] { ReportToCommentary(*t.game, 133000); });
     EXPECT_TRUE(t.Lines().empty());

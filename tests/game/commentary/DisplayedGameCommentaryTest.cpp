@@ -9,7 +9,9 @@
 #include "game/EventCodes.h"
 #include "game/GameFixture.h"
 #include "game/commentary/CommentaryDispatch.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
+#include "game/screens/CommentaryWindow.h"
+#include "game/screens/ScreenGameView.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -63,9 +65,10 @@ TEST_F(DisplayedGame, EveryReportedCodeReachesItsWriterAndIsTold) {
     for (int key : {41, 42}) {
         SCOPED_TRACE(key);
         screen.ClearTexts();
+        CScreenGameView screenView;
         auto game = NewGame(key);  // built hidden: no set-up screens
         ASSERT_TRUE(game->CanBePlayed);
-        game->NoDisplay = false;
+        game->ShowOn(screenView);
         std::vector<Report> reports;
         game->EventTap = [&](int code) {
             reports.push_back({code, screen.Texts().size(), MayBeSilent(*game, code)});

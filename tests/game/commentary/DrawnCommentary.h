@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/Text.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/screens/CommentaryWindow.h"
 #include "game/commentary/PlayTestGame.h"
 
 inline constexpr const char* kPromptMark = "[key prompt]";

@@ -6,7 +6,9 @@
 
 #include "game/EventCodes.h"
 #include "game/GameFixture.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
+#include "game/screens/CommentaryWindow.h"
+#include "game/screens/ScreenGameView.h"
 #include "game/gamelog/GameLog.h"
 #include "support/Headless.h"
 
@@ -32,10 +34,11 @@ protected:
     void ProbeHooks() {
         g_League.GenerateGameLogs = 1;
         {
-            CGame probe(1, 2, true, false, 999);
+            CScreenGameView screenView;
+            CGame probe(1, 2, NullGameView(), false, 999);
             probe.Batter = CGame::SpotPlayer(probe.AwayTeam(), 0);
             probe.ReportEvent(MakeEventCode(EVT_WILD_PITCH));
-            probe.NoDisplay = false;
+            probe.ShowOn(screenView);
             probe.CommentaryWindowOpen = true;
             probe.LastMovedRunner = probe.Batter;
             probe.ReportEvent(MakeEventCode(EVT_RUNNER_ADVANCE, 1));
@@ -200,9 +203,10 @@ TEST_F(GamePlayByPlay, DisplayedGameShowsItsCommentaryInOrderWithNames) {
     g_ProgramDir = programDir;  // the league stays in the test's folder
     screen.QuitWhenIdle();
     g_League.GenerateGameLogs = 0;
+    CScreenGameView screenView;
     auto game = NewGame(34);  // built hidden: no set-up screens
     ASSERT_TRUE(game->CanBePlayed);
-    game->NoDisplay = false;
+    game->ShowOn(screenView);
     // A pitcher's introduction ends with a key prompt that empties the window
     // and its stored lines; the introductions have tests of their own.
     for (int side : {SIDE_AWAY, SIDE_HOME})

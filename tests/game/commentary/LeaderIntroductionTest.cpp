@@ -3,7 +3,9 @@
 #include "game/EventCodes.h"
 #include "game/GameFixture.h"
 #include "game/commentary/Commentary.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
+#include "game/screens/CommentaryWindow.h"
+#include "game/screens/ScreenGameView.h"
 #include "game/commentary/PlayTestGame.h"
 #include "game/commentary/SavedLeague.h"
 #include "records/GlobalPools.h"
@@ -54,7 +56,7 @@ protected:
     std::vector<std::string> Introduce(CPlayer& batter) {
         auto game = NewGame(51);
         game->ComputeLeaderRanks();
-        game->NoDisplay = false;
+        game->ShowOn(screenView_);
         game->BattingSide = SIDE_HOME;
         game->FieldingSide = SIDE_AWAY;
         game->Outs = 1;
@@ -70,6 +72,7 @@ protected:
 
 private:
     std::unique_ptr<SavedLeague> league_;
+    CScreenGameView screenView_;
 };
 
 TEST_F(LeaderIntroduction, LeaderOfHomeRunsAndRbiSecondInAverageAndDoubles) {

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/commentary/CommentaryWindow.h"
+#include "game/commentary/CommentaryLines.h"
+#include "game/screens/CommentaryWindow.h"
+#include "game/screens/ScreenGameView.h"
 #include "platform/Random.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -74,8 +76,8 @@ public:
         g_HasPendingCommentary = false;
         g_NoPendingCommentary = false;
         plat::ClearScriptedDraws();
-        game = std::make_unique<CGame>(2, 1, true, false, 7);
-        game->NoDisplay = false;
+        game = std::make_unique<CGame>(2, 1, NullGameView(), false, 7);
+        game->ShowOn(screenView);
         CopyToFixedBuffer("Rivertown", game->AwayTeam()->Name);
         CopyToFixedBuffer("Lakeside", game->HomeTeam()->Name);
         for (int pos = 1; pos <= 9; ++pos) {
@@ -131,6 +133,7 @@ public:
         return FileLines(LogPath());
     }
 
+    CScreenGameView screenView;  // outlives the game
     std::unique_ptr<CGame> game;
     std::unique_ptr<CPlayer> fielders[10];
     std::unique_ptr<CPlayer> batter, runner1, runner2, runner3;

@@ -8,6 +8,7 @@
 
 #include "FarmFixture.h"
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "records/Player.h"
 #include "teams/RosterLevels.h"
 
@@ -79,7 +80,7 @@ TEST_P(FarmNotPlayedTest, LeavesEveryPlayerByteIdentical) {
         const char* b = reinterpret_cast<const char*>(&Player(id).Body());
         before.emplace_back(b, b + sizeof(PlayerRecord));
     }
-    auto game = std::make_unique<CGame>(1, 2, true, c.Exhibition, 1);
+    auto game = std::make_unique<CGame>(1, 2, NullGameView(), c.Exhibition, 1);
     ASSERT_TRUE(game->CanBePlayed);
     if (!c.Quit) game->Play();
     game.reset();

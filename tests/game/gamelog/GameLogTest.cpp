@@ -252,7 +252,7 @@ TEST(GameLog, NewGameEmptiesTheLogOfItsKey) {
     PlayTestGame t;
     t.game.reset();
     WriteWholeFile(t.LogPath(), "an earlier game\n");
-    t.game = std::make_unique<CGame>(2, 1, true, false, 7);
+    t.game = std::make_unique<CGame>(2, 1, NullGameView(), false, 7);
     EXPECT_EQ(ReadWholeFile(t.LogPath()), "");
 }
 

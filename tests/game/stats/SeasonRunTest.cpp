@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "game/GameView.h"
 #include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -72,7 +73,7 @@ TEST_F(SeasonRun, DecisionsSavesAndStreaksAddUpOverAHiddenSeason) {
         if (home == away) continue;
         g_League.Day = static_cast<std::int16_t>(1 + played / 15 % 28);
         g_League.Month = static_cast<std::int16_t>(4 + played / 420);
-        auto game = std::make_unique<CGame>(home, away, true, false, 1000 + n);
+        auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 1000 + n);
         if (!game->CanBePlayed) continue;
         game->Play();
         ASSERT_TRUE(game->IsOver);

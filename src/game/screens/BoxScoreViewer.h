@@ -10,10 +10,6 @@
 
 #include "display/PagePopup.h"
 
-// "box/box" + key + ".txt" and "box/log" + key + ".txt" of the league folder.
-std::string BoxScorePath(int gameKey);
-std::string GameLogPath(int gameKey);
-
 class CBoxScoreViewer : public CPagePopup {
 public:
     // Loads the box score (showBoxScore) or the game log of the game key

@@ -4,7 +4,8 @@
 
 #include "display/Input.h"
 #include "display/MainWindow.h"
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/boxscore/BoxScorePaths.h"
+#include "game/screens/BoxScoreViewer.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "support/Headless.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "season/LeagueHistoryLogs.h"
+#include "history/LeagueHistoryLogs.h"
 #include "support/NewsLeagueFixture.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // The box-score viewer: the page holds the box score or the game log of one
 // game, and two buttons switch between them.
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/screens/BoxScoreViewer.h"
 
 #include "display/Boxes.h"
 #include "display/Input.h"
+#include "game/boxscore/BoxScorePaths.h"
 #include "records/League.h"
-#include "records/FileNames.h"
-#include "records/LeaguePaths.h"
 
 namespace {
 
@@ -22,14 +21,6 @@ constexpr SPopupButton kButtons[] = {
 };
 
 } // namespace
-
-std::string BoxScorePath(int gameKey) {
-    return LeagueSubPath(fname::kBoxFolder, "box" + std::to_string(gameKey) + ".txt");
-}
-
-std::string GameLogPath(int gameKey) {
-    return LeagueSubPath(fname::kBoxFolder, "log" + std::to_string(gameKey) + ".txt");
-}
 
 CBoxScoreViewer::CBoxScoreViewer(int gameKey, bool showBoxScore)
     : CPagePopup({400, 110, 220, 42}), ShowBoxScore(showBoxScore ? 1 : 0), GameKey(gameKey) {

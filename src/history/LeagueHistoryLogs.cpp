@@ -1,4 +1,4 @@
-#include "season/LeagueHistoryLogs.h"
+#include "history/LeagueHistoryLogs.h"
 
 #include <cstdio>
 

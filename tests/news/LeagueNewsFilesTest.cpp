@@ -7,7 +7,7 @@
 
 #include "records/League.h"
 #include "records/LeaguePaths.h"
-#include "season/LeagueHistoryLogs.h"
+#include "history/LeagueHistoryLogs.h"
 #include "support/NewsLeagueFixture.h"
 
 namespace {

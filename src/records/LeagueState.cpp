@@ -1,0 +1,22 @@
+#include "records/LeagueState.h"
+
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/RecordBook.h"
+#include "records/Sorting.h"
+#include "records/SpecialEvents.h"
+
+void ResetLeagueState() {
+    // The pools that refer to players first, then the owners.
+    g_DraftPool.RemoveAll();
+    g_FreeAgentPool.RemoveAll();
+    g_Players.DeleteAll();
+    g_RetiredPlayers.DeleteAll();
+    g_CoachPool.DeleteAll();
+    g_OfferingTeams.DeleteAll();
+    g_League = CLeague{};
+    g_RecordBook.reset();
+    g_SpecialEvents = std::make_unique<CSpecialEvents>();
+    g_SortDescending = 1;
+    g_SortPosition = 1;
+}
