@@ -105,7 +105,7 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     CGameSlot& s = day.Games[slot];
     if (!IsPlayableSlot(s)) return;
     const auto start = Clock::now();
-    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, simulate, false, s.GameId);
+    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(!simulate), false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
     if (game->CanBePlayed) {
         if (g_League.InternetLeague) {
@@ -131,7 +131,7 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
 bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
     const int today = g_League.CurrentDay;
     CGameSlot& s = day.Games[slot];
-    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, true, false, s.GameId);
+    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(false), false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
     if (game->CanBePlayed) {
         s.Started = 1;

@@ -5,6 +5,8 @@
 // null view shows nothing, is never interrupted and answers "No".
 #include <string>
 
+#include "game/GameView.h"
+
 // A finished game as the progress screen shows it under the standings.
 struct SGameResultStrip {
     std::string ClubName[2];  // away, home: the club names, not the nicknames
@@ -41,6 +43,9 @@ public:
     virtual void Wait(int /*milliseconds*/) {}
     // The season-over screen with a team's challenge score (0..100).
     virtual void ShowChallengeScore(const std::string& /*teamName*/, int /*score*/, bool /*champion*/) {}
+    // The view a league game of the run is played on: the game screen for a
+    // game a person plays ("Play" on a card), the null view for a hidden one.
+    virtual CGameView& GameView(bool /*shown*/) { return NullGameView(); }
 };
 
 ISeasonView& NullSeasonView();

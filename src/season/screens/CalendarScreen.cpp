@@ -12,7 +12,7 @@
 #include "display/Pictures.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/screens/BoxScoreViewer.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/NameTables.h"

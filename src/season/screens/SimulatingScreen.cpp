@@ -233,3 +233,5 @@ void CSimulatingView::Wait(int milliseconds) { WaitMilliseconds(milliseconds); }
 void CSimulatingView::ShowChallengeScore(const std::string& teamName, int score, bool champion) {
     ::ShowChallengeScore(teamName, score, champion);
 }
+
+CGameView& CSimulatingView::GameView(bool shown) { return shown ? static_cast<CGameView&>(ScreenGame) : NullGameView(); }

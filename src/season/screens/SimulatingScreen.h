@@ -2,6 +2,7 @@
 // The screen shown while days are simulated: "SIMULATING", the league date,
 // "(Press SPACE to interrupt)" and the division standings (recomputed and
 // saved as they are drawn) or, during the postseason, the playoff bracket.
+#include "game/screens/ScreenGameView.h"
 #include "records/ItemArray.h"
 #include "season/SeasonView.h"
 
@@ -26,4 +27,8 @@ public:
     void ShowWaitBox(const std::string& text) override;
     void Wait(int milliseconds) override;
     void ShowChallengeScore(const std::string& teamName, int score, bool champion) override;
+    CGameView& GameView(bool shown) override;
+
+private:
+    CScreenGameView ScreenGame;
 };

@@ -12,7 +12,7 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/screens/BoxScoreViewer.h"
 #include "records/ScheduleDay.h"
 #include "teams/RosterLevels.h"
 #include "records/League.h"

@@ -9,7 +9,7 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
-#include "game/boxscore/BoxScoreViewer.h"
+#include "game/screens/BoxScoreViewer.h"
 #include "records/NameTables.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
