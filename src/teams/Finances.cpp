@@ -88,33 +88,33 @@ void CLeague::InitTeamFinances() {
     for (int n = 1; n <= ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
-        if (team.TotalAttendance == 0) {
+        if (team.TotalAttendanceLastYear == 0) {
             team.FanLoyalty = 5;
-            team.TotalAttendance = kDefaultAttendance;
+            team.TotalAttendanceLastYear = kDefaultAttendance;
         }
         team.TicketPrice = kStartingTicketPrice;
         const int payroll = team.GetPayroll();
-        team.PlayerExpenses = payroll != 0 ? payroll : kNoPayrollExpenses;
-        team.AttendanceRevenue = RoundMoney(double(team.TotalAttendance) * team.TicketPrice);
+        team.PlayerExpensesLastYear = payroll != 0 ? payroll : kNoPayrollExpenses;
+        team.AttendanceRevenueLastYear = RoundMoney(double(team.TotalAttendanceLastYear) * team.TicketPrice);
 
         std::int64_t broadcasting =
-            std::int64_t{RoundMoney((double(team.PlayerExpenses) - team.AttendanceRevenue) * 0.75)} +
+            std::int64_t{RoundMoney((double(team.PlayerExpensesLastYear) - team.AttendanceRevenueLastYear) * 0.75)} +
             RandomInt(100'000) + 950'000;
         const double factor = BroadcastingMarketFactor(team.Market);
         if (factor != 1.0) broadcasting = RoundMoney(double(broadcasting) * factor);
-        team.BroadcastingRevenue = ToMoney(broadcasting + 2'000'000);
-        team.MerchandisingRevenue =
-            ToMoney(std::int64_t{RoundMoney(team.BroadcastingRevenue * 0.25)} + RandomInt(10'000) - 5'000);
+        team.BroadcastingRevenueLastYear = ToMoney(broadcasting + 2'000'000);
+        team.MerchandisingRevenueLastYear =
+            ToMoney(std::int64_t{RoundMoney(team.BroadcastingRevenueLastYear * 0.25)} + RandomInt(10'000) - 5'000);
 
-        const std::int64_t cash = std::int64_t{team.MerchandisingRevenue} + team.BroadcastingRevenue +
-                                  team.AttendanceRevenue - team.PlayerExpenses;
+        const std::int64_t cash = std::int64_t{team.MerchandisingRevenueLastYear} + team.BroadcastingRevenueLastYear +
+                                  team.AttendanceRevenueLastYear - team.PlayerExpensesLastYear;
         team.Cash = ToMoney(std::min<std::int64_t>(cash, kStartingCashCap));
         // The market of a new season is what the revenues just set earn.
         team.Market = static_cast<std::uint8_t>(MarketLevelFromRevenue(
-            std::int64_t{team.BroadcastingRevenue} + team.AttendanceRevenue + team.MerchandisingRevenue));
+            std::int64_t{team.BroadcastingRevenueLastYear} + team.AttendanceRevenueLastYear + team.MerchandisingRevenueLastYear));
         // A team without payroll was figured as if it paid the default, but
         // starts with no payroll of its own.
-        if (team.PlayerExpenses == kNoPayrollExpenses) team.PlayerExpenses = 0;
+        if (team.PlayerExpensesLastYear == kNoPayrollExpenses) team.PlayerExpensesLastYear = 0;
         team.Save(n);
     }
 }

@@ -194,6 +194,7 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
 TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
     CNewLeagueScreen screen;
     screen.LeagueName = "R\xE9" "cord";
+    screen_.CloseWindow();  // no draft
     screen.CreateCareerLeague();
     EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9" "cord.lg");
     EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9" "cord.lg"));

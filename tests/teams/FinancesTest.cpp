@@ -78,7 +78,7 @@ TEST_F(FinancesTest, TeamWithoutPayrollIsFiguredAtFiftyMillionAndKeepsNone) {
     plain.Save(1);
     CTeam big;
     big.Market = 10;
-    big.TotalAttendance = 3'000'000;
+    big.TotalAttendanceLastYear = 3'000'000;
     big.FanLoyalty = 2;
     big.Save(2);
     plat::ScriptRandomDraws({0, 0, 0, 0});  // RandomInt gives 1 each time
@@ -88,21 +88,24 @@ TEST_F(FinancesTest, TeamWithoutPayrollIsFiguredAtFiftyMillionAndKeepsNone) {
     CTeam team;
     team.Load(1);
     EXPECT_EQ(team.FanLoyalty, 5);
-    EXPECT_EQ(team.TotalAttendance, 2'300'000);
+    EXPECT_EQ(team.TotalAttendanceLastYear, 2'300'000);
     EXPECT_EQ(team.TicketPrice, 7);
-    EXPECT_EQ(team.AttendanceRevenue, 16'100'000);
-    EXPECT_EQ(team.BroadcastingRevenue, 25'425'000 + 1 + 950'000 + 2'000'000);
-    EXPECT_EQ(team.MerchandisingRevenue, 7'093'750 + 1 - 5'000);
+    EXPECT_EQ(team.AttendanceRevenueLastYear, 16'100'000);
+    EXPECT_EQ(team.BroadcastingRevenueLastYear, 25'425'000 + 1 + 950'000 + 2'000'000);
+    EXPECT_EQ(team.MerchandisingRevenueLastYear, 7'093'750 + 1 - 5'000);
     EXPECT_EQ(team.Cash, 7'088'751 + 28'375'001 + 16'100'000 - 50'000'000);
     EXPECT_EQ(team.Market, 5);
-    EXPECT_EQ(team.PlayerExpenses, 0);
+    EXPECT_EQ(team.PlayerExpensesLastYear, 0);
+    // Last season's figures only: this season's are left to the season.
+    EXPECT_EQ(team.AttendanceRevenue, 0);
+    EXPECT_EQ(team.BroadcastingRevenue, 0);
 
     team.Load(2);
     EXPECT_EQ(team.FanLoyalty, 2);  // a team with a crowd keeps its loyalty
-    EXPECT_EQ(team.AttendanceRevenue, 21'000'000);
+    EXPECT_EQ(team.AttendanceRevenueLastYear, 21'000'000);
     // (50M - 21M) x 0.75 + 1 + 950,000, times 1.1 for the biggest market.
-    EXPECT_EQ(team.BroadcastingRevenue, 24'970'001 + 2'000'000);
-    EXPECT_EQ(team.MerchandisingRevenue, 6'742'500 + 1 - 5'000);
+    EXPECT_EQ(team.BroadcastingRevenueLastYear, 24'970'001 + 2'000'000);
+    EXPECT_EQ(team.MerchandisingRevenueLastYear, 6'742'500 + 1 - 5'000);
     EXPECT_EQ(team.Cash, 6'737'501 + 26'970'001 + 21'000'000 - 50'000'000);
 }
 

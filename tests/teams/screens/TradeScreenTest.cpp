@@ -65,6 +65,21 @@ protected:
         return row < list.Count() ? list.Players[row]->PlayerId : 0;
     }
 
+    // The organisation's player of the lowest (or highest) value.
+    int PlayerByValue(int team, bool highest) {
+        CTeam t;
+        t.Load(team);
+        t.TeamNumber = static_cast<std::uint8_t>(team);
+        t.BuildRoster();
+        CPlayerList list(235, 295, 1020, 15, LIST_ORGANISATION, &t, false, 0);
+        const CPlayer* pick = nullptr;
+        for (int row = 0; row < list.Count(); ++row) {
+            const CPlayer* p = list.Players[row];
+            if (!pick || (highest ? p->Value > pick->Value : p->Value < pick->Value)) pick = p;
+        }
+        return pick ? pick->PlayerId : 0;
+    }
+
     void Run(CTradeScreen& page) {
         screen_.QuitWhenIdle();
         page.Run();
@@ -121,8 +136,8 @@ TEST_F(TradeScreenTest, CompleteTradeIsOfferedOnlyForAGoodOffer) {
 
     // The weakest player of each side for the partner's best: a computer
     // team refuses.
-    page.Proposal.Offered[0] = ListedPlayer(kUser, 30);
-    page.Proposal.Requested[0] = ListedPlayer(partner, 0);
+    page.Proposal.Offered[0] = PlayerByValue(kUser, false);
+    page.Proposal.Requested[0] = PlayerByValue(partner, true);
     screen_.ClearTexts();
     page.Draw();
     EXPECT_FALSE(screen_.HasText("That's a good offer !"));
