@@ -25,10 +25,7 @@ protected:
     }
 };
 
-// Disabled until the scripted run is brought in line with the postseason run that now
-// follows the regular season: the texts of the run are no longer seen by the time the
-// season is over.
-TEST_F(SeasonMainLoopTest, DISABLED_SimulateSeasonFromTheCalendarPlaysEveryGameAndTheStandingsShowTheRecords) {
+TEST_F(SeasonMainLoopTest, SimulateSeasonFromTheCalendarPlaysEveryGameAndTheMainScreenShowsTheChampion) {
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
     ChooseMenuItem(screen, 1, 1);   // League > Schedule
@@ -39,9 +36,13 @@ TEST_F(SeasonMainLoopTest, DISABLED_SimulateSeasonFromTheCalendarPlaysEveryGameA
     // run's last poll, one leaves the calendar and two quit.
     screen.SetIdleLimit(std::chrono::hours(1), 1 << 30);
     bool leaving = false;
+    bool askedToStop = false, simulating = false, interruptShown = false;
     plat::SetIdleHandler([&] {
         if (leaving || !g_League.SeasonOver) return;
         leaving = true;
+        askedToStop = screen.HasText("Stop before playoffs ?");
+        simulating = screen.HasText("SIMULATING");
+        interruptShown = screen.HasText("(Press SPACE to interrupt)");
         screen.ClearTexts();  // what follows is drawn after the season
         for (int i = 0; i < 4; ++i) screen.Key(KEY_ESCAPE);
     });
@@ -49,43 +50,40 @@ TEST_F(SeasonMainLoopTest, DISABLED_SimulateSeasonFromTheCalendarPlaysEveryGameA
     RunMainScreen(main);
     plat::SetIdleHandler({});
     EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
-    EXPECT_TRUE(screen.HasText("Stop before playoffs ?"));
-    EXPECT_TRUE(screen.HasText("SIMULATING"));
-    EXPECT_TRUE(screen.HasText("(Press SPACE to interrupt)"));
+    EXPECT_TRUE(askedToStop);
+    EXPECT_TRUE(simulating);
+    EXPECT_TRUE(interruptShown);
     ASSERT_EQ(g_League.SeasonOver, 1);
 
-    int games = 0;
+    int games = 0;  // of the regular schedule; tie-break and postseason days are extra days
     for (int d = 1; d <= kDaysPerYear; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {
             if (slot.GameId == 0 || slot.GameId == GAME_KEY_ALL_STAR) continue;
-            ++games;
+            if (!day.ExtraDay) ++games;
             EXPECT_EQ(slot.Played, 1) << "day " << d << " game " << slot.GameId;
         }
     }
-    int wins = 0, losses = 0;
+    screen.SaveScreen("season-main-screen");
+    int wins = 0, losses = 0, tieBreakGames = 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
         EXPECT_EQ(team.Wins + team.Losses, team.GamesPlayed);
+        tieBreakGames += team.GamesPlayed - g_League.GamesPerTeam;
         wins += team.Wins;
         losses += team.Losses;
-        // The standings row of the main screen drawn last: the name, then
-        // its wins and losses on the same line.
-        const DrawnText* name = screen.FindText(ReadFixedBuffer(team.Name));
-        ASSERT_NE(name, nullptr) << ReadFixedBuffer(team.Name);
-        bool winsShown = false, lossesShown = false;
-        for (const DrawnText& t : screen.Texts()) {
-            if (t.Y != name->Y || t.X <= name->X || t.X > name->X + 240) continue;
-            winsShown |= t.Text == std::to_string(team.Wins);
-            lossesShown |= t.Text == std::to_string(team.Losses);
-        }
-        EXPECT_TRUE(winsShown && lossesShown) << ReadFixedBuffer(team.Name);
     }
     EXPECT_EQ(wins, losses);
-    EXPECT_EQ(wins, games);
-    screen.SaveScreen("season-main-screen");
+    EXPECT_EQ(wins, games + tieBreakGames / 2);
+    // After the season the main screen shows the finished bracket and its winner.
+    ASSERT_GT(g_League.ChampionTeam, 0);
+    CTeam champion;
+    champion.Load(g_League.ChampionTeam);
+    EXPECT_TRUE(screen.HasText("WINNER"));
+    EXPECT_TRUE(screen.HasText(ReadFixedBuffer(champion.Name)));
+    EXPECT_TRUE(screen.HasText("The season is over!"));
 }
 
 } // namespace
