@@ -19,6 +19,8 @@
 #include "season/Standings.h"
 #include "season/TieBreaks.h"
 #include "teams/LeagueTeamSet.h"
+#include "teams/TradeGenerators.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
@@ -127,15 +129,15 @@ void RunComputerTrades(const CLeague& league) {
     const bool rush = league.Month == 7 && league.Day > 28;
     if (league.Month >= 8 || !league.SubLeagues[1].ComputerTradesOn) return;
     if (!(RandomInt(day.ChanceDenominator) == 1 || rush)) return;
-    CallComputeRoleValueAverages();
+    ComputeRoleValueAverages();
     CLeagueTeamSet set;
-    CallProposeFillEmptyPositionTrade(set);
+    ProposeFillEmptyPositionTrade(set);
     const int rounds = league.Month == 7 && league.Day > 25 ? day.LateRounds : day.Rounds;
     for (int r = 0; r < rounds; ++r) {
-        CallProposeSellOffTrade(set);
-        if ((rush || CoinFlip()) && CallProposeStarSwapTrade(set) && !rush) return;
-        if ((rush || RandomInt(3) == 1) && CallProposePitcherTrade(set) && !rush) return;
-        if ((rush || CoinFlip()) && CallProposeSurplusSwapTrade(set) && !rush) return;
+        ProposeSellOffTrade(set);
+        if ((rush || CoinFlip()) && ProposeStarSwapTrade(set) && !rush) return;
+        if ((rush || RandomInt(3) == 1) && ProposePitcherTrade(set) && !rush) return;
+        if ((rush || CoinFlip()) && ProposeSurplusSwapTrade(set) && !rush) return;
     }
 }
 
@@ -159,7 +161,7 @@ void EndDay(CLeague& league) {
 
     UpdateAllStandings();
     RunSeasonPhase(league);
-    CallExpireTradeProposals();
+    ExpireTradeProposals();
     RunComputerTrades(league);
     RunDailyPlayerUpkeep();
     AgeCoachesOnBirthday(league);

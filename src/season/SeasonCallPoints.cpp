@@ -49,10 +49,3 @@ bool CallIsPlayoffRoundOver() { return IsPlayoffRoundOver(g_League); }
 void CallAdvancePlayoffRound() { AdvancePlayoffRound(g_League); }
 void CallPrepareAllStarGame() { PrepareAllStarGame(g_League); }
 
-void CallExpireTradeProposals() {}
-void CallComputeRoleValueAverages() {}
-bool CallProposeFillEmptyPositionTrade(CLeagueTeamSet& /*set*/) { return false; }
-bool CallProposeSellOffTrade(CLeagueTeamSet& /*set*/) { return false; }
-bool CallProposeStarSwapTrade(CLeagueTeamSet& /*set*/) { return false; }
-bool CallProposePitcherTrade(CLeagueTeamSet& /*set*/) { return false; }
-bool CallProposeSurplusSwapTrade(CLeagueTeamSet& /*set*/) { return false; }

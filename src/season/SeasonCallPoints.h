@@ -1,13 +1,12 @@
 #pragma once
 // Where the end of day hands work to the subsystems that fill it: the front
-// office's daily upkeep and trades, the weekly upkeep, the awards, the
+// office's daily upkeep, the weekly upkeep, the awards, the
 // postseason, the all-star squads and the season passes of September.
 // Each call point is one function in SeasonCallPoints.cpp that does the
 // least a league needs until its subsystem lands; wiring a
 // subsystem means putting its call in the body (or calling it directly from
 // the end of day and dropping the call point).
 
-class CLeagueTeamSet;
 class CPlayer;
 class CTeam;
 
@@ -47,15 +46,3 @@ void CallAdvancePlayoffRound();
 // CLeague::PrepareAllStarGame, at the end of the eve of the all-star day.
 void CallPrepareAllStarGame();
 
-// ---- Trades ----
-// ExpireTradeProposals: closes stale proposals (all of them from August on).
-void CallExpireTradeProposals();
-// CLeague::ComputeRoleValueAverages: the league value scale of the trade pass.
-void CallComputeRoleValueAverages();
-// The computer trade generators on the loaded league; each answers whether
-// it made a proposal.
-bool CallProposeFillEmptyPositionTrade(CLeagueTeamSet& set);
-bool CallProposeSellOffTrade(CLeagueTeamSet& set);
-bool CallProposeStarSwapTrade(CLeagueTeamSet& set);
-bool CallProposePitcherTrade(CLeagueTeamSet& set);
-bool CallProposeSurplusSwapTrade(CLeagueTeamSet& set);
