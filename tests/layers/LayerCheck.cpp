@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -39,9 +38,25 @@ std::string CLayerOrder::NameOf(int rank) const {
     return rank >= 0 && rank < static_cast<int>(layers_.size()) ? layers_[static_cast<std::size_t>(rank)] : "?";
 }
 
+namespace {
+
+// The quoted name of an `#include "..."` line, else empty. Spaces may stand
+// before and after the '#'.
+std::string QuotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') return {};
+    const std::size_t end = line.find('"', at + 1);
+    return end == std::string::npos ? std::string{} : line.substr(at + 1, end - at - 1);
+}
+
+} // namespace
+
 std::vector<SLayerViolation> CheckLayers(const fs::path& srcRoot, const CLayerOrder& order,
                                          const std::vector<SAllowedInclude>& allowed) {
-    static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<SLayerViolation> found;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot))
@@ -58,10 +73,9 @@ std::vector<SLayerViolation> CheckLayers(const fs::path& srcRoot, const CLayerOr
         }
         std::ifstream in(file);
         std::string line;
-        std::smatch match;
         while (std::getline(in, line)) {
-            if (!std::regex_search(line, match, includeLine)) continue;
-            const std::string included = match[1];
+            const std::string included = QuotedInclude(line);
+            if (included.empty()) continue;
             if (!fs::exists(srcRoot / included)) continue;  // a header beside it or outside src/
             const int toRank = order.RankOf(included);
             if (toRank <= fromRank) continue;
