@@ -65,7 +65,7 @@ struct PlayerRecord {
     std::int16_t BirthYear;
     std::int16_t BirthDay;
     std::int16_t BirthMonth;
-    std::int16_t InjuryRating;  // 0 "Prone", 1 "Normal", 2 "Durable"
+    std::int16_t InjuryRating;  // 0 "Durable", 1 "Normal", 2 "Prone"
     std::int16_t InjuryDays;    // 0 healthy, 1..253 days left, 254 career over, 255 out for the season
     std::int16_t InjuryType;    // entry of the injury table
     std::int16_t DlDaysLeft;

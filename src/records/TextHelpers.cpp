@@ -1,6 +1,8 @@
 #include "records/TextHelpers.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Files.h"
@@ -114,4 +116,35 @@ std::string ToUpperText(std::string text) {
         else if (u == 0xFF) c = static_cast<char>(0x9F);                                  // ÿ
     }
     return text;
+}
+
+int ReadTypedNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) value = INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+double ReadTypedDecimal(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    // Only a sign, digits and one decimal point are read: no exponents,
+    // hexadecimal forms, infinities or NaN.
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool point = false;
+    for (; i < text.size() && number.size() < 40; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') number += c;
+        else if (c == '.' && !point) { number += c; point = true; }
+        else break;
+    }
+    if (number.find_first_of("0123456789") == std::string::npos) return 0.0;
+    return std::strtod(number.c_str(), nullptr);
 }

@@ -16,6 +16,11 @@ std::string FormatDecimal(double value, int decimals);
 // first kMaxTextLine bytes and the rest of it is skipped.
 inline constexpr std::size_t kMaxTextLine = 64 * 1024;
 std::string ReadTextLine(std::FILE* file);
+// A typed number as the prompts read it: leading blanks, an optional sign and
+// digits; anything else reads as 0. Saturates instead of overflowing.
+int ReadTypedNumber(const std::string& text);
+// The same with an optional decimal point and its digits ("0.345", ".976").
+double ReadTypedDecimal(const std::string& text);
 // Field n (from 0) of a comma-separated line, without enclosing quotes.
 std::string GetCsvField(const std::string& line, int n);
 // Characters first to last, 1-based and inclusive.

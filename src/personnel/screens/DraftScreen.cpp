@@ -383,7 +383,7 @@ void CDraftScreen::Run() {
             if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
             if (Page == DRAFT_PAGE_DRAFT && g_ScreenCommand == 0) {
                 if (CPlayer* p = LeaguePlayer(List->HitTestPlayer())) {
-                    ShowPlayerScreen(*p, nullptr, 1, 1, false);
+                    ShowPlayerScreen(*p, nullptr, 1, 1);
                     if (g_League.CoachSystemOn) ApplyScoutingView(*p, List->Scout);
                     Draw();
                 }

@@ -69,9 +69,10 @@ int CPossibleFreeAgentsPopup::Run() {
         for (CPlayer* p : PlayersLeavingAfterThisSeason(Team)) {
             if (command != kPlayerCommandBase + p->PlayerId) continue;
             OpenPlayerFromTeamPage(Team, p->PlayerId);
-            Draw();
+            if (g_ScreenCommand != CMD_QUIT) Draw();
             break;
         }
+        if (g_ScreenCommand == CMD_QUIT) break;  // the window closed in the player screen
     }
     g_ScreenCommand = 0;
     return 0;

@@ -13,6 +13,7 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "game/screens/BoxScoreViewer.h"
+#include "players/screens/ContractOfferScreen.h"
 #include "records/ScheduleDay.h"
 #include "teams/RosterLevels.h"
 #include "records/League.h"
@@ -331,8 +332,16 @@ void CTeamOverviewScreen::BeforeLeftClick() {
     if (!PollRightClick()) return;
     const int id = g_ScreenCommand == 0 ? Lists[kFreeAgentList]->HitTestPlayer() : 0;
     if (id != 0) {
-        if (!CanEditTeam(Team)) ShowNotice("You cannot make offers for", "a computer controlled team!");
-        // The contract extension offer comes with the player screen.
+        if (!CanEditTeam(Team)) {
+            ShowNotice("You cannot make offers for", "a computer controlled team!");
+        } else if (CPlayer* player = Team.FindPlayer(id)) {
+            CContractOfferScreen offer(Team, *player, true);
+            offer.Draw();
+            offer.Run();
+            if (g_ScreenCommand == CMD_QUIT) return;  // the window was closed
+            // The agreed extension and the rounds of talks are his record's.
+            player->Save(player->PlayerId);
+        }
     }
     Draw();
     g_ScreenCommand = 0;

@@ -9,6 +9,7 @@
 
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
+#include "records/TextHelpers.h"  // ReadTypedNumber, for the pages' prompts
 
 class CTeam;
 class CPlayer;
@@ -63,9 +64,6 @@ protected:
 bool CanEditTeam(const CTeam& team);
 // "J. Smith".
 std::string ShortPlayerName(const CPlayer& player);
-// A typed number as the prompts read it: leading blanks, an optional sign and
-// digits; anything else reads as 0. Saturates instead of overflowing.
-int ReadTypedNumber(const std::string& text);
 // The team's player with this id opened in the player screen on its first
 // page; the caller redraws.
 void OpenPlayerFromTeamPage(CTeam& team, int playerId);

@@ -97,7 +97,7 @@ int CTradeOfferScreen::Run() {
         if (command == CMD_BACK || command == CMD_QUIT) return 0;
         // A player button opens his page; the offer stays.
         if (command > OFFER_CMD_PLAYER_BASE && command < CMD_QUIT) {
-            if (CPlayer* p = LeaguePlayer(command - OFFER_CMD_PLAYER_BASE)) ShowPlayerScreen(*p, nullptr, 1, 1, false);
+            if (CPlayer* p = LeaguePlayer(command - OFFER_CMD_PLAYER_BASE)) ShowPlayerScreen(*p, nullptr, 1, 1);
             Draw();
         }
     }

@@ -85,7 +85,7 @@ int CTradePlayerPicker::Run() {
             // A click on a row opens the player's page.
             if (g_ScreenCommand == 0) {
                 if (CPlayer* p = Team.FindPlayer(List->HitTestPlayer())) {
-                    ShowPlayerScreen(*p, &Team, 1, 1, false);
+                    ShowPlayerScreen(*p, &Team, 1, 1);
                     Draw();
                 }
             }

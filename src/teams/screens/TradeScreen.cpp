@@ -198,7 +198,7 @@ void CTradeScreen::OnCommand(int command) {
     else if (command >= TRADE_CMD_CLEAR_REQUESTED_BASE && command < TRADE_CMD_CLEAR_REQUESTED_BASE + kTradeSlots)
         Proposal.Requested[command - TRADE_CMD_CLEAR_REQUESTED_BASE] = 0;
     else if (command > TRADE_CMD_PLAYER_BASE && command <= TRADE_CMD_PLAYER_BASE + kMaxPlayerRecords) {
-        if (CPlayer* p = LeaguePlayer(command - TRADE_CMD_PLAYER_BASE)) ShowPlayerScreen(*p, nullptr, 1, 1, false);
+        if (CPlayer* p = LeaguePlayer(command - TRADE_CMD_PLAYER_BASE)) ShowPlayerScreen(*p, nullptr, 1, 1);
     }
 }
 

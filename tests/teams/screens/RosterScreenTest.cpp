@@ -192,11 +192,14 @@ TEST_F(RosterScreenTest, ChallengeLeagueBrowsesAnotherTeamWithoutMoves) {
     g_League.RosterLimit = 40;
     const std::string teams = TeamsFile();
     CRosterScreen page(Team());
+    // No move: the press on the player opens his player screen instead.
     Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
+    Screen().Key(KEY_ESCAPE);  // the player screen
     Screen().Click(100, 725);  // "Auto-Manage Minor Leagues": refused too
     Screen().Key(KEY_ESCAPE);
     page.Run();
     EXPECT_EQ(TeamsFile(), teams);
+    EXPECT_TRUE(Screen().HasText("(Right-Click closes Viewer)"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TeamScreenFixture.h"
+#include "display/PlayerList.h"
 #include "records/ScheduleDay.h"
 #include "teams/screens/TeamOverviewScreen.h"
 
@@ -94,6 +95,40 @@ TEST_F(TeamOverviewScreenTest, TabsSwitchTheRosterList) {
     EXPECT_EQ(page.Tab, 1);
     EXPECT_TRUE(Screen().HasText("AAA " + ReadFixedBuffer(Team().LevelAAAName) + " Roster (" +
                                  std::to_string(page.Lists[1]->Count()) + ")"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TeamOverviewScreenTest, RightClickOnAPossibleFreeAgentOpensTheExtensionOffer) {
+    if (!Loaded()) return;
+    g_League.InFreeAgency = 0;
+    CTeamOverviewScreen page(Team());
+    CPlayerList& expiring = *page.Lists[5];
+    ASSERT_GT(expiring.Count(), 0);
+    const CPlayer& first = *expiring.Players[0];
+    const std::string name = ReadFixedBuffer(first.FirstName) + " " + ReadFixedBuffer(first.LastName);
+    Screen().RightClick(200, 635);  // the first row of the list at (25, 620)
+    Screen().Key(KEY_ESCAPE);       // the offer popup
+    Screen().Key(KEY_ESCAPE);       // the page
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("MAKE CONTRACT OFFER"));
+    EXPECT_TRUE(Screen().HasText(name));
+}
+
+TEST_F(TeamOverviewScreenTest, NoOffersForAnotherTeamInAChallengeLeague) {
+    if (!Loaded()) return;
+    g_League.ChallengeLeague = 1;
+    g_League.ChallengeTeam = kTeam + 1;
+    CTeamOverviewScreen page(Team());
+    ASSERT_GT(page.Lists[5]->Count(), 0);
+    Screen().RightClick(200, 635);
+    Screen().Key(KEY_ESCAPE);  // the notice
+    Screen().Key(KEY_ESCAPE);  // the page
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("a computer controlled team!"));
+    EXPECT_FALSE(Screen().HasText("MAKE CONTRACT OFFER"));
 }
 
 } // namespace

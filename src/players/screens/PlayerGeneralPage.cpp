@@ -1,0 +1,240 @@
+// The "General" page of the player screen: identity, birth, positions, the
+// pitching workload of the last days, injury, and the defensive, offensive,
+// pitching and personality ratings, with an edit button beside every
+// editable value while the editor is on.
+#include "display/Drawing.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "game/InjuryTable.h"
+#include "players/CareerTables.h"
+#include "players/PlayerEditor.h"
+#include "players/screens/PlayerScreen.h"
+#include "records/NameTables.h"
+#include "records/Player.h"
+#include "records/TextHelpers.h"
+
+namespace {
+
+std::string GameStatusWord(int status) {
+    if (status == GAMESTATUS_INJURED) return "Injured";
+    if (status == GAMESTATUS_DAY_TO_DAY) return "Day-to-Day";
+    return "OK";
+}
+std::string InjuryRatingWord(int rating) { return rating == 2 ? "Prone" : rating == 1 ? "Normal" : "Durable"; }
+std::string DesireWord(int desire) { return desire == 0 ? "Minimal" : desire == 1 ? "Average" : "Strong"; }
+std::string LoyaltyWord(int loyalty) { return loyalty == 0 ? "Minimal" : loyalty == 1 ? "Average" : "Loyal"; }
+
+bool IsHurt(int status) { return status == GAMESTATUS_INJURED || status == GAMESTATUS_DAY_TO_DAY; }
+
+void Label(int x, int y, const std::string& text) {
+    SetTextColourIndex(6);
+    PaintShadowText(x, y, text);
+}
+void Value(int x, int y, const std::string& text) {
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintShadowText(x, y, text);
+}
+// A label row: label, ":" and the value (left column x 30 / 130 / 150,
+// right column 390 / 520 / 530).
+void LabelRow(int x, int y, const std::string& label, const std::string& value) {
+    const bool left = x < 380;
+    Label(x, y, label);
+    Label(left ? 130 : 520, y, ":");
+    Value(left ? 150 : 530, y, value);
+}
+void RatingBar(int x, int y, int rating) { DrawRatingBar(x, y - 1, 80, 20, rating, 5); }
+
+// A rated row of the offensive and pitcher panels.
+struct RatedRow {
+    const char* Label;
+    std::uint8_t PlayerRecord::*Rating;
+    int Field;
+    const char* Caption;
+};
+constexpr RatedRow kOffensiveRows[] = {
+    {"Running Speed", &PlayerRecord::Speed, EDIT_SPEED, "Speed"},
+    {"Stealing Ability", &PlayerRecord::StealingAbility, EDIT_STEALING, "Stealing"},
+    {"Sacrifice Bunt", &PlayerRecord::SacrificeBunt, EDIT_SACRIFICE_BUNT, "Sac Bunt"},
+    {"Bunt for Hit", &PlayerRecord::BuntForHit, EDIT_BUNT_FOR_HIT, "Bunt for Hit"},
+};
+constexpr RatedRow kPitcherRows[] = {
+    {"Duration as Starter", &PlayerRecord::DurationAsStarter, EDIT_DURATION_STARTER, "Duration SP"},
+    {"Duration as Reliever", &PlayerRecord::DurationAsReliever, EDIT_DURATION_RELIEVER, "Duration RP"},
+    {"Holding Runners", &PlayerRecord::HoldingRunners, EDIT_HOLDING_RUNNERS, "Holding BR"},
+};
+
+} // namespace
+
+void CPlayerScreen::DrawGeneralPage() {
+    const CPlayer& p = *Player;
+    const bool edit = EditorOn != 0;
+    auto editButton = [&](int left, int top, int right, int bottom, int field, const std::string& caption) {
+        if (edit) AddButton(left, top, right, bottom, CMD_PLAYER_EDIT_BASE + field, caption);
+    };
+    SetTextColourIndex(0);
+    SetTextAnchor(0);
+    SelectPanelTile(14);
+
+    // Identity.
+    DrawPanel(20, 130, 330, 110, 200);
+    SetFontNumber(5);
+    const struct {
+        const char* Label;
+        std::string Value;
+        int Field;
+    } identity[] = {
+        {"First Name", ReadFixedBuffer(p.FirstName), EDIT_FIRST_NAME},
+        {"Last Name", ReadFixedBuffer(p.LastName), EDIT_LAST_NAME},
+        {"Nickname", ReadFixedBuffer(p.Nickname), EDIT_NICKNAME},
+        {"Number", IntToString(p.UniformNumber), EDIT_UNIFORM_NUMBER},
+    };
+    int y = 140;
+    for (const auto& row : identity) {
+        LabelRow(30, y, row.Label, row.Value);
+        editButton(30, y, 130, y + 20, row.Field, row.Label);
+        y += 25;
+    }
+
+    // Birth.
+    DrawPanel(20, 255, 330, 60, 200);
+    SetFontNumber(5);
+    LabelRow(30, 265, "Birthday",
+             IntToString(p.BirthMonth) + "/" + IntToString(p.BirthDay) + "/" + IntToString(p.BirthYear));
+    editButton(30, 265, 130, 285, EDIT_BIRTHDAY, "Birthday");
+    LabelRow(30, 290, "Age", IntToString(p.Age));
+
+    // Positions.
+    DrawPanel(20, 330, 330, p.IsPitcher ? 110 : 85, 200);
+    SetFontNumber(5);
+    LabelRow(30, 340, "Bats", GetHandName(static_cast<char>(p.Bats)));
+    editButton(30, 340, 130, 360, EDIT_BATS, "Bats");
+    LabelRow(30, 365, "Throws", GetHandName(static_cast<char>(p.Throws)));
+    editButton(30, 365, 130, 385, EDIT_THROWS, "Throws");
+    LabelRow(30, 390, "Position", GetPositionName(p.Position));
+    editButton(30, 390, 130, 410, EDIT_POSITION, "Position");
+    if (p.IsPitcher) {
+        LabelRow(30, 415, "Role", GetPitcherRoleName(p.PitcherRole));
+        editButton(30, 415, 130, 435, EDIT_PITCHER_ROLE, "Role");
+    }
+
+    // Workload of a pitcher fit to pitch.
+    if (p.IsPitcher && !IsHurt(p.GameStatus) && !edit) {
+        DrawPanel(20, 455, 330, 80, 200);
+        SetFontNumber(5);
+        std::string today;
+        if (p.PitchesThrown > 0) today = "  (" + IntToString(p.PitchesThrown) + " today)";
+        if (p.PitchesToday > 0) today = "  (" + IntToString(p.PitchesToday) + " today)";
+        Label(30, 465, "Pitches thrown last 5 days : " + today);
+        SetTextAnchor(2);
+        for (int daysAgo = 5; daysAgo >= 1; --daysAgo) {
+            const int x = 90 + 60 * (5 - daysAgo);
+            Label(x, 490, IntToString(daysAgo));
+            Value(x, 510, IntToString(p.PitchesLast5Days[5 - daysAgo]));
+        }
+    }
+
+    // Injury.
+    if (IsHurt(p.GameStatus) || edit || p.DlDaysLeft > 0) {
+        DrawPanel(380, 530, 330, 140, 200);
+        SetFontNumber(5);
+        SetTextAnchor(0);
+        LabelRow(390, 540, "Status", GameStatusWord(p.GameStatus));
+        editButton(390, 540, 520, 560, EDIT_GAME_STATUS, "Status");
+        LabelRow(390, 565, "Diagnosis", "");
+        if (p.GameStatus > 4 && p.InjuryType > 0) {
+            if (const CInjuryType* injury = FindInjuryType(p.InjuryType)) {
+                SetFontNumber(1);
+                Value(530, 568, injury->GetName());
+                SetFontNumber(5);
+            }
+        }
+        LabelRow(390, 590, "Recovery Time", FormatRecoveryTime(p.InjuryDays));
+        editButton(390, 590, 520, 610, EDIT_INJURY_DAYS, "Recovery Time");
+        if (p.GameStatus == GAMESTATUS_DAY_TO_DAY) {
+            LabelRow(390, 615, "Effectiveness", IntToString(100 - p.EffectivenessLoss) + " %");
+            editButton(390, 615, 520, 635, EDIT_EFFECTIVENESS, "Effectiveness");
+        }
+        LabelRow(390, 640, "Days on DL left", IntToString(p.DlDaysLeft) + " days");
+        editButton(390, 640, 520, 660, EDIT_DL_DAYS, "DL time left");
+    }
+
+    // Defence by position and the throwing arms.
+    SetTextAnchor(0);
+    DrawPanel(360, 130, 300, 380, 200);
+    SetFontNumber(2);
+    SetTextColourIndex(6);
+    PaintShadowText(370, 140, "DEFENSIVE RATINGS");
+    SetFontNumber(5);
+    Label(410, 180, "Range:");
+    Label(520, 180, "Fielding Pct.:");
+    for (int pos = 1; pos <= 9; ++pos) {
+        y = 205 + 25 * (pos - 1);
+        const std::string abbreviation = GetPositionAbbreviation(pos);
+        SetTextColourIndex(pos == p.Position ? 10 : 6);
+        PaintShadowText(370, y, abbreviation);
+        editButton(370, y, 398, y + 20, EDIT_FIELDING_BASE + pos, abbreviation);
+        const int range = p.FieldingRange[pos];
+        RatingBar(400, y, range);
+        Value(490, y, GetLetterGrade(range));
+        if (range > 0) Value(535, y, FormatDecimal(p.FieldingPct[pos], 3));
+        if (pos == POS_CATCHER && range > 0) {
+            Label(580, y, "PB's:");
+            Value(630, y, IntToString(p.PassedBalls));
+            editButton(580, y, 625, y + 20, EDIT_PASSED_BALLS, "PB:");
+        }
+    }
+    Label(370, 435, "Throwing-Arm Ratings:");
+    Label(370, 460, "Catcher");
+    editButton(370, 460, 445, 480, EDIT_CATCHER_ARM, "Catcher");
+    RatingBar(450, 460, p.CatcherArm);
+    Value(540, 460, GetLetterGrade(p.CatcherArm));
+    Label(370, 485, "Outfield");
+    editButton(370, 485, 445, 505, EDIT_OUTFIELD_ARM, "Outfield");
+    RatingBar(450, 485, p.OutfieldArm);
+    Value(540, 485, GetLetterGrade(p.OutfieldArm));
+
+    auto ratedRows = [&](std::span<const RatedRow> rows, int firstY) {
+        int rowY = firstY;
+        for (const RatedRow& row : rows) {
+            const int rating = p.*row.Rating;
+            Label(680, rowY, row.Label);
+            RatingBar(880, rowY, rating);
+            Value(970, rowY, GetLetterGrade(rating));
+            editButton(680, rowY, 870, rowY + 20, row.Field, row.Caption);
+            rowY += 25;
+        }
+    };
+
+    // Offence.
+    DrawPanel(670, 130, 327, 150, 200);
+    SetFontNumber(2);
+    Label(680, 140, "OFFENSIVE RATINGS");
+    SetFontNumber(5);
+    ratedRows(kOffensiveRows, 180);
+
+    // Pitching.
+    if (p.IsPitcher) {
+        DrawPanel(670, 295, 327, 150, 200);
+        SetFontNumber(2);
+        Label(680, 305, "PITCHER RATINGS");
+        SetFontNumber(5);
+        ratedRows(kPitcherRows, 345);
+        Label(680, 420, "Groundball Percentage :");
+        Value(885, 420, IntToString(p.GroundballPct) + " %");
+        editButton(680, 420, 870, 440, EDIT_GROUNDBALL_PCT, "Groundball %");
+    }
+
+    // Injury proneness and personality.
+    DrawPanel(670, 460, 327, 50, 200);
+    SetFontNumber(5);
+    Label(680, 478, "Injury Rating:");
+    Value(800, 478, InjuryRatingWord(p.InjuryRating));
+    editButton(680, 478, 790, 498, EDIT_INJURY_RATING, "Injury Rating");
+    DrawPanel(670, 518, 327, 70, 200);
+    Label(680, 533, "Desire to play for winner:");
+    Value(860, 533, DesireWord(p.DesireToWin));
+    editButton(680, 533, 850, 553, EDIT_DESIRE_TO_WIN, "Desire to play for winner");
+    Label(680, 558, "Loyalty:");
+    Value(860, 558, LoyaltyWord(p.Loyalty));
+    editButton(680, 558, 850, 578, EDIT_LOYALTY, "Loyalty");
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "PlayerScreenFixture.h"
+#include "players/screens/PlayerScreen.h"
+#include "records/Password.h"
+#include "records/TextHelpers.h"
+
+namespace {
+
+// Where the screen's buttons are.
+constexpr int kTabY = 49;
+int TabX(int page) { return 420 + 103 * (page - 1); }
+constexpr int kSubPageY = 85;
+constexpr int kGameByGameX = 571;
+constexpr int kCareerX = 812;
+constexpr int kEditorX = 75, kEditorY = 85;
+
+class PlayerScreenUse : public PlayerScreenTest {
+protected:
+    bool DrewTextContaining(const std::string& part) const {
+        for (const DrawnText& t : const_cast<PlayerScreenUse*>(this)->Screen().Texts())
+            if (t.Text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Bytes(const void* data, std::size_t size) {
+        return std::string(static_cast<const char*>(data), size);
+    }
+    static std::string BodyOf(const CPlayer& p) { return Bytes(&p.Body(), kPlayerRecordSize); }
+};
+
+TEST_F(PlayerScreenUse, GeneralPageOfAPitcher) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(true);
+    p.PitchesToday = 35;
+    p.PitchesLast5Days[4] = 12;
+    Screen().Key(KEY_ESCAPE);
+    ShowPlayerScreen(p, &Team());
+    EXPECT_EQ(g_ScreenCommand, 0);
+    EXPECT_TRUE(Screen().HasText("(Right-Click closes Viewer)"));
+    for (const char* tab : {"General", "Batting Stats", "Pitching Stats", "Fielding Stats", "Batting Ratings",
+                            "Pitching Ratings"})
+        EXPECT_TRUE(Screen().HasText(tab)) << tab;
+    EXPECT_TRUE(Screen().HasText("DEFENSIVE RATINGS"));
+    EXPECT_TRUE(Screen().HasText("PITCHER RATINGS"));
+    EXPECT_TRUE(Screen().HasText("Pitches thrown last 5 days :   (35 today)"));
+    EXPECT_TRUE(Screen().HasText("Role"));
+    EXPECT_TRUE(Screen().HasText("Contract Type:"));
+    EXPECT_TRUE(Screen().HasText("OFF"));
+    EXPECT_FALSE(Screen().HasText("Status"));  // healthy: no injury panel
+    const DrawnText* yesterday = nullptr;
+    for (const DrawnText& t : Screen().Texts())
+        if (t.X == 330 && t.Y == 510) yesterday = &t;
+    ASSERT_NE(yesterday, nullptr);
+    EXPECT_EQ(yesterday->Text, "12");
+    Screen().SaveScreen("player-general");
+}
+
+TEST_F(PlayerScreenUse, InjuredBatterShowsTheInjuryPanelAndNoPitcherPanels) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    p.GameStatus = GAMESTATUS_DAY_TO_DAY;
+    p.EffectivenessLoss = 20;
+    p.InjuryDays = 10;
+    p.DlDaysLeft = 0;
+    Screen().Key(KEY_ESCAPE);
+    ShowPlayerScreen(p, &Team());
+    EXPECT_TRUE(Screen().HasText("Day-to-Day"));
+    EXPECT_TRUE(Screen().HasText("80 %"));
+    EXPECT_TRUE(Screen().HasText("1-2 weeks"));
+    EXPECT_FALSE(Screen().HasText("PITCHER RATINGS"));
+    EXPECT_FALSE(Screen().HasText("Role"));
+    EXPECT_FALSE(DrewTextContaining("Pitches thrown"));
+}
+
+TEST_F(PlayerScreenUse, EveryTabAndTheCareerAndGameLogSubPages) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    p.BattingGameLogCount = 1;
+    p.BattingGameLog[0] = BattingGameLogEntry{3, 4, 1, 2, 0, 0, 1, 1, 2, 0, 0, 7, 4, 1};
+    for (int page = 2; page <= 6; ++page) Screen().Click(TabX(page), kTabY);
+    Screen().Click(TabX(2), kTabY);
+    Screen().Click(kCareerX, kSubPageY);
+    Screen().Click(kGameByGameX, kSubPageY);
+    Screen().RightClick(500, 300);
+    ShowPlayerScreen(p, &Team());
+    EXPECT_EQ(g_ScreenCommand, 0);
+    EXPECT_TRUE(Screen().HasText("This page is not available yet."));
+    EXPECT_TRUE(Screen().HasText("Fielding Stats"));
+    EXPECT_TRUE(Screen().HasText("Career Batting Stats:"));
+    EXPECT_TRUE(Screen().HasText("Total"));
+    EXPECT_TRUE(Screen().HasText("Minors"));
+    EXPECT_TRUE(DrewTextContaining("Game-by-Game batting of"));
+    const std::string log = ReadFile(LeaguePath(fname::kPlayerGameLog));
+    EXPECT_NE(log.find("6  Game-by-Game batting of " + ReadFixedBuffer(p.FirstName)), std::string::npos);
+    EXPECT_NE(log.find("3  04/07/"), std::string::npos);
+    Screen().SaveScreen("player-game-log");
+}
+
+TEST_F(PlayerScreenUse, PitchingCareerTable) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(true);
+    Screen().Click(TabX(3), kTabY);
+    Screen().Click(kCareerX, kSubPageY);
+    Screen().Key(KEY_ESCAPE);
+    ShowPlayerScreen(p, &Team());
+    EXPECT_TRUE(Screen().HasText("Career Pitching Stats:"));
+    EXPECT_TRUE(Screen().HasText("ERA"));
+    Screen().SaveScreen("player-career-pitching");
+}
+
+TEST_F(PlayerScreenUse, ClosingStoresTheRecordWithItsContractBlocks) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    p.Contract = CContractDemand{0, 1, {0, 0}, 2, 1'250'000, 0};
+    p.Extension = CContractDemand{0, 1, {0, 0}, 3, 2'000'000, 0};
+    p.BestOffer = CContractDemand{0, 1, {0, 0}, 1, 900'000, 7};
+    Screen().RightClick(500, 300);
+    ShowPlayerScreen(p, &Team());
+    const std::string stored = StoredRecord(p.PlayerId);
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kPlayerRecordSize));
+    EXPECT_EQ(stored, BodyOf(p));
+    EXPECT_EQ(stored.substr(11648, 16), Bytes(&p.Contract, 16));
+    EXPECT_EQ(stored.substr(11664, 16), Bytes(&p.Extension, 16));
+    EXPECT_EQ(stored.substr(11680, 16), Bytes(&p.BestOffer, 16));
+    EXPECT_TRUE(Screen().HasText("EXTENTION"));
+    EXPECT_TRUE(Screen().HasText("$ 2.000.000"));
+}
+
+TEST_F(PlayerScreenUse, ClosingTheWindowWritesNothing) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    const std::string before = StoredRecord(p.PlayerId);
+    Screen().Click(kEditorX, kEditorY);
+    Screen().Click(80, 225);  // "Number"
+    Answer("23");
+    Screen().CloseWindow();
+    ShowPlayerScreen(p, &Team());
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_EQ(p.UniformNumber, 23);
+    EXPECT_EQ(StoredRecord(p.PlayerId), before);
+}
+
+TEST_F(PlayerScreenUse, EditorChangesAFieldThatClosingStores) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    Screen().Click(kEditorX, kEditorY);
+    Screen().Click(80, 225);  // "Number"
+    Answer("230");            // held to 0-99
+    Screen().Key(KEY_ESCAPE);
+    ShowPlayerScreen(p, &Team());
+    EXPECT_TRUE(Screen().HasText("ON"));
+    EXPECT_TRUE(Screen().HasText("Enter number :"));
+    EXPECT_EQ(p.UniformNumber, 99);
+    CPlayer stored;
+    std::memcpy(&stored.Body(), StoredRecord(p.PlayerId).data(), kPlayerRecordSize);
+    EXPECT_EQ(stored.UniformNumber, 99);
+}
+
+TEST_F(PlayerScreenUse, InternetLeagueEditorAsksTheCommissionerPassword) {
+    if (!Loaded()) return;
+    g_League.InternetLeague = 1;
+    ScramblePassword("secret", g_League.CommissionerPassword);
+    CPlayerScreen screen(TeamPlayer(false), &Team());
+    Screen().Click(kEditorX, kEditorY);
+    Screen().Key(KEY_ESCAPE);  // an empty answer
+    Screen().Key(KEY_ESCAPE);  // "Incorrect Password !"
+    Screen().Click(kEditorX, kEditorY);
+    Answer("Secret");          // the case counts
+    Screen().Key(KEY_ESCAPE);
+    Screen().Click(kEditorX, kEditorY);
+    Answer("secret");
+    Screen().QuitWhenIdle();
+    screen.Run();
+    EXPECT_TRUE(Screen().HasText("Please enter Password :"));
+    EXPECT_TRUE(Screen().HasText("Incorrect Password !"));
+    EXPECT_EQ(screen.EditorOn, 1);
+}
+
+TEST_F(PlayerScreenUse, NoTeamMeansNoLogoAndNoExtensionOffer) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    p.HasMajorContract() = 1;
+    p.Extension = CContractDemand{};
+    g_League.InFreeAgency = 0;
+    CPlayerScreen screen(p, nullptr);
+    Screen().Key(KEY_ESCAPE);
+    screen.Run();
+    for (int i = 0; i < screen.Buttons.GetSize(); ++i)
+        EXPECT_NE(screen.Buttons[i]->Command, CMD_PLAYER_OFFER_EXTENSION);
+    EXPECT_TRUE(Screen().HasText("Big League Contract"));
+    EXPECT_TRUE(Screen().HasText("Signed Through:"));
+}
+
+TEST_F(PlayerScreenUse, ChallengeModeHidesTheEditor) {
+    if (!Loaded()) return;
+    g_League.ChallengeLeague = 1;
+    g_League.ChallengeTeam = kTeam;
+    CPlayerScreen screen(TeamPlayer(false), &Team());
+    Screen().Key(KEY_ESCAPE);
+    screen.Run();
+    for (int i = 0; i < screen.Buttons.GetSize(); ++i) EXPECT_NE(screen.Buttons[i]->Command, CMD_PLAYER_EDITOR);
+}
+
+} // namespace
