@@ -94,7 +94,8 @@ void CLeague::InitTeamFinances() {
         }
         team.TicketPrice = kStartingTicketPrice;
         const int payroll = team.GetPayroll();
-        team.PlayerExpenses = payroll != 0 ? payroll : kNoPayrollExpenses;
+        const bool noPayroll = payroll == 0;
+        team.PlayerExpenses = noPayroll ? kNoPayrollExpenses : payroll;
         team.AttendanceRevenue = RoundMoney(double(team.TotalAttendance) * team.TicketPrice);
 
         std::int64_t broadcasting =
@@ -113,8 +114,8 @@ void CLeague::InitTeamFinances() {
         team.Market = static_cast<std::uint8_t>(MarketLevelFromRevenue(
             std::int64_t{team.BroadcastingRevenue} + team.AttendanceRevenue + team.MerchandisingRevenue));
         // A team without payroll was figured as if it paid the default, but
-        // starts with no payroll of its own.
-        if (team.PlayerExpenses == kNoPayrollExpenses) team.PlayerExpenses = 0;
+        // starts with no payroll of its own; a real payroll of that size stays.
+        if (noPayroll) team.PlayerExpenses = 0;
         team.Save(n);
     }
 }
