@@ -7,6 +7,7 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/LeaguePaths.h"
+#include "season/OrganisationChecks.h"
 #include "support/SimulatedSeason.h"
 #include "support/TempFolder.h"
 
@@ -56,6 +57,23 @@ TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrow
     CTeam squad;
     squad.Load(g_League.TeamCount + 1);
     EXPECT_NE(std::string(squad.Name).find(" Allstars"), std::string::npos);
+}
+
+TEST_F(SimulatedSeasonTest, OrganisationsStayWholeAndEveryWeekHasItsPlayersOfTheWeek) {
+    if (!Loaded()) return;
+    for (const std::string& fault : OrganisationFaults()) ADD_FAILURE() << fault;
+
+    const std::string news = ReadWholeFile(LeagueSubPath("news", "lnews.txt"));
+    int weekItems = 0, monthItems = 0;
+    for (std::size_t at = news.find("-Player of the Week : \n"); at != std::string::npos;
+         at = news.find("-Player of the Week : \n", at + 1))
+        ++weekItems;
+    for (std::size_t at = news.find("-Batter of the Month : \n"); at != std::string::npos;
+         at = news.find("-Batter of the Month : \n", at + 1))
+        ++monthItems;
+    const int leagues = g_League.ValidSubLeagueCount();
+    EXPECT_EQ(weekItems, 26 * leagues);
+    EXPECT_GE(monthItems, 5 * leagues);  // May to September, and October outside the postseason
 }
 
 } // namespace
