@@ -3,7 +3,6 @@
 // names their news items use and the scan that picks a sub-league's best
 // candidate.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "records/Player.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "TeamFixture.h"
-#include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/Random.h"
