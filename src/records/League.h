@@ -341,7 +341,6 @@ public:
     void ResetSeason(std::uint8_t newSeason, std::uint8_t rosterUpkeep);
     void AdvanceToNextYear();
     void ComputeBattingTotals();
-    void ComputeRoleValueAverages();
     void ResetSpringPlans();
     void StartOffseason();
     void ClearSchedule();

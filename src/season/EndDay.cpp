@@ -14,10 +14,15 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "season/LeagueCalendar.h"
+#include "season/PeriodAwards.h"
 #include "season/SeasonCallPoints.h"
 #include "season/SeasonView.h"
 #include "season/Standings.h"
 #include "season/TieBreaks.h"
+#include "season/WeeklyUpkeep.h"
+#include "teams/ComputerContracts.h"
+#include "teams/DailyUpkeep.h"
+#include "teams/LeaguePasses.h"
 #include "teams/LeagueTeamSet.h"
 #include "teams/TradeGenerators.h"
 #include "teams/TradeProposal.h"
@@ -33,7 +38,7 @@ void RunTeamUpkeep(const CLeague& league) {
         auto team = std::make_unique<CTeam>();
         team->Load(n);
         team->BuildRoster();
-        CallManageInjuredPlayers(*team);
+        team->ManageInjuredPlayers();
         team->AutoManage();
         team->BuildRoster();
         if (!g_MultiDaySimulation) team->SavePlayers();
@@ -49,19 +54,14 @@ void RunSeasonPhase(CLeague& league) {
     if (league.SeasonOver || !IsRegularSeasonOver(league)) return;
     if (ScheduleTieBreaks(league)) return;  // the test is repeated after the tie-break day
     league.RosterLimit = kRosterLimit;
-    CallUpdateComputerRosters();
+    UpdateComputerRosters(league);
     league.InPostseason = 1;
     CallSetUpPlayoffs();
 }
 
-void RunDailyPlayerUpkeep() {
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        CPlayer* player = g_Players[i];
-        if (!player || player->IsEmptySlot) continue;
-        CallAdvancePlayerAgeOnBirthday(*player);
-        CallUpdatePlayerInjuryDay(*player);
-        CallUpdatePitcherRest(*player);
-    }
+void RunDailyPlayerUpkeepOfLeague() {
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (CPlayer* player = g_Players[i]) RunDailyPlayerUpkeep(*player);
 }
 
 // One read of the coach file; only the coaches with a birthday are written.
@@ -124,12 +124,12 @@ bool IsRegularSeasonOver(CLeague& league) {
     return true;
 }
 
-void RunComputerTrades(const CLeague& league) {
+void RunComputerTrades(CLeague& league) {
     const STradeDay day = DrawTradeDay(league.TradeFrequency);
     const bool rush = league.Month == 7 && league.Day > 28;
     if (league.Month >= 8 || !league.SubLeagues[1].ComputerTradesOn) return;
     if (!(RandomInt(day.ChanceDenominator) == 1 || rush)) return;
-    ComputeRoleValueAverages();
+    ComputeRoleValueAverages(league);
     CLeagueTeamSet set;
     ProposeFillEmptyPositionTrade(set);
     const int rounds = league.Month == 7 && league.Day > 25 ? day.LateRounds : day.Rounds;
@@ -149,21 +149,21 @@ void EndDay(CLeague& league) {
     if (step.NewMonth && !league.InPostseason) {
         if (league.Month == kSeptember) {
             league.RosterLimit = kSeptemberRosterLimit;
-            CallOfferSeptemberExtensions();
-            CallUpdateComputerRosters();
+            OfferSeptemberExtensions();
+            UpdateComputerRosters(league);
         }
-        if (league.Month >= 5 && league.Month <= 10) CallAwardPlayersOfMonth(step.EndedMonth);
+        AwardPlayersOfMonth(league);
     }
     if (step.NewWeek) {
-        CallRunWeeklyUpkeep();
-        if (!league.InPostseason) CallAwardPlayerOfWeek();
+        RunWeeklyUpkeep(league);
+        if (!league.InPostseason) AwardPlayerOfWeek(league);
     }
 
     UpdateAllStandings();
     RunSeasonPhase(league);
     ExpireTradeProposals();
     RunComputerTrades(league);
-    RunDailyPlayerUpkeep();
+    RunDailyPlayerUpkeepOfLeague();
     AgeCoachesOnBirthday(league);
     if (league.AllStarDay != 0 && league.CurrentDay == league.AllStarDay) CallPrepareAllStarGame();
     league.Save();

@@ -18,4 +18,4 @@ bool IsRegularSeasonOver(CLeague& league);
 bool AnyGameScheduledFrom(int day);
 
 // The computer trade pass of one day (step 7 of the chain).
-void RunComputerTrades(const CLeague& league);
+void RunComputerTrades(CLeague& league);

@@ -12,6 +12,7 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "season/AwardNews.h"
 #include "season/LeagueTeams.h"
 #include "season/SeasonStories.h"
 
@@ -24,13 +25,6 @@ constexpr int kRookieInningsBefore = 25;
 
 // An ERA of 0 counts as 0.1 in the year award's formula.
 double EraForScore(double era) { return era == 0 ? 0.1 : era; }
-
-std::string Name(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }
-
-std::string SubLeagueName(const CLeague& league, int s) {
-    const CSubLeague* sub = league.GetSubLeague(s);
-    return sub ? ReadFixedBuffer(sub->Name) : std::string();
-}
 
 // League news and league history alike.
 void NewsAndHistory(CLeague& league, const std::string& item) {
@@ -70,8 +64,8 @@ void BatterLines(CLeague& league, CTeam& team, const CPlayer& p) {
 }
 
 void WinnerHeading(CLeague& league, int s, const char (&awardName)[50], const CPlayer& p, const CTeam& team) {
-    NewsAndHistory(league, "6 " + SubLeagueName(league, s) + " " + ReadFixedBuffer(awardName) + " : ");
-    NewsAndHistory(league, "1    " + Name(p) + " (" + ReadFixedBuffer(team.Abbreviation) + ") !!");
+    NewsAndHistory(league, "6 " + AwardSubLeagueName(league, s) + " " + ReadFixedBuffer(awardName) + " : ");
+    NewsAndHistory(league, "1    " + AwardPlayerName(p) + " (" + ReadFixedBuffer(team.Abbreviation) + ") !!");
 }
 
 // The award counter, and the award mark in the history entry that will take
@@ -187,11 +181,11 @@ void WritePlayerOfYearNews(CLeague& league, CPlayer* pitcher, int pitcherTeam, C
     if (pitcher->SelectionScore == 0 || batter->SelectionScore == 0) return;
     const std::unique_ptr<CTeam> pTeam = LoadLeagueTeam(pitcherTeam);
     const std::unique_ptr<CTeam> bTeam = LoadLeagueTeam(batterTeam);
-    const std::string leagueName = SubLeagueName(league, s);
+    const std::string leagueName = AwardSubLeagueName(league, s);
 
     NewsAndHistory(league, " ");
     WinnerHeading(league, s, league.PitcherAwardName, *pitcher, *pTeam);
-    pTeam->AppendNews("1    " + Name(*pitcher) + " was named " + leagueName + "-Pitcher of the year !");
+    pTeam->AppendNews("1    " + AwardPlayerName(*pitcher) + " was named " + leagueName + "-Pitcher of the year !");
     MarkYearAward(*pitcher, true);
     PitcherLines(league, *pTeam, *pitcher);
     pTeam->Save(pitcherTeam);
@@ -199,7 +193,7 @@ void WritePlayerOfYearNews(CLeague& league, CPlayer* pitcher, int pitcherTeam, C
     // The same team object serves both when one team has both winners.
     CTeam& batterTeamObject = batterTeam == pitcherTeam ? *pTeam : *bTeam;
     WinnerHeading(league, s, league.BatterAwardName, *batter, batterTeamObject);
-    batterTeamObject.AppendNews("1    " + Name(*batter) + " was named " + leagueName + "-Batter of the Year !!");
+    batterTeamObject.AppendNews("1    " + AwardPlayerName(*batter) + " was named " + leagueName + "-Batter of the Year !!");
     MarkYearAward(*batter, false);
     BatterLines(league, batterTeamObject, *batter);
     batterTeamObject.Save(batterTeam);
@@ -211,7 +205,7 @@ void WriteRookieOfYearNews(CLeague& league, CPlayer* rookie, int team, int s) {
     const std::unique_ptr<CTeam> t = LoadLeagueTeam(team);
     NewsAndHistory(league, " ");
     WinnerHeading(league, s, league.RookieAwardName, *rookie, *t);
-    t->AppendNews("1    " + Name(*rookie) + " was named " + SubLeagueName(league, s) + " " +
+    t->AppendNews("1    " + AwardPlayerName(*rookie) + " was named " + AwardSubLeagueName(league, s) + " " +
                   ReadFixedBuffer(league.RookieAwardName) + " !");
     if (rookie->IsPitcher) PitcherLines(league, *t, *rookie);
     else BatterLines(league, *t, *rookie);

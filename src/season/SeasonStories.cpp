@@ -2,3 +2,6 @@
 
 void CallWriteSeasonAwardStory(int /*kind*/, CPlayer* /*first*/, CPlayer* /*second*/, int /*firstTeam*/,
                                int /*secondTeam*/) {}
+
+void CallWritePeriodAwardStory(int /*kind*/, CPlayer* /*first*/, CPlayer* /*second*/, int /*firstTeam*/,
+                               int /*secondTeam*/) {}

@@ -88,17 +88,20 @@ void CLeague::InitTeamFinances() {
     for (int n = 1; n <= ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
+        // A new league starts from a made-up last season: the season's own
+        // figures count up from zero as its games are played.
         if (team.TotalAttendanceLastYear == 0) {
             team.FanLoyalty = 5;
             team.TotalAttendanceLastYear = kDefaultAttendance;
         }
         team.TicketPrice = kStartingTicketPrice;
         const int payroll = team.GetPayroll();
-        team.PlayerExpensesLastYear = payroll != 0 ? payroll : kNoPayrollExpenses;
+        const bool noPayroll = payroll == 0;
+        const std::int32_t expenses = noPayroll ? kNoPayrollExpenses : payroll;
         team.AttendanceRevenueLastYear = RoundMoney(double(team.TotalAttendanceLastYear) * team.TicketPrice);
 
         std::int64_t broadcasting =
-            std::int64_t{RoundMoney((double(team.PlayerExpensesLastYear) - team.AttendanceRevenueLastYear) * 0.75)} +
+            std::int64_t{RoundMoney((double(expenses) - team.AttendanceRevenueLastYear) * 0.75)} +
             RandomInt(100'000) + 950'000;
         const double factor = BroadcastingMarketFactor(team.Market);
         if (factor != 1.0) broadcasting = RoundMoney(double(broadcasting) * factor);
@@ -107,14 +110,13 @@ void CLeague::InitTeamFinances() {
             ToMoney(std::int64_t{RoundMoney(team.BroadcastingRevenueLastYear * 0.25)} + RandomInt(10'000) - 5'000);
 
         const std::int64_t cash = std::int64_t{team.MerchandisingRevenueLastYear} + team.BroadcastingRevenueLastYear +
-                                  team.AttendanceRevenueLastYear - team.PlayerExpensesLastYear;
+                                  team.AttendanceRevenueLastYear - expenses;
         team.Cash = ToMoney(std::min<std::int64_t>(cash, kStartingCashCap));
         // The market of a new season is what the revenues just set earn.
-        team.Market = static_cast<std::uint8_t>(MarketLevelFromRevenue(
-            std::int64_t{team.BroadcastingRevenueLastYear} + team.AttendanceRevenueLastYear + team.MerchandisingRevenueLastYear));
+        team.Market = static_cast<std::uint8_t>(GetMarketLevelFromRevenue(team));
         // A team without payroll was figured as if it paid the default, but
-        // starts with no payroll of its own.
-        if (team.PlayerExpensesLastYear == kNoPayrollExpenses) team.PlayerExpensesLastYear = 0;
+        // starts with no payroll of its own; a real payroll of that size stays.
+        team.PlayerExpensesLastYear = noPayroll ? 0 : expenses;
         team.Save(n);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -13,6 +14,12 @@
 #include "teams/RosterLevels.h"
 
 namespace {
+
+// A player who joins or leaves a team is written at once, except during a
+// multi-day run, which writes the whole player table at its end.
+void SaveMovedPlayer(const CPlayer& player, int playerId) {
+    if (!g_MultiDaySimulation) player.Save(playerId);
+}
 
 constexpr int kDisabledListDays = 15;
 
@@ -59,7 +66,7 @@ bool AddToTeam(CTeam& team, int playerId, const char* separator) {
         AddTeamToField(player->PitchingHistory[season].Teams, separator, abbreviation);
     player->FreeAgentYears = 0;
     player->IsFreeAgent = 0;
-    player->Save(playerId);
+    SaveMovedPlayer(*player, playerId);
 
     PutInFirstEmptySlot(team, kOrganisationSlots, playerId);
     PlaceOnLevel(team, playerId);
@@ -115,7 +122,7 @@ void CTeam::ReleasePlayer(int playerId, bool clearContract) {
     if (clearContract) player->Contract = CContractDemand{};
     player->IsFreeAgent = 1;
     NegotiationRounds(*player) = 0;
-    player->Save(playerId);
+    SaveMovedPlayer(*player, playerId);
 }
 
 void CTeam::PutOnDisabledList(int playerId) {

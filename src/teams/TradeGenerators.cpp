@@ -1,5 +1,7 @@
 #include "teams/TradeGenerators.h"
 
+#include "teams/LeaguePasses.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -145,16 +147,6 @@ bool HasFullDepthAt(CTeam& team, int position) {
 }
 
 } // namespace
-
-void ComputeRoleValueAverages() {
-    CLeagueTeamSet set;
-    const int teams = set.Teams.GetSize();
-    for (int position = POS_CATCHER; position <= POS_CL; ++position) {
-        std::int64_t sum = 0;
-        for (int i = 0; i < teams; ++i) sum += std::max(0, SlotFigure(position, *set.Teams[i], false, false));
-        g_League.RoleValueAverages[position] = teams ? RoundToInt(static_cast<double>(sum) / teams) : 0;
-    }
-}
 
 bool IsTeamWeakAt(int position, CTeam& team) {
     const int figure = SlotFigure(position, team, false, true);
@@ -458,7 +450,7 @@ void RunOffseasonTrades() {
     static constexpr int kRoundsByFrequency[] = {20, 15, 20, 25, 35, 70};
     const int f = g_League.TradeFrequency;
     const int rounds = f >= 1 && f <= 5 ? kRoundsByFrequency[f] : kRoundsByFrequency[0];
-    ComputeRoleValueAverages();
+    ComputeRoleValueAverages(g_League);
     CLeagueTeamSet set;
     if (set.Teams.GetSize() < 2) return;
     for (int round = 0; round < rounds; ++round) {

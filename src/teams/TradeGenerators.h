@@ -9,11 +9,6 @@ class CPlayer;
 class CTeam;
 class CTradeProposal;
 
-// League averages of each position slot's figure (best five starters, best
-// five middle relievers, the best closer and the best player at 2..10) into
-// g_League.RoleValueAverages.
-void ComputeRoleValueAverages();
-
 // The generators; each answers whether it filed a proposal.
 bool ProposeSurplusSwapTrade(CLeagueTeamSet& set);
 bool ProposeFillEmptyPositionTrade(CLeagueTeamSet& set);

@@ -11,6 +11,7 @@
 #include "records/League.h"
 #include "records/ScheduleDay.h"
 #include "season/DaySimulation.h"
+#include "season/OrganisationChecks.h"
 #include "season/RecordBookVisit.h"
 #include "support/ShippedLeagueCopy.h"
 
@@ -116,6 +117,18 @@ TEST_F(DaySimulationTest, AWeekFromWednesdayEndsOnMondayAndWritesThePlayersOnce)
     EXPECT_EQ(g_League.CurrentDay, wednesday + 5);
     EXPECT_EQ(simulation.DisplayedDay, g_League.CurrentDay);
     EXPECT_EQ(playerWrites, 1);
+}
+
+TEST_F(DaySimulationTest, EveryDayOfAWeekEndsWithWholeOrganisationsAndFullActiveRosters) {
+    if (!Loaded()) return;
+    CDaySimulation simulation(view_);
+    bool newWeek = false;
+    for (int day = 0; day < 8; ++day) {
+        simulation.SimulateDay();
+        newWeek = newWeek || g_League.Weekday == 1;
+        for (const std::string& fault : OrganisationFaults()) ADD_FAILURE() << "day " << day << ": " << fault;
+    }
+    EXPECT_TRUE(newWeek);
 }
 
 // A league whose schedule holds only its opening day and the day after.

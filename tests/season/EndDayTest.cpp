@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,40 @@ TEST_F(EndDayTest, InjuriesCountDownAndPitchersRest) {
     EXPECT_EQ(p->PitchesLast5Days[4], 90);
     EXPECT_EQ(p->PitchesToday, 0);
     EXPECT_EQ(gone->InjuryDays, 254);
+}
+
+TEST_F(EndDayTest, TheMondayEndOfDayTurnsEveryWeekLineIntoLastWeeksAndStartsAfresh) {
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new CPlayer();
+        p->PlayerId = static_cast<std::int16_t>(i + 1);
+        p->IsEmptySlot = i == 2;  // empty slots roll over too
+        p->IsPitcher = i == 1;
+        p->ThisWeekBatting.AtBats = static_cast<std::uint16_t>(20 + i);
+        p->ThisWeekBatting.Average = 0.3;
+        p->ThisWeekPitching.Wins = static_cast<std::uint8_t>(i);
+        p->ThisWeekPitching.Era = 2.5;
+        p->LastWeekBatting.Hits = 9;
+        g_Players.Add(p);
+    }
+    SetDate(240, 28, 8, 6);  // Saturday: no new week on Sunday
+    EndDay(g_League);
+    EXPECT_EQ(g_Players[0]->ThisWeekBatting.AtBats, 20);
+    EXPECT_EQ(g_Players[0]->LastWeekBatting.Hits, 9);
+
+    EndDay(g_League);  // Sunday ends: Monday
+    ASSERT_EQ(g_League.Weekday, 1);
+    for (int i = 0; i < 3; ++i) {
+        const CPlayer& p = *g_Players[i];
+        EXPECT_EQ(p.LastWeekBatting.AtBats, 20 + i);
+        EXPECT_EQ(p.LastWeekBatting.Hits, 0);
+        EXPECT_EQ(p.LastWeekBatting.Average, 0.3);
+        EXPECT_EQ(p.LastWeekPitching.Wins, i);
+        EXPECT_EQ(p.LastWeekPitching.Era, 2.5);
+        const SplitBattingLine zeroBatting{};
+        const SplitPitchingLine zeroPitching{};
+        EXPECT_EQ(std::memcmp(&p.ThisWeekBatting, &zeroBatting, sizeof zeroBatting), 0);
+        EXPECT_EQ(std::memcmp(&p.ThisWeekPitching, &zeroPitching, sizeof zeroPitching), 0);
+    }
 }
 
 TEST_F(EndDayTest, TheNewDayIsSavedInTheLeagueFile) {

@@ -6,7 +6,9 @@
 #include "records/League.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "records/LeaguePaths.h"
+#include "season/OrganisationChecks.h"
 #include "support/SimulatedSeason.h"
 #include "support/TempFolder.h"
 
@@ -56,6 +58,29 @@ TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrow
     CTeam squad;
     squad.Load(g_League.TeamCount + 1);
     EXPECT_NE(std::string(squad.Name).find(" Allstars"), std::string::npos);
+}
+
+TEST_F(SimulatedSeasonTest, OrganisationsStayWholeAndEveryWeekHasItsPlayersOfTheWeek) {
+    if (!Loaded()) return;
+    for (const std::string& fault : OrganisationFaults()) ADD_FAILURE() << fault;
+
+    // 26 Mondays fall in the regular season; the first comes after four
+    // opening days and names a winner only where somebody already had 16
+    // at-bats or two starts.
+    const std::string news = ReadWholeFile(LeagueSubPath("news", "lnews.txt"));
+    auto count = [&news](const std::string& item) {
+        int n = 0;
+        for (std::size_t at = news.find(item); at != std::string::npos; at = news.find(item, at + 1)) ++n;
+        return n;
+    };
+    for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
+        const std::string league = ReadFixedBuffer(g_League.SubLeagues[s].Name);
+        const int weeks = count("\n6 " + league + "-Player of the Week : \n");
+        EXPECT_GE(weeks, 25) << league;
+        EXPECT_LE(weeks, 26) << league;
+        // May to September; October 1 falls in the postseason.
+        EXPECT_GE(count("\n6 " + league + "-Batter of the Month : \n"), 5) << league;
+    }
 }
 
 } // namespace

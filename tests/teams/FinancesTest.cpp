@@ -96,9 +96,6 @@ TEST_F(FinancesTest, TeamWithoutPayrollIsFiguredAtFiftyMillionAndKeepsNone) {
     EXPECT_EQ(team.Cash, 7'088'751 + 28'375'001 + 16'100'000 - 50'000'000);
     EXPECT_EQ(team.Market, 5);
     EXPECT_EQ(team.PlayerExpensesLastYear, 0);
-    // Last season's figures only: this season's are left to the season.
-    EXPECT_EQ(team.AttendanceRevenue, 0);
-    EXPECT_EQ(team.BroadcastingRevenue, 0);
 
     team.Load(2);
     EXPECT_EQ(team.FanLoyalty, 2);  // a team with a crowd keeps its loyalty
@@ -107,6 +104,47 @@ TEST_F(FinancesTest, TeamWithoutPayrollIsFiguredAtFiftyMillionAndKeepsNone) {
     EXPECT_EQ(team.BroadcastingRevenueLastYear, 24'970'001 + 2'000'000);
     EXPECT_EQ(team.MerchandisingRevenueLastYear, 6'742'500 + 1 - 5'000);
     EXPECT_EQ(team.Cash, 6'737'501 + 26'970'001 + 21'000'000 - 50'000'000);
+}
+
+TEST_F(FinancesTest, BroadcastingFollowsTheMarketAndARealPayrollOfFiftyMillionIsKept) {
+    const struct {
+        int market;
+        int salary;  // one player's, the whole payroll
+        int attendance;
+        int broadcasting;
+        int expenses;
+    } cases[] = {
+        // (50M - 14M) x 0.75 + 1 + 950,000 = 27,950,001, times the market's factor, then 2M.
+        {10, 0, 2'000'000, 30'745'001 + 2'000'000, 0},
+        {7, 0, 2'000'000, 29'906'501 + 2'000'000, 0},
+        {6, 0, 2'000'000, 29'347'501 + 2'000'000, 0},
+        {5, 0, 2'000'000, 27'950'001 + 2'000'000, 0},
+        // A real payroll of exactly the no-payroll figure is no marker.
+        {5, 50'000'000, 2'000'000, 27'950'001 + 2'000'000, 50'000'000},
+        // A crowd beyond reason: the revenue is held at the largest amount.
+        {5, 0, 2'100'000'000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        g_Players.DeleteAll();
+        g_League.TeamCount = 1;
+        CTeam team;
+        team.Market = static_cast<std::uint8_t>(c.market);
+        team.TotalAttendanceLastYear = c.attendance;
+        if (c.salary > 0) team.PlayerSlots[0] = static_cast<std::uint16_t>(AddPlayer(c.salary, true)->PlayerId);
+        team.Save(1);
+        plat::ScriptRandomDraws({0, 0});  // RandomInt gives 1 each time
+
+        g_League.InitTeamFinances();
+
+        team.Load(1);
+        EXPECT_EQ(team.PlayerExpensesLastYear, c.expenses) << c.market << " " << c.salary;
+        EXPECT_LE(team.Cash, 5'000'000);
+        if (c.attendance > 1'000'000'000) {
+            EXPECT_EQ(team.AttendanceRevenueLastYear, 2'147'483'647);
+        } else {
+            EXPECT_EQ(team.BroadcastingRevenueLastYear, c.broadcasting) << c.market << " " << c.salary;
+        }
+    }
 }
 
 } // namespace

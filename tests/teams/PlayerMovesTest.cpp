@@ -109,6 +109,23 @@ TEST_F(PlayerMovesTest, ReleaseRemovesThePlayerEverywhereAndKeepsOrClearsTheCont
     }
 }
 
+TEST_F(PlayerMovesTest, DuringAMultiDayRunMovesStayInThePlayerTableUntilTheRunWritesIt) {
+    CPlayer& leaving = NewPitcher(1, 300);
+    PutOnActive(leaving);
+    leaving.Save(leaving.PlayerId);
+    CPlayer& joining = NewBatter(POS_CATCHER, 300);
+    joining.IsFreeAgent = 1;
+    joining.Save(joining.PlayerId);
+    g_MultiDaySimulation = 1;
+    team_.ReleasePlayer(leaving.PlayerId, true);
+    team_.AddPlayer(joining.PlayerId);
+    g_MultiDaySimulation = 0;
+    EXPECT_EQ(leaving.IsFreeAgent, 1);
+    EXPECT_EQ(joining.IsFreeAgent, 0);
+    EXPECT_EQ(SavedPlayer(leaving.PlayerId).IsFreeAgent, 0);
+    EXPECT_EQ(SavedPlayer(joining.PlayerId).IsFreeAgent, 1);
+}
+
 TEST_F(PlayerMovesTest, DisabledListTakesTwentyAndLogsEachMove) {
     std::vector<CPlayer*> hurt;
     for (int i = 0; i < 21; ++i) {

@@ -13,6 +13,7 @@
 #include "records/Team.h"
 #include "support/ShippedLeagueCopy.h"
 #include "teams/RosterLevels.h"
+#include "teams/LeaguePasses.h"
 #include "teams/TradeGenerators.h"
 #include "teams/TradeProposal.h"
 
@@ -78,7 +79,7 @@ TEST_F(TradeGeneratorsTest, NoSellOffBeforeJuly) {
 }
 
 TEST_F(TradeGeneratorsTest, DeadlineRoundsKeepProposalsAndOrganisationsSound) {
-    ComputeRoleValueAverages();
+    ComputeRoleValueAverages(g_League);
     CLeagueTeamSet set;
     int filed = 0;
     for (int round = 0; round < 20; ++round) {

@@ -20,6 +20,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/LeaguePasses.h"
 #include "teams/TradeGenerators.h"
 #include "teams/screens/TradePlayerPicker.h"
 
@@ -74,7 +75,7 @@ CTradeScreen::CTradeScreen(TeamAccess mayActFor) : mayActFor_(std::move(mayActFo
     OfferingTeam = LoadListedTeam(offering);
     Proposal.ProposingTeam = offering;
     // The weakness lines compare with the league's current averages.
-    ComputeRoleValueAverages();
+    ComputeRoleValueAverages(g_League);
 }
 
 CTradeScreen::~CTradeScreen() { Buttons.DeleteAll(); }
