@@ -1,7 +1,5 @@
 #include "teams/TradeGenerators.h"
 
-#include "teams/LeaguePasses.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "records/TextHelpers.h"
 #include "teams/ComputerContracts.h"
 #include "teams/Contracts.h"
+#include "teams/LeaguePasses.h"
 #include "teams/RosterLevels.h"
 #include "teams/TradeEvaluation.h"
 #include "teams/TradeProposal.h"
