@@ -11,6 +11,7 @@
 #include "records/Player.h"
 #include "season/AllStarGame.h"
 #include "season/Postseason.h"
+#include "season/SeasonView.h"
 
 void CallManageInjuredPlayers(CTeam& /*team*/) {}
 
@@ -56,3 +57,10 @@ bool CallProposeSellOffTrade(CLeagueTeamSet& /*set*/) { return false; }
 bool CallProposeStarSwapTrade(CLeagueTeamSet& /*set*/) { return false; }
 bool CallProposePitcherTrade(CLeagueTeamSet& /*set*/) { return false; }
 bool CallProposeSurplusSwapTrade(CLeagueTeamSet& /*set*/) { return false; }
+
+void CallReleaseExpiringContracts() {}
+
+bool CallImportHistoricalRookies() {
+    CurrentSeasonView().ShowNotice("The historical database import is not available.", "Rookies will be generated.");
+    return false;
+}

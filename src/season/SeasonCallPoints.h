@@ -59,3 +59,11 @@ bool CallProposeSellOffTrade(CLeagueTeamSet& set);
 bool CallProposeStarSwapTrade(CLeagueTeamSet& set);
 bool CallProposePitcherTrade(CLeagueTeamSet& set);
 bool CallProposeSurplusSwapTrade(CLeagueTeamSet& set);
+
+// ---- The change of year ----
+// CLeague::ReleaseExpiringContracts: contracts that run out make free agents.
+void CallReleaseExpiringContracts();
+// The real rookies of the new year from the historical database; false, with
+// a notice on the view, while this program has no historical import (the
+// change of year then generates its rookies).
+bool CallImportHistoricalRookies();

@@ -23,6 +23,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "personnel/screens/DraftScreen.h"
 #include "shell/OpenLeague.h"
+#include "shell/SeasonChange.h"
 #include "shell/TeamPassword.h"
 #include "teams/screens/TeamPages.h"
 #include "teams/screens/TradeOfferScreen.h"
@@ -118,15 +119,13 @@ bool RunPlayerTrade() {
 
 using enum AfterCommand;
 
-// Screens still to come: 1 the change of season, 3 the season reset, 2005
-// the import of an old league,
-// 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
+// Screens still to come: 2005 the import of an old league, 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
 // league setup, 2017 the newspaper, 2019 the record books, 2021 the
 // free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
 // training; and the coach hiring and free-agent screens behind 2018.
 constexpr ScreenCommand kCommands[] = {
-    {CMD_NEXT_YEAR, nullptr, DrawScreen, false},
-    {CMD_RESET_SEASON, nullptr, Redraw, false},
+    {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
+    {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
     {CMD_OPEN_LEAGUE, RunOpenLeague, Redraw, true},
     {CMD_SAVE_LEAGUE, RunSaveLeague, Redraw, false},
     {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
