@@ -1,7 +1,7 @@
 // The call points of SeasonCallPoints.h. Until its subsystem lands each does
-// the least a season needs: players age, heal and rest; no weekly or
-// monthly awards, trades or roster passes. The tie-breaks, the postseason and
-// the all-star squads are wired.
+// the least a season needs: players age, heal and rest; the roster pass only
+// arranges each computer team; no weekly or monthly awards or trades. The
+// tie-breaks, the postseason and the all-star squads are wired.
 #include "season/SeasonCallPoints.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/Team.h"
 #include "season/AllStarGame.h"
 #include "season/Postseason.h"
 #include "season/SeasonView.h"
@@ -43,7 +44,20 @@ void CallAwardPlayerOfWeek() {}
 void CallAwardPlayersOfMonth(int /*endedMonth*/) {}
 
 void CallOfferSeptemberExtensions() {}
-void CallUpdateComputerRosters() {}
+// Until the computer's roster passes land, each computer team at least
+// arranges its levels, staff, depth charts and lineups, so that a season can
+// be played after retirements and releases (quietly while the league says so).
+void CallUpdateComputerRosters() {
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        if (team.IsHumanControlled) continue;
+        team.TeamNumber = static_cast<std::uint8_t>(n);
+        team.BuildRoster();
+        team.AutoManage();
+        team.Save(n);
+    }
+}
 
 void CallSetUpPlayoffs() { SetUpPlayoffs(g_League); }
 bool CallIsPlayoffRoundOver() { return IsPlayoffRoundOver(g_League); }
