@@ -40,7 +40,6 @@ void ClearLeagueState(CLeague& league) {
     league.InDraft = league.InFreeAgency = league.ComputerOffersMade = 0;
     league.InCoachHiring = league.SpringTrainingOpen = 0;
     league.PlayoffRound = 0;
-    league.Reserved66 = 0;  // the round's pairing count
     std::memset(league.PlayoffTeams, 0, sizeof league.PlayoffTeams);
     std::memset(league.PlayoffWins, 0, sizeof league.PlayoffWins);
     league.LastNewsDay = league.LastInjuryNewsDay = league.LastTransactionDay = 0;
@@ -171,10 +170,8 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (CPlayer* p = g_Players[i]) ResetPlayer(league, *p, newYear);
 
-    if (!newYear) {
-        league.SavePlayers();
-        if (updateRosters) CallUpdateComputerRosters();
-    }
+    if (!newYear) league.SavePlayers();
+    if (updateRosters) CallUpdateComputerRosters();
     league.OffseasonRosterRun = 0;
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
