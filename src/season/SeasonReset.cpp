@@ -26,6 +26,12 @@ namespace {
 void EmptyFile(const std::string& path) { plat::OpenTextFile(path, "w"); }
 void EmptyNewsFile(const std::string& name) { EmptyFile(LeagueSubPath(fname::kNewsFolder, name)); }
 
+// Bytes [from, to) of a record.
+template <typename Record>
+void ZeroRecordBytes(Record& record, std::size_t from, std::size_t to) {
+    std::memset(reinterpret_cast<unsigned char*>(&record) + from, 0, to - from);
+}
+
 void EmptyLeagueFiles() {
     for (const char* name : {"lnews.txt", "today.txt", "linj.txt", "ltrans.txt"}) EmptyNewsFile(name);
     EmptyFile(LeaguePath(fname::kTrades));
@@ -58,8 +64,7 @@ void ResetTeam(CTeam& team, int n) {
     team.LastSeasonWins = team.Wins;
     team.LastSeasonLosses = team.Losses;
     // The standings block runs from GamesPlayed up to the human-managed flag.
-    auto* standings = reinterpret_cast<unsigned char*>(&team.GamesPlayed);
-    std::memset(standings, 0, static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&team.IsHumanControlled) - standings));
+    ZeroRecordBytes(team.Record(), offsetof(CTeamRecord, GamesPlayed), offsetof(CTeamRecord, IsHumanControlled));
     team.TeamAverage = team.TeamOnBase = team.TeamSlugging = 0;
     team.Batting = {};
     team.TeamEra = team.TeamOpponentAverage = 0;
@@ -100,8 +105,8 @@ void ClearSeasonStatistics(CPlayer& p) {
     std::memset(p.PitchingGameLog, 0, sizeof p.PitchingGameLog);
     p.BattingGameLogCount = p.PitchingGameLogCount = 0;
     // The season's streaks, current and longest (the career bests stay).
-    std::memset(&p.CurrentHittingStreak, 0,
-                static_cast<std::size_t>(&p.CurrentAwayLosingStreak - &p.CurrentHittingStreak) + 1);
+    ZeroRecordBytes(p.Body(), offsetof(PlayerRecord, CurrentHittingStreak),
+                    offsetof(PlayerRecord, CurrentAwayLosingStreak) + 1);
     std::memset(p.PitchesLast5Days, 0, sizeof p.PitchesLast5Days);
     p.PitchesToday = 0;
 }
