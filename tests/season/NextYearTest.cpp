@@ -300,4 +300,33 @@ TEST_F(NextYear, TheWholeRunOpensTheNewYearInItsPreseason) {
     EXPECT_EQ(plan.Stamina, 0);
 }
 
+// Records the questions and notices of the change of year and answers Yes.
+class CRecordingView : public ISeasonView {
+public:
+    bool AskYesNo(const std::string& first, const std::string& second) override {
+        Shown.push_back(first + "|" + second);
+        return true;
+    }
+    void ShowNotice(const std::string& first, const std::string& second) override {
+        Shown.push_back(first + "|" + second);
+    }
+    void ShowWaitBox(const std::string& text) override { Shown.push_back(text); }
+    std::vector<std::string> Shown;
+};
+
+TEST_F(NextYear, RealRookiesAreOfferedUpToTheYear2000AndGeneratedWhileTheImportIsMissing) {
+    for (int year : {1999, 2000}) {
+        g_League.Year = static_cast<std::int16_t>(year);
+        g_League.SeasonOver = 1;
+        CRecordingView view;
+        SeasonViewScope scope(view);
+        AdvanceToNextYear(g_League);
+        const bool asked = std::count(view.Shown.begin(), view.Shown.end(), "Import real rookies ?|") == 1;
+        EXPECT_EQ(asked, year == 1999) << year;
+        EXPECT_EQ(std::count(view.Shown.begin(), view.Shown.end(), "GENERATING ROOKIES"), 1) << year;
+        EXPECT_EQ(std::count(view.Shown.begin(), view.Shown.end(), "PROCESSING FREE AGENTS"), 1) << year;
+    }
+    EXPECT_EQ(g_League.Year, 2001);
+}
+
 } // namespace
