@@ -337,9 +337,9 @@ public:
     bool SavePlayers(const PlayerFileProgress& progress = {});
 
     // Operations defined by the subsystems that own them (season engine,
-    // personnel periods, league creation).
-    void ResetSeason(std::uint8_t newSeason, std::uint8_t rosterUpkeep);
-    void AdvanceToNextYear();
+    // personnel periods, league creation). The season reset and the change
+    // of year are free functions of the season engine (season/SeasonReset.h,
+    // season/NextYear.h).
     void ComputeBattingTotals();
     void ResetSpringPlans();
     void StartOffseason();
@@ -348,7 +348,6 @@ public:
     void ShuffleScheduleForNewSeason();
     void InitTeamFinances();
     void PrepareAllStarGame();
-    void UpdateSeasonRecords();
     void AppendNews(const std::string& line);
     // One line of the league history, news/lhistory.txt.
     void AppendHistory(const std::string& line);

@@ -14,3 +14,8 @@ void CallAdvancePlayoffRound();
 // CLeague::PrepareAllStarGame, at the end of the eve of the all-star day.
 void CallPrepareAllStarGame();
 
+// ---- The change of year ----
+// The real rookies of the new year from the historical database; false, with
+// a notice on the view, while this program has no historical import (the
+// change of year then generates its rookies).
+bool CallImportHistoricalRookies();

@@ -23,6 +23,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "personnel/screens/DraftScreen.h"
 #include "shell/OpenLeague.h"
+#include "shell/SeasonChange.h"
 #include "shell/TeamPassword.h"
 #include "teams/screens/TeamPages.h"
 #include "teams/screens/TradeOfferScreen.h"
@@ -116,17 +117,27 @@ bool RunPlayerTrade() {
     return true;
 }
 
+// Until the training-plan screen arrives, the preseason's last phase can
+// only be cancelled, as that screen's "Cancel Spring Training" does, so that
+// a new year can start.
+bool CancelSpringTraining() {
+    if (AskYesNo("Spring training is not available yet.", "Cancel Spring Training?")) {
+        g_League.SpringTrainingOpen = 0;
+        g_League.Save();
+    }
+    return true;
+}
+
 using enum AfterCommand;
 
-// Screens still to come: 1 the change of season, 3 the season reset, 2005
-// the import of an old league,
-// 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
+// Screens still to come: 2005 the import of an old league, 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
 // league setup, 2017 the newspaper, 2019 the record books, 2021 the
-// free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
-// training; and the coach hiring and free-agent screens behind 2018.
+// free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 the spring
+// training screen (only its cancel for now); and the coach hiring and
+// free-agent screens behind 2018.
 constexpr ScreenCommand kCommands[] = {
-    {CMD_NEXT_YEAR, nullptr, DrawScreen, false},
-    {CMD_RESET_SEASON, nullptr, Redraw, false},
+    {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
+    {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
     {CMD_OPEN_LEAGUE, RunOpenLeague, Redraw, true},
     {CMD_SAVE_LEAGUE, RunSaveLeague, Redraw, false},
     {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
@@ -145,7 +156,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},
     {CMD_COACHES_SCOUTS, nullptr, BackRedraws, false},
     {CMD_HTML_EXPORT, nullptr, Redraw, false},
-    {CMD_SPRING_TRAINING, nullptr, BackRedraws, false},
+    {CMD_SPRING_TRAINING, CancelSpringTraining, Redraw, false},
 };
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "shell/SeasonChange.h"
+
+#include "display/Boxes.h"
+#include "records/League.h"
+#include "season/NextYear.h"
+#include "season/SeasonReset.h"
+#include "season/SeasonView.h"
+
+namespace {
+
+// What the change of year asks and shows: the rookie question, its notices
+// and wait boxes, in the toolkit's boxes.
+class CBoxSeasonView : public ISeasonView {
+public:
+    bool AskYesNo(const std::string& first, const std::string& second) override { return ::AskYesNo(first, second); }
+    void ShowNotice(const std::string& first, const std::string& second) override { ::ShowNotice(first, second); }
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
+        ::ShowNotice3(first, second, third);
+    }
+    void ShowWaitBox(const std::string& text) override { ::ShowWaitBox(text); }
+};
+
+} // namespace
+
+bool RunProceedToNextYear() {
+    CBoxSeasonView view;
+    SeasonViewScope scope(view);
+    AdvanceToNextYear(g_League);
+    return true;
+}
+
+bool RunResetSeason() {
+    ResetSeason(g_League, false, true);
+    return true;
+}

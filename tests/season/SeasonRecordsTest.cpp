@@ -1,0 +1,212 @@
+// The season's rate records in the record book and the recap in the league
+// history.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SmallLeague.h"
+#include "records/RecordBook.h"
+#include "season/SeasonRecords.h"
+
+namespace {
+
+class SeasonRecords : public SmallLeague {
+protected:
+    void SetUp() override {
+        SmallLeague::SetUp();
+        MakeLeague(2, 1, 2);  // teams 1, 2 | 3, 4
+        g_League.GamesPerTeam = 100;  // 310 at-bats, 100 innings qualify
+    }
+
+    CPlayer& Batter(int team, int atBats, double average) {
+        CPlayer& p = NewPlayer(team, false, 6);
+        p.SeasonBatting.AtBats = static_cast<std::uint16_t>(atBats);
+        p.SeasonBatting.Average = average;
+        return p;
+    }
+    CPlayer& Pitcher(int team, int innings, double era) {
+        CPlayer& p = NewPlayer(team, true, 1);
+        p.SeasonPitching.Innings = static_cast<std::uint16_t>(innings);
+        p.SeasonPitching.Era = era;
+        return p;
+    }
+    static void Seed(int team, int kind, double value, int holder) {
+        CRecordBook book;
+        book.Load();
+        book.TeamSections[team - 1][kind].RateValue = value;
+        book.TeamSections[team - 1][kind].HolderId = holder;
+        CopyToFixedBuffer("Old Holder", book.TeamSections[team - 1][kind].HolderName);
+        book.Save();
+    }
+    static CRecordBook Book() {
+        CRecordBook book;
+        book.Load();
+        return book;
+    }
+    static std::vector<std::string> HistoryLines() {
+        std::vector<std::string> lines;
+        std::istringstream in(NewsFile("lhistory.txt"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(SeasonRecords, ABatterEqualToTheAverageRecordTakesItAPitcherEqualToTheEraRecordDoesNot) {
+    Seed(1, REC_BATTING_AVERAGE, 0.325, 999);
+    Seed(1, REC_ERA, 2.50, 998);
+    const CPlayer& batter = Batter(1, 311, 0.325);
+    Batter(1, 310, 0.400);  // one at-bat short of the records
+    Pitcher(1, 150, 2.50);
+
+    UpdateSeasonRecords(g_League);
+
+    const CRecordBook book = Book();
+    const RecordEntry& average = book.TeamSections[0][REC_BATTING_AVERAGE];
+    EXPECT_EQ(average.HolderId, batter.PlayerId);
+    EXPECT_EQ(ReadFixedBuffer(average.HolderName), "First" + std::to_string(batter.PlayerId) + " Last" +
+                                                       std::to_string(batter.PlayerId));
+    EXPECT_EQ(ReadFixedBuffer(average.HolderTeam), "Team 1");
+    EXPECT_EQ(average.RecordYear, 2001);
+    // He set the team record, so the sub-league's (empty) record was tried too.
+    EXPECT_EQ(book.SubLeagueSections[0][REC_BATTING_AVERAGE].HolderId, batter.PlayerId);
+    EXPECT_EQ(book.TeamSections[0][REC_ERA].HolderId, 998);
+    EXPECT_EQ(book.TeamSections[0][REC_ERA].RateValue, 2.50);
+}
+
+TEST_F(SeasonRecords, AnEmptyEraRecordGoesToTheFirstQualifiedPitcherAndALowerEraTakesItFromHim) {
+    Pitcher(3, 99, 1.00);  // short of the innings
+    const CPlayer& best = Pitcher(3, 120, 3.10);
+    Pitcher(3, 200, 4.75);
+    Pitcher(4, 100, 3.50);
+
+    UpdateSeasonRecords(g_League);
+
+    const CRecordBook book = Book();
+    EXPECT_DOUBLE_EQ(book.TeamSections[2][REC_ERA].RateValue, 3.10);
+    EXPECT_EQ(book.TeamSections[2][REC_ERA].HolderId, best.PlayerId);
+    EXPECT_DOUBLE_EQ(book.TeamSections[3][REC_ERA].RateValue, 3.50);
+    EXPECT_DOUBLE_EQ(book.SubLeagueSections[1][REC_ERA].RateValue, 3.10);
+    EXPECT_EQ(book.SubLeagueSections[0][REC_ERA].RateValue, 0);
+}
+
+TEST_F(SeasonRecords, ARookieHasAtMost130CareerAtBatsBeforeTheSeason) {
+    CPlayer& rookie = Batter(2, 400, 0.290);
+    rookie.BattingHistory[0].Year = 2000;
+    rookie.BattingHistory[0].AtBats = 130;
+    CPlayer& veteran = Batter(2, 400, 0.310);
+    veteran.BattingHistory[0].Year = 2000;
+    veteran.BattingHistory[0].AtBats = 131;
+
+    UpdateSeasonRecords(g_League);
+
+    const CRecordBook book = Book();
+    EXPECT_EQ(book.TeamSections[1][REC_ROOKIE_AVERAGE].HolderId, rookie.PlayerId);
+    EXPECT_EQ(book.SubLeagueSections[0][REC_ROOKIE_AVERAGE].HolderId, rookie.PlayerId);
+    EXPECT_EQ(book.TeamSections[1][REC_BATTING_AVERAGE].HolderId, veteran.PlayerId);
+}
+
+TEST_F(SeasonRecords, TheRecapListsStandingsPlayoffsLeadersAndOpensTheNextYear) {
+    SetRecord(1, 60, 40);
+    SetRecord(2, 56, 44);
+    SetRecord(3, 55, 45);
+    SetRecord(4, 50, 50);
+    for (auto [n, behind, position, average, era] :
+         {std::tuple{1, 0.0, 1, 0.271, 3.9}, std::tuple{2, 4.0, 2, 0.262, 4.25}, std::tuple{3, 0.0, 1, 0.3, 10.5},
+          std::tuple{4, 4.5, 2, 0.25, 4.0}}) {
+        auto team = Team(n);
+        team->GamesBehind = behind;
+        team->DivisionPosition = static_cast<std::uint8_t>(position);
+        team->TeamAverage = average;
+        team->TeamEra = era;
+        team->Save(n);
+    }
+    CopyToFixedBuffer("East", g_League.SubLeagues[0].DivisionNames[0]);
+    CopyToFixedBuffer("West", g_League.SubLeagues[1].DivisionNames[0]);
+    g_League.PlayoffRoundCount = 2;
+    CopyToFixedBuffer("Semifinal", g_League.PlayoffRoundNames[0]);
+    CopyToFixedBuffer("Final", g_League.PlayoffRoundNames[1]);
+    g_League.PlayoffTeams[0][0][1] = 1;
+    g_League.PlayoffTeams[0][1][1] = 3;
+    g_League.PlayoffWins[0][0][1] = 4;
+    g_League.PlayoffWins[0][1][1] = 2;
+    CPlayer& hitter = Batter(1, 310, 0.333);
+    hitter.SeasonBatting.HomeRuns = 41;
+    hitter.SeasonBatting.RunsBattedIn = 120;
+    CopyToFixedBuffer("T1", hitter.BattingHistory[0].Teams);  // the team of the season, written a year ago
+    Batter(2, 309, 0.390);  // one at-bat short
+    CPlayer& closer = NewPlayer(4, true, 1);
+    closer.SeasonPitching.Saves = 33;
+
+    WriteSeasonRecap(g_League);
+
+    const std::vector<std::string> expected = {
+        "",
+        "6  Alpha League Standings :",
+        "3  (Name              W  L   PCT    GB   AVG  ERA)",
+        "",
+        "6   East",
+        "3   Team 1               60  40 .600    --  .271  3.90 ",
+        "3   Team 2               56  44 .560     4  .262  4.25 ",
+        "",
+        "6  Beta League Standings :",
+        "3  (Name              W  L   PCT    GB   AVG  ERA)",
+        "",
+        "6   West",
+        "3   Team 3               55  45 .550    --  .300 10.50 ",
+        "3   Team 4               50  50 .500   4.5  .250  4.00 ",
+        "",
+        "6  Playoffs :",
+        "",
+        "6   Semifinal :",
+        "",
+        "",
+        "6   Final :",
+        "",
+        "1       Team 1 (4) against Team 3 (2)",
+        "",
+        "",
+        "",
+        "6  TOP 5 in BATTING AVG :",
+        "3   .333  First" + std::to_string(hitter.PlayerId) + " Last" + std::to_string(hitter.PlayerId) + "(T1)",
+        "",
+        "6  TOP 5 in HOMERUNS :",
+        "3   41  First" + std::to_string(hitter.PlayerId) + " Last" + std::to_string(hitter.PlayerId) + "(T1)",
+        "",
+        "6  TOP 5 in RBI :",
+        "3   120  First" + std::to_string(hitter.PlayerId) + " Last" + std::to_string(hitter.PlayerId) + "(T1)",
+        "",
+        "6  TOP 5 in ERA :",
+        "",
+        "6  TOP 5 in WINS :",
+        "",
+        "6  TOP 5 in SAVES :",
+        "3   33  First" + std::to_string(closer.PlayerId) + " Last" + std::to_string(closer.PlayerId) + "()",
+        "",
+        "~",
+        "6 2002 RECAP:",
+        "",
+    };
+    EXPECT_EQ(HistoryLines(), expected);
+
+    const std::string team2 = NewsFile("this2.txt");
+    EXPECT_NE(team2.find("6  Final Record : \n"
+                         "1       Wins : 56, Losses : 44, Pct. : .560, Position in Division : 2, 4.0 games behind leader.\n"),
+              std::string::npos)
+        << team2;
+    EXPECT_NE(NewsFile("this1.txt").find("Position in Division : 1.\n"), std::string::npos);
+}
+
+TEST_F(SeasonRecords, TheRecapOfOneSubLeagueHasNoPlayoffSection) {
+    g_League.SubLeagueCount = 1;
+    g_League.PlayoffRoundCount = 1;
+
+    WriteSeasonRecap(g_League);
+
+    const std::string history = NewsFile("lhistory.txt");
+    EXPECT_EQ(history.find("Playoffs"), std::string::npos);
+    EXPECT_NE(history.find("\n\n\n\n\n6  TOP 5 in BATTING AVG :\n"), std::string::npos);
+}
+
+} // namespace

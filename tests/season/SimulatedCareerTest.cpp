@@ -1,0 +1,125 @@
+// A career goes on: the shared simulated season of the shipped league is
+// carried into the next year, the league is opened again, and the second
+// season is drafted for and simulated to its end.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "personnel/DraftPicks.h"
+#include "personnel/DraftState.h"
+#include "platform/Random.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCheck.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/RecordBook.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "season/DaySimulation.h"
+#include "season/NextYear.h"
+#include "season/RecordBookVisit.h"
+#include "season/SeasonReset.h"
+#include "season/SeasonView.h"
+#include "support/SimulatedSeason.h"
+
+namespace {
+
+struct SLastSeason {
+    int atBats = 0, homeRuns = 0, games = 0;
+};
+
+class SimulatedCareerTest : public SimulatedSeasonCopy {};
+
+TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndASecondSeasonIsPlayed) {
+    if (!Loaded()) return;
+    ASSERT_EQ(g_League.SeasonOver, 1);
+    const int year = g_League.Year;
+    std::map<int, SLastSeason> played;  // by player id
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        const CPlayer& p = *g_Players[i];
+        if (p.HoldsNoPlayer() || (p.SeasonBatting.Games == 0 && p.SeasonPitching.Games == 0)) continue;
+        played[i + 1] = {p.SeasonBatting.AtBats, p.SeasonBatting.HomeRuns,
+                         p.IsPitcher ? p.SeasonPitching.Games : p.SeasonBatting.Games};
+    }
+    ASSERT_GT(played.size(), 100u);
+
+    plat::SeedRandom(2002);
+    AdvanceToNextYear(g_League);
+
+    // Opened again, as at start-up.
+    g_Players.DeleteAll();
+    g_League = CLeague();
+    ASSERT_FALSE(CheckLeagueFolder(LeagueFolderPath()).has_value());
+    g_League.Load();
+    g_League.LoadPlayers();
+    EXPECT_EQ(g_League.Year, year + 1);
+    EXPECT_EQ(g_League.InDraft, 1);
+    EXPECT_EQ(g_League.SpringTrainingOpen, 1);
+    EXPECT_EQ(g_League.SeasonOver, 0);
+    EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
+
+    int kept = 0, gone = 0;
+    for (const auto& [id, season] : played) {
+        const CPlayer& p = *g_Players[id - 1];
+        if (p.HoldsNoPlayer() || p.PlayerId != id || p.YearsOfService == 0) {
+            ++gone;  // retired, the slot empty or given to a rookie
+            continue;
+        }
+        ++kept;
+        const int slot = p.FirstFreeBattingHistorySlot();
+        ASSERT_GE(slot, 1) << "player " << id;
+        const BattingHistorySlot& last = p.BattingHistory[slot - 1];
+        EXPECT_EQ(last.Year, year) << "player " << id;
+        EXPECT_EQ(last.AtBats, season.atBats) << "player " << id;
+        EXPECT_EQ(last.HomeRuns, season.homeRuns) << "player " << id;
+        EXPECT_EQ(last.Games, season.games) << "player " << id;
+        EXPECT_EQ(p.SeasonBatting.AtBats, 0);
+        EXPECT_EQ(p.LastYearBatting.AtBats, season.atBats);
+        if (p.BirthYear > 1800) {
+            EXPECT_EQ(p.Age, AgeOnCurrentDate(g_League, p.BirthYear, p.BirthMonth, p.BirthDay, -1)) << "player " << id;
+        }
+    }
+    EXPECT_GT(kept, gone);
+
+    // The record book holds last season's bests.
+    CRecordBook book;
+    book.Load();
+    bool anyOfLastSeason = false;
+    for (const auto& section : book.TeamSections)
+        anyOfLastSeason |= section[REC_BATTING_AVERAGE].RecordYear == year || section[REC_ERA].RecordYear == year;
+    EXPECT_TRUE(anyOfLastSeason);
+
+    // The new schedule is unplayed and holds no extra days.
+    int games = 0;
+    for (int d = 1; d <= kDaysPerYear; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        EXPECT_EQ(day.ExtraDay, 0);
+        for (const CGameSlot& slot : day.Games) {
+            if (slot.GameId == 0) continue;
+            ++games;
+            EXPECT_EQ(slot.Played, 0);
+        }
+    }
+    EXPECT_GT(games, 0);
+
+    // The preseason as the computer finishes it: the amateur draft, then spring training closed.
+    CDraftState draft;
+    ASSERT_TRUE(draft.Load());
+    CDraftPicks(draft).DraftToEnd();
+    EXPECT_EQ(g_League.InDraft, 0);
+    g_League.SpringTrainingOpen = 0;
+
+    {
+        CRecordBookVisit visit;
+        CDaySimulation simulation(NullSeasonView());
+        simulation.SimulateSeason(false);
+    }
+    EXPECT_EQ(g_League.SeasonOver, 1) << "stopped on day " << g_League.CurrentDay << " of " << g_League.Year;
+    EXPECT_GT(g_League.ChampionTeam, 0);
+}
+
+} // namespace
