@@ -248,6 +248,23 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
     std::printf("against the norms: AVG %.3f 2B %.3f 3B %.3f HR %.3f K %.3f BB %.3f HBP %.3f; R/G %.2f; home "
                 "teams win %.3f\n",
                 average, doubles, triples, homeRuns, strikeouts, walks, hitByPitch, runs, homeWins);
+    // Each outcome comes out near batter rate x pitcher rate / norm averaged
+    // over the plate appearances. The shipped league's norms are the plain
+    // mean of its active position players, so the regulars, who bat most and
+    // walk and hit home runs more than the bench, push walks and home runs
+    // above them; its pitchers allow more home runs and fewer triples and hit
+    // batsmen than its batters' norms. Accepted: within these ratios.
+    EXPECT_NEAR(average, 1.0, 0.05);
+    EXPECT_NEAR(doubles, 1.1, 0.12);
+    EXPECT_NEAR(triples, 0.82, 0.15);
+    EXPECT_NEAR(homeRuns, 1.15, 0.12);
+    EXPECT_NEAR(strikeouts, 1.07, 0.1);
+    EXPECT_NEAR(walks, 1.12, 0.1);
+    EXPECT_NEAR(hitByPitch, 0.77, 0.15);
+    EXPECT_GE(runs, 4.0);
+    EXPECT_LE(runs, 5.8);
+    // The plate-appearance model has no home advantage: home teams win about half.
+    EXPECT_NEAR(homeWins, 0.5, 0.08);
 }
 
 } // namespace
