@@ -33,8 +33,8 @@ private:
     bool wasCurrent_ = false;
 };
 
-// Forgets every kept listing (tests that change folders behind the program's
-// back within one clock tick).
+// Forgets every kept listing: after a folder tree is removed, and for tests
+// that change folders behind the program's back within one clock tick.
 void ForgetFolderListings();
 
 } // namespace plat
