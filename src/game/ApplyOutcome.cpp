@@ -240,6 +240,12 @@ void CGame::ApplyOutcome(int outcome) {
         if (careerHomers > 499 && careerHomers % 100 == 0) WriteMilestoneStory(2, Batter, Pitcher);
     }
 
+    // A pitcher hurt on the play is replaced after the batter and the hit are
+    // charged to him, so the one who threw the pitch has faced the batter.
+    if (PitcherHurtOnInfieldHit) {
+        PitcherHurtOnInfieldHit = false;
+        HandleFieldInjury(INJURY_SITUATION_PITCHER_ON_INFIELD_HIT, &CGame::ReplaceInjuredPitcher);
+    }
     if (RollInjury(Pitcher, INJURY_SITUATION_PITCHER_AFTER_PA))
         HandleFieldInjury(INJURY_SITUATION_PITCHER_AFTER_PA, &CGame::ReplaceInjuredPitcher);
     HitAlreadyCounted = false;

@@ -400,6 +400,9 @@ public:
     bool FirstBasemanTagsBatter = false;
     bool ThrowInProgress = false;
     bool InjuryOnPlay = false;
+    // The pitcher was hurt fielding an infield single: he leaves once the hit
+    // is charged to him.
+    bool PitcherHurtOnInfieldHit = false;
     bool ErrorOnPlay = false;
     bool TwoOutErrorThisInning = false;
     bool EjectedForArguing = false;

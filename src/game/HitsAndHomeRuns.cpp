@@ -114,8 +114,7 @@ void CGame::PlaySingle() {
                                 : MakeEventCode(EVT_SINGLE, thousands, 0, fielder, 0));
         AdvanceAllRunners(1);
         RunnerOnFirst = Batter;
-        if (pitcherHurt)
-            HandleFieldInjury(INJURY_SITUATION_PITCHER_ON_INFIELD_HIT, &CGame::ReplaceInjuredPitcher);
+        PitcherHurtOnInfieldHit = pitcherHurt;
         if (!through) return;
 
         // Extra bases on a ball through the infield.

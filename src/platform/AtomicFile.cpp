@@ -9,6 +9,7 @@
 
 #include "platform/FileErrors.h"
 #include "platform/Files.h"
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 
 namespace plat {
@@ -29,10 +30,13 @@ void SyncFolder(const std::string& folder) {
 
 AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
     std::string pattern = target_ + ".tmp-XXXXXX";
+    FolderChange change(target_);
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int error = errno;
+    change.Done(fd_ >= 0 ? pattern : std::string());
     if (fd_ < 0) {
         failed_ = true;
-        ReportFileError(path, Reason(errno));
+        ReportFileError(path, Reason(error));
         return;
     }
     temp_ = pattern;
@@ -55,7 +59,11 @@ void AtomicFile::Fail(const std::string& reason) {
 void AtomicFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) {
+        FolderChange change(temp_);
+        ::unlink(temp_.c_str());
+        change.Done();
+    }
     temp_.clear();
 }
 
@@ -92,10 +100,12 @@ bool AtomicFile::Commit() {
     } else {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) {
-            Fail(Reason(errno));
-        } else if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-            Fail(Reason(errno));
+        FolderChange change(target_);
+        const bool renamed = ::close(fd) == 0 && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        const int error = errno;
+        change.Done(temp_);
+        if (!renamed) {
+            Fail(Reason(error));
         } else {
             temp_.clear();
             committed_ = true;

@@ -12,19 +12,13 @@
 #include <unistd.h>
 
 #include "platform/FileErrors.h"
+#include "platform/FolderListings.h"
 
 namespace fs = std::filesystem;
 
 namespace plat {
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 std::vector<std::string> ListEntries(const std::string& folder, const std::string& pattern,
                                      bool wantFolders) {
@@ -56,7 +50,14 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
 std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
-    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = -1;
+    if (flags & O_CREAT) {
+        FolderChange change(path);
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+        change.Done();
+    } else {
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
     if (fd < 0) return nullptr;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -212,17 +213,10 @@ std::string ResolvePath(const std::string& path) {
             result = exact;
             continue;
         }
-        bool found = false;
-        const fs::path dir = result.empty() ? fs::path(".") : result;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string candidate = it->path().filename().string();
-            if (EqualNoCase(candidate, name)) {
-                result /= candidate;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const std::string onDisk = FindEntryNoCase(result.empty() ? std::string(".") : result.string(), name);
+        if (!onDisk.empty()) {
+            result /= onDisk;
+        } else {
             result = exact;
             matching = false;
         }
@@ -249,19 +243,30 @@ bool FileExists(const std::string& path) {
 bool CreateFolder(const std::string& path) {
     if (path.empty() || fs::exists(ResolvePath(path))) return false;
     std::error_code ec;
-    return fs::create_directory(path, ec) && !ec;
+    FolderChange change(path);
+    const bool made = fs::create_directory(path, ec) && !ec;
+    change.Done();
+    return made;
 }
 
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     const std::string source = ResolvePath(from);
     if (!fs::is_regular_file(source, ec)) return false;
-    return fs::copy_file(source, ResolvePath(to), fs::copy_options::overwrite_existing, ec) && !ec;
+    const std::string target = ResolvePath(to);
+    FolderChange change(target);
+    const bool copied = fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) && !ec;
+    change.Done();
+    return copied;
 }
 
 bool RemoveFile(const std::string& path) {
     std::error_code ec;
-    return fs::remove(ResolvePath(path), ec);
+    const std::string target = ResolvePath(path);
+    FolderChange change(target);
+    const bool removed = fs::remove(target, ec);
+    change.Done();
+    return removed;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {

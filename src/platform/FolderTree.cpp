@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/FolderListings.h"
 
 namespace plat {
 
@@ -14,6 +15,9 @@ bool RemoveFolderTree(const std::string& path) {
     // A link is removed as itself, never followed into what it names.
     if (!fs::is_directory(fs::symlink_status(folder, ec))) return false;
     fs::remove_all(folder, ec);
+    // Kept listings of the folders inside are gone with them (a folder made
+    // again under the same name may reuse the inode).
+    ForgetFolderListings();
     return !ec;
 }
 

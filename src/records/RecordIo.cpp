@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/FileErrors.h"
 #include "platform/Files.h"
@@ -45,6 +46,30 @@ bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t las
         return Failed(path, "record " + std::to_string(n) + " is outside the file's records 0 to " +
                                 std::to_string(lastRecord));
     return WriteRecordAt(path, n * static_cast<std::int64_t>(size), data, size);
+}
+
+CRecordReader::CRecordReader(std::string path)
+    : path_(std::move(path)), file_(plat::RecordFile::OpenForRead(path_)) {}
+
+bool CRecordReader::Read(std::int64_t n, std::int64_t lastRecord, void* data, std::size_t size) {
+    if (!InRange(n, lastRecord) || !file_) return false;
+    if (file_.Seek(n * static_cast<std::int64_t>(size))) file_.Read(data, size);
+    return true;
+}
+
+bool CRecordWriter::Write(std::int64_t n, std::int64_t lastRecord, const void* data, std::size_t size) {
+    if (!InRange(n, lastRecord))
+        return Failed(path_, "record " + std::to_string(n) + " is outside the file's records 0 to " +
+                                 std::to_string(lastRecord));
+    if (!file_) {
+        errno = 0;
+        file_ = plat::RecordFile::OpenForUpdate(path_);
+        if (!file_) return Failed(path_, errno ? std::strerror(errno) : "not a regular file");
+    }
+    const std::int64_t offset = n * static_cast<std::int64_t>(size);
+    if (!file_.Seek(offset)) return Failed(path_, "cannot reach byte " + std::to_string(offset));
+    if (!file_.Write(data, size)) return Failed(path_, errno ? std::strerror(errno) : "the write failed");
+    return true;
 }
 
 std::int64_t RecordFileSize(const std::string& path) {

@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include "platform/Files.h"
 
 // Reads up to size bytes at offset of an existing file. Returns false when
 // the file is missing; bytes beyond the end of the file are left as they were.
@@ -27,3 +30,26 @@ bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t las
 
 // Size of a file in bytes; 0 when missing.
 std::int64_t RecordFileSize(const std::string& path);
+
+// Several records of one file through one open, with the checks and reports
+// of the numbered forms above: a team's staff read, or its players written,
+// after every game.
+class CRecordReader {
+public:
+    explicit CRecordReader(std::string path);
+    bool Read(std::int64_t n, std::int64_t lastRecord, void* data, std::size_t size);
+
+private:
+    std::string path_;
+    plat::RecordFile file_;
+};
+
+class CRecordWriter {
+public:
+    explicit CRecordWriter(std::string path) : path_(std::move(path)) {}
+    bool Write(std::int64_t n, std::int64_t lastRecord, const void* data, std::size_t size);
+
+private:
+    std::string path_;
+    plat::RecordFile file_;
+};

@@ -95,11 +95,12 @@ CCoach* CTeam::FindStaff(int role) const {
 
 void CTeam::LoadStaff() {
     Staff.DeleteAll();
+    CRecordReader coaches(LeaguePath(fname::kCoaches));  // one open for the whole staff, every game
     for (int role = 1; role <= kStaffRoleCount; ++role) {
         const int id = StaffIds[role - 1];
         if (id <= 0) continue;
         auto coach = std::make_unique<CCoach>();
-        coach->Load(id);
+        coaches.Read(id, kMaxCoachRecords, &coach->Record(), kCoachRecordSize);
         Staff.Add(coach.release());
     }
 }

@@ -2,6 +2,7 @@
 #include "records/GlobalPools.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
+#include "records/RecordIo.h"
 #include "records/Team.h"
 
 CPlayer* CTeam::FindPlayer(int playerId) const {
@@ -14,6 +15,7 @@ CPlayer* CTeam::FindPlayer(int playerId) const {
 
 bool CTeam::SavePlayers() const {
     bool ok = true;
+    CRecordWriter file(PlayersFilePath());  // one open for the whole team, after every game
     for (int i = 0; i < Players.GetSize(); ++i) {
         const CPlayer* player = Players.GetAt(i);
         // A player is saved under his place in g_Players (element i is record
@@ -23,7 +25,7 @@ bool CTeam::SavePlayers() const {
             g_Players.GetAt(player->PlayerId - 1) != player)
             continue;
         // One failure is reported once, not for every player after it.
-        ok = ok && WritePlayerRecord(PlayersFilePath(), player->PlayerId, player->Body());
+        ok = ok && file.Write(player->PlayerId, kMaxPlayerRecords, &player->Body(), sizeof(PlayerRecord));
     }
     return ok;
 }

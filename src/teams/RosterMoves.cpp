@@ -41,6 +41,7 @@ public:
 
     void MoveActiveRoster() {
         const int limit = std::clamp<int>(g_League.RosterLimit, 0, kActiveSlots.End - kActiveSlots.First);
+        activeLimit_ = limit;
         const bool september = g_League.RosterLimit == kSeptemberRosterLimit;
         int bench = september ? 12 : 4;
         int relievers = september ? 13 : 6;
@@ -102,8 +103,10 @@ private:
     }
     int LevelOf(const CPlayer& p) const { return team_.GetRosterLevel(p.PlayerId); }
 
+    // Never past the roster limit, whatever the passes above would add (a
+    // game refuses a roster over it, which would stop a simulated season).
     bool AddActive(CPlayer* p) {
-        if (!p || IsActive(*p)) return false;
+        if (!p || IsActive(*p) || team_.CountActive() >= activeLimit_) return false;
         return PutInFirstEmptySlot(team_, kActiveSlots, p->PlayerId);
     }
 
@@ -253,6 +256,7 @@ private:
     }
 
     CTeam& team_;
+    int activeLimit_ = 0;
     std::unordered_map<const CPlayer*, int> previous_;
 };
 

@@ -225,4 +225,24 @@ TEST_F(ComputerManager, InjuredPitcherIsReplacedUnlessTheGameIsOver) {
     EXPECT_FALSE(g.MustChangePitcher[SIDE_HOME]);
 }
 
+// The ninth, one run ahead, a runner on: the closer's moment. A reliever who
+// just came in for a hurt pitcher still pitches to his batter first, unless
+// he must leave himself.
+TEST_F(ComputerManager, AReliefPitcherFacesABatterBeforeHeIsReplaced) {
+    CGame& g = *game_;
+    CPlayer& starter = HomeStarter();
+    starter.GameStatus = GAME_STATUS_INJURED;
+    g.Inning = 9;
+    g.HomeRuns = 2;
+    g.AwayRuns = 1;
+    g.RunnerOnFirst = Runner(45);
+    g.ReplaceInjuredPitcher();
+    CPlayer* reliever = g.Pitcher;
+    ASSERT_NE(reliever, &starter);
+    EXPECT_FALSE(g.ShouldChangePitcher(SIDE_HOME));
+    reliever->GameStatus = GAME_STATUS_INJURED;
+    g.MustChangePitcher[SIDE_HOME] = true;
+    EXPECT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
+}
+
 } // namespace

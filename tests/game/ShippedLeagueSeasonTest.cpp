@@ -1,16 +1,20 @@
 // Some hundred games between the teams of the shipped league, managed by the
-// computer on both sides: the manager's moves come at rates a fan of the
-// modern game would believe, injured players leave the game for legal
-// substitutes, and the books of every finished game are kept.
+// computer on both sides, played once and checked throughout: the manager's
+// moves come at rates a fan of the modern game would believe, injured players
+// leave the game for legal substitutes, every pitcher in a team's list of
+// pitchers used pitched, and the batting comes out near the league's norms.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 
+#include "GameSummary.h"
 #include "ShippedLeagueGames.h"
 #include "game/EventCodes.h"
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
@@ -30,7 +34,58 @@ struct SRates {
     int BuntAttempts = 0;
     int Injuries = 0;
     int ExtraInningGames = 0;
+    int HomeWins = 0;
 };
+
+// The batting of both sides over the run, against the league's norms.
+struct SBattingTotals {
+    long PlateAppearances = 0;
+    long AtBats = 0;
+    long Hits = 0;
+    long Doubles = 0;
+    long Triples = 0;
+    long HomeRuns = 0;
+    long Walks = 0;
+    long Strikeouts = 0;
+    long HitByPitch = 0;
+    long Runs = 0;
+
+    void Add(const SSideTotals& t, int runs) {
+        PlateAppearances += t.AtBats + t.Walks + t.HitByPitch;
+        AtBats += t.AtBats;
+        Hits += t.Hits;
+        Doubles += t.Doubles;
+        Triples += t.Triples;
+        HomeRuns += t.HomeRuns;
+        Walks += t.Walks;
+        Strikeouts += t.Strikeouts;
+        HitByPitch += t.HitByPitch;
+        Runs += runs;
+    }
+};
+
+double Ratio(long count, long of, double normCount, double normOf) {
+    return (static_cast<double>(count) / static_cast<double>(of)) / (normCount / normOf);
+}
+
+// Places in a side's list of pitchers used of relievers who came in for a
+// pitcher hurt on the last out of a half-inning: they are replaced at once,
+// so the next half-inning may pinch-hit for them before they pitch.
+using SInjuryReliefPlaces = std::set<std::pair<int, std::size_t>>;
+
+// A pitcher in the list faced a batter, recorded an out (a runner caught
+// stealing or picked off) or threw a pitch (a wild pitch that ends the game).
+void ExpectEveryListedPitcherPitched(const CGame& game, int side, int n, const SInjuryReliefPlaces& injuryRelief) {
+    const auto& pitchers = game.PitchersUsed[side];
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const CPlayer& p = *pitchers[i];
+        const SplitPitchingLine& line = p.GamePitchingLine;
+        const bool pitched = line.BattersFaced > 0 || 3 * line.Innings + line.Thirds > 0 || p.PitchesThrown > 0;
+        EXPECT_TRUE(pitched || injuryRelief.count({side, i}))
+            << "game " << n << " side " << side << ": pitcher " << i + 1 << " of " << pitchers.size() << " (id "
+            << p.PlayerId << ") did not pitch; final score " << game.AwayRuns << "-" << game.HomeRuns;
+    }
+}
 
 bool IsCloserOf(const CTeam& team, const CPlayer* p) {
     return p && (team.Closers[0] == p->PlayerId || team.Closers[1] == p->PlayerId);
@@ -102,13 +157,19 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
     const int teams = g_League.ValidTeamCount();
     ASSERT_GE(teams, 2);
     SRates rates;
+    SBattingTotals batting;
     constexpr int kGames = 300;
     for (int n = 0; n < kGames; ++n) {
         const int home = 1 + n % teams;
         const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
         auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 1000 + n);
         ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
-        game->EventTap = [&rates](int code) { CountEvent(rates, code); };
+        SInjuryReliefPlaces injuryRelief;
+        game->EventTap = [&rates, &injuryRelief, &game](int code) {
+            CountEvent(rates, code);
+            if (SplitEventCode(code).Type == EVT_INJURY && game->Outs >= 3 && game->InjuredPlayer == game->Pitcher)
+                injuryRelief.insert({game->FieldingSide, game->PitchersUsed[game->FieldingSide].size()});
+        };
         for (int step = 0; !game->IsOver; ++step) {
             ASSERT_LT(step, 5000) << "game " << n << " does not end";
             game->PlayStep();
@@ -121,7 +182,10 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
         ++rates.Games;
         if (game->InningsPlayed > 9) ++rates.ExtraInningGames;
         const int winner = game->HomeRuns > game->AwayRuns ? SIDE_HOME : SIDE_AWAY;
+        if (winner == SIDE_HOME) ++rates.HomeWins;
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            ExpectEveryListedPitcherPitched(*game, side, n, injuryRelief);
+            batting.Add(SideTotals(*game, side), game->RunsOf(side));
             const auto& pitchers = game->PitchersUsed[side];
             rates.Relievers += static_cast<int>(pitchers.size()) - 1;
             if (pitchers.size() == 1) ++rates.CompleteGames;
@@ -169,6 +233,38 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
     // Injuries happened, so the lineup checks above saw hurt players leave.
     EXPECT_GT(rates.Injuries, 0);
     EXPECT_LE(injuries, 0.5);
+
+    // The league's norms against what its real rosters do.
+    const double normPa = g_League.NormPlateAppearances, normAb = g_League.NormAtBats;
+    const double average = Ratio(batting.Hits, batting.AtBats, g_League.NormHits, normAb);
+    const double doubles = Ratio(batting.Doubles, batting.AtBats, g_League.NormDoubles, normAb);
+    const double triples = Ratio(batting.Triples, batting.AtBats, g_League.NormTriples, normAb);
+    const double homeRuns = Ratio(batting.HomeRuns, batting.AtBats, g_League.NormHomeRuns, normAb);
+    const double strikeouts = Ratio(batting.Strikeouts, batting.AtBats, g_League.NormStrikeouts, normAb);
+    const double walks = Ratio(batting.Walks, batting.PlateAppearances, g_League.NormWalks, normPa);
+    const double hitByPitch = Ratio(batting.HitByPitch, batting.PlateAppearances, g_League.NormHitByPitch, normPa);
+    const double runs = batting.Runs / teamGames;
+    const double homeWins = rates.HomeWins / static_cast<double>(rates.Games);
+    std::printf("against the norms: AVG %.3f 2B %.3f 3B %.3f HR %.3f K %.3f BB %.3f HBP %.3f; R/G %.2f; home "
+                "teams win %.3f\n",
+                average, doubles, triples, homeRuns, strikeouts, walks, hitByPitch, runs, homeWins);
+    // Each outcome comes out near batter rate x pitcher rate / norm averaged
+    // over the plate appearances. The shipped league's norms are the plain
+    // mean of its active position players, so the regulars, who bat most and
+    // walk and hit home runs more than the bench, push walks and home runs
+    // above them; its pitchers allow more home runs and fewer triples and hit
+    // batsmen than its batters' norms. Accepted: within these ratios.
+    EXPECT_NEAR(average, 1.0, 0.05);
+    EXPECT_NEAR(doubles, 1.1, 0.12);
+    EXPECT_NEAR(triples, 0.82, 0.15);
+    EXPECT_NEAR(homeRuns, 1.15, 0.12);
+    EXPECT_NEAR(strikeouts, 1.07, 0.1);
+    EXPECT_NEAR(walks, 1.12, 0.1);
+    EXPECT_NEAR(hitByPitch, 0.77, 0.15);
+    EXPECT_GE(runs, 4.0);
+    EXPECT_LE(runs, 5.8);
+    // The plate-appearance model has no home advantage: home teams win about half.
+    EXPECT_NEAR(homeWins, 0.5, 0.08);
 }
 
 } // namespace

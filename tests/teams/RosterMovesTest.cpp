@@ -121,6 +121,22 @@ TEST_F(RosterMovesTest, InjuredPlayersStayUpInBenchPlaces) {
     EXPECT_EQ(shape.relievers, 6);
 }
 
+// More injured players than bench places: the roster still ends at the limit
+// (a game refuses a bigger one).
+TEST_F(RosterMovesTest, InjuredPlayersNeverPushTheRosterPastTheLimit) {
+    BuildOrganisation();
+    for (int i = 0; i < 6; ++i) {
+        CPlayer& injured = NewBatter(POS_LEFT_FIELD, 120 + i);
+        injured.GameStatus = GAMESTATUS_INJURED;
+        PutInOrganisation(injured);
+    }
+
+    team_.AutoManageRoster();
+
+    EXPECT_EQ(team_.CountActive(), 25);
+    ExpectOneLevelEach();
+}
+
 class ExpensiveHitterTest : public RosterMovesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ExpensiveHitterTest, ExpensiveHittersStayUpWhenTheFinancialSystemIsOn) {

@@ -27,6 +27,11 @@ CPlayer* CurrentPitcherOf(const CGame& g, int side) {
 
 bool LastBatterReached(const CGame& g) { return g.LastOutcome < PA_STRIKEOUT; }
 
+// Faced a batter or recorded an out (a runner caught or picked off).
+bool HasPitched(const CPlayer& p) {
+    return p.GamePitchingLine.BattersFaced > 0 || p.GamePitchingLine.Innings > 0 || p.GamePitchingLine.Thirds > 0;
+}
+
 bool IsAvailable(const CPlayer* p) { return p && p->GameStatus == GAME_STATUS_AVAILABLE; }
 
 bool CanComeIn(const CPlayer& p) {
@@ -212,6 +217,10 @@ bool ShouldChangePitcherByEra(CGame& g, int side) {
     if (!p) return g.MustChangePitcher[side];
     const int setting = EraSetting(&CEraRecord::UseRelievers);
     if (g.PitchersUsed[side].size() <= 1) return StarterShouldLeave(g, side, setting, *p);
+    // A reliever pitches to his first batter, unless he must leave (hurt, or
+    // out of the lineup): one brought in between innings and replaced before
+    // a pitch would stand in the box score without having pitched.
+    if (!g.MustChangePitcher[side] && !HasPitched(*p)) return false;
     return RelieverShouldLeave(g, side, setting, *p);
 }
 

@@ -1,0 +1,148 @@
+#include "platform/FolderListings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+// Smaller folders are read at each lookup, as cheap as checking a listing.
+constexpr std::size_t kKeptFolderMinimum = 64;
+// Listings kept at most; more are dropped all together.
+constexpr std::size_t kKeptFolderLimit = 64;
+
+std::string Lowered(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+// What changes whenever an entry of the folder is made, renamed or removed.
+struct SFolderStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    timespec Modified{};
+    timespec Changed{};
+
+    bool operator==(const SFolderStamp& o) const {
+        return Device == o.Device && Inode == o.Inode && Modified.tv_sec == o.Modified.tv_sec &&
+               Modified.tv_nsec == o.Modified.tv_nsec && Changed.tv_sec == o.Changed.tv_sec &&
+               Changed.tv_nsec == o.Changed.tv_nsec;
+    }
+};
+
+std::optional<SFolderStamp> StampOf(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return SFolderStamp{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
+}
+
+struct SFolderListing {
+    SFolderStamp Stamp;
+    std::unordered_map<std::string, std::string> Names;  // lower-cased -> on disk (the first met)
+};
+
+std::unordered_map<std::string, SFolderListing> g_Listings;
+
+std::unordered_map<std::string, std::string> ReadNames(const std::string& folder) {
+    std::unordered_map<std::string, std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        names.try_emplace(Lowered(name), std::move(name));
+    }
+    return names;
+}
+
+std::string FolderKey(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
+
+// The kept listing of folder when it is current.
+SFolderListing* CurrentListing(const std::string& folder, const std::optional<SFolderStamp>& stamp) {
+    const auto it = g_Listings.find(folder);
+    if (it == g_Listings.end()) return nullptr;
+    if (stamp && it->second.Stamp == *stamp) return &it->second;
+    g_Listings.erase(it);
+    return nullptr;
+}
+
+bool EntryExists(const std::string& folder, const std::string& name) {
+    struct stat info {};
+    return ::lstat((fs::path(folder) / name).c_str(), &info) == 0;
+}
+
+void Refresh(SFolderListing& listing, const std::string& folder, const std::string& name) {
+    if (name.empty()) return;
+    const std::string key = Lowered(name);
+    const auto it = listing.Names.find(key);
+    if (EntryExists(folder, name)) {
+        if (it == listing.Names.end()) listing.Names.emplace(key, name);
+    } else if (it != listing.Names.end() && it->second == name) {
+        // Another spelling of the same name may still be there.
+        listing.Names.erase(it);
+        for (auto& [lowered, onDisk] : ReadNames(folder))
+            if (lowered == key) listing.Names.emplace(lowered, std::move(onDisk));
+    }
+}
+
+} // namespace
+
+std::string FindEntryNoCase(const std::string& folderPath, const std::string& name) {
+    const std::string folder = FolderKey(folderPath);
+    const auto stamp = StampOf(folder);
+    if (!stamp) return {};
+    const std::string key = Lowered(name);
+    if (SFolderListing* listing = CurrentListing(folder, stamp)) {
+        const auto it = listing->Names.find(key);
+        return it == listing->Names.end() ? std::string() : it->second;
+    }
+    auto names = ReadNames(folder);
+    const auto it = names.find(key);
+    std::string found = it == names.end() ? std::string() : it->second;
+    if (names.size() >= kKeptFolderMinimum) {
+        if (g_Listings.size() >= kKeptFolderLimit) g_Listings.clear();
+        g_Listings[folder] = SFolderListing{*stamp, std::move(names)};
+    }
+    return found;
+}
+
+FolderChange::FolderChange(const std::string& entryPath) {
+    const fs::path path(entryPath);
+    folder_ = FolderKey(path.parent_path().string());
+    name_ = path.filename().string();
+    if (g_Listings.count(folder_)) wasCurrent_ = CurrentListing(folder_, StampOf(folder_)) != nullptr;
+}
+
+void FolderChange::Done(const std::string& alsoTouched) {
+    if (!wasCurrent_) return;
+    const int error = errno;  // the caller may still report the change's own failure
+    DoneKeepingErrno(alsoTouched);
+    errno = error;
+}
+
+void FolderChange::DoneKeepingErrno(const std::string& alsoTouched) {
+    const auto it = g_Listings.find(folder_);
+    const auto stamp = StampOf(folder_);
+    if (it == g_Listings.end()) return;
+    if (!stamp) {
+        g_Listings.erase(it);
+        return;
+    }
+    it->second.Stamp = *stamp;
+    Refresh(it->second, folder_, name_);
+    if (!alsoTouched.empty()) Refresh(it->second, folder_, fs::path(alsoTouched).filename().string());
+}
+
+void ForgetFolderListings() { g_Listings.clear(); }
+
+} // namespace plat

@@ -1,0 +1,63 @@
+// Names resolved in a big folder, whose listing is kept between lookups: the
+// program's own files and removals show at once, and so does a file another
+// program made once the folder's stamp has moved.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/Files.h"
+#include "platform/FolderListings.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class BigFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::ForgetFolderListings();
+        for (int i = 0; i < 100; ++i) WriteWholeFile(dir.File("box" + std::to_string(i) + ".txt"), "x");
+        // The listing is read and kept by the first lookup of a missing name.
+        EXPECT_EQ(plat::ResolvePath(dir.File("missing.txt")), dir.File("missing.txt"));
+    }
+    void TearDown() override { plat::ForgetFolderListings(); }
+
+    // As a change by another program shows: the folder's stamp moves.
+    void MoveFolderStamp() {
+        const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), times, 0), 0);
+    }
+
+    TempFolder dir;
+};
+
+TEST_F(BigFolder, OwnFilesAndRemovalsShowAtOnceInTheirOneSpelling) {
+    {
+        auto f = plat::RecordFile::OpenTruncated(dir.File("Box1000.TXT"));
+        ASSERT_TRUE(f);
+    }
+    EXPECT_EQ(plat::ResolvePath(dir.File("box1000.txt")), dir.File("Box1000.TXT"));
+    ASSERT_TRUE(plat::SaveFileAtomically(dir.File("LOG1000.txt"), "saved"));
+    EXPECT_EQ(plat::ResolvePath(dir.File("log1000.TXT")), dir.File("LOG1000.txt"));
+    // A save over it under another spelling keeps the one file.
+    ASSERT_TRUE(plat::SaveFileAtomically(dir.File("log1000.txt"), "again"));
+    EXPECT_EQ(ReadWholeFile(dir.File("LOG1000.txt")), "again");
+    EXPECT_EQ(plat::ListFiles(dir.Path(), "log*").size(), 1u);
+
+    ASSERT_TRUE(plat::RemoveFile(dir.File("box1000.txt")));
+    EXPECT_EQ(plat::ResolvePath(dir.File("BOX1000.txt")), dir.File("BOX1000.txt"));
+    EXPECT_TRUE(plat::CopyFile(dir.File("box1.txt"), dir.File("bOx1000.txt")));
+    EXPECT_EQ(plat::ResolvePath(dir.File("box1000.txt")), dir.File("bOx1000.txt"));
+}
+
+TEST_F(BigFolder, AnotherProgramsFileIsFoundOnceTheFolderChanged) {
+    WriteWholeFile(dir.File("Other.TXT"), "theirs");
+    MoveFolderStamp();
+    EXPECT_EQ(plat::ResolvePath(dir.File("other.txt")), dir.File("Other.TXT"));
+    ::unlink(dir.File("box5.txt").c_str());
+    MoveFolderStamp();
+    EXPECT_EQ(plat::ResolvePath(dir.File("BOX5.TXT")), dir.File("BOX5.TXT"));
+}
+
+} // namespace
