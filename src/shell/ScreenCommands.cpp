@@ -3,6 +3,7 @@
 #include "shell/ScreenCommands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "display/Boxes.h"
@@ -87,9 +88,23 @@ bool RunInitialDraft() {
     return true;
 }
 
+// A period whose screen does not exist yet can only be closed, so that the
+// league can go on to its draft and its next season.
+bool OfferToClosePeriod(std::uint8_t& period, const char* notAvailable, const char* question) {
+    if (AskYesNo(notAvailable, question)) {
+        period = 0;
+        g_League.Save();
+    }
+    return true;
+}
+
 bool RunPersonnel() {
-    if (g_League.InCoachHiring) return false;  // the coach hiring screen
-    if (g_League.InFreeAgency) return false;   // the free-agent screen
+    if (g_League.InCoachHiring)
+        return OfferToClosePeriod(g_League.InCoachHiring, "Coach hiring is not available yet.",
+                                  "Close the hiring period?");
+    if (g_League.InFreeAgency)
+        return OfferToClosePeriod(g_League.InFreeAgency, "Free agency is not available yet.",
+                                  "Close the free-agent period?");
     if (g_League.InDraft) {
         RunDraftScreen();
         return true;

@@ -58,12 +58,30 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     EXPECT_TRUE(screen.HasText("GENERATING ROOKIES"));
     EXPECT_TRUE(screen.HasText("Finish preseason first!"));
     EXPECT_TRUE(screen.HasText("The preseason is underway!"));
-    EXPECT_TRUE(screen.HasText("Amateur Draft"));
+    // With the coach system on the coaches are hired before the draft.
+    EXPECT_TRUE(screen.HasText(g_League.CoachSystemOn ? "Coaches/Scouts Hiring" : "Amateur Draft"));
     EXPECT_FALSE(screen.HasText("SIMULATING"));
     EXPECT_EQ(g_League.Year, year + 1);
     EXPECT_EQ(g_League.SeasonOver, 0);
     EXPECT_EQ(g_League.InDraft, 1);
     screen.SaveScreen("next-year-preseason");
+
+    // Without a coach hiring screen the period can be closed, and the next one follows.
+    if (!g_League.CoachSystemOn) return;
+    g_ScreenCommand = 0;
+    main.Draw();
+    ASSERT_EQ(main.Buttons.GetSize(), 1);
+    const CScreenButton& hiring = *main.Buttons[0];
+    screen.ClearTexts();
+    ClickAndSettle(screen, (hiring.Left + hiring.Right) / 2, (hiring.Top + hiring.Bottom) / 2);
+    ClickAndSettle(screen, 435, 459);  // "Close the hiring period?" Yes
+    QuitWithEscapes(screen);
+    RunMainScreen(main);
+    EXPECT_TRUE(screen.HasText("Coach hiring is not available yet."));
+    EXPECT_EQ(g_League.InCoachHiring, 0);
+    g_ScreenCommand = 0;
+    main.Draw();
+    EXPECT_TRUE(screen.HasText(g_League.InFreeAgency ? "Free Agent Draft" : "Amateur Draft"));
 }
 
 } // namespace
