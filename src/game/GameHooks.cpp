@@ -28,8 +28,6 @@ void CGame::ShowSetupNotice(const std::string& first, const std::string& second)
     SetupNotice[1] = second;
 }
 void CGame::ComputeHotColdForm() {}
-void CGame::CreateOutOfTownGames() {}
-void CGame::CheckJumpIn() {}
 
 // ---- The null view ----
 
