@@ -14,6 +14,10 @@
 
 namespace {
 
+// Looks at an empty queue before the idle input is asked: a loop that
+// waits looks every few milliseconds, work between steps far less often.
+constexpr int kIdleInputPolls = 3;
+
 std::string GameDir() {
     if (const char* env = std::getenv("VELK_GAME_DIR"); env && *env) return env;
     return VELK_GAME_DIR;
@@ -146,6 +150,11 @@ void HeadlessDisplay::OnIdle() {
     if (emptyPolls_ > 0 && now - lastIdle_ > std::chrono::milliseconds(100)) emptyPolls_ = 0;
     lastIdle_ = now;
     if (emptyPolls_++ == 0) idleSince_ = now;
+    if (idleInput_ && emptyPolls_ >= kIdleInputPolls && idleInput_()) {
+        emptyPolls_ = 0;
+        stage_ = 0;
+        return;
+    }
     if (emptyPolls_ < idlePolls_ || now - idleSince_ < idleTime_) return;
     emptyPolls_ = 0;
     if (stage_ == 0) {

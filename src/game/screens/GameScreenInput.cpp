@@ -48,16 +48,13 @@ void ReopenLog(CGame& game) {
 } // namespace
 
 int CScreenGameView::RunGameScreenInput(CGame& game) {
-    struct Scope {
-        EWaiting& state;
-        ~Scope() { state = EWaiting::Nothing; }
-    } scope{waiting_};
-    waiting_ = EWaiting::Menu;
+    WaitingScope scope(*this, game, EWaiting::Menu);
     scoreboardTick_ = plat::Ticks();
     for (;;) {
         g_ScreenCommand = 0;
         RotateScoreboard(game);
-        if (PollLeftClick()) {
+        const bool clicked = PollLeftClick();
+        if (clicked) {
             HandleButtonsMouse(Buttons);
             if (g_ScreenCommand == 0) {
                 if (CPlayer* player = PlayerAtMouse(game)) {
@@ -75,10 +72,11 @@ int CScreenGameView::RunGameScreenInput(CGame& game) {
                 DrawGameScreen(game);
             }
         }
+        // A click's command is acted on before any further message is taken.
         plat::Event e;
-        if (WaitWindowMessage(e)) {
+        if ((!clicked || g_ScreenCommand == 0) && WaitWindowMessage(e)) {
             DispatchWindowMessage(e);
-            if (e.kind == plat::EventKind::KeyDown) {
+            if (e.kind == plat::EventKind::KeyDown && g_ScreenCommand == 0) {
                 if (!HandleButtonKey(Buttons, FocusIndex, e.key) && e.key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
                 plat::Event next;
                 if (g_ScreenCommand == 0 && PeekWindowMessage(next) && next.kind == plat::EventKind::Character &&

@@ -17,18 +17,6 @@
 
 namespace {
 
-// Marks what the screen waits for while a wait runs.
-class WaitingScope {
-public:
-    WaitingScope(CScreenGameView::EWaiting& state, CScreenGameView::EWaiting now) : state_(state) { state_ = now; }
-    ~WaitingScope() { state_ = CScreenGameView::EWaiting::Nothing; }
-    WaitingScope(const WaitingScope&) = delete;
-    WaitingScope& operator=(const WaitingScope&) = delete;
-
-private:
-    CScreenGameView::EWaiting& state_;
-};
-
 constexpr int kRunnerQuestionColour = 7;  // cyan
 
 std::string RunnerQuestion(const CGame& game, int base, bool isTagUp) {
@@ -38,7 +26,24 @@ std::string RunnerQuestion(const CGame& game, int base, bool isTagUp) {
     return base == 2 ? "Send " + name + " to third base ? (Y/N)" : "Send " + name + " home ? (Y/N)";
 }
 
+const CScreenGameView* g_WaitingScreen = nullptr;
+
 } // namespace
+
+CScreenGameView::WaitingScope::WaitingScope(CScreenGameView& view, const CGame& game, EWaiting now)
+    : view_(view), previousState_(view.waiting_), previousGame_(view.waitingGame_), previousScreen_(g_WaitingScreen) {
+    view.waiting_ = now;
+    view.waitingGame_ = &game;
+    g_WaitingScreen = &view;
+}
+
+CScreenGameView::WaitingScope::~WaitingScope() {
+    view_.waiting_ = previousState_;
+    view_.waitingGame_ = previousGame_;
+    g_WaitingScreen = previousScreen_;
+}
+
+const CScreenGameView* WaitingGameScreen() { return g_WaitingScreen; }
 
 CScreenGameView::CScreenGameView() = default;
 CScreenGameView::~CScreenGameView() { Buttons.DeleteAll(); }
@@ -76,8 +81,8 @@ void CScreenGameView::ResumeDisplay(CGame& game) {
 
 // ---- Waits and prompts ----
 
-void CScreenGameView::WaitForKeyOrClick(CGame&) {
-    WaitingScope scope(waiting_, EWaiting::KeyOrClick);
+void CScreenGameView::WaitForKeyOrClick(CGame& game) {
+    WaitingScope scope(*this, game, EWaiting::KeyOrClick);
     g_ScreenCommand = 0;
     for (;;) {
         plat::Event e;
@@ -127,7 +132,7 @@ bool CScreenGameView::AskRunnerDecision(CGame& game, int base, bool isTagUp) {
     SetTextColourIndex(kRunnerQuestionColour);
     AddCommentaryLine(game, RunnerQuestion(game, base, isTagUp));
     SetTextColourIndex(COMMENTARY_COLOUR);
-    WaitingScope scope(waiting_, EWaiting::RunnerQuestion);
+    WaitingScope scope(*this, game, EWaiting::RunnerQuestion);
     g_ScreenCommand = 0;
     for (;;) {
         plat::Event e;

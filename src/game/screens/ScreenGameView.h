@@ -76,9 +76,14 @@ public:
     // such as a test script).
     enum class EWaiting { Nothing, Menu, KeyOrClick, RunnerQuestion };
     EWaiting Waiting() const { return waiting_; }
+    // The game whose input is awaited, or null.
+    const CGame* WaitingGame() const { return waitingGame_; }
 
     CScreenButtonArray Buttons;  // owned; 0-5 the fixed buttons, 6.. the menu items
     int FocusIndex = 0;
+
+    // Marks what the screen waits for while a wait runs.
+    class WaitingScope;
 
 private:
     void RunPrompt(CGame& game, int mode, int& tactic);
@@ -94,7 +99,25 @@ private:
     plat::Surface fieldPicture_;
     std::uint32_t scoreboardTick_ = 0;
     EWaiting waiting_ = EWaiting::Nothing;
+    const CGame* waitingGame_ = nullptr;
 };
+
+class CScreenGameView::WaitingScope {
+public:
+    WaitingScope(CScreenGameView& view, const CGame& game, EWaiting now);
+    ~WaitingScope();
+    WaitingScope(const WaitingScope&) = delete;
+    WaitingScope& operator=(const WaitingScope&) = delete;
+
+private:
+    CScreenGameView& view_;
+    EWaiting previousState_;
+    const CGame* previousGame_;
+    const CScreenGameView* previousScreen_;
+};
+
+// The game screen that waits for input now (the innermost wait), or null.
+const CScreenGameView* WaitingGameScreen();
 
 // The view of a game simulated out of sight that may call the user in (the
 // league's "Jump into games if ..." options): hidden like the null view until
