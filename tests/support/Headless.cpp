@@ -178,7 +178,7 @@ plat::Rgb HeadlessDisplay::Pixel(int x, int y) const { return plat::ToRgb(g_Back
 std::string HeadlessDisplay::SaveScreen(const std::string& name) const {
     std::filesystem::path folder;
     if (const char* env = std::getenv("VELK_SCREENSHOT_DIR"); env && *env) folder = env;
-    else folder = std::filesystem::temp_directory_path() / "velk-screens";
+    else folder = VELK_TEST_SCREENS_DIR;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = (folder / (name + ".bmp")).string();

@@ -72,7 +72,7 @@ public:
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
     plat::Rgb Pixel(int x, int y) const;
     // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the
-    // system's temporary folder) and returns its path.
+    // build tree's tests/screens) and returns its path.
     std::string SaveScreen(const std::string& name) const;
     const std::string& ProgramDir() const { return programDir_; }
 
