@@ -49,7 +49,8 @@ void ReopenLog(CGame& game) {
 
 int CScreenGameView::RunGameScreenInput(CGame& game) {
     WaitingScope scope(*this, game, EWaiting::Menu);
-    scoreboardTick_ = plat::Ticks();
+    // The scoreboard turns every 3.5 s of the game, whichever prompt waits.
+    if (scoreboardTick_ == 0) scoreboardTick_ = plat::Ticks();
     for (;;) {
         g_ScreenCommand = 0;
         RotateScoreboard(game);

@@ -28,6 +28,7 @@
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
+#include "support/ShownGames.h"
 
 namespace {
 
@@ -292,6 +293,54 @@ TEST_F(GameScreen, ClosingTheWindowAtAPromptQuitsTheGameNotTheProgram) {
     EXPECT_TRUE(screen.HasText("Are you sure?"));
     EXPECT_TRUE(game->QuitRequested);
     EXPECT_EQ(g_ScreenCommand, 0);
+}
+
+TEST_F(GameScreen, AHiddenGameJumpsInOnceForTheFirstFeatInTheOptionsOrder) {
+    std::array<std::uint8_t*, 7> jumps = {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers,
+                                          &g_League.JumpFiveHits,       &g_League.JumpEighteenStrikeouts,
+                                          &g_League.JumpNineRbi,        &g_League.JumpHit3000,
+                                          &g_League.JumpHomer500};
+    std::array<std::uint8_t, 7> saved{};
+    for (std::size_t i = 0; i < jumps.size(); ++i) saved[i] = *jumps[i];
+    for (std::uint8_t* jump : jumps) *jump = 1;
+    // A feat under way in the 9th: no hit for the away side and a batter with three homers.
+    const auto stage = [](CGame& g) {
+        g.Inning = 9;
+        g.AwayHits = 0;
+        g.Batter->GameBattingLine.HomeRuns = 3;
+    };
+
+    // A game of a plain simulation never jumps in.
+    auto plain = std::make_unique<CGame>(1, 2, NullGameView(), false, 7);
+    stage(*plain);
+    plain->CheckJumpIn();
+    EXPECT_FALSE(plain->JumpedIn);
+    plain.reset();
+
+    CJumpInGameView hidden(view);
+    game = std::make_unique<CGame>(1, 2, hidden, false, 7);
+    ASSERT_TRUE(game->CanBePlayed);
+    EXPECT_FALSE(game->IsDisplayed());
+    stage(*game);
+    screen.Key(KEY_ESCAPE);  // the notice
+    game->CheckJumpIn();
+    EXPECT_TRUE(screen.HasText(CGame::FullName(*game->Pitcher)));
+    EXPECT_TRUE(screen.HasText("has a no-hitter going!"));
+    EXPECT_FALSE(screen.HasText("has already 3 homers!")) << "one notice, the first in the options' order";
+    EXPECT_TRUE(game->JumpedIn);
+    EXPECT_EQ(game->SimulateUntilInning, 9);
+    EXPECT_FALSE(game->IsDisplayed()) << "shown from the next step on";
+
+    screen.ClearTexts();
+    game->CheckJumpIn();  // once only
+    EXPECT_FALSE(screen.HasText("has a no-hitter going!"));
+
+    screen.SetIdleInput([this] { return AnswerShownGame(screen); });
+    game->PlayStep();
+    EXPECT_TRUE(game->IsDisplayed());
+    EXPECT_FALSE(game->SimulatingUntil);
+    EXPECT_TRUE(screen.HasText("1) Continue")) << "both sides are the computer's: the game steps on a key";
+    for (std::size_t i = 0; i < jumps.size(); ++i) *jumps[i] = saved[i];
 }
 
 // The same game without a screen: the choices the screen stored are made by
