@@ -18,6 +18,7 @@
 #include "game/Game.h"
 #include "game/ShippedLeagueGames.h"
 #include "game/boxscore/BoxScorePaths.h"
+#include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/GameScreenMenus.h"
@@ -283,6 +284,31 @@ TEST_F(GameScreen, QuitIsRefusedOnceAChallengeGameHasStartedAndAlwaysOnline) {
         g_League.ChallengeLeague = g_League.InternetLeague = 0;
         game.reset();
     }
+}
+
+TEST_F(GameScreen, ReplayShowsTheLastFourteenLinesAndWaitsForAKey) {
+    Show(false, 7, SIDE_HOME);
+    for (int i = 1; i <= 20; ++i) {
+        game->CommentaryRow = i;
+        AddCommentaryLine(*game, "line " + std::to_string(i));
+    }
+    screen.Click(940, FixedButtonY(3));  // "Replay PbP"
+    screen.Key(KEY_SPACE);               // the key prompt after the replay
+    screen.Type("1");
+    screen.ClearTexts();
+    view.PromptPitchingStrategy(*game);
+    EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+    // The last redraw of the window: rows 1 to 14 hold lines 7 to 20.
+    std::vector<std::string> window;
+    for (int row = 1; row <= 14; ++row) {
+        const auto texts = Row(COMMENTARY_ROW_TOP + COMMENTARY_ROW_HEIGHT * row, COMMENTARY_TEXT_X, COMMENTARY_TEXT_X);
+        window.push_back(texts.empty() ? std::string() : texts.back());
+    }
+    std::vector<std::string> expected;
+    for (int i = 7; i <= 20; ++i) expected.push_back("line " + std::to_string(i));
+    EXPECT_EQ(window, expected);
+    EXPECT_TRUE(screen.HasText("Press a key or mouse button to continue...."));
+    DeleteCommentaryLines(*game);
 }
 
 TEST_F(GameScreen, ClosingTheWindowAtAPromptQuitsTheGameNotTheProgram) {
