@@ -23,13 +23,14 @@ void CGame::LogInningHeader(int /*mode*/) { WriteLogInningHeader(*this); }
 
 bool CGame::IsDisplayed() const { return View->ShowsPlay(); }
 
+// Kept for the season run, and told to a person watching (a hidden game's
+// view says nothing).
 void CGame::ShowSetupNotice(const std::string& first, const std::string& second) {
     SetupNotice[0] = first;
     SetupNotice[1] = second;
+    View->ShowNotice(first, second);
 }
 void CGame::ComputeHotColdForm() {}
-void CGame::CreateOutOfTownGames() {}
-void CGame::CheckJumpIn() {}
 
 // ---- The null view ----
 

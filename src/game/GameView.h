@@ -6,6 +6,8 @@
 // CNullGameView serves hidden games (league games of a simulated day,
 // out-of-town games, farm games): it shows nothing, waits for nothing and
 // answers every prompt the way a side without a manager at the screen does.
+// Hidden games of a season run may be played on CJumpInGameView
+// (game/screens), which is hidden too but names a screen view to switch to.
 // The screen view (game/screens/ScreenGameView.h) draws the game screen.
 //
 //   CGame game(home, away, NullGameView(), false, key);   // hidden
@@ -65,9 +67,15 @@ public:
     virtual void ShowBoxScore(CGame& game, int gameKey) = 0;
     // A box that stays on the screen while the work it names runs.
     virtual void ShowWaitBox(const std::string& text) = 0;
+    virtual void ShowProgressBox(const std::string& text, double percent) = 0;
     // A two-line yes/no question; a hidden game answers No.
     virtual bool AskYesNo(const std::string& first, const std::string& second) = 0;
     virtual void ShowNotice(const std::string& first, const std::string& second) = 0;
+
+    // ---- Jumping in ----
+    // The view a hidden game switches to when something notable is under
+    // way (the league's jump-in options); null: the game stays hidden.
+    virtual CGameView* JumpInView() = 0;
 };
 
 // Shows nothing, asks nothing: every tactic prompt leaves TACTIC_NONE (the
@@ -98,8 +106,10 @@ public:
     void ShowContinuePrompt(CGame&) override {}
     void ShowBoxScore(CGame&, int) override {}
     void ShowWaitBox(const std::string&) override {}
+    void ShowProgressBox(const std::string&, double) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
     void ShowNotice(const std::string&, const std::string&) override {}
+    CGameView* JumpInView() override { return nullptr; }
 };
 
 // The one null view every hidden game shares (it holds no state).

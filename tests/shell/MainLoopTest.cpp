@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "MainLoopFixture.h"
 #include "display/Input.h"
 #include "records/FileNames.h"
 #include "game/screens/CommentaryWindow.h"
+#include "records/LeaguePaths.h"
+#include "records/ScheduleDay.h"
+#include "support/ShownGames.h"
 #include "records/RecordBook.h"
 #include "shell/Commands.h"
 #include "shell/MainMenu.h"
@@ -16,7 +20,35 @@
 
 namespace {
 
-class MainLoopTest : public MainLoopFixture {};
+class MainLoopTest : public MainLoopFixture {
+protected:
+    // A shown game: no pause after each line of its commentary here.
+    struct NoPacing {
+        bool saved = g_CommentaryPacing;
+        NoPacing() { g_CommentaryPacing = false; }
+        ~NoPacing() { g_CommentaryPacing = saved; }
+    };
+    // Lets the shown game run to its end, closes the box score shown after
+    // it, leaves as many screens more and quits.
+    static void WatchTheGameThenQuit(HeadlessDisplay& screen, int screensToLeave = 0) {
+        auto stage = std::make_shared<int>(0);
+        screen.SetIdleInput([&screen, stage, screensToLeave] {
+            if (AnswerShownGame(screen)) return true;
+            if (*stage == 0) {
+                if (!screen.HasText("Box Scores")) return false;
+                screen.Key(KEY_ESCAPE);  // the box score
+            } else if (*stage == 1) {
+                // Only once the screen below waits again.
+                for (int i = 0; i < screensToLeave; ++i) screen.Key(KEY_ESCAPE);
+                QuitWithEscapes(screen);
+            } else {
+                return false;
+            }
+            ++*stage;
+            return true;
+        });
+    }
+};
 
 TEST_F(MainLoopTest, EscapeAsksToQuitAndNoGoesBackToTheStandings) {
     HeadlessDisplay& screen = OpenWithDisplay();
@@ -110,23 +142,20 @@ TEST_F(MainLoopTest, CancelInTheChooserKeepsTheOpenLeague) {
 
 TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
     HeadlessDisplay& screen = OpenWithDisplay();
-    // The game is shown: no pause after each line of its commentary here.
-    struct NoPacing {
-        bool saved = g_CommentaryPacing;
-        NoPacing() { g_CommentaryPacing = false; }
-        ~NoPacing() { g_CommentaryPacing = saved; }
-    } noPacing;
+    NoPacing noPacing;
     const std::string records = ReadWholeFile(LeaguePath(fname::kRecords));
     const int players = g_Players.GetSize();
     ChooseMenuItem(screen, 0, 6);       // File > Exhibition Game
     ClickAndSettle(screen, 330, 240);   // away: a team of the first sub-league
     ClickAndSettle(screen, 630, 240);   // home: a team of the second
-    screen.Key(KEY_ESCAPE);             // closes the box score shown after the game
-    QuitWithEscapes(screen);
+    WatchTheGameThenQuit(screen);
     CMainScreen main;
     RunMainScreen(main);
+    screen.SetIdleInput({});
     EXPECT_TRUE(screen.HasText("CHOOSE AWAY TEAM"));
     EXPECT_TRUE(screen.HasText("CHOOSE HOME TEAM"));
+    EXPECT_TRUE(screen.HasText("1) Continue")) << "the game was shown on the game screen";
+    EXPECT_FALSE(screen.HasText("Elsewhere:")) << "an exhibition has no other games";
     EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kRecords)), records);
     EXPECT_EQ(g_RecordBook, nullptr);
     EXPECT_EQ(g_Players.GetSize(), players);
@@ -136,23 +165,50 @@ TEST_F(MainLoopTest, ExhibitionGameLeavesTheRecordBookAlone) {
 // refused and the home team is asked for again.
 TEST_F(MainLoopTest, ExhibitionRefusesATeamAgainstItself) {
     HeadlessDisplay& screen = OpenWithDisplay();
-    struct NoPacing {
-        bool saved = g_CommentaryPacing;
-        NoPacing() { g_CommentaryPacing = false; }
-        ~NoPacing() { g_CommentaryPacing = saved; }
-    } noPacing;
+    NoPacing noPacing;
     ChooseMenuItem(screen, 0, 6);      // File > Exhibition Game
     ClickAndSettle(screen, 330, 240);  // away
     ClickAndSettle(screen, 330, 240);  // the same team as home
     screen.Key(KEY_ENTER);             // the refusal
     ClickAndSettle(screen, 630, 240);  // asked again: a team of the other sub-league
-    screen.Key(KEY_ESCAPE);            // closes the box score shown after the game
-    QuitWithEscapes(screen);
+    WatchTheGameThenQuit(screen);
     CMainScreen main;
     RunMainScreen(main);
+    screen.SetIdleInput({});
     EXPECT_TRUE(screen.HasText("A team cannot play itself."));
     EXPECT_TRUE(screen.HasText("Choose another home team."));
     EXPECT_TRUE(screen.HasText("Box Scores"));  // the game with two teams was played
+}
+
+// League > Schedule, "Play" on the first card of the day: the game is shown
+// with the day's other games on the scoreboard; when it ends they are
+// completed and the whole day is played.
+TEST_F(MainLoopTest, CalendarPlayShowsTheGameAndCompletesTheOtherGamesOfTheDay) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    NoPacing noPacing;
+    const int today = g_League.CurrentDay;
+    CScheduleDay before;
+    before.Load(today);
+    ASSERT_GT(before.Games[0].GameId, 0);
+    ASSERT_EQ(before.Games[0].Played, 0);
+    ChooseMenuItem(screen, 1, 1);      // League > Schedule
+    ClickAndSettle(screen, 292, 160);  // "Play" on the first card
+    WatchTheGameThenQuit(screen, 1);   // one more Escape leaves the calendar
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+    EXPECT_TRUE(screen.HasText("1) Continue"));
+    EXPECT_TRUE(screen.HasText("Initializing other games..."));
+    EXPECT_TRUE(screen.HasText("Elsewhere:"));
+    EXPECT_TRUE(screen.HasText("Click for boxscores"));
+    EXPECT_TRUE(screen.HasText("Completing games..."));
+    CScheduleDay day;
+    day.Load(today);
+    for (const CGameSlot& slot : day.Games)
+        if (slot.GameId > 0 && slot.HomeTeam > 0) {
+            EXPECT_EQ(slot.Played, 1) << "game " << slot.GameId;
+        }
+    EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", "box" + std::to_string(before.Games[0].GameId) + ".txt")));
 }
 
 // Doing nothing on the main screen, the loop sleeps between its passes

@@ -28,6 +28,11 @@ protected:
 TEST_F(SeasonMainLoopTest, SimulateSeasonFromTheCalendarPlaysEveryGameAndTheMainScreenShowsTheChampion) {
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
+    // Nothing calls the user into a game on the way (jumping in has tests of its own).
+    for (std::uint8_t* jump : {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers, &g_League.JumpFiveHits,
+                               &g_League.JumpEighteenStrikeouts, &g_League.JumpNineRbi, &g_League.JumpHit3000,
+                               &g_League.JumpHomer500})
+        *jump = 0;
     ChooseMenuItem(screen, 1, 1);   // League > Schedule
     ChooseMenuItem(screen, 3, 3);   // Simulate > Simulate SEASON
     ClickAndSettle(screen, 585, 460);  // "Stop before playoffs ?" No

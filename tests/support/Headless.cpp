@@ -14,6 +14,10 @@
 
 namespace {
 
+// Looks at an empty queue before the idle input is asked: a loop that
+// waits looks every few milliseconds, work between steps far less often.
+constexpr int kIdleInputPolls = 3;
+
 std::string GameDir() {
     if (const char* env = std::getenv("VELK_GAME_DIR"); env && *env) return env;
     return VELK_GAME_DIR;
@@ -146,6 +150,11 @@ void HeadlessDisplay::OnIdle() {
     if (emptyPolls_ > 0 && now - lastIdle_ > std::chrono::milliseconds(100)) emptyPolls_ = 0;
     lastIdle_ = now;
     if (emptyPolls_++ == 0) idleSince_ = now;
+    if (idleInput_ && emptyPolls_ >= kIdleInputPolls && idleInput_()) {
+        emptyPolls_ = 0;
+        stage_ = 0;
+        return;
+    }
     if (emptyPolls_ < idlePolls_ || now - idleSince_ < idleTime_) return;
     emptyPolls_ = 0;
     if (stage_ == 0) {
@@ -169,7 +178,7 @@ plat::Rgb HeadlessDisplay::Pixel(int x, int y) const { return plat::ToRgb(g_Back
 std::string HeadlessDisplay::SaveScreen(const std::string& name) const {
     std::filesystem::path folder;
     if (const char* env = std::getenv("VELK_SCREENSHOT_DIR"); env && *env) folder = env;
-    else folder = std::filesystem::temp_directory_path() / "velk-screens";
+    else folder = VELK_TEST_SCREENS_DIR;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = (folder / (name + ".bmp")).string();

@@ -15,6 +15,7 @@
 // test (and gets a window close, then an exception) instead of hanging.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,11 @@ public:
     void QuitWhenIdle();
     // How long a loop may wait on an empty queue before the test fails.
     void SetIdleLimit(std::chrono::milliseconds time, int polls);
+    // Asked whenever a loop has waited on an empty queue for a few looks:
+    // it may script more input from what the screen shows now and returns
+    // true when it did. Tests that react to a screen (a game's prompts)
+    // drive it this way; an empty function turns it off.
+    void SetIdleInput(std::function<bool()> feed) { idleInput_ = std::move(feed); }
 
     // What was drawn.
     const std::vector<DrawnText>& Texts() const { return texts_; }
@@ -66,7 +72,7 @@ public:
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
     plat::Rgb Pixel(int x, int y) const;
     // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the
-    // system's temporary folder) and returns its path.
+    // build tree's tests/screens) and returns its path.
     std::string SaveScreen(const std::string& name) const;
     const std::string& ProgramDir() const { return programDir_; }
 
@@ -77,6 +83,7 @@ private:
     std::string savedProgramDir_;
     std::string programDir_;
     std::vector<DrawnText> texts_;
+    std::function<bool()> idleInput_;
     int mouseX_ = 0, mouseY_ = 0;
     bool quitWhenIdle_ = false;
     std::chrono::milliseconds idleTime_{2000};

@@ -14,13 +14,22 @@ bool g_CommentaryPacing = true;
 
 namespace {
 
+// The darkness of the seven veils of a fade (alpha 30 each), in one.
+constexpr int kUnpacedFadeAlpha = 148;
+
 int RowY(int row) { return COMMENTARY_ROW_TOP + COMMENTARY_ROW_HEIGHT * row; }
 
 } // namespace
 
 void ClearCommentaryBox(CGame& game) {
     if (!game.CommentaryBoxFaded) {
-        FadeScreen();
+        if (g_CommentaryPacing) {
+            FadeScreen();
+        } else if (g_Use3D) {
+            // Without pacing the screen darkens as much, at once.
+            SelectPanelTile(0);
+            ShadePanel(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, kUnpacedFadeAlpha);
+        }
         game.CommentaryBoxFaded = true;
     }
     SelectPanelTile(COMMENTARY_BOX_TILE);

@@ -22,7 +22,8 @@ constexpr int COMMENTARY_COLOUR = 100;      // white
 constexpr int COMMENTARY_PROMPT_COLOUR = 6; // yellow
 constexpr int COMMENTARY_PROMPT_Y = 743;
 
-// The pause after each line (on unless a test turns it off).
+// The pause after each line and the fade of the screen before a play's
+// lines (on unless a test turns it off; the screen then darkens at once).
 extern bool g_CommentaryPacing;
 
 // Draws the empty panel into the back buffer; the first clearing after a full

@@ -1,22 +1,132 @@
 #pragma once
-// The game played on the screen: its commentary window, pauses, wait boxes,
-// questions and the box score at the end. The game screen itself (the
-// field, the scoreboard, the strategy and lineup screens) is drawn here as
-// it is built; until then those prompts answer as a hidden game does.
+// The game played on the screen: the game screen (field, line score,
+// out-of-town scoreboard, lineup and player panels), its strategy prompts
+// and input loop, the commentary window, pauses, wait boxes, questions and
+// the box score. One view serves one game at a time; it keeps the screen's
+// buttons, focus and field picture between draws.
+//
+//   CScreenGameView view;
+//   CGame game(home, away, view, true, 0);
+//   if (game.CanBePlayed) game.Play();
+//
+// Drawing is in GameScreenDrawing.cpp, the input loop and its commands in
+// GameScreenInput.cpp.
+#include <cstdint>
+#include <string>
+
+#include "display/ScreenButton.h"
 #include "game/GameView.h"
+#include "platform/Surface.h"
+
+class CPlayer;
 
 class CScreenGameView : public CNullGameView {
 public:
+    CScreenGameView();
+    ~CScreenGameView() override;
+    CScreenGameView(const CScreenGameView&) = delete;
+    CScreenGameView& operator=(const CScreenGameView&) = delete;
+
     bool ShowsPlay() const override { return true; }
 
+    // ---- Set-up ----
+    void LoadParkPictures(CGame& game) override;
+    void RunGameOptionsScreen(CGame& game) override;
+
+    // ---- The game screen (GameScreenDrawing.cpp) ----
+    void DrawGameScreen(CGame& game) override;
+    void DrawLineScore(CGame& game) override;
+    // The "Elsewhere:" panel of the out-of-town game in the game's
+    // scoreboard slot; presents.
+    void DrawOutOfTownScoreboard(CGame& game);
+    void ResumeDisplay(CGame& game) override;
+    void WaitForKeyOrClick(CGame& game) override;
+
+    // ---- Prompts ----
+    void PromptContinuePlay(CGame& game) override;
+    void PromptPitchingStrategy(CGame& game) override;
+    void PromptDefensiveAlignment(CGame& game) override;
+    void PromptOffensiveStrategy(CGame& game) override;
+    bool AskRunnerDecision(CGame& game, int base, bool isTagUp) override;
+
+    // ---- The input loop of the game screen (GameScreenInput.cpp) ----
+    // Runs until a command ends it and returns that command: a menu code,
+    // 9999999 after Escape, 17 after "Simulate", 0 after "Back to Pitch",
+    // 11 after a confirmed quit.
+    int RunGameScreenInput(CGame& game);
+    // The batting lineup row, fielder or runner under the mouse, or null.
+    CPlayer* PlayerAtMouse(CGame& game) const;
+    void ReplayPlayByPlay(CGame& game);
+
+    // ---- Commentary window ----
     void BeginEventCommentary(CGame& game) override;
     void ClearCommentary(CGame& game) override;
     void ShowCommentaryLine(CGame& game, const std::string& text) override;
     void ShowPausePrompt(CGame& game) override;
     void ShowContinuePrompt(CGame& game) override;
 
+    // ---- Boxes and the box score ----
     void ShowBoxScore(CGame& game, int gameKey) override;
     void ShowWaitBox(const std::string& text) override;
+    void ShowProgressBox(const std::string& text, double percent) override;
     bool AskYesNo(const std::string& first, const std::string& second) override;
     void ShowNotice(const std::string& first, const std::string& second) override;
+
+    // What the screen waits for now (for whoever drives it from outside,
+    // such as a test script).
+    enum class EWaiting { Nothing, Menu, KeyOrClick, RunnerQuestion };
+    EWaiting Waiting() const { return waiting_; }
+    // The game whose input is awaited, or null.
+    const CGame* WaitingGame() const { return waitingGame_; }
+
+    CScreenButtonArray Buttons;  // owned; 0-5 the fixed buttons, 6.. the menu items
+    int FocusIndex = 0;
+
+    // Marks what the screen waits for while a wait runs.
+    class WaitingScope;
+
+private:
+    void RunPrompt(CGame& game, int mode, int& tactic);
+    // Acts on g_ScreenCommand; true when the loop ends with "Back to Pitch".
+    bool Act(CGame& game);
+    void Quit(CGame& game);
+    void Simulate(CGame& game);
+    void ShowBoxScoreSoFar(CGame& game);
+    void ShowOutOfTownBoxScore(CGame& game);
+    void RotateScoreboard(CGame& game);
+    void AddButton(int left, int top, int right, int bottom, int command, const std::string& caption);
+
+    plat::Surface fieldPicture_;
+    std::uint32_t scoreboardTick_ = 0;
+    EWaiting waiting_ = EWaiting::Nothing;
+    const CGame* waitingGame_ = nullptr;
+};
+
+class CScreenGameView::WaitingScope {
+public:
+    WaitingScope(CScreenGameView& view, const CGame& game, EWaiting now);
+    ~WaitingScope();
+    WaitingScope(const WaitingScope&) = delete;
+    WaitingScope& operator=(const WaitingScope&) = delete;
+
+private:
+    CScreenGameView& view_;
+    EWaiting previousState_;
+    const CGame* previousGame_;
+    const CScreenGameView* previousScreen_;
+};
+
+// The game screen that waits for input now (the innermost wait), or null.
+const CScreenGameView* WaitingGameScreen();
+
+// The view of a game simulated out of sight that may call the user in (the
+// league's "Jump into games if ..." options): hidden like the null view until
+// the game jumps in, then shown on the screen view it names.
+class CJumpInGameView : public CNullGameView {
+public:
+    explicit CJumpInGameView(CGameView& shown) : shown_(shown) {}
+    CGameView* JumpInView() override { return &shown_; }
+
+private:
+    CGameView& shown_;
 };

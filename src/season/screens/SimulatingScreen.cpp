@@ -234,4 +234,6 @@ void CSimulatingView::ShowChallengeScore(const std::string& teamName, int score,
     ::ShowChallengeScore(teamName, score, champion);
 }
 
-CGameView& CSimulatingView::GameView(bool shown) { return shown ? static_cast<CGameView&>(ScreenGame) : NullGameView(); }
+CGameView& CSimulatingView::GameView(bool shown) {
+    return shown ? static_cast<CGameView&>(ScreenGame) : static_cast<CGameView&>(HiddenGame);
+}

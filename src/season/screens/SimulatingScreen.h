@@ -31,4 +31,6 @@ public:
 
 private:
     CScreenGameView ScreenGame;
+    // Hidden games may jump in and are then shown on ScreenGame.
+    CJumpInGameView HiddenGame{ScreenGame};
 };

@@ -8,7 +8,7 @@
 #include "display/Input.h"
 #include "game/GameView.h"
 #include "game/boxscore/BoxScoreText.h"
-#include "game/screens/ScreenGameView.h"
+#include "support/ShownGames.h"
 #include "support/Headless.h"
 
 namespace {
@@ -245,7 +245,7 @@ TEST_F(BoxScoreFile, ParagraphLinesCloseAtTheFirstWordAfterEightyCharacters) {
 class ShownBoxScore : public BoxScoreFile {
 protected:
     HeadlessDisplay screen_;  // made before the league folder of the fixture
-    CScreenGameView screenView_;
+    CUnattendedGameView screenView_;
 };
 
 TEST_F(ShownBoxScore, OpensTheViewerOnTheFileJustWritten) {

@@ -11,7 +11,7 @@
 #include "game/commentary/CommentaryDispatch.h"
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
-#include "game/screens/ScreenGameView.h"
+#include "support/ShownGames.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -65,7 +65,7 @@ TEST_F(DisplayedGame, EveryReportedCodeReachesItsWriterAndIsTold) {
     for (int key : {41, 42}) {
         SCOPED_TRACE(key);
         screen.ClearTexts();
-        CScreenGameView screenView;
+        CUnattendedGameView screenView;
         auto game = NewGame(key);  // built hidden: no set-up screens
         ASSERT_TRUE(game->CanBePlayed);
         game->ShowOn(screenView);
@@ -85,7 +85,7 @@ TEST_F(DisplayedGame, EveryReportedCodeReachesItsWriterAndIsTold) {
             const std::size_t end = i + 1 < reports.size() ? reports[i + 1].TextsBefore : texts.size();
             const auto lines = std::count_if(texts.begin() + static_cast<std::ptrdiff_t>(r.TextsBefore),
                                              texts.begin() + static_cast<std::ptrdiff_t>(end), [](const DrawnText& t) {
-                                                 return t.X == COMMENTARY_TEXT_X && t.Y < COMMENTARY_PROMPT_Y;
+                                                 return t.X == COMMENTARY_TEXT_X && t.Y > COMMENTARY_ROW_TOP && t.Y < COMMENTARY_PROMPT_Y;
                                              });
             if (!r.MayBeSilent) {
                 EXPECT_GT(lines, 0) << "code " << r.Code << " told nothing";

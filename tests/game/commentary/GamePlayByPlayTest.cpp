@@ -8,7 +8,7 @@
 #include "game/GameFixture.h"
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
-#include "game/screens/ScreenGameView.h"
+#include "support/ShownGames.h"
 #include "game/gamelog/GameLog.h"
 #include "support/Headless.h"
 
@@ -34,7 +34,7 @@ protected:
     void ProbeHooks() {
         g_League.GenerateGameLogs = 1;
         {
-            CScreenGameView screenView;
+            CUnattendedGameView screenView;
             CGame probe(1, 2, NullGameView(), false, 999);
             probe.Batter = CGame::SpotPlayer(probe.AwayTeam(), 0);
             probe.ReportEvent(MakeEventCode(EVT_WILD_PITCH));
@@ -181,7 +181,7 @@ TEST_F(GamePlayByPlay, HiddenGameDrawsNothingForCommentary) {
 std::vector<std::string> NewestLines(const std::vector<DrawnText>& drawn) {
     std::vector<DrawnText> texts;
     for (const DrawnText& t : drawn)
-        if (t.X == COMMENTARY_TEXT_X && t.Y < COMMENTARY_PROMPT_Y) texts.push_back(t);
+        if (t.X == COMMENTARY_TEXT_X && t.Y > COMMENTARY_ROW_TOP && t.Y < COMMENTARY_PROMPT_Y) texts.push_back(t);
     std::vector<std::string> newest;
     for (std::size_t i = 0; i < texts.size();) {
         bool scroll = i + 14 <= texts.size();
@@ -203,7 +203,7 @@ TEST_F(GamePlayByPlay, DisplayedGameShowsItsCommentaryInOrderWithNames) {
     g_ProgramDir = programDir;  // the league stays in the test's folder
     screen.QuitWhenIdle();
     g_League.GenerateGameLogs = 0;
-    CScreenGameView screenView;
+    CUnattendedGameView screenView;
     auto game = NewGame(34);  // built hidden: no set-up screens
     ASSERT_TRUE(game->CanBePlayed);
     game->ShowOn(screenView);

@@ -5,7 +5,7 @@
 #include "game/commentary/Commentary.h"
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
-#include "game/screens/ScreenGameView.h"
+#include "support/ShownGames.h"
 #include "game/commentary/PlayTestGame.h"
 #include "game/commentary/SavedLeague.h"
 #include "records/GlobalPools.h"
@@ -72,7 +72,7 @@ protected:
 
 private:
     std::unique_ptr<SavedLeague> league_;
-    CScreenGameView screenView_;
+    CUnattendedGameView screenView_;
 };
 
 TEST_F(LeaderIntroduction, LeaderOfHomeRunsAndRbiSecondInAverageAndDoubles) {

@@ -16,7 +16,7 @@
 #include "game/Game.h"
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
-#include "game/screens/ScreenGameView.h"
+#include "support/ShownGames.h"
 #include "platform/Random.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -133,7 +133,7 @@ public:
         return FileLines(LogPath());
     }
 
-    CScreenGameView screenView;  // outlives the game
+    CUnattendedGameView screenView;  // outlives the game
     std::unique_ptr<CGame> game;
     std::unique_ptr<CPlayer> fielders[10];
     std::unique_ptr<CPlayer> batter, runner1, runner2, runner3;

@@ -1,0 +1,531 @@
+// The game screen driven as a manager drives it: digit keys and clicks at
+// its prompts, "Simulate", "Box Score", "Quit Game", the line score, and a
+// whole game played on the screen against the same game played by calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "game/EventCodes.h"
+#include "game/Game.h"
+#include "game/ShippedLeagueGames.h"
+#include "game/boxscore/BoxScorePaths.h"
+#include "game/commentary/CommentaryLines.h"
+#include "game/screens/CommentaryWindow.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/GameScreenMenus.h"
+#include "game/screens/ScreenGameView.h"
+#include "platform/Files.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/TextHelpers.h"
+#include "support/Headless.h"
+#include "support/ShownGames.h"
+
+namespace {
+
+// The program folder of the pictures while the league stays in the test's folder.
+class ProgramDirScope {
+public:
+    explicit ProgramDirScope(const std::string& dir) : saved_(g_ProgramDir) { g_ProgramDir = dir; }
+    ~ProgramDirScope() { g_ProgramDir = saved_; }
+    ProgramDirScope(const ProgramDirScope&) = delete;
+    ProgramDirScope& operator=(const ProgramDirScope&) = delete;
+
+private:
+    std::string saved_;
+};
+
+std::string ShortNameOf(const CPlayer& p) {
+    return ReadFixedBuffer(p.FirstName).substr(0, 1) + ". " + ReadFixedBuffer(p.LastName);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::string text;
+    if (plat::TextFile f = plat::OpenTextFile(path, "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0;) text.append(buffer, n);
+    }
+    return text;
+}
+
+class GameScreen : public ShippedLeagueGames {
+protected:
+    void SetUp() override {
+        ShippedLeagueGames::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+        g_CommentaryPacing = false;
+        savedLeague_ = {g_League.ChallengeLeague, g_League.InternetLeague, g_League.GenerateGameLogs};
+        g_League.GenerateGameLogs = 1;
+    }
+    void TearDown() override {
+        game.reset();
+        screen.SetIdleInput({});
+        g_CommentaryPacing = true;
+        if (Loaded()) {
+            g_League.ChallengeLeague = savedLeague_[0];
+            g_League.InternetLeague = savedLeague_[1];
+            g_League.GenerateGameLogs = savedLeague_[2];
+        }
+        ShippedLeagueGames::TearDown();
+    }
+
+    // Teams 2 at 1, set up hidden and shown from the first pitch, the
+    // computer making the substitutions; humanSide manages the other
+    // decisions of that side (-1: none).
+    static void ShowGame(std::unique_ptr<CGame>& game, CGameView& view, bool exhibition, int key, int humanSide) {
+        game = std::make_unique<CGame>(1, 2, NullGameView(), exhibition, key);
+        ASSERT_TRUE(game->CanBePlayed);
+        game->ShowOn(view);
+        for (int side : {SIDE_AWAY, SIDE_HOME}) {
+            const bool human = side == humanSide;
+            game->HumanOffense[side] = game->HumanDefense[side] = game->HumanBaserunning[side] = human;
+            game->HumanSubstitutions[side] = false;
+        }
+    }
+    void Show(bool exhibition, int key, int humanSide) {
+        ShowGame(game, view, exhibition, key, humanSide);
+        ProgramDirScope pictures(screen.ProgramDir());
+        view.LoadParkPictures(*game);
+    }
+
+    // Texts drawn at this height, left to right.
+    std::vector<std::string> Row(int y, int fromX, int toX) const {
+        std::vector<DrawnText> row;
+        for (const DrawnText& t : screen.Texts())
+            if (t.Y == y && t.X >= fromX && t.X <= toX) row.push_back(t);
+        std::stable_sort(row.begin(), row.end(), [](const DrawnText& a, const DrawnText& b) { return a.X < b.X; });
+        std::vector<std::string> texts;
+        for (const DrawnText& t : row) texts.push_back(t.Text);
+        return texts;
+    }
+
+    void ClickButton(int command) {
+        for (int i = 0; i < view.Buttons.GetSize(); ++i) {
+            const CScreenButton& b = *view.Buttons[i];
+            if (b.Command == command) return screen.Click((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        }
+        ADD_FAILURE() << "no button " << command;
+    }
+    static int FixedButtonY(int index) { return GameScreenTop() + 10 + 25 * index; }
+
+    HeadlessDisplay screen;  // before the league folder of the fixture
+    CScreenGameView view;
+    std::unique_ptr<CGame> game;
+
+private:
+    std::array<std::uint8_t, 3> savedLeague_{};
+};
+
+TEST_F(GameScreen, LineScoreShowsTheLastNineInningsWithTotalsOfTheWholeGame) {
+    Show(false, 7, -1);
+    for (int inning = 1; inning <= 12; ++inning) {
+        game->RunsByInning[inning][SIDE_AWAY] = inning;
+        game->RunsByInning[inning][SIDE_HOME] = 1;
+    }
+    game->AwayRuns = 78;
+    game->HomeRuns = 11;
+    game->BattingSide = SIDE_HOME;
+    game->FieldingSide = SIDE_AWAY;
+    const int top = LineScoreTop();
+    const struct {
+        int Inning;
+        std::vector<std::string> Innings, AwayRuns;
+    } cases[] = {
+        {10, {"2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {12, {"4", "5", "6", "7", "8", "9", "10", "11", "12"}, {"4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Inning);
+        game->Inning = c.Inning;
+        screen.ClearTexts();
+        view.DrawLineScore(*game);
+        EXPECT_EQ(Row(top + 3, 315, 515), c.Innings);
+        EXPECT_EQ(Row(top + 21, 315, 515), c.AwayRuns);
+        EXPECT_EQ(Row(top + 21, 550, 550), std::vector<std::string>{"78"});
+        EXPECT_EQ(Row(top + 42, 550, 550), std::vector<std::string>{"11"});
+    }
+}
+
+TEST_F(GameScreen, DigitKeysChooseTheNumberedItemAndEscapeIsStored) {
+    Show(false, 7, SIDE_HOME);  // the home side fields in the top of the first
+    screen.Type("5");           // only three pitching items: nothing
+    screen.Type("0");           // never an item
+    screen.Type("3");
+    view.PromptPitchingStrategy(*game);
+    EXPECT_EQ(game->PitchingTactic, TACTIC_INTENTIONAL_WALK);
+    EXPECT_TRUE(screen.HasText("PITCHING STRATEGY"));
+    EXPECT_TRUE(screen.HasText("3) Intentional BB"));
+
+    screen.Key(KEY_ESCAPE);
+    view.PromptDefensiveAlignment(*game);
+    EXPECT_EQ(game->DefensiveAlignment, CMD_BACK);
+
+    screen.Type("6");  // "6) Back to Pitch"
+    view.PromptDefensiveAlignment(*game);
+    EXPECT_EQ(game->DefensiveAlignment, TACTIC_NONE);
+    EXPECT_TRUE(game->BackToPitchMenu);
+
+    // The away side's offense is the computer's: no prompt, no input taken.
+    view.PromptOffensiveStrategy(*game);
+    EXPECT_EQ(game->OffensiveTactic, TACTIC_NONE);
+}
+
+TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
+    Show(false, 7, SIDE_HOME);
+    const int simulateY = FixedButtonY(1);
+    const struct {
+        int Inning;
+        int ClickX;  // in the dialog; 0: no dialog
+        int Until;
+        std::vector<std::string> Buttons;
+    } cases[] = {
+        {1, 380, 2, {"2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "End"}},
+        {8, 414, 0, {"9th", "End"}},  // "End"
+        {8, 380, 9, {"9th", "End"}},
+        {9, 0, 0, {}},
+        {11, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Inning);
+        game->Inning = c.Inning;
+        game->SimulatingUntil = false;
+        game->SimulateUntilInning = -1;
+        screen.ClearTexts();
+        screen.Click(940, simulateY);
+        if (c.ClickX) screen.Click(c.ClickX, 405);
+        view.PromptPitchingStrategy(*game);
+        EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+        EXPECT_TRUE(game->SimulatingUntil);
+        EXPECT_EQ(game->SimulateUntilInning, c.Until);
+        EXPECT_EQ(screen.HasText("SIMULATE UNTIL:"), c.ClickX != 0);
+        for (const std::string& caption : c.Buttons) EXPECT_TRUE(screen.HasText(caption)) << caption;
+        if (c.Inning == 8) {
+            EXPECT_FALSE(screen.HasText("8th"));
+        }
+        EXPECT_TRUE(game->SavedHumanFlags[SIDE_HOME][1]) << "the human flags are kept for the end of the run";
+    }
+}
+
+TEST_F(GameScreen, BoxScoreSoFarIsWrittenUnderTheGameKeyAndTheLogGoesOn) {
+    const struct {
+        bool Exhibition;
+        int Key;
+        const char* File;
+    } cases[] = {{true, 0, "box0.txt"}, {false, 7, "box7.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        std::filesystem::remove(LeagueSubPath("box", c.File));
+        Show(c.Exhibition, c.Key, SIDE_HOME);
+        game->WriteLogLine("before the box score");
+        screen.Click(940, FixedButtonY(2));  // "Box Score"
+        screen.Key(KEY_ESCAPE);              // closes the viewer
+        screen.Type("1");
+        view.PromptPitchingStrategy(*game);
+        EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+        EXPECT_TRUE(screen.HasText("Box Scores"));
+        EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", c.File)));
+        game->WriteLogLine("after the box score");
+        game->LogFile.reset();
+        const std::string log = ReadAll(GameLogPath(c.Key));
+        EXPECT_NE(log.find("before the box score"), std::string::npos);
+        EXPECT_NE(log.find("after the box score"), std::string::npos);
+        game.reset();
+    }
+}
+
+TEST_F(GameScreen, QuitIsRefusedOnceAChallengeGameHasStartedAndAlwaysOnline) {
+    const struct {
+        const char* Name;
+        bool Challenge, Online;
+        int Outs, BattingSide, Inning;
+        const char* Notice;  // null: asked and quit
+    } cases[] = {
+        {"challenge, top of the first, no out", true, false, 0, SIDE_AWAY, 1, nullptr},
+        {"challenge, one out", true, false, 1, SIDE_AWAY, 1, "This game has already started."},
+        {"challenge, home team bats", true, false, 0, SIDE_HOME, 1, "This game has already started."},
+        {"challenge, second inning", true, false, 0, SIDE_AWAY, 2, "This game has already started."},
+        {"online league", false, true, 0, SIDE_AWAY, 1, "An online league game"},
+        {"plain league, late", false, false, 2, SIDE_HOME, 7, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show(false, 7, SIDE_HOME);
+        g_League.ChallengeLeague = c.Challenge;
+        g_League.InternetLeague = c.Online;
+        game->Outs = c.Outs;
+        game->BattingSide = c.BattingSide;
+        game->FieldingSide = 1 - c.BattingSide;
+        game->Inning = c.Inning;
+        game->HumanDefense[game->FieldingSide] = true;
+        screen.ClearTexts();
+        screen.Click(940, FixedButtonY(0));  // "Quit Game"
+        screen.Key(KEY_ESCAPE);              // the notice's OK, or Yes to "Are you sure?"
+        if (c.Notice) screen.Type("1");      // refused: the prompt goes on
+        view.PromptPitchingStrategy(*game);
+        if (c.Notice) {
+            EXPECT_TRUE(screen.HasText(c.Notice));
+            EXPECT_FALSE(game->QuitRequested);
+            EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+        } else {
+            EXPECT_TRUE(screen.HasText("Are you sure?"));
+            EXPECT_TRUE(game->QuitRequested);
+            EXPECT_EQ(game->PitchingTactic, CMD_GAME_QUIT);
+        }
+        g_League.ChallengeLeague = g_League.InternetLeague = 0;
+        game.reset();
+    }
+}
+
+TEST_F(GameScreen, ReplayShowsTheLastFourteenLinesAndWaitsForAKey) {
+    Show(false, 7, SIDE_HOME);
+    for (int i = 1; i <= 20; ++i) {
+        game->CommentaryRow = i;
+        AddCommentaryLine(*game, "line " + std::to_string(i));
+    }
+    screen.Click(940, FixedButtonY(3));  // "Replay PbP"
+    screen.Key(KEY_SPACE);               // the key prompt after the replay
+    screen.Type("1");
+    screen.ClearTexts();
+    view.PromptPitchingStrategy(*game);
+    EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+    // The last redraw of the window: rows 1 to 14 hold lines 7 to 20.
+    std::vector<std::string> window;
+    for (int row = 1; row <= 14; ++row) {
+        const auto texts = Row(COMMENTARY_ROW_TOP + COMMENTARY_ROW_HEIGHT * row, COMMENTARY_TEXT_X, COMMENTARY_TEXT_X);
+        window.push_back(texts.empty() ? std::string() : texts.back());
+    }
+    std::vector<std::string> expected;
+    for (int i = 7; i <= 20; ++i) expected.push_back("line " + std::to_string(i));
+    EXPECT_EQ(window, expected);
+    EXPECT_TRUE(screen.HasText("Press a key or mouse button to continue...."));
+    DeleteCommentaryLines(*game);
+}
+
+TEST_F(GameScreen, ClosingTheWindowAtAPromptQuitsTheGameNotTheProgram) {
+    Show(false, 7, SIDE_HOME);
+    screen.CloseWindow();
+    screen.Key(KEY_ESCAPE);  // Yes
+    view.PromptPitchingStrategy(*game);
+    EXPECT_TRUE(screen.HasText("Are you sure?"));
+    EXPECT_TRUE(game->QuitRequested);
+    EXPECT_EQ(g_ScreenCommand, 0);
+}
+
+TEST_F(GameScreen, AHiddenGameJumpsInOnceForTheFirstFeatInTheOptionsOrder) {
+    std::array<std::uint8_t*, 7> jumps = {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers,
+                                          &g_League.JumpFiveHits,       &g_League.JumpEighteenStrikeouts,
+                                          &g_League.JumpNineRbi,        &g_League.JumpHit3000,
+                                          &g_League.JumpHomer500};
+    std::array<std::uint8_t, 7> saved{};
+    for (std::size_t i = 0; i < jumps.size(); ++i) saved[i] = *jumps[i];
+    for (std::uint8_t* jump : jumps) *jump = 1;
+    // A feat under way in the 9th: no hit for the away side and a batter with three homers.
+    const auto stage = [](CGame& g) {
+        g.Inning = 9;
+        g.AwayHits = 0;
+        g.Batter->GameBattingLine.HomeRuns = 3;
+    };
+
+    // A game of a plain simulation never jumps in.
+    auto plain = std::make_unique<CGame>(1, 2, NullGameView(), false, 7);
+    stage(*plain);
+    plain->CheckJumpIn();
+    EXPECT_FALSE(plain->JumpedIn);
+    plain.reset();
+
+    CJumpInGameView hidden(view);
+    game = std::make_unique<CGame>(1, 2, hidden, false, 7);
+    ASSERT_TRUE(game->CanBePlayed);
+    EXPECT_FALSE(game->IsDisplayed());
+    stage(*game);
+    screen.Key(KEY_ESCAPE);  // the notice
+    game->CheckJumpIn();
+    EXPECT_TRUE(screen.HasText(CGame::FullName(*game->Pitcher)));
+    EXPECT_TRUE(screen.HasText("has a no-hitter going!"));
+    EXPECT_FALSE(screen.HasText("has already 3 homers!")) << "one notice, the first in the options' order";
+    EXPECT_TRUE(game->JumpedIn);
+    EXPECT_EQ(game->SimulateUntilInning, 9);
+    EXPECT_FALSE(game->IsDisplayed()) << "shown from the next step on";
+
+    screen.ClearTexts();
+    game->CheckJumpIn();  // once only
+    EXPECT_FALSE(screen.HasText("has a no-hitter going!"));
+
+    screen.SetIdleInput([this] { return AnswerShownGame(screen); });
+    game->PlayStep();
+    EXPECT_TRUE(game->IsDisplayed());
+    EXPECT_FALSE(game->SimulatingUntil);
+    EXPECT_TRUE(screen.HasText("1) Continue")) << "both sides are the computer's: the game steps on a key";
+    for (std::size_t i = 0; i < jumps.size(); ++i) *jumps[i] = saved[i];
+}
+
+// The same game without a screen: the choices the screen stored are made by
+// calls, in the same order.
+class CReplayView : public CNullGameView {
+public:
+    bool ShowsPlay() const override { return true; }
+    void PromptPitchingStrategy(CGame& g) override { g.PitchingTactic = Next(); }
+    void PromptDefensiveAlignment(CGame& g) override { g.DefensiveAlignment = Next(); }
+    void PromptOffensiveStrategy(CGame& g) override { g.OffensiveTactic = Next(); }
+    bool AskRunnerDecision(CGame&, int, bool) override { return runners < Runners.size() && Runners[runners++]; }
+
+    std::vector<int> Tactics;
+    std::vector<bool> Runners;
+
+private:
+    int Next() { return tactics < Tactics.size() ? Tactics[tactics++] : -1; }
+    std::size_t tactics = 0, runners = 0;
+};
+
+// The screen, keeping what each prompt stored.
+class CRecordingView : public CScreenGameView {
+public:
+    void PromptPitchingStrategy(CGame& g) override {
+        CScreenGameView::PromptPitchingStrategy(g);
+        Tactics.push_back(g.PitchingTactic);
+    }
+    void PromptDefensiveAlignment(CGame& g) override {
+        CScreenGameView::PromptDefensiveAlignment(g);
+        Tactics.push_back(g.DefensiveAlignment);
+    }
+    void PromptOffensiveStrategy(CGame& g) override {
+        CScreenGameView::PromptOffensiveStrategy(g);
+        Tactics.push_back(g.OffensiveTactic);
+    }
+    bool AskRunnerDecision(CGame& g, int base, bool isTagUp) override {
+        Runners.push_back(CScreenGameView::AskRunnerDecision(g, base, isTagUp));
+        return Runners.back();
+    }
+    std::vector<int> Tactics;
+    std::vector<bool> Runners;
+};
+
+struct SGameResult {
+    int AwayRuns = 0, HomeRuns = 0, AwayHits = 0, HomeHits = 0, Innings = 0;
+    std::vector<int> Events;
+    bool operator==(const SGameResult&) const = default;
+};
+
+SGameResult ResultOf(const CGame& g, std::vector<int> events) {
+    return {g.AwayRuns, g.HomeRuns, g.AwayHits, g.HomeHits, g.Inning, std::move(events)};
+}
+
+TEST_F(GameScreen, AWholeGameManagedOnTheScreenEqualsTheSameChoicesMadeByCalls) {
+    constexpr unsigned kSeed = 4242u;
+    CRecordingView shown;
+    std::vector<int> shownEvents;
+    bool walked = false, stole = false, bunted = false, firstPitchSaved = false, runnerSaved = false, finalSaved = false;
+    int menus = 0;
+    const CPark* park = nullptr;
+    // What a manager of the home side does: an intentional walk from the
+    // second inning on, a steal of second and a sacrifice bunt when offered,
+    // otherwise the first item; every runner is sent.
+    screen.SetIdleInput([&] {
+        const CScreenGameView* waiting = WaitingGameScreen();
+        if (!waiting) {
+            screen.Key(KEY_ESCAPE);  // the box score after the game
+            return true;
+        }
+        const CGame& g = *game;
+        switch (waiting->Waiting()) {
+        case CScreenGameView::EWaiting::KeyOrClick:
+            if (g.IsOver && !finalSaved) {
+                finalSaved = true;
+                screen.SaveScreen("game-screen-final");
+            }
+            screen.Key(KEY_SPACE);
+            return true;
+        case CScreenGameView::EWaiting::RunnerQuestion: screen.Type("y"); return true;
+        case CScreenGameView::EWaiting::Nothing: return false;
+        case CScreenGameView::EWaiting::Menu: break;
+        }
+        ++menus;
+        if (!firstPitchSaved) {
+            firstPitchSaved = true;
+            screen.SaveScreen("game-screen-first-pitch");
+            // The fielders stand at the park's spots.
+            EXPECT_TRUE(std::any_of(screen.Texts().begin(), screen.Texts().end(), [&](const DrawnText& t) {
+                return t.X == park->PointX[POS_CATCHER] + 75 && t.Y == park->PointY[POS_CATCHER] + 18 &&
+                       t.Text.rfind("ARM: ", 0) == 0;
+            }));
+        }
+        if (!runnerSaved && g.RunnerOnFirst) {
+            runnerSaved = true;
+            screen.SaveScreen("game-screen-runner-on-base");
+            const DrawnText* box = screen.FindText(ShortNameOf(*g.RunnerOnFirst));
+            EXPECT_TRUE(box && box->X == park->PointX[11] + 75 && box->Y == park->PointY[11] + 4)
+                << "the runner on first stands at spot 11";
+        }
+        std::string key = "1";
+        if (g.MenuMode == MENU_PITCHING && !walked && g.Inning >= 2) {
+            walked = true;
+            key = "3";
+        } else if (g.MenuMode == MENU_OFFENSE) {
+            const auto items = GameMenuItems(g, MENU_OFFENSE);
+            const auto number = [&](int command) {
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    if (items[i].Command == command) return static_cast<int>(i) + 1;
+                return 0;
+            };
+            if (!stole && number(TACTIC_STEAL_SECOND)) {
+                stole = true;
+                key = std::to_string(number(TACTIC_STEAL_SECOND));
+            } else if (!bunted && number(TACTIC_BUNT)) {
+                bunted = true;
+                key = std::to_string(number(TACTIC_BUNT));
+            }
+        }
+        screen.Type(key);
+        return true;
+    });
+    SGameResult onScreen;
+    {
+        plat::SeedRandom(kSeed);
+        ShowGame(game, shown, true, 0, SIDE_HOME);
+        {
+            ProgramDirScope pictures(screen.ProgramDir());
+            shown.LoadParkPictures(*game);
+        }
+        park = game->Park.get();
+        game->EventTap = [&](int code) { shownEvents.push_back(code); };
+        game->Play();
+        ASSERT_TRUE(game->IsOver);
+        onScreen = ResultOf(*game, shownEvents);
+        game.reset();  // the box score, closed by the script
+    }
+    EXPECT_TRUE(walked && stole && bunted) << walked << stole << bunted;
+    EXPECT_TRUE(firstPitchSaved && runnerSaved && finalSaved);
+    EXPECT_GT(menus, 50);
+    EXPECT_TRUE(screen.HasText("OFFENSIVE STRATEGY (DEFENSE: NORMAL)") ||
+                screen.HasText("OFFENSIVE STRATEGY (DEFENSE: GUARD LINES)") ||
+                screen.HasText("OFFENSIVE STRATEGY (DEFENSE: CORNERS IN)") ||
+                screen.HasText("OFFENSIVE STRATEGY (DEFENSE: INFIELD IN)"));
+    EXPECT_TRUE(screen.HasText("Press a key or mouse button to continue...."));
+    EXPECT_FALSE(screen.HasText("Elsewhere:")) << "an exhibition has no out-of-town scoreboard";
+    for (int tactic : {TACTIC_INTENTIONAL_WALK, TACTIC_STEAL_SECOND, TACTIC_BUNT})
+        EXPECT_NE(std::find(shown.Tactics.begin(), shown.Tactics.end(), tactic), shown.Tactics.end()) << tactic;
+
+    CReplayView replay;
+    replay.Tactics = shown.Tactics;
+    replay.Runners = shown.Runners;
+    std::vector<int> replayEvents;
+    plat::SeedRandom(kSeed);
+    ShowGame(game, replay, true, 0, SIDE_HOME);
+    game->EventTap = [&](int code) { replayEvents.push_back(code); };
+    game->Play();
+    ASSERT_TRUE(game->IsOver);
+    EXPECT_TRUE(ResultOf(*game, replayEvents) == onScreen) << "the screen changes nothing but who chooses";
+    game.reset();
+}
+
+} // namespace
