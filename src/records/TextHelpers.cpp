@@ -1,12 +1,32 @@
 #include "records/TextHelpers.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Files.h"
 #include "records/Random.h"
 
 std::string IntToString(int value) { return std::to_string(value); }
+
+int ReadDecimalInteger(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) value = INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+double ReadDecimalFraction(const std::string& text) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
 
 std::string FormatThousands(int value) {
     const std::string t = IntToString(value);

@@ -5,6 +5,12 @@
 #include <string>
 
 std::string IntToString(int value);
+// A typed answer read as a decimal integer: blanks, a sign and the digits up
+// to the first other character; text without leading digits reads as 0 and
+// a number too large saturates.
+int ReadDecimalInteger(const std::string& text);
+// The same for a decimal fraction ("0.310", "3.5"); 0 for no number.
+double ReadDecimalFraction(const std::string& text);
 // "." before the thousands and the millions: 2147483647 -> "2147.483.647".
 std::string FormatThousands(int value);
 // Magnitude with n decimals, halves up; below 1 there is no leading "0"

@@ -14,6 +14,7 @@
 #include "records/RecordBook.h"
 #include "records/Team.h"
 #include "season/screens/CalendarScreen.h"
+#include "setup/screens/LeagueSetupScreen.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
 #include "shell/MainLoop.h"
@@ -82,6 +83,11 @@ bool RunSchedule() {
     return true;
 }
 
+bool RunLeagueSetup() {
+    RunLeagueSetupScreen(BuildMainMenu);
+    return true;
+}
+
 bool RunPlayerTrade() {
     if (g_League.Month >= 8) return RefuseWith("Trading deadline has expired!");
     return false;  // the trade screen
@@ -91,8 +97,8 @@ using enum AfterCommand;
 
 // Screens still to come: 1 the change of season, 3 the season reset, 2005
 // the import of an old league,
-// 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
-// league setup, 2017 the newspaper, 2019 the record books, 2021 the
+// 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2017
+// the newspaper, 2019 the record books, 2021 the
 // free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 spring
 // training; and the screens behind 2018, 2020 and 2022.
 constexpr ScreenCommand kCommands[] = {
@@ -107,7 +113,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_LEAGUE_LEADERS, nullptr, BackRedraws, false},
     {CMD_HISTORY, nullptr, Redraw, false},
     {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},
-    {CMD_LEAGUE_SETUP, nullptr, BackRedraws, true},
+    {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
     {CMD_NEWS, nullptr, BackRedraws, false},
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
     {CMD_RECORD_BOOKS, nullptr, BackRedraws, false},

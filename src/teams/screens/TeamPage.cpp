@@ -1,6 +1,5 @@
 #include "teams/screens/TeamPage.h"
 
-#include <climits>
 #include <memory>
 
 #include "display/Input.h"
@@ -81,18 +80,7 @@ std::string ShortPlayerName(const CPlayer& player) {
     return first.substr(0, 1) + ". " + ReadFixedBuffer(player.LastName);
 }
 
-int ReadTypedNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) value = INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
+int ReadTypedNumber(const std::string& text) { return ReadDecimalInteger(text); }
 
 void OpenPlayerFromTeamPage(CTeam& team, int playerId) {
     if (CPlayer* player = team.FindPlayer(playerId)) ShowPlayerScreen(*player, &team, 1, 1, false);
