@@ -1,5 +1,6 @@
 #include "setup/screens/LeagueSetupScreen.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "display/Boxes.h"
@@ -53,6 +54,17 @@ void Value(int x, int y, const std::string& text) {
     SetTextColourIndex(COLOUR_WHITE);
     SetTextAnchor(0);
     PaintText(x, y + 3, text);
+}
+
+// The words of a Hall of Fame sentence: the first at the left edge, each
+// next one just right of the threshold button before it.
+void PaintSentence(int x, int y, std::initializer_list<const char*> words, std::initializer_list<int> buttonRights) {
+    auto right = buttonRights.begin();
+    for (const char* word : words) {
+        PaintText(x, y, word);
+        if (right == buttonRights.end()) break;
+        x = *right++ + 4;
+    }
 }
 
 } // namespace
@@ -205,8 +217,10 @@ void CLeagueSetupScreen::DrawOptions() {
     SetTextAnchor(0);
     PaintText(460, 650, "Player enters Hall of Fame with:");
     SetFontNumber(1);
-    PaintText(460, 680, "Batter:            Hits or         Homeruns  or            Hits with an           AVG or higher.");
-    PaintText(460, 705, "Pitcher:           Wins or          Saves or         Wins with an             ERA or lower.");
+    PaintSentence(460, 680, {"Batter:", "Hits or", "Homeruns or", "Hits with an", "AVG or higher."},
+                  {542, 617, 742, 857});
+    PaintSentence(460, 705, {"Pitcher:", "Wins or", "Saves or", "Wins with an", "ERA or lower."},
+                  {542, 627, 717, 842});
     struct Threshold {
         int code, x, width, y;
         std::string caption;
@@ -261,6 +275,7 @@ void CLeagueSetupScreen::Run() {
 }
 
 void RunLeagueSetupScreen(void (*buildMainMenu)()) {
+    g_ScreenCommand = 0;  // a Back left over would end the prompt at once
     if (IsCommissionerPasswordAsked(g_League) &&
         !IsCommissionerPassword(g_League, AskText("Please enter Password:", ""))) {
         ShowNotice("Incorrect Password !", "");
