@@ -146,7 +146,7 @@ void CScheduleEditorScreen::DrawDisplayedDay() {
     for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
         const CGameSlot& game = day.Games[slot];
         if (game.GameId <= 0) continue;
-        SelectPanelTile(14);
+        SelectPanelTile(100);
         DrawPanel(x, y, kPanelWidth, kPanelHeight, 225);
         int deleteTop = y + 55;
         if (game.GameId == GAME_KEY_ALL_STAR) {
