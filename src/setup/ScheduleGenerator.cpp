@@ -118,9 +118,14 @@ bool CScheduleGenerator::PairTeams() {
 }
 
 bool CScheduleGenerator::Generate(const std::function<void(const char* text)>& showWaitBox) {
+    if (!CanSchedule()) {
+        Refusal[0] = "Every league needs an even number";
+        Refusal[1] = "of teams and a number of games.";
+        return false;
+    }
     if (showWaitBox) showWaitBox("GENERATING SCHEDULE");
+    const std::int32_t previousAllStarDay = g_League.AllStarDay;
     g_League.ClearSchedule();
-    if (!CanSchedule()) return false;
 
     int D = g_League.SeasonStartDay;
     if (D < g_League.CurrentDay) {
@@ -153,7 +158,13 @@ bool CScheduleGenerator::Generate(const std::function<void(const char* text)>& s
                 L = NumberOfGames - before;
                 GamesScheduled = NumberOfGames;
             }
-            if (!PairTeams()) return false;
+            if (!PairTeams()) {
+                Refusal[0] = "The teams cannot be paired";
+                Refusal[1] = "for every series.";
+                g_League.ClearSchedule();
+                g_League.AllStarDay = previousAllStarDay;
+                return false;
+            }
             if (D > kDaysPerYear) break;
         }
 
@@ -189,6 +200,14 @@ bool CScheduleGenerator::Generate(const std::function<void(const char* text)>& s
         D += 1;
         if (L == 0 && AddOffDays && RandomInt(3) == 1) D += 1;
         if (IsSeasonComplete()) break;
+    }
+    // A season that does not fit into the year is not kept in part.
+    if (!IsSeasonComplete()) {
+        Refusal[0] = "The season does not fit into the year.";
+        Refusal[1] = "Fewer games or shorter series, please.";
+        g_League.ClearSchedule();
+        g_League.AllStarDay = previousAllStarDay;
+        return false;
     }
     g_League.GamesPerTeam = static_cast<std::int16_t>(NumberOfGames);
     return true;

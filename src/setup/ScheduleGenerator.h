@@ -6,6 +6,7 @@
 // The games go into the 20 slots of each day of "schedule.dat".
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "records/ItemArray.h"
 
@@ -27,9 +28,11 @@ public:
 
     // Replaces the whole schedule (the game slots of days 1-365 are cleared
     // first) and sets the league's games per team. The league record is
-    // changed in memory only. False, with the schedule left empty, when the
-    // structure cannot be scheduled: a sub-league with an odd number of teams
-    // or fewer than two, a team in no sub-league, or no games to play.
+    // changed in memory only. False, with Refusal saying why, when the
+    // structure cannot be scheduled (a sub-league with an odd number of teams
+    // or fewer than two, a team in no sub-league, or no games to play: the
+    // schedule is left as it was), or when the season would run past the
+    // last day of the year (the schedule is left empty).
     bool Generate(const std::function<void(const char* text)>& showWaitBox = {});
 
     // Writes one game into the first free slot of the day; a full day takes
@@ -58,6 +61,8 @@ public:
     std::int32_t NumberOfGames = 162;
     std::int32_t TypicalSeriesLength = 3;
     std::int32_t Focus = 0;
+    // The two lines of the notice that tells why Generate refused.
+    std::string Refusal[2];
 
 private:
     bool CanSchedule() const;

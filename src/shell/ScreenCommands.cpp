@@ -17,6 +17,7 @@
 #include "records/RecordBook.h"
 #include "records/Team.h"
 #include "season/screens/CalendarScreen.h"
+#include "setup/screens/LeagueSetupScreen.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
 #include "shell/MainLoop.h"
@@ -126,6 +127,11 @@ bool MayActForTeam(const CTeam& team) {
     return IsTeamPasswordAccepted(team, AskText("Enter commish password or team password:", ""));
 }
 
+bool RunLeagueSetup() {
+    RunLeagueSetupScreen(BuildMainMenu);
+    return true;
+}
+
 bool RunPlayerTrade() {
     if (g_League.Month >= 8) return RefuseWith("Trading deadline has expired!");
     RunTradeScreen(MayActForTeam);
@@ -145,11 +151,11 @@ bool CancelSpringTraining() {
 
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2012 the league leaders, 2014 the history, 2015 the Hall of Fame, 2016
-// league setup, 2017 the newspaper, 2019 the record books, 2021 the
-// free-agent pool, 2023 coach hiring, 2024 the HTML export, 2025 the spring
-// training screen (only its cancel for now); and the coach hiring and
-// free-agent screens behind 2018.
+// Screens still to come: 2005 the import of an old league, 2012 the league
+// leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
+// the record books, 2021 the free-agent pool, 2023 coach hiring, 2024 the HTML
+// export, 2025 the spring training screen (only its cancel for now); and the
+// coach hiring and free-agent screens behind 2018 (only their closing for now).
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -162,7 +168,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_LEAGUE_LEADERS, nullptr, BackRedraws, false},
     {CMD_HISTORY, nullptr, Redraw, false},
     {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},
-    {CMD_LEAGUE_SETUP, nullptr, BackRedraws, true},
+    {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
     {CMD_NEWS, nullptr, BackRedraws, false},
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
     {CMD_RECORD_BOOKS, nullptr, BackRedraws, false},

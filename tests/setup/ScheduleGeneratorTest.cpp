@@ -198,3 +198,28 @@ TEST_F(ScheduleGeneratorTest, NearTheEndTheTeamWithFewerHomeGamesHostsAndIsPrefe
         for (int j = 1; j <= 4; ++j) generator.Meetings[i][j] = 101;
     EXPECT_FALSE(generator.PickPair(0, away, home));
 }
+
+TEST_F(ScheduleGeneratorTest, ASeasonThatDoesNotFitTheYearIsRefusedAndNotKeptInPart) {
+    SetStructure({4, 4});
+    g_League.AllStarDay = 77;
+    CScheduleGenerator generator;
+    generator.NumberOfGames = 400;
+    EXPECT_FALSE(generator.Generate());
+    EXPECT_EQ(generator.Refusal[0], "The season does not fit into the year.");
+    EXPECT_TRUE(ReadSchedule().empty());
+    EXPECT_EQ(g_League.NextGameId, 1);
+    EXPECT_EQ(g_League.AllStarDay, 77);
+}
+
+TEST_F(ScheduleGeneratorTest, AnUnpairableStructureLeavesTheOldScheduleAlone) {
+    SetStructure({4, 4});
+    CScheduleGenerator first;
+    first.NumberOfGames = 20;
+    ASSERT_TRUE(first.Generate());
+    const std::size_t games = ReadSchedule().size();
+    SetStructure({4, 3});
+    CScheduleGenerator second;
+    EXPECT_FALSE(second.Generate());
+    EXPECT_FALSE(second.Refusal[0].empty());
+    EXPECT_EQ(ReadSchedule().size(), games);
+}

@@ -1,0 +1,253 @@
+// What the League Setup page and menu do: option edits, names and
+// thresholds, the commissioner's actions and the editors it opens.
+#include <string>
+
+#include "display/Boxes.h"
+#include "display/Input.h"
+#include "personnel/FantasyDraft.h"
+#include "records/League.h"
+#include "records/TextHelpers.h"
+#include "season/SeasonReset.h"
+#include "season/Standings.h"
+#include "setup/CommissionerActions.h"
+#include "setup/CommissionerPassword.h"
+#include "setup/LeagueTotals.h"
+#include "setup/screens/LeagueSetupCodes.h"
+#include "setup/screens/LeagueSetupScreen.h"
+#include "setup/screens/ScheduleEditorScreen.h"
+#include "teams/LeaguePasses.h"
+
+namespace {
+
+constexpr const char* kFrequencyWords[] = {"VERY LOW", "LOW", "NORMAL", "HIGH", "VERY HIGH"};
+
+void Toggle(std::uint8_t& flag) { flag = flag ? 0 : 1; }
+
+void NotAvailable() { ShowNotice("This command is not", "available yet."); }
+
+// The guard of the commissioner's protected commands.
+bool CheckCommissionerPassword() {
+    if (!IsCommissionerPasswordAsked(g_League)) return true;
+    if (IsCommissionerPassword(g_League, AskText("Please enter Password:", ""))) return true;
+    ShowNotice("Incorrect Password !", "");
+    return false;
+}
+
+void AskName(const std::string& prompt, const std::string& second, char* field, int fieldSize, int width) {
+    const std::string typed = AskText(prompt, second);
+    CopyToFixedBuffer(typed.substr(0, static_cast<std::size_t>(width)), field, fieldSize);
+}
+
+int AskNumber(const std::string& prompt, const std::string& second = "") {
+    return ReadTypedNumber(AskText(prompt, second));
+}
+
+void ChangePassword() {
+    if (HasCommissionerPassword(g_League) &&
+        !IsCommissionerPassword(g_League, AskText("Enter old Password:", ""))) {
+        ShowNotice("Incorrect Password !", "");
+        return;
+    }
+    const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)");
+    const std::string again = AskText("Please enter it again:", "(Max. 10 characters)");
+    switch (ChangeCommissionerPassword(g_League, typed, again)) {
+    case PasswordChange::Mismatch: ShowNotice("Verification failed !", "Please try again."); break;
+    case PasswordChange::TooLong: ShowNotice("The maximum length of the", "password is 10 characters."); break;
+    case PasswordChange::Accepted: ShowNotice("Password accepted !", ""); break;
+    }
+}
+
+} // namespace
+
+bool IsSetupEndingCommand(int command) {
+    return (command >= 2000 && command <= 2029) || (command >= 2200 && command <= 2299) || command == CMD_BACK ||
+           command == CMD_QUIT;
+}
+
+std::string FrequencyWord(int value) { return value >= 1 && value <= 5 ? kFrequencyWords[value - 1] : ""; }
+
+void CLeagueSetupScreen::OnCommand(int command) {
+    const bool handled = OnOptionCommand(command) || OnNameCommand(command) || OnThresholdCommand(command) ||
+                         OnCommissionerCommand(command);
+    if (handled) {
+        g_ScreenCommand = 0;
+        DrawOptions();
+        return;
+    }
+    // An editor leaves the command it ended on for the loop's end test.
+    if (OnEditorCommand(command)) return;
+    g_ScreenCommand = 0;
+}
+
+bool CLeagueSetupScreen::OnOptionCommand(int command) {
+    const bool challenge = g_League.ChallengeLeague != 0;
+    switch (command) {
+    case kSetupFinancialSystem:
+        if (!challenge) Toggle(g_League.FinancesOn);
+        return true;
+    case kSetupInjuries: Toggle(g_League.InjuriesOn()); return true;
+    case kSetupComputerTrades: Toggle(g_League.ComputerTradesOn()); return true;
+    case kSetupSimulateMinors: Toggle(g_League.SimulateMinors); return true;
+    case kSetupTradingFrequency: g_League.TradeFrequency = CLeague::StepFivePointOption(g_League.TradeFrequency); return true;
+    case kSetupInjuryFrequency:
+        g_League.InjuryFrequency = CLeague::StepFivePointOption(g_League.InjuryFrequency);
+        return true;
+    case kSetupTeamCashMaximum: {
+        const int cash = AskNumber("Enter Maximum Cash:", "(Cash > 0)");
+        if (cash > 0) g_League.TeamCashMaximum = cash;
+        return true;
+    }
+    default: break;
+    }
+    for (const SLeagueTotalEntry& entry : kLeagueTotalEntries) {
+        if (entry.Command != command) continue;
+        StoreLeagueTotal(g_League, entry, AskNumber(entry.Prompt));
+        return true;
+    }
+    return false;
+}
+
+bool CLeagueSetupScreen::OnNameCommand(int command) {
+    const int s = command / 100 - 1;  // sub-league 0 or 1
+    const int offset = command % 100;
+    if ((s == 0 || s == 1) && s < g_League.ValidSubLeagueCount()) {
+        CSubLeague& sub = g_League.SubLeagues[s];
+        if (offset == kSetupNameOffset) {
+            AskName("Enter new name:", "", sub.Name, sizeof sub.Name, kSubLeagueNameWidth);
+            return true;
+        }
+        if (offset == kSetupAbbreviationOffset) {
+            AskName("Enter new abbreviation:", "(Max. 3 characters)", sub.Abbreviation, sizeof sub.Abbreviation,
+                    kAbbreviationWidth);
+            return true;
+        }
+        const int d = offset - kSetupAbbreviationOffset;
+        if (d >= 1 && d <= kSetupDivisionNames) {
+            AskName("Enter new name:", "", sub.DivisionNames[d - 1], sizeof sub.DivisionNames[d - 1],
+                    kDivisionNameWidth);
+            return true;
+        }
+        if (offset == kSetupDesignatedHitterOffset) {
+            ToggleDesignatedHitter(g_League, s);
+            return true;
+        }
+    }
+    const int round = command - kSetupPlayoffRoundBase;
+    if (round >= 1 && round <= kMaxPlayoffRounds) {
+        AskName("Enter new name:", "", g_League.PlayoffRoundNames[round - 1], sizeof g_League.PlayoffRoundNames[0],
+                kPlayoffRoundNameWidth);
+        return true;
+    }
+    char* award = command == kSetupBatterAward    ? g_League.BatterAwardName
+                  : command == kSetupPitcherAward ? g_League.PitcherAwardName
+                  : command == kSetupRookieAward  ? g_League.RookieAwardName
+                                                  : nullptr;
+    if (!award) return false;
+    AskName("Enter new name:", "", award, sizeof g_League.BatterAwardName, kAwardNameWidth);
+    return true;
+}
+
+bool CLeagueSetupScreen::OnThresholdCommand(int command) {
+    switch (command) {
+    case kSetupHofHits: g_League.HofHits = AskNumber("Enter number of hits:"); return true;
+    case kSetupHofHomeRuns: g_League.HofHomeRuns = AskNumber("Enter number of HR:"); return true;
+    case kSetupHofHitsWithAverage: g_League.HofHitsWithAverage = AskNumber("Enter number of hits:"); return true;
+    case kSetupHofAverage:
+        g_League.HofAverage = ReadTypedDecimal(AskText("Enter batting AVG:", "Example: 0.310"));
+        return true;
+    case kSetupHofWins: g_League.HofWins = AskNumber("Enter number of Wins:"); return true;
+    case kSetupHofSaves: g_League.HofSaves = AskNumber("Enter number of Saves:"); return true;
+    case kSetupHofWinsWithEra: g_League.HofWinsWithEra = AskNumber("Enter number of Wins:"); return true;
+    case kSetupHofEra: g_League.HofEra = ReadTypedDecimal(AskText("Enter ERA:", "Example: 3.50")); return true;
+    default: return false;
+    }
+}
+
+bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
+    const bool challenge = g_League.ChallengeLeague != 0;
+    switch (command) {
+    case kSetupResetLeague:
+        if (AskYesNo("Are you sure?", "")) {
+            ShowWaitBox("RESETTING LEAGUE ...");
+            ResetSeason(g_League, false, true);
+        }
+        return true;
+    case kSetupRunComputerManager:
+        ShowWaitBox("RUNNING AUTOMANAGER ...");
+        UpdateComputerRosters(g_League);
+        return true;
+    case kSetupReleaseAllForDraft:
+        if (CheckCommissionerPassword() && AskYesNo("Are you sure?", "")) {
+            ShowWaitBox("PREPARING LEAGUE ...");
+            StartOffseason();
+            // The League menu now offers the draft; the setup menu goes.
+            if (buildMainMenu_) buildMainMenu_();
+            ShowNotice("You can now start your draft !", "(Select 'Initial Draft' from the league menu.)");
+        }
+        return true;
+    case kSetupResetInjuries: ResetInjuriesAndFatigue(); return true;
+    case kSetupLeagueMode:
+        if (!challenge) Toggle(g_League.ReplayMode);
+        MarkRegularPlayers(g_League);
+        UpdateComputerRosters(g_League);
+        return true;
+    case kSetupInternetMode:
+        if (!g_League.InternetLeague) g_League.InternetLeague = 1;
+        else if (CheckCommissionerPassword()) g_League.InternetLeague = 0;
+        return true;
+    case kSetupCoachSystem:
+        if (!CheckCommissionerPassword() || challenge) return true;
+        if (g_League.CoachSystemOn && !AskYesNo("Are you sure?", "This will disable the coaches/scouts system!"))
+            return true;
+        Toggle(g_League.CoachSystemOn);
+        if (!g_League.CoachSystemOn) g_League.InCoachHiring = 0;
+        return true;
+    case kSetupAllTeamsHuman: SetAllTeamsHumanControlled(g_League, true); return true;
+    case kSetupAllTeamsComputer: SetAllTeamsHumanControlled(g_League, false); return true;
+    case kSetupRecalculateTotals: ComputeBattingTotals(g_League); return true;
+    case kSetupChangeEra: ChangeEra(g_League); return true;
+    case kSetupCommissionerPassword: ChangePassword(); return true;
+    case kSetupAdjustMarkets:
+        ShowWaitBox("ADJUSTING");
+        g_League.InitTeamFinances();
+        return true;
+    case kSetupEraseCareerStats:
+        if (AskYesNo("ARE YOU SURE?", "")) EraseCareerStats();
+        return true;
+    case kSetupInitSpringTraining:
+        if (!CheckCommissionerPassword()) return true;
+        ShowWaitBox("Init Spring Training...");
+        g_League.ResetSpringPlans();
+        g_League.SpringTrainingOpen = 1;
+        ShowNotice("DONE!", "");
+        return true;
+    case kSetupScoutsAverage:
+        if (CheckCommissionerPassword() && AskYesNo("Are you sure?", "")) SetAllScoutsToAverage();
+        return true;
+    case kSetupFillMinors:
+        if (AskYesNo("Are you sure?", "")) FillAllMinorLeagueTeams(g_League, [](const char* text) { ShowWaitBox(text); });
+        return true;
+    // The era editor and the player search are still to come.
+    case kSetupEditEra:
+    case kSetupFindByName:
+    case kSetupFindByRatings: NotAvailable(); return true;
+    default: return false;
+    }
+}
+
+bool CLeagueSetupScreen::OnEditorCommand(int command) {
+    switch (command) {
+    case kSetupEditSchedule:
+        RunScheduleEditorScreen(buildMainMenu_);
+        return true;
+    // The structure, ballpark and free-agent editors are still to come.
+    case kSetupEditStructure:
+    case kSetupEditBallpark:
+    case kSetupEditFreeAgents:
+        NotAvailable();
+        g_ScreenCommand = 0;
+        DrawOptions();
+        return true;
+    default: return false;
+    }
+}

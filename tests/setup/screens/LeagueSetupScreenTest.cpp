@@ -1,0 +1,245 @@
+// League Setup as the commissioner drives it, on a copy of the shipped
+// league: the page and its menu, option edits, passwords, totals, era and
+// names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "display/Input.h"
+#include "display/MenuBar.h"
+#include "display/ScreenButton.h"
+#include "records/Era.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "setup/CommissionerPassword.h"
+#include "setup/screens/LeagueSetupScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/ShippedLeague.h"
+
+namespace {
+
+class LeagueSetupScreenTest : public ShippedLeagueFixture {
+protected:
+    void SetUp() override {
+        ShippedLeagueFixture::SetUp();
+        if (IsSkipped()) return;
+        screen_ = &OpenWithDisplay();
+    }
+    void TearDown() override {
+        delete g_MenuBar;
+        g_MenuBar = nullptr;
+        ShippedLeagueFixture::TearDown();
+    }
+
+    HeadlessDisplay& Screen() { return *screen_; }
+
+    // The middle of the page's button with the code, as the page lays it out
+    // for the league as it stands now.
+    static std::pair<int, int> ButtonAt(int code) {
+        CLeagueSetupScreen page(nullptr);
+        page.DrawOptions();
+        for (int i = 0; i < page.Buttons.GetSize(); ++i) {
+            const CScreenButton& b = *page.Buttons[i];
+            if (b.Command == code) return {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
+        }
+        ADD_FAILURE() << "no button " << code;
+        return {0, 0};
+    }
+    void Press(int code) {
+        const auto [x, y] = ButtonAt(code);
+        Screen().Click(x, y);
+        Screen().MoveMouse(x, y);
+    }
+    void Answer(const std::string& text) {
+        Screen().Type(text);
+        Screen().Key(KEY_ENTER);
+    }
+    // Runs the page until the scripted Escape at the end.
+    void RunPage() {
+        Screen().Key(KEY_ESCAPE);
+        CLeagueSetupScreen page(BuildMainMenu);
+        page.Run();
+        EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    }
+
+    HeadlessDisplay* screen_ = nullptr;
+};
+
+TEST_F(LeagueSetupScreenTest, ShowsTheFourHeadingsAndTheLeagueSetupMenu) {
+    bool checked = false;
+    plat::SetIdleHandler([&] {
+        if (checked) return;
+        checked = true;
+        ASSERT_NE(g_MenuBar, nullptr);
+        ASSERT_EQ(g_MenuBar->Menus.GetSize(), 4);
+        const CPullDownMenu& menu = *g_MenuBar->Menus[3];
+        EXPECT_EQ(menu.Title, "League Setup");
+        std::vector<std::string> items;
+        for (int i = 0; i < menu.Items.GetSize(); ++i) items.push_back(menu.Items[i]->Text);
+        EXPECT_EQ(items, (std::vector<std::string>{"Edit League Structure", "Edit Schedule", "Edit Ballpark", "",
+                                                   "RESET League", "Run Computer Manager",
+                                                   "Reset Injuries & Fatigue", "", "Reset,Release All,Draft",
+                                                   "Edit Free Agents"}));
+        Screen().SaveScreen("league-setup");
+        Screen().Key(KEY_ESCAPE);
+    });
+    CLeagueSetupScreen page(BuildMainMenu);
+    page.Run();
+    plat::SetIdleHandler({});
+    EXPECT_TRUE(checked);
+    for (const char* heading : {"League Options:", "League Totals / Era:", "Other Options:", "League(s) / Names:"})
+        EXPECT_TRUE(Screen().HasText(heading)) << heading;
+    EXPECT_TRUE(Screen().HasText("Player enters Hall of Fame with:"));
+    EXPECT_TRUE(Screen().HasText("Set all Teams to HUMAN"));
+    EXPECT_FALSE(Screen().HasText("Enter New Commissioner Password"));  // not an internet league
+    // A league of two sub-leagues puts the play-off round names at x 590.
+    const DrawnText* round = Screen().FindText("Play-Off Round 1 Name:");
+    ASSERT_NE(round, nullptr);
+    EXPECT_GE(round->X, 590);
+    EXPECT_LT(round->X, 750);
+}
+
+TEST_F(LeagueSetupScreenTest, ChallengeModeHasNoMenuAndHidesTheTeamWideButtons) {
+    g_League.ChallengeLeague = 1;
+    g_League.FinancesOn = 1;
+    Press(11);  // "Financial System:" changes nothing
+    bool checked = false;
+    plat::SetIdleHandler([&] {
+        if (checked) return;
+        checked = true;
+        EXPECT_EQ(g_MenuBar->Menus.GetSize(), 3);
+        Screen().Key(KEY_ESCAPE);
+    });
+    CLeagueSetupScreen page(BuildMainMenu);
+    page.Run();
+    plat::SetIdleHandler({});
+    EXPECT_EQ(g_League.FinancesOn, 1);
+    for (const char* hidden : {"Adjust Team Markets", "Team Cash Maximum:", "Set all Teams to HUMAN",
+                               "Set all Teams to CPU", "Init Spring Training"})
+        EXPECT_FALSE(Screen().HasText(hidden)) << hidden;
+    EXPECT_TRUE(Screen().HasText("Erase all career stats"));
+}
+
+TEST_F(LeagueSetupScreenTest, FrequenciesCycleAndAStoredZeroBecomesOne) {
+    g_League.TradeFrequency = 0;
+    g_League.InjuryFrequency = 9;
+    for (int i = 0; i < 6; ++i) Press(17);
+    Press(445);
+    RunPage();
+    EXPECT_EQ(g_League.TradeFrequency, 1);  // 0 -> 1, 2, 3, 4, 5, 1
+    EXPECT_EQ(g_League.InjuryFrequency, 1);
+    for (const char* word : {"VERY LOW", "LOW", "NORMAL", "HIGH", "VERY HIGH"}) EXPECT_TRUE(Screen().HasText(word));
+}
+
+TEST_F(LeagueSetupScreenTest, NewCommissionerPasswordIsCheckedTwiceAndLimitedToTenCharacters) {
+    g_League.InternetLeague = 1;
+    Press(410);
+    Answer("elevenchars");
+    Answer("elevenchars");
+    Screen().Key(KEY_ENTER);
+    Press(410);
+    Answer("abc");
+    Answer("abd");
+    Screen().Key(KEY_ENTER);
+    Press(410);
+    Answer("commish");
+    Answer("commish");
+    Screen().Key(KEY_ENTER);
+    // Switching the mode off now asks for it; a wrong one keeps the mode.
+    Press(12);
+    Answer("wrong");
+    Screen().Key(KEY_ENTER);
+    RunPage();
+    EXPECT_TRUE(Screen().HasText("The maximum length of the"));
+    EXPECT_TRUE(Screen().HasText("password is 10 characters."));
+    EXPECT_TRUE(Screen().HasText("Verification failed !"));
+    EXPECT_TRUE(Screen().HasText("Please try again."));
+    EXPECT_TRUE(Screen().HasText("Password accepted !"));
+    EXPECT_TRUE(Screen().HasText("Incorrect Password !"));
+    EXPECT_TRUE(IsCommissionerPassword(g_League, "commish"));
+    EXPECT_EQ(g_League.InternetLeague, 1);
+}
+
+TEST_F(LeagueSetupScreenTest, WithACommissionerPasswordTheScreenAsksOnEntry) {
+    g_League.InternetLeague = 1;
+    ASSERT_EQ(ChangeCommissionerPassword(g_League, "commish", "commish"), PasswordChange::Accepted);
+    Answer("Commish");
+    Screen().Key(KEY_ENTER);
+    RunLeagueSetupScreen(BuildMainMenu);
+    EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    EXPECT_TRUE(Screen().HasText("Incorrect Password !"));
+    EXPECT_FALSE(Screen().HasText("League Options:"));
+
+    Screen().ClearTexts();
+    Answer("commish");
+    Screen().Key(KEY_ESCAPE);
+    RunLeagueSetupScreen(BuildMainMenu);
+    EXPECT_TRUE(Screen().HasText("League Options:"));
+}
+
+TEST_F(LeagueSetupScreenTest, RecalculateTotalsKeepsThemWithoutAtBatsAndUsesATenthForMissingStrikeouts) {
+    for (int i = 0; i < g_Players.GetSize(); ++i) g_Players[i]->LastYearBatting = BattingLine{};
+    g_Players[0]->IsEmptySlot = g_Players[1]->IsEmptySlot = 0;
+    g_League.NormAtBats = 5555;
+    g_League.NormStrikeouts = 1111;
+    Press(28);
+    RunPage();
+    EXPECT_EQ(g_League.NormAtBats, 5555);
+    EXPECT_EQ(g_League.NormStrikeouts, 1111);
+
+    g_Players[0]->LastYearBatting.AtBats = 400;
+    g_Players[1]->LastYearBatting.AtBats = 100;
+    g_Players[1]->LastYearBatting.Hits = 25;
+    Press(28);
+    RunPage();
+    EXPECT_EQ(g_League.NormAtBats, 500);
+    EXPECT_EQ(g_League.NormStrikeouts, 50);
+    EXPECT_DOUBLE_EQ(g_League.NormAverage, 0.05);
+}
+
+TEST_F(LeagueSetupScreenTest, ChangeEraAndDesignatedHitterReachEveryTeam) {
+    std::filesystem::copy_file(std::filesystem::path(BuiltProgramFolder()) / fname::kEras,
+                               std::filesystem::path(ProgramFolder()) / fname::kEras);
+    CEra first;
+    first.Load(1);
+    g_League.EraNumber = 5;
+    const std::uint8_t dh = g_League.SubLeagues[1].UsesDh;
+    Press(500);
+    Press(210);
+    RunPage();
+    EXPECT_EQ(g_League.EraNumber, 1);
+    ASSERT_TRUE(g_League.CurrentEra);
+    EXPECT_STREQ(g_League.CurrentEra->EraName, first.EraName);
+    const int rotation = g_League.CurrentEra->TypicalRotation & 0xFF;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        EXPECT_EQ(team.RotationSize, rotation) << n;
+        if (n >= g_League.SubLeagues[1].FirstTeam && n <= g_League.SubLeagues[1].LastTeam) {
+            EXPECT_EQ(team.UsesDh, dh ? 0 : 1) << n;
+        }
+    }
+    EXPECT_EQ(g_League.SubLeagues[1].UsesDh, dh ? 0 : 1);
+}
+
+TEST_F(LeagueSetupScreenTest, TypedNamesAreCutToTheirFields) {
+    g_League.FinancesOn = 1;
+    Press(101);
+    Answer("ABCDEFGHIJKLMNOPQRSTUVWXYZ");  // 26 characters
+    Press(102);
+    Answer("ABCD");
+    Press(413);
+    Answer("-5");
+    const int cash = g_League.TeamCashMaximum;
+    RunPage();
+    EXPECT_EQ(ReadFixedBuffer(g_League.SubLeagues[0].Name), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(ReadFixedBuffer(g_League.SubLeagues[0].Abbreviation), "ABC");
+    EXPECT_EQ(g_League.TeamCashMaximum, cash);
+}
+
+} // namespace

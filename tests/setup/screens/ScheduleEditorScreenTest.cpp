@@ -1,0 +1,183 @@
+// The schedule editor as the commissioner drives it, on a copy of the
+// shipped league: generating, dates, series, deleting and the report.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/Choosers.h"
+#include "display/Input.h"
+#include "display/MenuBar.h"
+#include "display/ScreenButton.h"
+#include "platform/Random.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/ScheduleDay.h"
+#include "setup/screens/ScheduleEditorScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/ShippedLeague.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Game {
+    int day, id, home, away;
+};
+
+std::vector<Game> ReadSchedule() {
+    std::vector<Game> games;
+    for (int d = 1; d <= kDaysPerYear; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CGameSlot& slot : day.Games)
+            if (slot.GameId != 0) games.push_back({d, slot.GameId, slot.HomeTeam, slot.AwayTeam});
+    }
+    return games;
+}
+
+class ScheduleEditorScreenTest : public ShippedLeagueFixture {
+protected:
+    void SetUp() override {
+        ShippedLeagueFixture::SetUp();
+        if (IsSkipped()) return;
+        screen_ = &OpenWithDisplay();
+        plat::SeedRandom(40);
+    }
+    void TearDown() override {
+        delete g_MenuBar;
+        g_MenuBar = nullptr;
+        ShippedLeagueFixture::TearDown();
+    }
+
+    HeadlessDisplay& Screen() { return *screen_; }
+    void Click(int x, int y) {
+        Screen().Click(x, y);
+        Screen().MoveMouse(x, y);
+    }
+    void Answer(const std::string& text) {
+        Screen().Type(text);
+        Screen().Key(KEY_ENTER);
+    }
+    // The team chooser's button of team n, as the chooser lays it out.
+    void ChooseTeamButton(int n) {
+        CTeamChooser chooser("probe");
+        chooser.Draw();
+        for (int i = 0; i < chooser.Buttons.GetSize(); ++i) {
+            const CScreenButton& b = *chooser.Buttons[i];
+            if (b.Command == n) {
+                Click((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button for team " << n;
+    }
+    // Runs the editor until the scripted Escape at the end.
+    void RunEditor() {
+        Screen().Key(KEY_ESCAPE);
+        RunScheduleEditorScreen(BuildMainMenu);
+        EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    }
+
+    HeadlessDisplay* screen_ = nullptr;
+};
+
+TEST_F(ScheduleEditorScreenTest, GenerateScheduleWithTheDefaultsGivesEveryTeamItsSeason) {
+    // Two sub-leagues of 14 and 16 teams.
+    g_League.SubLeagues[0].FirstTeam = 1;
+    g_League.SubLeagues[0].LastTeam = 14;
+    g_League.SubLeagues[1].FirstTeam = 15;
+    g_League.SubLeagues[1].LastTeam = 30;
+    ASSERT_EQ(g_League.TeamCount, 30);
+    Click(110, 730);  // "Generate Schedule"
+    Click(510, 487);  // "CONTINUE"
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("GENERATE SCHEDULE"));
+    EXPECT_TRUE(Screen().HasText("Number of Games:"));
+    EXPECT_TRUE(Screen().HasText("162"));
+
+    std::map<int, int> games;
+    int expectedId = 1;
+    int allStarGames = 0;
+    for (const Game& g : ReadSchedule()) {
+        if (g.id == GAME_KEY_ALL_STAR) {
+            ++allStarGames;
+            EXPECT_EQ(g.day, g_League.AllStarDay);
+            continue;
+        }
+        ASSERT_EQ(g.id, expectedId++);
+        ++games[g.home];
+        ++games[g.away];
+        EXPECT_EQ(g.home <= 14, g.away <= 14) << "day " << g.day;
+    }
+    EXPECT_EQ(allStarGames, 1);
+    for (int t = 1; t <= 30; ++t) EXPECT_EQ(games[t], 162) << t;
+    EXPECT_EQ(g_League.GamesPerTeam, 162);
+}
+
+TEST_F(ScheduleEditorScreenTest, AnOddNumberOfGamesIsRefusedAndCancelKeepsTheSchedule) {
+    const std::vector<Game> before = ReadSchedule();
+    Click(110, 730);   // "Generate Schedule"
+    Click(490, 340);   // "Number of Games:"
+    Answer("161");
+    Screen().Key(KEY_ENTER);
+    Click(510, 515);   // "Cancel"
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("Enter an even number, please."));
+    EXPECT_EQ(ReadSchedule().size(), before.size());
+}
+
+TEST_F(ScheduleEditorScreenTest, StartingDateRefusesDaysOffTheCalendar) {
+    for (const char* bad : {"13/01", "02/29"}) {
+        Click(620, 718);  // "Starting Date:"
+        Answer(bad);
+        Screen().Key(KEY_ENTER);
+    }
+    const int start = g_League.SeasonStartDay;
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("Invalid date !"));
+    EXPECT_EQ(g_League.SeasonStartDay, start);
+
+    Click(620, 718);
+    Answer("04/03");
+    RunEditor();
+    EXPECT_EQ(g_League.SeasonStartDay, 93);
+    EXPECT_EQ(g_League.CurrentDay, 93);
+    EXPECT_EQ(g_League.Month, 4);
+    EXPECT_EQ(g_League.Day, 3);
+}
+
+TEST_F(ScheduleEditorScreenTest, AddSeriesFromTheDisplayedDayAndDeleteAGame) {
+    g_League.ClearSchedule();
+    g_League.CurrentDay = 100;
+    Click(310, 730);  // "Add Series"
+    ChooseTeamButton(3);
+    ChooseTeamButton(7);
+    Answer("3");
+    Click(292, 195);  // the "Delete" of the first game on day 100
+    Click(750, 107);  // "Next Day >>"
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("Visiting Team:"));
+    EXPECT_TRUE(Screen().HasText("Home Team:"));
+    const std::vector<Game> games = ReadSchedule();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].day, 101);
+    EXPECT_EQ(games[0].id, 2);
+    EXPECT_EQ(games[1].day, 102);
+    EXPECT_EQ(games[1].id, 3);
+    EXPECT_EQ(games[1].home, 7);
+    EXPECT_EQ(games[1].away, 3);
+    Screen().SaveScreen("schedule-editor");
+}
+
+TEST_F(ScheduleEditorScreenTest, ReportIsWrittenAndShown) {
+    g_League.ClearSchedule();
+    Click(490, 730);  // "Report"
+    Screen().Key(KEY_ESCAPE);  // closes the viewer
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("Schedule Report"));
+    const std::string report = ReadWholeFile(LeagueSubPath("news", "schedule.txt"));
+    EXPECT_EQ(report.rfind("\n6 SCHEDULE REPORT\n\n\n6  Number of total games:\n1     0\n", 0), 0u);
+}
+
+} // namespace
