@@ -70,10 +70,13 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
             screen.Key(KEY_ESCAPE);            // leaves the editor and League Setup
             ChooseMenuItem(screen, 1, 1);      // League > "Schedule"
         } else if (stage == 1 && g_League.NextGameId > 1) {
-            // The calendar shows the new schedule's first day.
+            // The calendar shows the new schedule's first day, or, while the new
+            // league's fantasy draft is still to be held, says the preseason comes first.
             stage = 2;
             sawSetup = screen.HasText("League Options:") && screen.HasText("GENERATE SCHEDULE");
-            sawGames = screen.HasText("Displayed date :  Thursday, 4/1/2001") && screen.HasText("Sim");
+            sawGames = g_League.InitialDraft
+                           ? screen.HasText("Finish preseason first!")
+                           : screen.HasText("Displayed date :  Thursday, 4/1/2001") && screen.HasText("Sim");
             screen.ClearTexts();
             screen.Key(KEY_ESCAPE);  // leaves the calendar
             QuitWithEscapes(screen);
@@ -89,7 +92,7 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
     ASSERT_EQ(g_League.TeamCount, 16);
     EXPECT_EQ(g_League.GamesPerTeam, 162);
 
-    // The calendar showed the first day's games of the new schedule.
+    // The calendar showed the first day's games of the new schedule (or waits for the draft).
     EXPECT_TRUE(sawGames);
     int games = 0;
     for (int d = 1; d <= kDaysPerYear; ++d) {
