@@ -29,6 +29,8 @@ HeadlessDisplay::HeadlessDisplay() : savedProgramDir_(g_ProgramDir), programDir_
     g_ProgramDir = programDir_;
     g_FullScreen = false;
     g_Use3D = true;
+    // SDL's dummy driver unless the environment names another (to watch a test).
+    ::setenv("SDL_VIDEODRIVER", "dummy", /*overwrite=*/0);
     plat::ClearEvents();
     EXPECT_EQ(InitApp(), 0) << "the display did not start";
     LoadScreenPictures();
