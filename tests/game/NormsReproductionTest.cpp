@@ -20,7 +20,7 @@ TEST_F(NormsReproduction, AverageTeamsPlayToTheLeagueNorms) {
     using namespace average_league;
     const int games = GameCount();
     long atBats = 0, hits = 0, strikeouts = 0, walks = 0, hitByPitch = 0, plateAppearances = 0, runs = 0;
-    long doubles = 0, triples = 0, homeRuns = 0, sacrificeFlies = 0;
+    long doubles = 0, triples = 0, homeRuns = 0;
     for (int n = 0; n < games; ++n) {
         auto game = NewGame();
         ASSERT_TRUE(game->CanBePlayed);
@@ -37,7 +37,6 @@ TEST_F(NormsReproduction, AverageTeamsPlayToTheLeagueNorms) {
             doubles += t.Doubles;
             triples += t.Triples;
             homeRuns += t.HomeRuns;
-            sacrificeFlies += t.SacrificeFlies;
             runs += game->RunsOf(side);
         }
     }
