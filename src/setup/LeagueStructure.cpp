@@ -181,7 +181,11 @@ void SetPlayoffRoundNames(CLeague& league) {
     };
     static constexpr Round kDivisional{5, "Divisional Series"}, kLeague{7, "League Series"},
         kWorld{7, "World Championship"};
-    const int divisions = std::min(league.SubLeagues[0].DivisionCount, league.SubLeagues[1].DivisionCount);
+    // A league of one sub-league counts its own divisions only (the unused
+    // second block would otherwise read as 0 divisions).
+    const int divisions = league.SubLeagueCount == 1
+                              ? league.SubLeagues[0].DivisionCount
+                              : std::min(league.SubLeagues[0].DivisionCount, league.SubLeagues[1].DivisionCount);
     std::vector<Round> rounds;
     if (league.SubLeagueCount == 1) {
         if (divisions == 2) rounds = {kWorld};

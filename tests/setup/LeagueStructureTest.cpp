@@ -324,7 +324,8 @@ TEST_F(LeagueStructureTest, PostseasonRoundsFollowTheSubLeaguesAndTheirSmallerDi
     const Case cases[] = {
         {1, 1, 0, 0, {}, {}},
         {1, 2, 2, 1, {"World Championship"}, {7}},
-        {1, 3, 3, 2, {"League Series", "World Championship"}, {7, 7}},
+        {1, 3, 0, 2, {"League Series", "World Championship"}, {7, 7}},
+        {1, 2, 0, 1, {"World Championship"}, {7}},
         {2, 1, 3, 1, {"World Championship"}, {7}},
         {2, 2, 2, 2, {"League Series", "World Championship"}, {7, 7}},
         {2, 3, 3, 3, {"Divisional Series", "League Series", "World Championship"}, {5, 7, 7}},

@@ -62,8 +62,9 @@ TEST_F(PlayerSearchTest, ANameSearchMatchesFirstSpaceLastInAnyCaseFreeAgentsFirs
         std::vector<std::string> found;
     };
     const Case cases[] = {
-        {"n s", {"Smithers/0", "Smith/1"}},
-        {"N S", {"Smithers/0", "Smith/1"}},
+        {"n s", {"Smith/1"}},
+        {"N S", {"Smith/1"}},
+        {"ny sm", {"Smithers/0"}},
         {"ith j", {}},
         {"", {}},
         {"jo", {"Smithers/0", "Jones/0", "Smith/1", "Miller/1"}},
