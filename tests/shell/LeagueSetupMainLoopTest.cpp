@@ -100,7 +100,7 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
                                        &g_League.JumpHit3000, &g_League.JumpHomer500, &g_League.NoticeInjuries})
                 *jump = 0;
             ChooseMenuItem(screen, 3, 1);  // Simulate > "Simulate WEEK"
-        } else if (stage == 3 && g_League.CurrentDay >= firstDay + 7) {
+        } else if (stage == 3 && g_League.CurrentDay > firstDay && g_League.Weekday == 1) {
             stage = 4;
             screen.Key(KEY_ESCAPE);  // the run's last poll
             screen.Key(KEY_ESCAPE);  // leaves the calendar
@@ -121,9 +121,11 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
     // first week was played.
     EXPECT_TRUE(sawGames);
     EXPECT_EQ(g_League.InitialDraft, 0);
-    EXPECT_GE(g_League.CurrentDay, firstDay + 7);
+    // The run ends with the week: the league stands on a Monday.
+    EXPECT_GT(g_League.CurrentDay, firstDay);
+    EXPECT_EQ(g_League.Weekday, 1);
     int played = 0;
-    for (int d = firstDay; d < firstDay + 7; ++d) {
+    for (int d = firstDay; d < g_League.CurrentDay; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {

@@ -133,7 +133,7 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
             firstDay = g_League.CurrentDay;
             ChooseMenuItem(screen, 1, 1);  // League > "Schedule"
             ChooseMenuItem(screen, 3, 1);  // Simulate > "Simulate WEEK"
-        } else if (stage == 3 && g_League.CurrentDay >= firstDay + 7) {
+        } else if (stage == 3 && g_League.CurrentDay > firstDay && g_League.Weekday == 1) {
             stage = 4;
             screen.Key(KEY_ESCAPE);  // the run's last poll
             screen.Key(KEY_ESCAPE);  // leaves the calendar
@@ -146,7 +146,9 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
 
     EXPECT_EQ(stage, 4);
     ASSERT_EQ(g_League.TeamCount, teamsBefore + 2);
-    EXPECT_GE(g_League.CurrentDay, firstDay + 7);
+    // The run ends with the week: the league stands on a Monday.
+    EXPECT_GT(g_League.CurrentDay, firstDay);
+    EXPECT_EQ(g_League.Weekday, 1);
     EXPECT_TRUE(screen.HasText("SIMULATING"));
 
     // Every team found its own files and records under its new number.
@@ -165,12 +167,13 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
         const auto it = after.find(name);
         ASSERT_NE(it, after.end());
         EXPECT_EQ(it->second.History, was.History);
-        EXPECT_EQ(it->second.News.substr(0, was.News.size()), was.News);
+        // The week's news is added after what the team had (a team without news starts its file).
+        if (was.News != "<missing>") EXPECT_EQ(it->second.News.substr(0, was.News.size()), was.News);
         EXPECT_EQ(it->second.Logo, was.Logo);
     }
     // Each team played its games of the week and every game slot names league teams.
     int played = 0;
-    for (int d = firstDay; d < firstDay + 7; ++d) {
+    for (int d = firstDay; d < g_League.CurrentDay; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {
