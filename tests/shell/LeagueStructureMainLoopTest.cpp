@@ -168,7 +168,9 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
         ASSERT_NE(it, after.end());
         EXPECT_EQ(it->second.History, was.History);
         // The week's news is added after what the team had (a team without news starts its file).
-        if (was.News != "<missing>") EXPECT_EQ(it->second.News.substr(0, was.News.size()), was.News);
+        if (was.News != "<missing>") {
+            EXPECT_EQ(it->second.News.substr(0, was.News.size()), was.News);
+        }
         EXPECT_EQ(it->second.Logo, was.Logo);
     }
     // Each team played its games of the week and every game slot names league teams.
