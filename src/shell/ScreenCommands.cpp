@@ -129,6 +129,8 @@ bool MayActForTeam(const CTeam& team) {
 
 bool RunLeagueSetup() {
     RunLeagueSetupScreen(BuildMainMenu);
+    // The structure editor may have deleted the team on show.
+    if (g_CurrentTeam > g_League.ValidTeamCount()) g_CurrentTeam = 1;
     return true;
 }
 

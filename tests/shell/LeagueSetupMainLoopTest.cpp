@@ -1,6 +1,7 @@
 // The whole program as a commissioner starts a custom league: File > Create
-// New League (Custom), League > League Setup, League Setup > Edit Schedule,
-// "Generate Schedule", then League > Schedule shows the new schedule's games.
+// New League (Custom), the fantasy draft finished by the computer, League >
+// League Setup, League Setup > Edit Schedule, "Generate Schedule", then
+// League > Schedule shows the new schedule's games and a week is simulated.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
+TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetupAndPlaysItsFirstWeek) {
     const fs::path built = BuiltProgramFolder();
     fs::copy(built / fname::kCreateFolder, fs::path(ProgramFolder()) / fname::kCreateFolder,
              fs::copy_options::recursive);
@@ -55,13 +56,31 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
     ClickAndSettle(screen, 510, 655);  // "GENERATE LEAGUE"
     screen.Key(KEY_ENTER);             // "Now generate a schedule. Please go to" ...
 
-    screen.SetIdleLimit(std::chrono::seconds(30), 1 << 30);
+    screen.SetIdleLimit(std::chrono::minutes(10), 1 << 30);
     int stage = 0;
+    int firstDay = 0;
+    bool closingHiring = false;
     bool sawSetup = false;
     bool sawGames = false;
     plat::SetIdleHandler([&] {
         if (stage == 0 && screen.HasText("Setup Test STANDINGS")) {
+            // The new league's coach hiring closes first (its screen is still to come).
+            if (g_League.InCoachHiring) {
+                if (closingHiring) return;
+                closingHiring = true;
+                ClickAndSettle(screen, 510, 702);  // "Coaches/Scouts Hiring"
+                screen.Key(KEY_ENTER);             // "Close the hiring period?" Yes
+                return;
+            }
             stage = 1;
+            ChooseMenuItem(screen, 1, ItemIndex(1, "Initial Draft"));
+            ClickAndSettle(screen, 925, 725);  // "CONTINUE DRAFT"
+            ClickAndSettle(screen, 433, 725);  // "Computer finish Draft"
+            screen.Key(KEY_ENTER);             // "Are you sure ?" Yes
+            ClickAndSettle(screen, 585, 460);  // "Fill each team's minor leagues" No
+            screen.Key(KEY_ESCAPE);            // leaves the draft
+        } else if (stage == 1 && !g_League.InitialDraft) {
+            stage = 2;
             ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
             ChooseMenuItem(screen, 3, 5);      // League Setup > "Run Computer Manager"
             ChooseMenuItem(screen, 3, 1);      // League Setup > "Edit Schedule"
@@ -69,15 +88,21 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
             ClickAndSettle(screen, 510, 487);  // "CONTINUE"
             screen.Key(KEY_ESCAPE);            // leaves the editor and League Setup
             ChooseMenuItem(screen, 1, 1);      // League > "Schedule"
-        } else if (stage == 1 && g_League.NextGameId > 1) {
-            // The calendar shows the new schedule's first day, or, while the new
-            // league's fantasy draft is still to be held, says the preseason comes first.
-            stage = 2;
+        } else if (stage == 2 && g_League.NextGameId > 1 && screen.HasText("Sim")) {
+            // The calendar shows the new schedule's first day; a week is simulated.
+            stage = 3;
             sawSetup = screen.HasText("League Options:") && screen.HasText("GENERATE SCHEDULE");
-            sawGames = g_League.InitialDraft
-                           ? screen.HasText("Finish preseason first!")
-                           : screen.HasText("Displayed date :  Thursday, 4/1/2001") && screen.HasText("Sim");
-            screen.ClearTexts();
+            sawGames = screen.HasText("Displayed date :  Thursday, 4/1/2001");
+            firstDay = g_League.CurrentDay;
+            // Nothing calls the user into a game on the way (jumping in has tests of its own).
+            for (std::uint8_t* jump : {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers,
+                                       &g_League.JumpFiveHits, &g_League.JumpEighteenStrikeouts, &g_League.JumpNineRbi,
+                                       &g_League.JumpHit3000, &g_League.JumpHomer500, &g_League.NoticeInjuries})
+                *jump = 0;
+            ChooseMenuItem(screen, 3, 1);  // Simulate > "Simulate WEEK"
+        } else if (stage == 3 && g_League.CurrentDay > firstDay && g_League.Weekday == 1) {
+            stage = 4;
+            screen.Key(KEY_ESCAPE);  // the run's last poll
             screen.Key(KEY_ESCAPE);  // leaves the calendar
             QuitWithEscapes(screen);
         }
@@ -86,14 +111,30 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueGetsItsScheduleFromLeagueSetup) {
     RunMainScreen(main);
     plat::SetIdleHandler({});
 
-    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(stage, 4);
     EXPECT_EQ(g_LeagueFolder, "Setup Test.lg");
     EXPECT_TRUE(sawSetup);
     ASSERT_EQ(g_League.TeamCount, 16);
     EXPECT_EQ(g_League.GamesPerTeam, 162);
 
-    // The calendar showed the first day's games of the new schedule (or waits for the draft).
+    // The calendar showed the first day's games of the new schedule, and the
+    // first week was played.
     EXPECT_TRUE(sawGames);
+    EXPECT_EQ(g_League.InitialDraft, 0);
+    // The run ends with the week: the league stands on a Monday.
+    EXPECT_GT(g_League.CurrentDay, firstDay);
+    EXPECT_EQ(g_League.Weekday, 1);
+    int played = 0;
+    for (int d = firstDay; d < g_League.CurrentDay; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CGameSlot& slot : day.Games) {
+            if (slot.GameId == 0 || slot.GameId == GAME_KEY_ALL_STAR) continue;
+            EXPECT_EQ(slot.Played, 1) << "day " << d;
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 0);
     int games = 0;
     for (int d = 1; d <= kDaysPerYear; ++d) {
         CScheduleDay day;

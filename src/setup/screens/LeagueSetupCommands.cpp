@@ -13,7 +13,11 @@
 #include "setup/CommissionerPassword.h"
 #include "setup/LeagueTotals.h"
 #include "setup/screens/LeagueSetupCodes.h"
+#include "setup/screens/BallparkEditorScreen.h"
+#include "setup/screens/EraEditorScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
+#include "setup/screens/LeagueStructureScreen.h"
+#include "setup/screens/PlayerSearchScreen.h"
 #include "setup/screens/ScheduleEditorScreen.h"
 #include "teams/LeaguePasses.h"
 
@@ -227,10 +231,12 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
     case kSetupFillMinors:
         if (AskYesNo("Are you sure?", "")) FillAllMinorLeagueTeams(g_League, [](const char* text) { ShowWaitBox(text); });
         return true;
-    // The era editor and the player search are still to come.
     case kSetupEditEra:
-    case kSetupFindByName:
-    case kSetupFindByRatings: NotAvailable(); return true;
+        RunEraEditor();
+        ApplyEraRotationToTeams(g_League);
+        return true;
+    case kSetupFindByName: RunPlayerNameSearch(); return true;
+    case kSetupFindByRatings: RunPlayerRatingsSearch(); return true;
     default: return false;
     }
 }
@@ -240,9 +246,13 @@ bool CLeagueSetupScreen::OnEditorCommand(int command) {
     case kSetupEditSchedule:
         RunScheduleEditorScreen(buildMainMenu_);
         return true;
-    // The structure, ballpark and free-agent editors are still to come.
     case kSetupEditStructure:
+        RunLeagueStructureScreen(buildMainMenu_);
+        return true;
     case kSetupEditBallpark:
+        RunBallparkEditorScreen(buildMainMenu_);
+        return true;
+    // The free-agent administration is still to come.
     case kSetupEditFreeAgents:
         NotAvailable();
         g_ScreenCommand = 0;

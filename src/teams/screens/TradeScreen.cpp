@@ -13,6 +13,7 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "players/screens/PlayerScreen.h"
+#include "setup/screens/PlayerSearchScreen.h"
 #include "records/League.h"
 #include "records/NameTables.h"
 #include "records/Password.h"
@@ -93,6 +94,8 @@ void CTradeScreen::Draw() {
     DrawComments();
     DrawSide(true, kOfferingLeft);
     DrawSide(false, kReceivingLeft);
+    Buttons.Add(new CScreenButton(660, 40, 815, 60, TRADE_CMD_FIND_BY_NAME, "Find Player by Name"));
+    Buttons.Add(new CScreenButton(825, 40, 995, 60, TRADE_CMD_FIND_BY_RATINGS, "Find Player by Ratings"));
     if (g_MenuBar) g_MenuBar->Draw();
     for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
     FocusIndex = 0;
@@ -189,6 +192,8 @@ void CTradeScreen::OnCommand(int command) {
     if (command == TRADE_CMD_ADD_OFFERED) AddPlayer(true);
     else if (command == TRADE_CMD_ADD_REQUESTED) AddPlayer(false);
     else if (command == TRADE_CMD_CHOOSE_RECEIVING) ChooseSideTeam(false);
+    else if (command == TRADE_CMD_FIND_BY_NAME) RunPlayerNameSearch();
+    else if (command == TRADE_CMD_FIND_BY_RATINGS) RunPlayerRatingsSearch();
     else if (command == TRADE_CMD_CHOOSE_OFFERING && !g_League.ChallengeLeague) ChooseSideTeam(true);
     else if (command == TRADE_CMD_COMPLETE) {
         // Only an accepted offer shows the button; the check guards a stale press.

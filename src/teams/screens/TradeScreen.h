@@ -21,6 +21,8 @@ inline constexpr int TRADE_CMD_CHOOSE_OFFERING = 4;
 inline constexpr int TRADE_CMD_COMPLETE = 5;
 inline constexpr int TRADE_CMD_CLEAR_OFFERED_BASE = 10;    // + slot 0..4
 inline constexpr int TRADE_CMD_CLEAR_REQUESTED_BASE = 20;  // + slot 0..4
+inline constexpr int TRADE_CMD_FIND_BY_NAME = 30;
+inline constexpr int TRADE_CMD_FIND_BY_RATINGS = 31;
 inline constexpr int TRADE_CMD_PLAYER_BASE = 5000;         // + player id
 
 class CTradeScreen : public CObject {

@@ -1,0 +1,54 @@
+#pragma once
+// The league's structure as the structure editor changes it: one list of
+// loaded teams per division, and the changes (add, delete or exchange teams,
+// add or delete a division). After every change of teams the teams are
+// numbered again 1, 2, 3 ... division by division in name order, and
+// everything stored under a team number follows its team (TeamRenumbering.h).
+#include "records/ItemArray.h"
+#include "records/League.h"
+
+// The editor offers up to three divisions of up to ten teams per sub-league.
+constexpr int kStructureDivisions = 3;
+
+struct CLeagueStructure {
+    CLeagueStructure() = default;
+    ~CLeagueStructure() { Clear(); }
+    CLeagueStructure(const CLeagueStructure&) = delete;
+    CLeagueStructure& operator=(const CLeagueStructure&) = delete;
+
+    // Deletes the teams and loads every team named in the league's division
+    // slots, division by division.
+    void LoadFromLeague();
+    void Clear();
+    int CountTeams() const;
+    // The team of that number, with its sub-league, division and place;
+    // null when no list holds it.
+    CTeam* Find(int teamNumber, int* subLeague = nullptr, int* division = nullptr, int* index = nullptr) const;
+
+    CTeamList Lists[kMaxSubLeagues][kStructureDivisions];  // owned
+};
+
+enum class AddTeamResult { Added, DivisionFull, LeagueFull };
+
+// "New Team" joins division d of sub-league s (DH rule of the sub-league,
+// park 31, five starters); refused for a full division or a league of 40.
+AddTeamResult AddTeam(CLeagueStructure& structure, int s, int d);
+// Releases the team's players (contracts cleared) and dismisses its staff,
+// then drops it. False when no list holds it.
+bool DeleteTeam(CLeagueStructure& structure, int teamNumber);
+// The two teams trade places: their "Teams.dat" parts change over, the staff
+// stays with each place. False (nothing changes) for one team twice or a
+// team not in the lists.
+bool ExchangeTeams(CLeagueStructure& structure, int a, int b);
+// Releases every player and the staff of the division's teams, drops the
+// teams and moves the later divisions up one place. False for a division
+// that does not exist.
+bool DeleteDivision(CLeagueStructure& structure, int s, int d);
+// "New Division" after the sub-league's divisions; false at three.
+bool AddDivision(CLeague& league, int s);
+// The postseason rounds the structure calls for: their number, lengths and
+// names; the series are emptied. The caller saves the league.
+void SetPlayoffRoundNames(CLeague& league);
+// Numbers the teams again and moves their records and files with them,
+// then saves the league.
+void RenumberTeamFiles(CLeagueStructure& structure);
