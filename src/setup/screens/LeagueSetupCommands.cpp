@@ -12,6 +12,7 @@
 #include "setup/CommissionerActions.h"
 #include "setup/CommissionerPassword.h"
 #include "setup/LeagueTotals.h"
+#include "personnel/screens/FreeAgentAdminScreen.h"
 #include "setup/screens/LeagueSetupCodes.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "setup/screens/ScheduleEditorScreen.h"
@@ -240,10 +241,15 @@ bool CLeagueSetupScreen::OnEditorCommand(int command) {
     case kSetupEditSchedule:
         RunScheduleEditorScreen(buildMainMenu_);
         return true;
-    // The structure, ballpark and free-agent editors are still to come.
+    // The free-agent pool as League > Free Agents shows it; like the schedule
+    // editor, it leaves with its command.
+    case kSetupEditFreeAgents:
+        if (buildMainMenu_) buildMainMenu_();
+        RunFreeAgentAdminScreen();
+        return true;
+    // The structure and ballpark editors are still to come.
     case kSetupEditStructure:
     case kSetupEditBallpark:
-    case kSetupEditFreeAgents:
         NotAvailable();
         g_ScreenCommand = 0;
         DrawOptions();
