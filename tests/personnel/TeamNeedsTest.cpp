@@ -49,6 +49,12 @@ protected:
         TempLeagueTest::TearDown();
     }
 
+    void ResetTeam() {
+        team_.Players.SetSize(0);
+        team_.Record() = CTeamRecord{};
+        team_.TeamNumber = 1;
+    }
+
     CPlayer& NewPlayer(const Member& m) {
         auto* p = new CPlayer();
         g_Players.Add(p);
@@ -114,7 +120,7 @@ TEST_F(TeamNeedsTest, StrengthsAndWeaknessesBySlot) {
     for (const NeedsCase& c : cases) {
         SCOPED_TRACE(c.name);
         g_Players.DeleteAll();
-        team_ = CTeam();
+        ResetTeam();
         std::fill(std::begin(g_League.RoleValueAverages), std::end(g_League.RoleValueAverages), 0);
         g_League.RoleValueAverages[c.averageSlot] = c.average;
         Organise(c.members);
@@ -123,7 +129,9 @@ TEST_F(TeamNeedsTest, StrengthsAndWeaknessesBySlot) {
         const std::vector<std::string> lines = TeamWeaknessLines(g_TeamNeeds);
         const bool listed = std::find(lines.begin(), lines.end(), GetDepthChartPositionName(c.slot)) != lines.end();
         EXPECT_EQ(listed, c.weak);
-        if (!c.weak) EXPECT_EQ(lines, std::vector<std::string>{"NONE!"});
+        if (!c.weak) {
+            EXPECT_EQ(lines, std::vector<std::string>{"NONE!"});
+        }
     }
 }
 
@@ -164,7 +172,7 @@ TEST_F(TeamNeedsTest, ATeamWithEveryNeedMetMakesNoFirstPassChoice) {
     EXPECT_EQ(ChooseFirstPassNeed(team_), 0);
     // One catcher less is a need, but only once the pool has one it can pay.
     g_Players.DeleteAll();
-    team_ = CTeam();
+    ResetTeam();
     team_.Market = 5;
     std::vector<Member> members = FullOrganisation();
     members.erase(std::find_if(members.begin(), members.end(), [](const Member& m) { return m.position == POS_CATCHER; }));
@@ -189,7 +197,7 @@ TEST_F(TeamNeedsTest, AFreeAgentWhoWouldBeThirdBestIsUsefulOnlyWhenYoung) {
     EXPECT_TRUE(IsFreeAgentUseful(closer, team_));  // pitchers always
     // A catcher needs three ahead of him.
     g_Players.DeleteAll();
-    team_ = CTeam();
+    ResetTeam();
     Organise({Fielder(POS_CATCHER, 360), Fielder(POS_CATCHER, 340)});
     EXPECT_TRUE(IsFreeAgentUseful(NewPlayer(Fielder(POS_CATCHER, 200, 33)), team_));
 }

@@ -33,11 +33,6 @@ constexpr int kBottomY = 710;
 // The sort column of the last list sort, shared with the coach hiring screen.
 int g_LastSortColumn = kFirstSortCommand;
 
-void Paint(int x, int y, const std::string& text, int font, int colour, int anchor) {
-    SetText(font, colour, anchor);
-    PaintShadowText(x, y, text);
-}
-
 std::string FullName(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }
 
 } // namespace
@@ -57,11 +52,7 @@ void CFreeAgentAdminScreen::LoadSigningTeam(int n) {
 }
 
 void CFreeAgentAdminScreen::RebuildList() {
-    const int view = PlayerList ? PlayerList->View : 1;
-    PlayerList = std::make_unique<CPlayerList>(kFreeAgentListLeft, kFreeAgentListTop,
-                                               kFreeAgentListLeft + kFreeAgentListWidth, kFreeAgentListRows,
-                                               LIST_FREE_AGENTS, SigningTeam.get(), false, PositionFilter);
-    PlayerList->View = view;
+    PlayerList = MakeFreeAgentList(*SigningTeam, PositionFilter, PlayerList.get());
 }
 
 void CFreeAgentAdminScreen::Draw() {
@@ -87,8 +78,8 @@ void CFreeAgentAdminScreen::Draw() {
     AddPositionFilterButtons(Buttons, PositionFilter);
     SelectPanelTile(0);
     DrawPanel(15, 620, 570, 45, 200);
-    Paint(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
-    Paint(305, 645, "Left-click on player to choose between VIEW and DELETE.", 5, COLOUR_WHITE, 6);
+    PaintShadowed(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
+    PaintShadowed(305, 645, "Left-click on player to choose between VIEW and DELETE.", 5, COLOUR_WHITE, 6);
 
     ComputeTeamNeeds(*SigningTeam);
     DrawTeamSidePanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *SigningTeam, g_TeamNeeds);

@@ -7,6 +7,7 @@
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/MenuBar.h"
+#include "display/PlayerList.h"
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
@@ -26,16 +27,24 @@ constexpr FilterButton kFilters[] = {{0, "All"},  {2, "C"},   {3, "1B"},  {4, "2
                                      {6, "SS"},  {7, "LF"},  {8, "CF"},  {9, "RF"},  {10, "DH"},
                                      {11, "SP"}, {12, "MR"}, {13, "CL"}};
 
-void Paint(int x, int y, const std::string& text, int font, int colour, int anchor) {
-    SetText(font, colour, anchor);
-    PaintShadowText(x, y, text);
-}
-
 std::string Money(std::int64_t amount) {
     return "$" + FormatThousands(static_cast<int>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)));
 }
 
 } // namespace
+
+void PaintShadowed(int x, int y, const std::string& text, int font, int colour, int anchor) {
+    SetText(font, colour, anchor);
+    PaintShadowText(x, y, text);
+}
+
+std::unique_ptr<CPlayerList> MakeFreeAgentList(CTeam& team, int filter, const CPlayerList* previous) {
+    auto list = std::make_unique<CPlayerList>(kFreeAgentListLeft, kFreeAgentListTop,
+                                              kFreeAgentListLeft + kFreeAgentListWidth, kFreeAgentListRows,
+                                              LIST_FREE_AGENTS, &team, false, filter);
+    list->View = previous ? previous->View : 1;
+    return list;
+}
 
 void AddPositionFilterButtons(CScreenButtonArray& buttons, int filter) {
     constexpr int y = 80;
@@ -79,23 +88,23 @@ int FirstHumanTeamNumber() {
 void DrawTeamSidePanel(const TeamSidePanel& panel, const CTeam& team, const TeamNeedTable& needs) {
     SelectPanelTile(1);
     DrawFramedPanel(600, 70, 410, 590, 220);
-    Paint(805, 80, panel.Title, 2, 1, 6);
-    if (!panel.Status.empty()) Paint(805, 110, panel.Status, 15, COLOUR_WHITE, 6);
+    PaintShadowed(805, 80, panel.Title, 2, 1, 6);
+    if (!panel.Status.empty()) PaintShadowed(805, 110, panel.Status, 15, COLOUR_WHITE, 6);
     g_DrawColour = 2;
     DrawLineSegment(610, 128, 1000, 128);
     DrawLineSegment(610, 148, 1000, 148);
     // Colour 0 (black) cannot be read on the panel: white instead.
-    Paint(805, 163, panel.TeamLabel, 15, COLOUR_WHITE, 6);
+    PaintShadowed(805, 163, panel.TeamLabel, 15, COLOUR_WHITE, 6);
     DrawTeamLogo(team.LoadedRecord, 730, 183, 150, 150);
     std::string name = ReadFixedBuffer(team.Name);
     if (const std::string nickname = ReadFixedBuffer(team.Nickname); !nickname.empty()) name += " " + nickname;
-    Paint(805, 333, name, 1, COLOUR_WHITE, 6);
+    PaintShadowed(805, 333, name, 1, COLOUR_WHITE, 6);
     g_DrawColour = 4;
     DrawLineSegment(610, 353, 1000, 353);
-    Paint(805, 358, "TEAM WEAKNESSES", 5, COLOUR_WHITE, 6);
+    PaintShadowed(805, 358, "TEAM WEAKNESSES", 5, COLOUR_WHITE, 6);
     int y = 378;
     for (const std::string& line : TeamWeaknessLines(needs)) {
-        Paint(805, y, line, 1, 2, 6);
+        PaintShadowed(805, y, line, 1, 2, 6);
         y += 15;
     }
     y += 5;
@@ -113,8 +122,8 @@ void DrawTeamSidePanel(const TeamSidePanel& panel, const CTeam& team, const Team
                 {20, "Available Money:", team.GetSpendingRoom(false)}};
     for (const auto& row : rows) {
         y += row.step;
-        Paint(690, y, row.label, 1, COLOUR_WHITE, 0);
-        Paint(840, y, Money(row.amount), 1, COLOUR_WHITE, 0);
+        PaintShadowed(690, y, row.label, 1, COLOUR_WHITE, 0);
+        PaintShadowed(840, y, Money(row.amount), 1, COLOUR_WHITE, 0);
     }
     y += 25;
     g_DrawColour = 4;

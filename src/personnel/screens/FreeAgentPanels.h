@@ -9,6 +9,7 @@
 #include "personnel/TeamNeeds.h"
 
 class CMenuBar;
+class CPlayerList;
 class CTeam;
 
 inline constexpr int CMD_FILTER_BASE = 300;      // + need slot; 300 all players
@@ -19,6 +20,12 @@ inline constexpr int CMD_CHOOSE_TEAM_LAST = 3100;
 // The list of free agents: at (25, 200), 575 wide, 20 rows.
 inline constexpr int kFreeAgentListLeft = 25, kFreeAgentListTop = 200, kFreeAgentListWidth = 575,
                      kFreeAgentListRows = 20;
+
+// The free agents listed for the team with the position filter, in the view
+// of the list it replaces (view 1 for none), the statistics of this season.
+std::unique_ptr<CPlayerList> MakeFreeAgentList(CTeam& team, int filter, const CPlayerList* previous);
+// Shadowed text in one call.
+void PaintShadowed(int x, int y, const std::string& text, int font, int colour, int anchor);
 
 // "All", "C" .. "CL" at y 80 with the current filter outlined.
 void AddPositionFilterButtons(CScreenButtonArray& buttons, int filter);

@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kBottomY = 710;
 
-void Paint(int x, int y, const std::string& text, int font, int colour, int anchor) {
-    SetText(font, colour, anchor);
-    PaintShadowText(x, y, text);
-}
-
 } // namespace
 
 CFreeAgentScreen::CFreeAgentScreen() : Team(std::make_unique<CTeam>()) {
@@ -50,22 +45,18 @@ CFreeAgentScreen::~CFreeAgentScreen() {
 }
 
 void CFreeAgentScreen::RebuildList() {
-    const int view = PlayerList ? PlayerList->View : 1;
-    PlayerList = std::make_unique<CPlayerList>(kFreeAgentListLeft, kFreeAgentListTop,
-                                               kFreeAgentListLeft + kFreeAgentListWidth, kFreeAgentListRows,
-                                               LIST_FREE_AGENTS, Team.get(), false, PositionFilter);
-    PlayerList->View = view;
+    PlayerList = MakeFreeAgentList(*Team, PositionFilter, PlayerList.get());
 }
 
 void CFreeAgentScreen::DrawHelpPanel() {
     SelectPanelTile(0);
     DrawPanel(15, 620, 570, 45, 200);
     if (g_League.InFreeAgency || !g_League.InDraft) {
-        Paint(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
-        Paint(305, 645, "Left-click on player to open player viewer.", 5, COLOUR_WHITE, 6);
+        PaintShadowed(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
+        PaintShadowed(305, 645, "Left-click on player to open player viewer.", 5, COLOUR_WHITE, 6);
         return;
     }
-    Paint(305, 625, "Free Agent Period is over!", 5, COLOUR_WHITE, 6);
+    PaintShadowed(305, 625, "Free Agent Period is over!", 5, COLOUR_WHITE, 6);
     Buttons.Add(new CScreenButton(235, 645, 375, 665, CMD_FA_AMATEUR_DRAFT, "Amateur Draft"));
 }
 
