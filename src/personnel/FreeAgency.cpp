@@ -25,8 +25,6 @@
 #include "teams/TeamLookups.h"
 #include "teams/TradeGenerators.h"
 
-CPlayerArray g_FreeAgentPool;
-
 namespace {
 
 CFreeAgencyView* g_FreeAgencyView = nullptr;

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "records/ItemArray.h"
+#include "records/GlobalPools.h"
 
 class CPlayer;
 class CTeam;
 
 inline constexpr int kFreeAgencyRounds = 5;
 
-// The free agents of the period, by value (highest first); refers to
-// g_Players. Filled by the free-agent screen, rebuilt after every round.
-extern CPlayerArray g_FreeAgentPool;
+// g_FreeAgentPool (records/GlobalPools.h): the free agents of the period, by
+// value (highest first). Filled by the free-agent screen, rebuilt after
+// every round, emptied when the screen closes.
 
 // A free agent of the period: a free agent who is a player and has played.
 bool IsFreeAgentPoolMember(const CPlayer& player);

@@ -20,6 +20,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/ShippedLeagueCopy.h"
+#include "teams/LeaguePasses.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
 
@@ -75,6 +76,7 @@ protected:
         // The shipped free agents have played, as after a season.
         for (int i = 0; i < g_Players.GetSize(); ++i)
             if (CPlayer* p = g_Players[i]; p->IsFreeAgent && p->YearsOfService == 0) p->YearsOfService = 2;
+        ComputeRoleValueAverages(g_League);  // as the change of year leaves them
         std::ofstream(AgentLog()) << "6  Free agent signings :\n\n6  Round 1 :\n";
         BuildFreeAgentPool();
         ASSERT_GT(g_FreeAgentPool.GetSize(), 20);

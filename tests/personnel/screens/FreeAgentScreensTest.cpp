@@ -122,13 +122,11 @@ TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraf
     screen_.SaveScreen("free_agent_period_over");
 }
 
-TEST_F(FreeAgentScreensTest, ThePoolScreenViewsDeletesAndDeletesAll) {
+TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAFreeAgent) {
     const int before = CountFreeAgents();
     ASSERT_GT(before, 1);
     screen_.Click(kRowX, kFirstRowY);
     screen_.Click(kRowX + 2 + 147, kFirstRowY + 2 + 50);  // "Delete"
-    screen_.Click(kDeleteAllX, kBottomY);
-    screen_.Click(585, 460);  // No
     screen_.Key(KEY_ESCAPE);
     FindScreenCommand(CMD_FREE_AGENTS)->run();
     EXPECT_TRUE(screen_.HasText("SIGN FREE AGENTS"));
@@ -136,11 +134,19 @@ TEST_F(FreeAgentScreensTest, ThePoolScreenViewsDeletesAndDeletesAll) {
     EXPECT_TRUE(screen_.HasText("Import Player from Database"));
     EXPECT_TRUE(screen_.HasText("Left-click on player to choose between VIEW and DELETE."));
     EXPECT_TRUE(screen_.HasText("View / Edit"));
-    EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));
     EXPECT_EQ(CountFreeAgents(), before - 1);
     screen_.SaveScreen("free_agent_pool");
+}
 
-    screen_.ClearTexts();
+TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed) {
+    const int before = CountFreeAgents();
+    screen_.Click(kDeleteAllX, kBottomY);
+    screen_.CloseWindow();  // a closed window answers No
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));
+    EXPECT_EQ(CountFreeAgents(), before);
+
     screen_.Click(kDeleteAllX, kBottomY);
     screen_.Key(KEY_ESCAPE);  // Yes
     screen_.Key(KEY_ESCAPE);
