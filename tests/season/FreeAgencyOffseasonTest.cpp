@@ -70,10 +70,11 @@ TEST_F(FreeAgencyOffseasonTest, TheComputerFinishesThePeriodWithLegalAffordableO
     for (std::string line; std::getline(log, line);) signingLines += line.rfind("1     ", 0) == 0;
     EXPECT_EQ(signingLines, static_cast<int>(signedPlayers.size()));
 
-    // A team that paid more than the minimum took on no more than its money
-    // covers, apart from the cheap signings that need no test.
-    std::map<int, std::int64_t> cheap;
-    std::set<int> costly;
+    // A team checks its money against a free agent's demand and may offer
+    // up to 8 + 10 + 10 per cent above it (salary <= demand x 1.3068). So a
+    // team that paid more than the minimum took on no more than its money
+    // covers, less those raises, apart from the cheap signings that need no test.
+    std::map<int, std::int64_t> cheap, costly;
     for (const int id : signedPlayers) {
         const CPlayer& p = *g_Players[id - 1];
         for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
@@ -81,16 +82,16 @@ TEST_F(FreeAgencyOffseasonTest, TheComputerFinishesThePeriodWithLegalAffordableO
             team.Load(n);
             if (std::find(std::begin(team.PlayerSlots), std::end(team.PlayerSlots), id) == std::end(team.PlayerSlots))
                 continue;
-            if (p.Salary() > 300'000) costly.insert(n);
-            else cheap[n] += p.Salary();
+            (p.Salary() > 300'000 ? costly : cheap)[n] += p.Salary();
         }
     }
-    for (const int n : costly) {
+    for (const auto& [n, paid] : costly) {
         CTeam team;
         team.Load(n);
         const std::int64_t money = std::int64_t{team.MerchandisingRevenueLastYear} + team.AttendanceRevenueLastYear +
                                    team.BroadcastingRevenueLastYear + team.PlayoffRevenueLastYear + team.Cash / 2;
-        EXPECT_LE(MajorLeagueSalaries(team) - cheap[n], money) << "team " << n;
+        const std::int64_t raises = paid - static_cast<std::int64_t>(paid / 1.3068);
+        EXPECT_LE(MajorLeagueSalaries(team) - cheap[n] - raises, money) << "team " << n;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/Input.h"
+#include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
 #include "personnel/screens/FreeAgentAdminScreen.h"
 #include "personnel/screens/FreeAgentScreen.h"
@@ -17,6 +18,7 @@
 #include "shell/ScreenCommands.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
@@ -53,7 +55,10 @@ protected:
         BuildMainMenu();
     }
     void TearDown() override {
+        // The screen views ask and tell on a display the next tests lack.
         SetFreeAgencyView(nullptr);
+        SetDraftView(nullptr);
+        SetTradeView(nullptr);
         ShippedLeagueCopy::TearDown();
     }
 
