@@ -3,9 +3,11 @@
 #include "display/Boxes.h"
 #include "display/Input.h"
 #include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "records/League.h"
 #include "shell/Commands.h"
 #include "shell/MainLoop.h"
+#include "shell/MainMenu.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
 
@@ -29,12 +31,21 @@ public:
     bool FillMinorLeagues() override { return AskYesNo("Fill each team's minor leagues", "with fictional players?"); }
 };
 
+class CScreenFreeAgencyView : public CFreeAgencyView {
+public:
+    void Notice(const std::string& line1, const std::string& line2) override { ShowNotice(line1, line2); }
+    void Working(const std::string& text) override { ShowWaitBox(text); }
+    void PhaseChanged() override { BuildMainMenu(); }
+};
+
 CScreenTradeView g_ScreenTradeView;
 CScreenDraftView g_ScreenDraftView;
+CScreenFreeAgencyView g_ScreenFreeAgencyView;
 
 } // namespace
 
 void InstallEngineViews() {
     SetTradeView(&g_ScreenTradeView);
     SetDraftView(&g_ScreenDraftView);
+    SetFreeAgencyView(&g_ScreenFreeAgencyView);
 }

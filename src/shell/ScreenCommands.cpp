@@ -24,6 +24,8 @@
 #include "shell/MainMenu.h"
 #include "shell/NewLeagueScreen.h"
 #include "personnel/screens/DraftScreen.h"
+#include "personnel/screens/FreeAgentAdminScreen.h"
+#include "personnel/screens/FreeAgentScreen.h"
 #include "shell/OpenLeague.h"
 #include "shell/SeasonChange.h"
 #include "shell/TeamPassword.h"
@@ -103,14 +105,21 @@ bool RunPersonnel() {
     if (g_League.InCoachHiring)
         return OfferToClosePeriod(g_League.InCoachHiring, "Coach hiring is not available yet.",
                                   "Close the hiring period?");
-    if (g_League.InFreeAgency)
-        return OfferToClosePeriod(g_League.InFreeAgency, "Free agency is not available yet.",
-                                  "Close the free-agent period?");
+    if (g_League.InFreeAgency) {
+        RunFreeAgentScreen();
+        return true;
+    }
     if (g_League.InDraft) {
         RunDraftScreen();
         return true;
     }
     return RunInitialDraft();
+}
+
+// League > Free Agents outside the free-agent period: the pool of free agents.
+bool RunFreeAgentPool() {
+    RunFreeAgentAdminScreen();
+    return true;
 }
 
 // League > Schedule; a run that stopped for a club's page leaves the club.
@@ -155,9 +164,9 @@ using enum AfterCommand;
 
 // Screens still to come: 2005 the import of an old league, 2012 the league
 // leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
-// the record books, 2021 the free-agent pool, 2023 coach hiring, 2024 the HTML
-// export, 2025 the spring training screen (only its cancel for now); and the
-// coach hiring and free-agent screens behind 2018 (only their closing for now).
+// the record books, 2023 coach hiring, 2024 the HTML export, 2025 the spring
+// training screen (only its cancel for now); and the coach hiring screen
+// behind 2018 (only its closing for now).
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -175,7 +184,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
     {CMD_RECORD_BOOKS, nullptr, BackRedraws, false},
     {CMD_INITIAL_DRAFT, RunInitialDraft, BackRedraws, false},
-    {CMD_FREE_AGENTS, nullptr, BackRedraws, false},
+    {CMD_FREE_AGENTS, RunFreeAgentPool, BackRedraws, false},
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},
     {CMD_COACHES_SCOUTS, nullptr, BackRedraws, false},
     {CMD_HTML_EXPORT, nullptr, Redraw, false},

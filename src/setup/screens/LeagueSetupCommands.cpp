@@ -12,6 +12,7 @@
 #include "setup/CommissionerActions.h"
 #include "setup/CommissionerPassword.h"
 #include "setup/LeagueTotals.h"
+#include "personnel/screens/FreeAgentAdminScreen.h"
 #include "setup/screens/LeagueSetupCodes.h"
 #include "setup/screens/BallparkEditorScreen.h"
 #include "setup/screens/EraEditorScreen.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr const char* kFrequencyWords[] = {"VERY LOW", "LOW", "NORMAL", "HIGH", "VERY HIGH"};
 
 void Toggle(std::uint8_t& flag) { flag = flag ? 0 : 1; }
-
-void NotAvailable() { ShowNotice("This command is not", "available yet."); }
 
 // The guard of the commissioner's protected commands.
 bool CheckCommissionerPassword() {
@@ -246,17 +245,17 @@ bool CLeagueSetupScreen::OnEditorCommand(int command) {
     case kSetupEditSchedule:
         RunScheduleEditorScreen(buildMainMenu_);
         return true;
+    // The free-agent pool as League > Free Agents shows it; like the schedule
+    // editor, it leaves with its command.
+    case kSetupEditFreeAgents:
+        if (buildMainMenu_) buildMainMenu_();
+        RunFreeAgentAdminScreen();
+        return true;
     case kSetupEditStructure:
         RunLeagueStructureScreen(buildMainMenu_);
         return true;
     case kSetupEditBallpark:
         RunBallparkEditorScreen(buildMainMenu_);
-        return true;
-    // The free-agent administration is still to come.
-    case kSetupEditFreeAgents:
-        NotAvailable();
-        g_ScreenCommand = 0;
-        DrawOptions();
         return true;
     default: return false;
     }

@@ -1,0 +1,270 @@
+#include "personnel/FreeAgency.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "personnel/FreeAgentOffers.h"
+#include "personnel/TeamNeeds.h"
+#include "platform/AtomicFile.h"
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/NameTables.h"
+#include "records/Player.h"
+#include "records/PlayerSortPredicates.h"
+#include "records/Random.h"
+#include "records/Sorting.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/LeaguePasses.h"
+#include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
+#include "teams/TeamLookups.h"
+#include "teams/TradeGenerators.h"
+
+namespace {
+
+CFreeAgencyView* g_FreeAgencyView = nullptr;
+
+void Notice(const std::string& line1, const std::string& line2) {
+    if (g_FreeAgencyView) g_FreeAgencyView->Notice(line1, line2);
+}
+void Working(const std::string& text) {
+    if (g_FreeAgencyView) g_FreeAgencyView->Working(text);
+}
+
+std::string AgentLogPath() { return LeagueSubPath(fname::kNewsFolder, "agentlog.txt"); }
+
+void AppendToAgentLog(const std::string& text) {
+    plat::TextFile file = plat::OpenTextFile(AgentLogPath(), "a");
+    if (file) std::fputs((text + "\n").c_str(), file.get());
+}
+
+std::string PadLeftTo(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+std::string PadRightTo(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string PlayerLabel(const CPlayer& p) {
+    return GetPositionAbbreviation(p.Position) + " " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
+}
+
+// A computer team's turn in a pass starts from its organisation and its
+// scout's view of the pool.
+void PrepareToAct(CTeam& team) {
+    team.BuildRoster();
+    ScoutFreeAgentPool(team);
+}
+
+// Every computer team once, in random order.
+template <typename Act>
+void PassOverComputerTeams(CTeam& work, Act act) {
+    std::vector<int> left = ListComputerTeams();
+    while (!left.empty()) {
+        const int pick = std::clamp(RandomInt(static_cast<int>(left.size())), 1, static_cast<int>(left.size())) - 1;
+        const int n = left[static_cast<std::size_t>(pick)];
+        left.erase(left.begin() + pick);
+        work.Load(n);
+        if (work.IsHumanControlled) continue;
+        PrepareToAct(work);
+        act(work);
+    }
+}
+
+// A pass for one slot: with the strength test a team offers only where it
+// is below the league's average; the designated hitter only in its league.
+void SlotPass(CTeam& work, int slot, bool strengthTest) {
+    PassOverComputerTeams(work, [&](CTeam& team) {
+        if (slot == POS_DESIGNATED_HITTER && !team.UsesDh) return;
+        if (strengthTest) {
+            ComputeFreeAgencyTeamNeeds(team);
+            if (g_FreeAgencyTeamNeeds[slot] >= g_League.RoleValueAverages[slot]) return;
+        }
+        MakeFreeAgentOffer(slot, team);
+    });
+}
+
+void LateRoundPass(CTeam& work) {
+    PassOverComputerTeams(work, [](CTeam& team) {
+        int slot = ChooseLateRoundNeed(team, true);
+        if (slot == 0) {
+            const int loose = ChooseLateRoundNeed(team, false);
+            if (loose != 0 && !IsSlotCrowded(team, loose)) slot = loose;
+        }
+        if (slot != 0) MakeFreeAgentOffer(slot, team);
+    });
+}
+
+void ReloadOwnTeam(CTeam& work, int ownTeam) {
+    work.Load(ownTeam);
+    ScoutFreeAgentPool(work);
+}
+
+// Turns the player's best offer into a contract with its team. False (the
+// player stays a free agent) when the team's organisation is full.
+bool SignBestOffer(CPlayer& p, CTeam& work) {
+    const int n = p.BestOffer.Team;
+    if (n < 1 || n > g_League.ValidTeamCount()) return false;
+    const CContractDemand previous = p.Contract;
+    p.Contract = p.BestOffer;
+    p.Contract.Team = 0;
+    work.Load(n);
+    if (!work.AddPlayer(p.PlayerId)) {
+        p.Contract = previous;
+        return false;
+    }
+    p.IsFreeAgent = 0;
+    const std::string name = ReadFixedBuffer(work.Name);
+    if (work.IsHumanControlled) Notice(PlayerLabel(p), "signs with " + name + ".");
+    const std::string terms =
+        "1     $" + FormatThousands(p.Contract.Salary) + " per year, for " + std::to_string(p.Contract.Years) + " years.";
+    g_League.AppendTransaction("1   " + name + ": Free agent " + PlayerLabel(p) + " has been signed to a contract of");
+    g_League.AppendTransaction(terms);
+    work.AppendTransaction("1     Free agent " + PlayerLabel(p) + " has been signed to a contract of");
+    work.AppendTransaction(terms);
+    work.Save(n);
+    AppendAgentLog(work, p);
+    return true;
+}
+
+} // namespace
+
+CFreeAgencyView* GetFreeAgencyView() { return g_FreeAgencyView; }
+void SetFreeAgencyView(CFreeAgencyView* view) { g_FreeAgencyView = view; }
+
+bool IsFreeAgentPoolMember(const CPlayer& p) { return p.IsFreeAgent && !p.IsEmptySlot && p.YearsOfService != 0; }
+
+void BuildFreeAgentPool() {
+    g_FreeAgentPool.SetSize(0);
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (CPlayer* p = g_Players.GetAt(i); p && IsFreeAgentPoolMember(*p)) g_FreeAgentPool.Add(p);
+    SortFreeAgentPool();
+}
+
+void SortFreeAgentPool() {
+    g_SortDescending = 1;
+    ShellSortArray<CPlayer>(g_FreeAgentPool, ComparePlayersByValue);
+}
+
+std::vector<int> ListComputerTeams() {
+    std::vector<int> teams;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        if (!team.IsHumanControlled) teams.push_back(n);
+    }
+    return teams;
+}
+
+void ScoutFreeAgentPool(CTeam& team) {
+    team.LoadStaff();
+    const CCoach* scout = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
+    for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i)
+        if (CPlayer* p = g_FreeAgentPool.GetAt(i)) ApplyScoutingView(*p, scout);
+}
+
+bool MakeComputerOffers(CTeam& work, int ownTeam) {
+    SortFreeAgentPool();
+    if (!g_League.InFreeAgency) {
+        Notice("Free agent peroid is over !", "");
+        return false;
+    }
+    Working("COMPUTER OFFERS");
+    PassOverComputerTeams(work, [](CTeam& team) {
+        if (const int slot = ChooseFirstPassNeed(team)) MakeFreeAgentOffer(slot, team);
+    });
+    const int round = g_League.FreeAgentRound;
+    if (round >= 5) {
+        LateRoundPass(work);
+    } else if (round == 1 || round == 3) {
+        SlotPass(work, POS_SP, true);
+        for (int slot = POS_CATCHER; slot <= POS_DESIGNATED_HITTER; ++slot) SlotPass(work, slot, true);
+        SlotPass(work, POS_CL, true);
+        SlotPass(work, POS_MR, true);
+    } else {
+        SlotPass(work, POS_SP, false);
+        SlotPass(work, POS_MR, false);
+        SlotPass(work, POS_CL, true);
+        for (int slot = POS_DESIGNATED_HITTER; slot >= POS_CATCHER; --slot) SlotPass(work, slot, true);
+        SlotPass(work, POS_SP, false);
+        SlotPass(work, POS_MR, false);
+    }
+    ReloadOwnTeam(work, ownTeam);
+    g_League.ComputerOffersMade = 1;
+    return true;
+}
+
+bool ResolveRound(CTeam& work, int ownTeam) {
+    if (!g_League.ComputerOffersMade) {
+        Notice("Computer offers not made yet !", "");
+        return false;
+    }
+    Working("NEXT ROUND");
+    for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i)
+        if (CPlayer* p = g_FreeAgentPool.GetAt(i); p && p->BestOffer.Team != 0) SignBestOffer(*p, work);
+
+    // Whoever is left starts the next round without an offer.
+    g_FreeAgentPool.SetSize(0);
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        CPlayer* p = g_Players.GetAt(i);
+        if (!p || !IsFreeAgentPoolMember(*p)) continue;
+        p->BestOffer = CContractDemand{};
+        g_FreeAgentPool.Add(p);
+    }
+    ++g_League.FreeAgentRound;
+    if (g_League.FreeAgentRound > kFreeAgencyRounds) {
+        g_League.InFreeAgency = 0;
+        if (g_FreeAgencyView) g_FreeAgencyView->PhaseChanged();
+        Notice("The free agent period is over!", "Please continue with the amateur draft.");
+        RunOffseasonTrades();
+    } else {
+        AppendToAgentLog("");
+        AppendToAgentLog("6  Round " + std::to_string(g_League.FreeAgentRound) + " :");
+    }
+    // The computer teams fit their new players in without promotion news.
+    g_League.OffseasonRosterRun = 1;
+    UpdateComputerRosters(g_League);
+    g_League.OffseasonRosterRun = 0;
+    SortFreeAgentPool();
+    ReloadOwnTeam(work, ownTeam);
+    g_League.ComputerOffersMade = 0;
+    g_League.Save();
+    return true;
+}
+
+void FinishFreeAgency(CTeam& work, int ownTeam) {
+    while (g_League.InFreeAgency && g_League.FreeAgentRound <= kFreeAgencyRounds) {
+        if (!g_League.ComputerOffersMade && !MakeComputerOffers(work, ownTeam)) return;
+        if (!ResolveRound(work, ownTeam)) return;
+    }
+}
+
+void AppendAgentLog(const CTeam& team, const CPlayer& p) {
+    const int years = p.Contract.Years;
+    AppendToAgentLog("1     " + ReadFixedBuffer(team.Name) + " : " + PlayerLabel(p) + ", " +
+                     FormatThousands(p.Contract.Salary) + " per year, for " + std::to_string(years) + " " +
+                     (years < 2 ? "year" : "years") + ".");
+}
+
+void WriteOffersReport() {
+    g_SortDescending = 0;
+    ShellSortArray<CPlayer>(g_FreeAgentPool, ComparePlayersByLastName);
+    std::string text = "\n6   Offers Report :\n\n6   Name                        Salary   Years    Offering Team\n\n";
+    for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i) {
+        const CPlayer* p = g_FreeAgentPool.GetAt(i);
+        if (!p || p->BestOffer.Team == 0) continue;
+        const std::string first = ReadFixedBuffer(p->FirstName);
+        const std::string name = GetPositionAbbreviation(p->Position) + " " + first.substr(0, 1) + " " +
+                                 ReadFixedBuffer(p->LastName);
+        text += "3   " + PadRightTo(name, 23) + "$ " + PadLeftTo(FormatThousands(p->BestOffer.Salary), 15) + "    " +
+                PadLeftTo(std::to_string(p->BestOffer.Years), 2) + "    " +
+                PadLeftTo(GetTeamNameById(p->BestOffer.Team), 15) + "\n";
+    }
+    plat::SaveFileAtomically(LeagueSubPath(fname::kNewsFolder, "creport.txt"), text);
+    SortFreeAgentPool();
+}

@@ -1,0 +1,227 @@
+#include "personnel/screens/FreeAgentAdminScreen.h"
+
+#include <string>
+
+#include "display/Boxes.h"
+#include "display/Choosers.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/MenuBar.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "display/TextViewer.h"
+#include "personnel/TeamNeeds.h"
+#include "personnel/screens/FreeAgentCallPoints.h"
+#include "personnel/screens/FreeAgentPanels.h"
+#include "players/screens/ContractOfferScreen.h"
+#include "players/screens/CreatePlayerDialog.h"
+#include "players/screens/PlayerScreen.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
+
+namespace {
+
+constexpr int kBottomY = 710;
+// The sort column of the last list sort, shared with the coach hiring screen.
+int g_LastSortColumn = kFirstSortCommand;
+
+std::string FullName(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }
+
+} // namespace
+
+CFreeAgentAdminScreen::CFreeAgentAdminScreen() : SigningTeam(std::make_unique<CTeam>()) {
+    LoadSigningTeam(FirstHumanTeamNumber());
+    TeamMenu = MakeTeamMenu("Select Signing Team");
+}
+
+CFreeAgentAdminScreen::~CFreeAgentAdminScreen() { Buttons.DeleteAll(); }
+
+void CFreeAgentAdminScreen::LoadSigningTeam(int n) {
+    SigningTeamNumber = n;
+    SigningTeam->Load(n);
+    SigningTeam->LoadStaff();
+    RebuildList();
+}
+
+void CFreeAgentAdminScreen::RebuildList() {
+    PlayerList = MakeFreeAgentList(*SigningTeam, PositionFilter, PlayerList.get());
+}
+
+void CFreeAgentAdminScreen::Draw() {
+    BeginScreenUpdate();
+    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1000);
+    Buttons.DeleteAll();
+    SelectPanelTile(14);
+    DrawPanel(15, 700, 995, 50, 200);
+    // In a challenge league the pool cannot be edited.
+    const std::pair<int, const char*> bottom[] = {{CMD_POOL_CREATE_PLAYER, "Create Player"},
+                                                  {CMD_POOL_IMPORT_PLAYER, "Import Player from Database"},
+                                                  {CMD_POOL_DELETE_ALL, "Delete all Players"},
+                                                  {CMD_POOL_REPORT, "Free Agents Report"}};
+    int x = 30;
+    for (auto [command, caption] : bottom) {
+        if (g_League.ChallengeLeague && command != CMD_POOL_REPORT) continue;
+        Buttons.Add(new CScreenButton(x, kBottomY, x + 225, kBottomY + 30, command, caption));
+        x += 247;
+    }
+    SelectPanelTile(5);
+    DrawPanel(15, 70, 570, 120, 200);
+    AddPlayerListButtons(*PlayerList, Buttons);
+    AddPositionFilterButtons(Buttons, PositionFilter);
+    SelectPanelTile(0);
+    DrawPanel(15, 620, 570, 45, 200);
+    PaintShadowed(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
+    PaintShadowed(305, 645, "Left-click on player to choose between VIEW and DELETE.", 5, COLOUR_WHITE, 6);
+
+    ComputeTeamNeeds(*SigningTeam);
+    DrawTeamSidePanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *SigningTeam, g_TeamNeeds);
+
+    FocusIndex = 0;
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
+    if (g_MenuBar) g_MenuBar->Draw();
+    TeamMenu->Draw();
+    PlayerList->Draw();
+    EndScreenUpdate();
+}
+
+void CFreeAgentAdminScreen::OnLeftClickOnList() {
+    CPlayer* p = LeaguePlayer(PlayerList->HitTestPlayer());
+    if (!p) return;
+    WaitLeftRelease();
+    const int answer = ChooseViewOrDelete(FullName(*p));
+    if (answer == 1) {
+        ShowPlayerScreen(*p, nullptr, 1, 1);
+        if (g_League.CoachSystemOn) ApplyScoutingView(*p, PlayerList->Scout);
+    } else if (answer == 2) {
+        p->IsEmptySlot = 1;
+        p->IsFreeAgent = 0;
+        p->Save(p->PlayerId);
+        RebuildList();
+    } else if (answer == CMD_QUIT) {
+        g_ScreenCommand = CMD_QUIT;  // the window was closed: the main loop ends
+        return;
+    }
+    g_ScreenCommand = 0;
+    Draw();
+}
+
+void CFreeAgentAdminScreen::OnRightClick() {
+    CPlayer* p = LeaguePlayer(PlayerList->HitTestPlayer());
+    if (p && g_League.FinancesOn) {
+        // Outside the free-agent period a player who only qualifies for a
+        // minor-league contract is offered one (the talk sets it up).
+        CContractOfferScreen offer(*SigningTeam, *p, false);
+        offer.Draw();
+        offer.Run();
+        if (g_ScreenCommand == CMD_QUIT) return;
+        p->Save(p->PlayerId);
+    } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "")) {
+        SigningTeam->AddPlayer(p->PlayerId);
+        SigningTeam->Save(SigningTeamNumber);
+    }
+    SigningTeam->Load(SigningTeamNumber);  // payroll and money as they are now
+    SigningTeam->LoadStaff();
+    RebuildList();
+    Draw();
+    g_ScreenCommand = 0;
+}
+
+void CFreeAgentAdminScreen::CreatePlayer() {
+    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    if (CPlayer* p = CreatePlayerOnRequest(youngster)) {
+        p->IsFreeAgent = 1;
+        ShowNotice("Created: ", FullName(*p));
+    }
+    RebuildList();
+}
+
+void CFreeAgentAdminScreen::DeleteAllFreeAgents() {
+    if (AskYesNo("Are you sure ?", "This will delete ALL free agents!")) {
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            CPlayer* p = g_Players.GetAt(i);
+            if (!p || !p->IsFreeAgent) continue;
+            p->IsFreeAgent = 0;
+            p->IsEmptySlot = 1;
+        }
+    }
+    RebuildList();
+}
+
+void CFreeAgentAdminScreen::OnCommand(int command) {
+    int lastSort = g_LastSortColumn;
+    switch (HandlePlayerListCommand(*PlayerList, command, lastSort)) {
+    case PlayerListCommandResult::Sorted: g_LastSortColumn = lastSort; return;
+    case PlayerListCommandResult::RedrawPage: Draw(); return;
+    case PlayerListCommandResult::NotForList: break;
+    }
+    switch (command) {
+    case CMD_POOL_CREATE_PLAYER: CreatePlayer(); break;
+    case CMD_POOL_IMPORT_PLAYER:
+        if (!ImportPlayerFromDatabase()) ShowNotice("The historical database import", "is not available yet.");
+        RebuildList();
+        break;
+    case CMD_POOL_DELETE_ALL: DeleteAllFreeAgents(); break;
+    case CMD_POOL_REPORT:
+        if (WriteFreeAgentsReportFile(false)) ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "report.txt"), "Free Agents");
+        else ShowNotice("The free agents report", "is not available yet.");
+        break;
+    default:
+        if (command >= CMD_FILTER_BASE && command <= CMD_FILTER_LAST) {
+            PositionFilter = command - CMD_FILTER_BASE;
+            RebuildList();
+        } else if (command >= CMD_CHOOSE_TEAM_BASE && command <= CMD_CHOOSE_TEAM_LAST) {
+            const int n = command - CMD_CHOOSE_TEAM_BASE;
+            if (!RefuseOtherTeamInChallenge() && n >= 1 && n <= g_League.ValidTeamCount()) LoadSigningTeam(n);
+        }
+        break;
+    }
+    g_ScreenCommand = 0;
+    Draw();
+}
+
+void CFreeAgentAdminScreen::Run() {
+    for (;;) {
+        g_ScreenCommand = 0;
+        if (g_MenuBar) g_MenuBar->Update();
+        TeamMenu->Update();
+        const bool clicked = PollLeftClick();
+        if (clicked) {
+            if (g_MenuBar) g_MenuBar->TakeChoice();
+            if (g_ScreenCommand == 0) TeamMenu->TakeChoice();
+            if (g_ScreenCommand == 0) PlayerList->HandleScrollbar();
+            if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
+            if (g_ScreenCommand == 0) OnLeftClickOnList();
+            if (g_ScreenCommand == CMD_QUIT) return;
+        }
+        if (g_ScreenCommand == 0 && PollRightClick()) {
+            WaitRightRelease();
+            OnRightClick();
+            if (g_ScreenCommand == CMD_QUIT) return;
+            continue;
+        }
+        const int key = clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage();
+        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        else if (key == KEY_UP) PlayerList->ScrollUp();
+        else if (key == KEY_DOWN) PlayerList->ScrollDown();
+        else if (key != 0 && g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, key);
+        const int command = g_ScreenCommand;
+        if (command == 0) continue;
+        if ((command >= 2000 && command <= 2299) || command == CMD_QUIT || command == CMD_BACK) return;
+        OnCommand(command);
+    }
+}
+
+void RunFreeAgentAdminScreen() {
+    CFreeAgentAdminScreen screen;
+    screen.Draw();
+    screen.Run();
+}

@@ -1,0 +1,213 @@
+#include "personnel/screens/FreeAgentScreen.h"
+
+#include <string>
+
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/MenuBar.h"
+#include "display/Panels.h"
+#include "display/Text.h"
+#include "display/TextViewer.h"
+#include "personnel/FreeAgency.h"
+#include "personnel/TeamNeeds.h"
+#include "personnel/screens/FreeAgentCallPoints.h"
+#include "personnel/screens/FreeAgentPanels.h"
+#include "players/screens/ContractOfferScreen.h"
+#include "players/screens/PlayerScreen.h"
+#include "records/FileNames.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
+
+namespace {
+
+constexpr int kBottomY = 710;
+
+} // namespace
+
+CFreeAgentScreen::CFreeAgentScreen() : Team(std::make_unique<CTeam>()) {
+    OfferingTeamNumber = FirstHumanTeamNumber();
+    Team->Load(OfferingTeamNumber);
+    Team->LoadStaff();
+    RebuildList();
+    TeamMenu = MakeTeamMenu("Select Offering Team");
+    BuildFreeAgentPool();
+}
+
+CFreeAgentScreen::~CFreeAgentScreen() {
+    Buttons.DeleteAll();
+    g_FreeAgentPool.SetSize(0);
+}
+
+void CFreeAgentScreen::RebuildList() {
+    PlayerList = MakeFreeAgentList(*Team, PositionFilter, PlayerList.get());
+}
+
+void CFreeAgentScreen::DrawHelpPanel() {
+    SelectPanelTile(0);
+    DrawPanel(15, 620, 570, 45, 200);
+    if (g_League.InFreeAgency || !g_League.InDraft) {
+        PaintShadowed(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
+        PaintShadowed(305, 645, "Left-click on player to open player viewer.", 5, COLOUR_WHITE, 6);
+        return;
+    }
+    PaintShadowed(305, 625, "Free Agent Period is over!", 5, COLOUR_WHITE, 6);
+    Buttons.Add(new CScreenButton(235, 645, 375, 665, CMD_FA_AMATEUR_DRAFT, "Amateur Draft"));
+}
+
+void CFreeAgentScreen::Draw() {
+    BeginScreenUpdate();
+    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1000);
+    Buttons.DeleteAll();
+    SelectPanelTile(14);
+    DrawPanel(15, 700, 995, 50, 200);
+    const std::pair<int, const char*> bottom[] = {{CMD_FA_COMPUTER_OFFERS, "Computer Offers"},
+                                                  {CMD_FA_FINISH_ROUND, "Finish Round"},
+                                                  {CMD_FA_FINISH_ALL, "Finish All Rounds"},
+                                                  {CMD_FA_REPORT, "Free Agents Report"},
+                                                  {CMD_FA_DISPLAY_OFFERS, "Display Offers"},
+                                                  {CMD_FA_SIGNINGS_LOG, "Signings Log"}};
+    int x = 30;
+    for (auto [command, caption] : bottom) {
+        Buttons.Add(new CScreenButton(x, kBottomY, x + 150, kBottomY + 30, command, caption));
+        x += 164;
+    }
+    SelectPanelTile(5);
+    DrawPanel(15, 70, 570, 120, 200);
+    AddPlayerListButtons(*PlayerList, Buttons);
+    AddPositionFilterButtons(Buttons, PositionFilter);
+    DrawHelpPanel();
+
+    ComputeFreeAgencyTeamNeeds(*Team);
+    const std::string status = g_League.InFreeAgency
+                                   ? "Round : " + std::to_string(g_League.FreeAgentRound) + "/5"
+                                   : std::string("Finished !");
+    DrawTeamSidePanel({"FREE AGENT DRAFT", status, "CURRENT OFFERING TEAM"}, *Team, g_FreeAgencyTeamNeeds);
+
+    FocusIndex = 0;
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
+    if (g_MenuBar) g_MenuBar->Draw();
+    TeamMenu->Draw();
+    PlayerList->Draw();
+    EndScreenUpdate();
+}
+
+void CFreeAgentScreen::ViewPlayer(int playerId) {
+    if (CPlayer* p = LeaguePlayer(playerId)) {
+        ShowPlayerScreen(*p, nullptr, 1, 1);
+        if (g_League.CoachSystemOn) ApplyScoutingView(*p, PlayerList->Scout);
+    }
+    Draw();
+}
+
+void CFreeAgentScreen::OnRightClick() {
+    CPlayer* p = LeaguePlayer(PlayerList->HitTestPlayer());
+    if (!p || !g_League.InFreeAgency) return;
+    if (g_League.ComputerOffersMade) {
+        ShowNotice("The computer has already placed his offers.", "You have to finish the round!");
+    } else {
+        CContractOfferScreen offer(*Team, *p, false);
+        offer.Draw();
+        offer.Run();
+        if (g_ScreenCommand == CMD_QUIT) return;
+        p->Save(p->PlayerId);  // his best offer is his record's
+        ApplyScoutingView(*p, PlayerList->Scout);
+    }
+    Draw();
+}
+
+void CFreeAgentScreen::OnCommand(int command) {
+    switch (HandlePlayerListCommand(*PlayerList, command, LastSortColumn)) {
+    case PlayerListCommandResult::Sorted: return;
+    case PlayerListCommandResult::RedrawPage: Draw(); return;
+    case PlayerListCommandResult::NotForList: break;
+    }
+    switch (command) {
+    case CMD_FA_FINISH_ROUND:
+        if (g_League.InFreeAgency) ResolveRound(*Team, OfferingTeamNumber);
+        else ShowNotice("Free agent signings are over !", "");
+        RebuildList();
+        break;
+    case CMD_FA_FINISH_ALL:
+        if (AskYesNo("ARE YOU SURE?", "")) {
+            if (g_League.InFreeAgency) FinishFreeAgency(*Team, OfferingTeamNumber);
+            else ShowNotice("Free agent signings are over !", "");
+        }
+        RebuildList();
+        break;
+    case CMD_FA_SIGNINGS_LOG: ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "agentlog.txt"), "Signings Log"); break;
+    case CMD_FA_COMPUTER_OFFERS:
+        if (g_League.ComputerOffersMade) ShowNotice("Computer has already offered !", "");
+        else if (AskYesNo("Have all human controlled teams", "made their offers?"))
+            MakeComputerOffers(*Team, OfferingTeamNumber);
+        RebuildList();
+        break;
+    case CMD_FA_DISPLAY_OFFERS:
+        WriteOffersReport();
+        ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "creport.txt"), "Best Offers");
+        break;
+    case CMD_FA_REPORT:
+        if (WriteFreeAgentsReportFile(false)) ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "report.txt"), "Free Agents");
+        else ShowNotice("The free agents report", "is not available yet.");
+        break;
+    default:
+        if (command >= CMD_FILTER_BASE && command <= CMD_FILTER_LAST) {
+            PositionFilter = command - CMD_FILTER_BASE;
+            RebuildList();
+        } else if (command >= CMD_CHOOSE_TEAM_BASE && command <= CMD_CHOOSE_TEAM_LAST) {
+            const int n = command - CMD_CHOOSE_TEAM_BASE;
+            if (!RefuseOtherTeamInChallenge() && n >= 1 && n <= g_League.ValidTeamCount()) {
+                OfferingTeamNumber = n;
+                Team->Load(n);
+                Team->LoadStaff();
+                RebuildList();
+            }
+        }
+        break;
+    }
+    Draw();
+}
+
+void CFreeAgentScreen::Run() {
+    for (;;) {
+        g_ScreenCommand = 0;
+        if (g_MenuBar) g_MenuBar->Update();
+        TeamMenu->Update();
+        const bool clicked = PollLeftClick();
+        if (clicked) {
+            if (g_MenuBar) g_MenuBar->TakeChoice();
+            if (g_ScreenCommand == 0) TeamMenu->TakeChoice();
+            if (g_ScreenCommand == 0) PlayerList->HandleScrollbar();
+            if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
+            if (g_ScreenCommand == 0)
+                if (const int id = PlayerList->HitTestPlayer()) ViewPlayer(id);
+        }
+        if (g_ScreenCommand == 0 && PollRightClick()) {
+            WaitRightRelease();
+            OnRightClick();
+            if (g_ScreenCommand == CMD_QUIT) return;
+            continue;
+        }
+        const int key = clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage();
+        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        else if (key == KEY_UP) PlayerList->ScrollUp();
+        else if (key == KEY_DOWN) PlayerList->ScrollDown();
+        else if (key != 0 && g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, key);
+        const int command = g_ScreenCommand;
+        if (command == 0) continue;
+        if ((command >= 2000 && command <= 2299) || command == CMD_QUIT || command == CMD_BACK) return;
+        OnCommand(command);
+    }
+}
+
+void RunFreeAgentScreen() {
+    CFreeAgentScreen screen;
+    screen.Draw();
+    screen.Run();
+}

@@ -1,0 +1,188 @@
+// The free-agent page of the period and the free-agent pool screen, driven
+// as a user drives them on a copy of the shipped league.
+#include <gtest/gtest.h>
+
+#include "display/Input.h"
+#include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
+#include "personnel/screens/FreeAgentAdminScreen.h"
+#include "personnel/screens/FreeAgentScreen.h"
+#include "platform/Random.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "records/Team.h"
+#include "shell/Commands.h"
+#include "shell/EngineViews.h"
+#include "shell/MainMenu.h"
+#include "shell/ScreenCommands.h"
+#include "support/Headless.h"
+#include "support/ShippedLeagueCopy.h"
+#include "teams/TradeProposal.h"
+
+namespace {
+
+constexpr int kBottomY = 725;
+// The period's buttons.
+constexpr int kComputerOffersX = 105, kFinishRoundX = 269, kFinishAllX = 433;
+// The pool's buttons.
+constexpr int kCreatePlayerX = 142, kDeleteAllX = 636;
+// The first row of the list.
+constexpr int kRowX = 200, kFirstRowY = 215;
+
+int CountFreeAgents() {
+    int count = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) count += g_Players[i]->IsFreeAgent && !g_Players[i]->IsEmptySlot;
+    return count;
+}
+
+class FreeAgentScreensTest : public ShippedLeagueCopy {
+protected:
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+        plat::SeedRandom(38);
+        InstallEngineViews();
+        g_League.ComputerTradesOn() = 0;
+        for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+            CTeam team;
+            team.Load(n);
+            team.IsHumanControlled = 0;
+            team.Save(n);
+        }
+        for (int i = 0; i < g_Players.GetSize(); ++i)
+            if (CPlayer* p = g_Players[i]; p->IsFreeAgent && p->YearsOfService == 0) p->YearsOfService = 2;
+        BuildMainMenu();
+    }
+    void TearDown() override {
+        // The screen views ask and tell on a display the next tests lack.
+        SetFreeAgencyView(nullptr);
+        SetDraftView(nullptr);
+        SetTradeView(nullptr);
+        ShippedLeagueCopy::TearDown();
+    }
+
+    void OpenPeriod() {
+        g_League.InFreeAgency = 1;
+        g_League.FreeAgentRound = 1;
+        g_League.ComputerOffersMade = 0;
+        g_League.InDraft = 1;
+        BuildMainMenu();
+    }
+
+    HeadlessDisplay screen_;
+};
+
+TEST_F(FreeAgentScreensTest, ThePeriodPageShowsTheRoundAndRefusesToSettleBeforeTheComputerOffers) {
+    OpenPeriod();
+    screen_.Click(kFinishRoundX, kBottomY);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen_.Key(KEY_ESCAPE);
+    FindScreenCommand(CMD_PERSONNEL)->run();
+    EXPECT_TRUE(screen_.HasText("FREE AGENT DRAFT"));
+    EXPECT_TRUE(screen_.HasText("Round : 1/5"));
+    EXPECT_TRUE(screen_.HasText("CURRENT OFFERING TEAM"));
+    EXPECT_TRUE(screen_.HasText("TEAM WEAKNESSES"));
+    EXPECT_TRUE(screen_.HasText("Available Money:"));
+    EXPECT_TRUE(screen_.HasText("Computer Offers"));
+    EXPECT_TRUE(screen_.HasText("Finish All Rounds"));
+    EXPECT_TRUE(screen_.HasText("Right-click on player to make offer."));
+    EXPECT_TRUE(screen_.HasText("Computer offers not made yet !"));
+    EXPECT_EQ(g_League.FreeAgentRound, 1);
+    EXPECT_EQ(g_FreeAgentPool.GetSize(), 0);  // emptied when the page closes
+    screen_.SaveScreen("free_agent_period");
+}
+
+TEST_F(FreeAgentScreensTest, AfterTheComputerOffersAManagerCanNoLongerOffer) {
+    OpenPeriod();
+    screen_.Click(kComputerOffersX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Escape answers Yes
+    screen_.RightClick(kRowX, kFirstRowY);
+    screen_.Key(KEY_ENTER);
+    screen_.Click(kComputerOffersX, kBottomY);
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ESCAPE);
+    screen_.QuitWhenIdle();
+    RunFreeAgentScreen();
+    EXPECT_TRUE(screen_.HasText("Have all human controlled teams"));
+    EXPECT_TRUE(screen_.HasText("The computer has already placed his offers."));
+    EXPECT_TRUE(screen_.HasText("Computer has already offered !"));
+    EXPECT_EQ(g_League.ComputerOffersMade, 1);
+}
+
+TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraft) {
+    OpenPeriod();
+    screen_.Click(kFinishAllX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Yes to "ARE YOU SURE?"
+    screen_.Key(KEY_ENTER);   // "The free agent period is over!"
+    screen_.Click(305, 655);  // "Amateur Draft"
+    screen_.QuitWhenIdle();
+    RunFreeAgentScreen();
+    EXPECT_TRUE(screen_.HasText("ARE YOU SURE?"));
+    EXPECT_TRUE(screen_.HasText("The free agent period is over!"));
+    EXPECT_TRUE(screen_.HasText("Finished !"));
+    EXPECT_TRUE(screen_.HasText("Free Agent Period is over!"));
+    EXPECT_EQ(g_League.InFreeAgency, 0);
+    EXPECT_EQ(g_ScreenCommand, CMD_PERSONNEL);  // the main loop opens the draft
+    screen_.SaveScreen("free_agent_period_over");
+}
+
+TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAFreeAgent) {
+    const int before = CountFreeAgents();
+    ASSERT_GT(before, 1);
+    screen_.Click(kRowX, kFirstRowY);
+    screen_.Click(kRowX + 2 + 147, kFirstRowY + 2 + 50);  // "Delete"
+    screen_.Key(KEY_ESCAPE);
+    FindScreenCommand(CMD_FREE_AGENTS)->run();
+    EXPECT_TRUE(screen_.HasText("SIGN FREE AGENTS"));
+    EXPECT_TRUE(screen_.HasText("CURRENT SIGNING TEAM"));
+    EXPECT_TRUE(screen_.HasText("Import Player from Database"));
+    EXPECT_TRUE(screen_.HasText("Left-click on player to choose between VIEW and DELETE."));
+    EXPECT_TRUE(screen_.HasText("View / Edit"));
+    EXPECT_EQ(CountFreeAgents(), before - 1);
+    screen_.SaveScreen("free_agent_pool");
+}
+
+TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed) {
+    const int before = CountFreeAgents();
+    screen_.Click(kDeleteAllX, kBottomY);
+    screen_.CloseWindow();  // a closed window answers No
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));
+    EXPECT_EQ(CountFreeAgents(), before);
+
+    screen_.Click(kDeleteAllX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Yes
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_EQ(CountFreeAgents(), 0);
+}
+
+TEST_F(FreeAgentScreensTest, ThePoolScreenCreatesAPlayer) {
+    const int before = g_Players.GetSize();
+    screen_.Click(kCreatePlayerX, kBottomY);
+    screen_.Key(KEY_ESCAPE);     // a youngster
+    screen_.Click(392, 420);     // shortstop
+    screen_.Key(KEY_ESCAPE);     // into the rookie draft
+    screen_.Key(KEY_ENTER);      // "Created: "
+    screen_.Key(KEY_ESCAPE);
+    screen_.QuitWhenIdle();
+    RunFreeAgentAdminScreen();
+    EXPECT_TRUE(screen_.HasText("SELECT POSITION"));
+    EXPECT_TRUE(screen_.HasText("Created: "));
+    ASSERT_EQ(g_Players.GetSize(), before + 1);
+    EXPECT_EQ(g_Players[before]->IsFreeAgent, 1);
+    EXPECT_EQ(g_Players[before]->Position, POS_SHORTSTOP);
+}
+
+TEST_F(FreeAgentScreensTest, AChallengeLeagueKeepsTheSigningTeamAndHidesTheEditing) {
+    g_League.ChallengeLeague = 1;
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_FALSE(screen_.HasText("Create Player"));
+    EXPECT_FALSE(screen_.HasText("Delete all Players"));
+    EXPECT_TRUE(screen_.HasText("Free Agents Report"));
+}
+
+} // namespace
