@@ -49,7 +49,7 @@ CTrainingPlanRecord DefaultPlan(int playerId) {
 
 bool AtDefault(const CTrainingPlanRecord& plan, bool pitcher) {
     for (int a = 0; a < 4; ++a)
-        if (PlanArea(plan, pitcher, a) != kNeutralPoints) return false;
+        if (PlanAreaValue(plan, pitcher, a) != kNeutralPoints) return false;
     return true;
 }
 
@@ -93,14 +93,14 @@ std::int32_t* PlanArea(CTrainingPlanRecord& plan, bool pitcher, int area) {
     return &(plan.*(pitcher ? kPitcherAreas : kBatterAreas)[area]);
 }
 
-std::int32_t PlanArea(const CTrainingPlanRecord& plan, bool pitcher, int area) {
+std::int32_t PlanAreaValue(const CTrainingPlanRecord& plan, bool pitcher, int area) {
     if (area < 0 || area > 3) return 0;
     return plan.*(pitcher ? kPitcherAreas : kBatterAreas)[area];
 }
 
 int PointsLeft(const CTrainingPlanRecord& plan, bool pitcher) {
     long long left = kTrainingPoints;
-    for (int a = 0; a < 4; ++a) left -= PlanArea(plan, pitcher, a);
+    for (int a = 0; a < 4; ++a) left -= PlanAreaValue(plan, pitcher, a);
     if (plan.LearnNew > 0) left -= kLessonCost;
     return static_cast<int>(std::clamp<long long>(left, -1'000'000'000LL, 1'000'000'000LL));
 }

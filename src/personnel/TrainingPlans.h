@@ -21,7 +21,7 @@ inline constexpr int kLessonCost = 5;
 // batters contact, power, strike zone, defense; pitchers pure stuff,
 // velocity, control, stamina.
 std::int32_t* PlanArea(CTrainingPlanRecord& plan, bool pitcher, int area);
-std::int32_t PlanArea(const CTrainingPlanRecord& plan, bool pitcher, int area);
+std::int32_t PlanAreaValue(const CTrainingPlanRecord& plan, bool pitcher, int area);
 // 20 less the four areas, less 5 for a lesson; negative for a plan over
 // its budget.
 int PointsLeft(const CTrainingPlanRecord& plan, bool pitcher);

@@ -166,7 +166,7 @@ void CSpringTrainingScreen::Draw() {
         for (int j = 0; j < 4; ++j) {
             const int x = 215 + 80 * j;
             Buttons.Add(new CScreenButton(x, y, x + 20, y + 18, 10000 + 10000 * j + k, "-"));
-            Paint(x + 35, y + 2, std::to_string(plan ? PlanArea(*plan, pitchers, j) : 0), 5, COLOUR_WHITE, 6);
+            Paint(x + 35, y + 2, std::to_string(plan ? PlanAreaValue(*plan, pitchers, j) : 0), 5, COLOUR_WHITE, 6);
             Buttons.Add(new CScreenButton(x + 50, y, x + 70, y + 18, 15000 + 10000 * j + k, "+"));
         }
         const int lesson = plan ? plan->LearnNew : 0;
