@@ -91,6 +91,7 @@ void MakeComputerCoachOffers() {
     for (int id = 1; id <= count; ++id) {
         auto coach = std::make_unique<CCoach>();
         coach->Load(id);
+        coach->CoachId = id;  // saved back where he was read, whatever the record says
         if (coach->Available && !coach->Deleted) pool.Add(coach.release());
     }
     const std::int32_t direction = g_SortDescending;
