@@ -26,6 +26,7 @@ struct League {
         for (int i = 0; i < 3; ++i) team.PlayerSlots[i] = static_cast<std::uint16_t>(i + 1);  // player 4 is not ours
         plans.Plans.assign(4, CTrainingPlanRecord{});
     }
+    ~League() { g_Players.DeleteAll(); }
     CTeam team;
     CTrainingPlanSet plans;
 };
