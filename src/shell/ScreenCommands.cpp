@@ -23,9 +23,11 @@
 #include "shell/MainLoop.h"
 #include "shell/MainMenu.h"
 #include "shell/NewLeagueScreen.h"
+#include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/DraftScreen.h"
 #include "personnel/screens/FreeAgentAdminScreen.h"
 #include "personnel/screens/FreeAgentScreen.h"
+#include "personnel/screens/SpringTrainingScreen.h"
 #include "shell/OpenLeague.h"
 #include "shell/SeasonChange.h"
 #include "shell/TeamPassword.h"
@@ -91,20 +93,14 @@ bool RunInitialDraft() {
     return true;
 }
 
-// A period whose screen does not exist yet can only be closed, so that the
-// league can go on to its draft and its next season.
-bool OfferToClosePeriod(std::uint8_t& period, const char* notAvailable, const char* question) {
-    if (AskYesNo(notAvailable, question)) {
-        period = 0;
-        g_League.Save();
-    }
+bool RunCoachHiring() {
+    BuildMainMenu();
+    RunCoachHiringScreen();
     return true;
 }
 
 bool RunPersonnel() {
-    if (g_League.InCoachHiring)
-        return OfferToClosePeriod(g_League.InCoachHiring, "Coach hiring is not available yet.",
-                                  "Close the hiring period?");
+    if (g_League.InCoachHiring) return RunCoachHiring();
     if (g_League.InFreeAgency) {
         RunFreeAgentScreen();
         return true;
@@ -149,14 +145,9 @@ bool RunPlayerTrade() {
     return true;
 }
 
-// Until the training-plan screen arrives, the preseason's last phase can
-// only be cancelled, as that screen's "Cancel Spring Training" does, so that
-// a new year can start.
-bool CancelSpringTraining() {
-    if (AskYesNo("Spring training is not available yet.", "Cancel Spring Training?")) {
-        g_League.SpringTrainingOpen = 0;
-        g_League.Save();
-    }
+bool RunSpringTraining() {
+    BuildMainMenu();
+    RunSpringTrainingScreen();
     return true;
 }
 
@@ -164,9 +155,7 @@ using enum AfterCommand;
 
 // Screens still to come: 2005 the import of an old league, 2012 the league
 // leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
-// the record books, 2023 coach hiring, 2024 the HTML export, 2025 the spring
-// training screen (only its cancel for now); and the coach hiring screen
-// behind 2018 (only its closing for now).
+// the record books, 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -186,9 +175,9 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_INITIAL_DRAFT, RunInitialDraft, BackRedraws, false},
     {CMD_FREE_AGENTS, RunFreeAgentPool, BackRedraws, false},
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},
-    {CMD_COACHES_SCOUTS, nullptr, BackRedraws, false},
+    {CMD_COACHES_SCOUTS, RunCoachHiring, BackRedraws, false},
     {CMD_HTML_EXPORT, nullptr, Redraw, false},
-    {CMD_SPRING_TRAINING, CancelSpringTraining, Redraw, false},
+    {CMD_SPRING_TRAINING, RunSpringTraining, BackRedraws, false},
 };
 
 } // namespace

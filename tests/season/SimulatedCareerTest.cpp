@@ -8,7 +8,10 @@
 #include <string>
 
 #include "personnel/DraftPicks.h"
+#include "personnel/CoachHiring.h"
 #include "personnel/DraftState.h"
+#include "personnel/PeriodView.h"
+#include "personnel/TrainingPlans.h"
 #include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -106,12 +109,26 @@ TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndASe
     }
     EXPECT_GT(games, 0);
 
-    // The preseason as the computer finishes it: the amateur draft, then spring training closed.
+    // The preseason as the computer finishes it: the coaches hired, the
+    // amateur draft, the free-agent period closed, spring training run.
+    if (g_League.CoachSystemOn) {
+        ASSERT_EQ(g_League.InCoachHiring, 1);
+        FinishAllCoachRounds(NullPeriodView());
+        EXPECT_EQ(g_League.InCoachHiring, 0);
+        EXPECT_EQ(g_League.CoachHiringRound, 6);
+    }
     CDraftState draft;
     ASSERT_TRUE(draft.Load());
     CDraftPicks(draft).DraftToEnd();
     EXPECT_EQ(g_League.InDraft, 0);
-    g_League.SpringTrainingOpen = 0;
+    g_League.InFreeAgency = 0;
+    {
+        CTrainingPlanSet plans;
+        plans.Load();
+        RunSpringTraining(plans, NullPeriodView());
+        EXPECT_TRUE(plans.Save());
+    }
+    EXPECT_EQ(g_League.SpringTrainingOpen, 0);
 
     {
         CRecordBookVisit visit;

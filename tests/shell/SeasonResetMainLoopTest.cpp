@@ -65,12 +65,14 @@ TEST_F(SeasonResetMainLoopTest, SpringTrainingCanBeCancelledToStartTheSeason) {
     g_League.SpringTrainingOpen = 1;
     CMainScreen main;
     ClickPhaseButton(screen, main, CMD_SPRING_TRAINING);
-    ClickAndSettle(screen, 435, 460);  // Yes
+    ClickAndSettle(screen, 855, 701);  // "Cancel Spring Training" on the training plan screen
+    ClickAndSettle(screen, 435, 460);  // "ARE YOU SURE?" Yes
     QuitWithEscapes(screen);
 
     RunMainScreen(main);
 
-    EXPECT_TRUE(screen.HasText("Cancel Spring Training?"));
+    EXPECT_TRUE(screen.HasText("SPRING TRAINING"));
+    EXPECT_TRUE(screen.HasText("ARE YOU SURE?"));
     EXPECT_EQ(g_League.SpringTrainingOpen, 0);
     CLeague saved;
     saved.Load();

@@ -66,7 +66,8 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     EXPECT_EQ(g_League.InDraft, 1);
     screen.SaveScreen("next-year-preseason");
 
-    // Without a coach hiring screen the period can be closed, and the next one follows.
+    // The hiring screen finishes every round; Escape answers its question,
+    // closes the signing notices, leaves the screen and quits.
     if (!g_League.CoachSystemOn) return;
     g_ScreenCommand = 0;
     main.Draw();
@@ -74,11 +75,19 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     const CScreenButton& hiring = *main.Buttons[0];
     screen.ClearTexts();
     ClickAndSettle(screen, (hiring.Left + hiring.Right) / 2, (hiring.Top + hiring.Bottom) / 2);
-    ClickAndSettle(screen, 435, 459);  // "Close the hiring period?" Yes
-    QuitWithEscapes(screen);
+    ClickAndSettle(screen, 485, 700);  // "Finish all Rounds"
+    int escapes = 0;
+    screen.SetIdleInput([&] {
+        if (++escapes > 400) return false;
+        screen.Key(KEY_ESCAPE);
+        return true;
+    });
     RunMainScreen(main);
-    EXPECT_TRUE(screen.HasText("Coach hiring is not available yet."));
+    screen.SetIdleInput({});
+    EXPECT_TRUE(screen.HasText("SIGN COACHES/SCOUTS"));
+    EXPECT_TRUE(screen.HasText("The coaches hiring period is over!"));
     EXPECT_EQ(g_League.InCoachHiring, 0);
+    EXPECT_EQ(g_League.CoachHiringRound, 6);
     g_ScreenCommand = 0;
     main.Draw();
     EXPECT_TRUE(screen.HasText(g_League.InFreeAgency ? "Free Agent Draft" : "Amateur Draft"));

@@ -10,6 +10,10 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
+#include "display/Boxes.h"
+#include "personnel/screens/CoachEditor.h"
+#include "personnel/screens/CoachList.h"
+#include "personnel/screens/CoachPopups.h"
 #include "records/Coach.h"
 #include "records/League.h"
 #include "records/NameTables.h"
@@ -18,7 +22,9 @@
 
 namespace {
 
-constexpr int CMD_MOVE_BASE = 300;  // + role
+constexpr int CMD_RELEASE_BASE = 100;  // + role
+constexpr int CMD_EDIT_BASE = 200;     // + role
+constexpr int CMD_MOVE_BASE = 300;     // + role
 
 struct RolePanel {
     const char* Title;
@@ -40,8 +46,6 @@ std::pair<int, int> RoleSkills(const CCoach& c, int role) {
     if (role == STAFF_SCOUTING_DIRECTOR) return {c.ScoutHittersSkill, c.ScoutPitchersSkill};
     return {c.DevelopHittersSkill, c.DevelopPitchersSkill};
 }
-
-int SkillColour(int value) { return value <= 3 ? 2 : value <= 6 ? 6 : 10; }
 
 } // namespace
 
@@ -120,50 +124,45 @@ void CCoachesScreen::DrawRole(int role) {
         SetTextColourIndex(7);
         PaintText(panel.X + 10, y, label);
         PaintText(panel.X + 120, y, ":");
-        SetTextColourIndex(SkillColour(value));
+        SetSkillTextColour(value);
         PaintText(panel.X + 130, y, GetTenStepWord(value));
         y += 18;
     }
-    if (Team.IsHumanControlled || !g_League.ChallengeLeague) {
-        const int top = panel.Y + 290 - 25;
-        Buttons.Add(new CScreenButton(panel.X + 100, top, panel.X + 180, top + 18, CMD_MOVE_BASE + role, "Move"));
-    }
+    // Left to right: Release, Edit, Move; no Edit in a challenge league.
+    const int top = panel.Y + 290 - 25;
+    auto add = [&](int x, int command, const char* caption) {
+        Buttons.Add(new CScreenButton(x, top, x + 80, top + 18, command + role, caption));
+    };
+    const bool mayManage = Team.IsHumanControlled || !g_League.ChallengeLeague;
+    if (mayManage) add(panel.X + 10, CMD_RELEASE_BASE, "Release");
+    if (!g_League.ChallengeLeague) add(panel.X + 100, CMD_EDIT_BASE, "Edit");
+    if (mayManage) add(panel.X + 190, CMD_MOVE_BASE, "Move");
 }
 
 void CCoachesScreen::OnCommand(int command) {
-    if (command <= CMD_MOVE_BASE || command > CMD_MOVE_BASE + kStaffRoleCount) return;
-    const int role = command - CMD_MOVE_BASE;
-    if (MoveStaffRole(Team, role, ChooseStaffRole())) {
-        Team.Save(Team.TeamNumber);
+    const int base = command / 100 * 100;
+    const int role = command - base;
+    if (role < 1 || role > kStaffRoleCount) return;
+    if (base == CMD_RELEASE_BASE) {
+        if (AskYesNo("Are you sure?", "")) ReleaseStaff(Team, role);
         Team.LoadStaff();
+    } else if (base == CMD_EDIT_BASE) {
+        if (CCoach* coach = Team.FindStaff(role)) {
+            coach->CoachId = Team.StaffIds[role - 1];
+            EditCoach(*coach);
+            g_ScreenCommand = 0;
+        }
+        Team.LoadStaff();
+    } else if (base == CMD_MOVE_BASE) {
+        // A window closed on the job popup gives no job and moves nobody.
+        if (MoveStaffRole(Team, role, ChooseCoachJob(nullptr))) {
+            Team.Save(Team.TeamNumber);
+            Team.LoadStaff();
+        }
+    } else {
+        return;
     }
     Draw();
 }
 
-int ChooseStaffRole() {
-    CScreenButtonArray buttons;
-    SelectPanelTile(3);
-    DrawPanel(362, 250, 300, 250, 230);
-    SetFontNumber(3);
-    SetTextColourIndex(6);
-    SetTextAnchor(6);
-    PaintShadowText(512, 260, "Choose the new job:");
-    for (int role = 1; role <= kStaffRoleCount; ++role)
-        buttons.Add(new CScreenButton(392, 260 + 30 * role, 632, 282 + 30 * role, role, kRoles[role - 1].Title));
-    for (int i = 0; i < buttons.GetSize(); ++i) buttons[i]->Draw();
-    PresentBackBuffer();
-    int result = 0;
-    for (;;) {
-        g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleButtonsMouse(buttons);
-        if (g_ScreenCommand == 0 && PumpOneMessage() == KEY_ESCAPE) break;
-        if (g_ScreenCommand >= 1 && g_ScreenCommand <= kStaffRoleCount) {
-            result = g_ScreenCommand;
-            break;
-        }
-        if (g_ScreenCommand == CMD_QUIT || g_ScreenCommand == CMD_BACK) break;
-    }
-    buttons.DeleteAll();
-    g_ScreenCommand = 0;
-    return result;
-}
+void ReleaseStaff(CTeam& team, int role) { team.FireStaff(role); }

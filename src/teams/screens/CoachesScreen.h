@@ -1,6 +1,6 @@
 #pragma once
-// "Coaches & Scout": the six staff members of the team in six panels, and
-// moving one of them to another role.
+// "Coaches & Scout": the six staff members of the team in six panels;
+// releasing, editing or moving one of them to another role.
 #include "teams/screens/TeamPage.h"
 
 // The last season of a contract signed for `years` seasons from `year` on.
@@ -22,5 +22,6 @@ private:
     void DrawRole(int role);
 };
 
-// The role chosen in a small popup of the six roles, or 0.
-int ChooseStaffRole();
+// "Release": the staff member of the role leaves the team (he becomes
+// available, his contract cleared); coach and team are saved.
+void ReleaseStaff(CTeam& team, int role);

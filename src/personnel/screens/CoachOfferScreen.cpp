@@ -1,0 +1,232 @@
+#include "personnel/screens/CoachOfferScreen.h"
+
+#include <string>
+
+#include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/Input.h"
+#include "display/MainWindow.h"
+#include "display/Panels.h"
+#include "display/ScreenButton.h"
+#include "display/Text.h"
+#include "personnel/CoachHiring.h"
+#include "personnel/screens/CoachPopups.h"
+#include "records/Coach.h"
+#include "records/League.h"
+#include "records/NameTables.h"
+#include "records/Random.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "teams/Contracts.h"
+
+namespace {
+
+constexpr plat::Rect kUnderPopup{160, 150, 700, 500};
+constexpr int CMD_SALARY = 1, CMD_YEARS = 2, CMD_SUBMIT = 3;
+
+std::string DemandLine(const CCoach& c, const CTeam& team) {
+    switch (EvaluateCoachOffer(c, team, 0, 0)) {
+        case COACH_OFFER_DISLIKES_TEAM: return "I don't like your organization!";
+        case COACH_OFFER_WANTS_SMALLER: return "I want to work for a smaller organization!";
+        case COACH_OFFER_WANTS_WINNER: return "I want to work for a winning organization!";
+        default:
+            return "I would like $" + FormatThousands(GetCoachDemandSalary(c)) + ", for " +
+                   std::to_string(GetCoachDemandYears(c)) + " years.";
+    }
+}
+
+class CCoachOfferScreen {
+public:
+    CCoachOfferScreen(CTeam& team, CCoach& coach)
+        : Team(team), Coach(coach), SaveSurface(CreateVideoSurface(kUnderPopup.w, kUnderPopup.h)) {}
+    ~CCoachOfferScreen() { Buttons.DeleteAll(); }
+
+    void Draw();
+    void Run();
+
+private:
+    void Submit();
+    bool ChooseOpenJob(int& job);
+
+    CTeam& Team;
+    CCoach& Coach;
+    CScreenButtonArray Buttons;
+    int FocusIndex = 0;
+    int OfferSalary = 0;
+    int OfferYears = 0;
+    bool IsAccepted = false;
+    bool IsOfferMade = false;
+    bool IsBackgroundSaved = false;
+    plat::Surface SaveSurface;
+};
+
+void Label(int x, int y, const std::string& label, const std::string& value, int valueX) {
+    SetTextColourIndex(11);
+    PaintText(x, y, label);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintText(valueX, y, value);
+}
+
+void CCoachOfferScreen::Draw() {
+    BeginScreenUpdate();
+    if (!IsBackgroundSaved) {
+        FadeScreen();
+        if (SaveSurface) SaveSurface.CopyRect(g_BackBuffer, kUnderPopup, 0, 0);
+        IsBackgroundSaved = true;
+    } else if (SaveSurface) {
+        g_BackBuffer.CopyRect(SaveSurface, {0, 0, kUnderPopup.w, kUnderPopup.h}, kUnderPopup.x, kUnderPopup.y);
+    }
+    SelectPanelTile(1);
+    DrawFramedPanel(210, 180, 600, 410, 220);
+    SelectPanelTile(14);
+    DrawPanel(220, 190, 580, 40, 200);
+    SetText(2, 6, 6);
+    PaintShadowText(510, 195, "MAKE CONTRACT OFFER");
+    DrawPanel(220, 240, 580, 75, 230);
+    SetText(7, 6, 6);
+    PaintText(510, 243, ReadFixedBuffer(Coach.FirstName) + " " + ReadFixedBuffer(Coach.LastName));
+    SetText(5, COLOUR_WHITE, 0);
+    Label(320, 270, "Age: ", std::to_string(Coach.Age), 410);
+    Label(470, 270, "Occupation: ", GetCoachJobName(Coach.Job), 570);
+    Label(320, 290, "Experience: ", std::to_string(Coach.Experience), 410);
+    Label(470, 290, "Preference: ", GetCoachMotivation(Coach.Motivation), 570);
+
+    DrawPanel(320, 330, 380, 120, 200);
+    SetText(15, 6, 6);
+    PaintText(510, 340, ReadFixedBuffer(Team.Name) + " available money:  $" +
+                            FormatThousands(Team.GetSpendingRoom(false)));
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintText(510, 368, "CONTRACT OFFER");
+    Buttons.DeleteAll();
+    Buttons.Add(new CScreenButton(410, 393, 510, 413, CMD_SALARY, "Yearly Salary:"));
+    Buttons.Add(new CScreenButton(410, 418, 510, 438, CMD_YEARS, "Contract Length:"));
+    SetText(5, COLOUR_WHITE, 0);
+    PaintText(525, 395, "$" + FormatThousands(OfferSalary));
+    PaintText(525, 420, std::to_string(OfferYears) + " " + (OfferYears == 1 ? "Year" : "Years"));
+
+    DrawPanel(320, 458, 380, 50, 230);
+    SetText(5, 1, 6);
+    PaintText(510, 463, "Coach commentary:");
+    bool accepted = IsAccepted;
+    const std::string reply = CoachReplyLine(Coach, Team, OfferSalary, OfferYears, IsOfferMade, CoinFlip(), &accepted);
+    IsAccepted = accepted;
+    SetText(1, 0, 6);
+    PaintText(510, 483, reply);
+
+    if (g_League.InCoachHiring && OfferSalary > 0 && OfferYears > 0)
+        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_SUBMIT, "SUBMIT OFFER"));
+    else if (IsAccepted)
+        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_SUBMIT, "SIGN CONTRACT"));
+    Buttons.Add(new CScreenButton(410, 553, 610, 573, CMD_BACK, "Cancel"));
+    FocusIndex = 0;
+    Buttons[0]->Focus();
+    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
+    EndScreenUpdate();
+}
+
+void CCoachOfferScreen::Run() {
+    for (;;) {
+        g_ScreenCommand = 0;
+        if (PollLeftClick()) HandleButtonsMouse(Buttons);
+        if (g_ScreenCommand == 0) {
+            const int key = PumpOneMessage();
+            if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+            else HandleButtonKey(Buttons, FocusIndex, key);
+        }
+        const int command = g_ScreenCommand;
+        if (command == CMD_BACK || command == CMD_QUIT) break;
+        if (command == CMD_SALARY) {
+            const int amount = ReadTypedNumber(AskText("Enter amount of $ :", ""));
+            if (amount < 100000) ShowNotice("The minimum is $ 100.000 !", "");
+            else {
+                OfferSalary = amount;
+                if (OfferYears > 0) IsOfferMade = true;
+            }
+            Draw();
+        } else if (command == CMD_YEARS) {
+            const int years = ReadTypedNumber(AskText("Enter Number of Years :", ""));
+            if (years < 1) ShowNotice("The minimum is 1 year !", "");
+            else {
+                OfferYears = years;
+                if (OfferSalary > 0) IsOfferMade = true;
+            }
+            Draw();
+        } else if (command == CMD_SUBMIT) {
+            Submit();
+            break;
+        }
+    }
+    g_ScreenCommand = 0;
+}
+
+// A closed window in the job popup gives no job: the submission ends.
+bool CCoachOfferScreen::ChooseOpenJob(int& job) {
+    job = ChooseCoachJob(&Coach);
+    if (job < 1 || job > kStaffRoleCount) return false;
+    if (Team.StaffIds[job - 1] != 0) {
+        ShowNotice("This spot is already occupied!", "");
+        return false;
+    }
+    return true;
+}
+
+void CCoachOfferScreen::Submit() {
+    int job = 0;
+    if (!ChooseOpenJob(job)) return;
+    if (g_League.InCoachHiring) {
+        bool keepOthers = false;
+        for (const int id : CoachesOfferedJob(Team.TeamNumber, job)) {
+            if (id == Coach.CoachId) continue;
+            ShowNotice("You have already offered", "this job to another coach!");
+            if (AskYesNo("Withdraw other offer?", "(Clears current offer otherwise)")) {
+                CCoach other;
+                other.Load(id);
+                other.CoachId = id;
+                WithdrawCoachOffer(other);
+            } else {
+                keepOthers = true;
+            }
+        }
+        if (keepOthers) return;
+        if (EvaluateCoachOffer(Coach, Team, OfferSalary, OfferYears) == COACH_OFFER_ACCEPT) {
+            Coach.Salary = OfferSalary;
+            Coach.ContractYears = OfferYears;
+            Coach.OfferedRole = job;
+            Coach.OfferingTeam = Team.TeamNumber;
+            Coach.Save(Coach.CoachId);
+        }
+    } else {
+        // The sign button is offered only after an accepting reply.
+        Coach.Salary = OfferSalary;
+        Coach.ContractYears = OfferYears;
+        Coach.OfferingTeam = 0;
+        Team.HireStaff(job, Coach);
+        Team.LoadStaff();
+    }
+    if (!Team.CanAffordSalary(OfferSalary, false)) ShowNotice("You cannot afford this deal !", "");
+}
+
+} // namespace
+
+std::string CoachReplyLine(const CCoach& c, const CTeam& team, int salary, int years, bool offerMade, bool coin,
+                           bool* accepted) {
+    if (!offerMade || g_League.InCoachHiring) return DemandLine(c, team);
+    const int verdict = EvaluateCoachOffer(c, team, salary, years);
+    if (accepted) *accepted = verdict == COACH_OFFER_ACCEPT;
+    switch (verdict) {
+        case COACH_OFFER_ACCEPT: return "That is a fine offer!";
+        case COACH_OFFER_MORE_MONEY: return coin ? "I want more money!" : "The amount of $ is not enough!";
+        case COACH_OFFER_TOO_MANY_YEARS:
+            return coin ? "I don't want so many years!" : "I don't want to be tied up so long!";
+        case COACH_OFFER_DISLIKES_TEAM: return "I don't like your organization!";
+        case COACH_OFFER_WANTS_WINNER: return "I want to work for a winning organization!";
+        case COACH_OFFER_WANTS_SMALLER: return "I want to work for a smaller organization!";
+        default: return "";
+    }
+}
+
+void RunCoachOfferScreen(CTeam& team, CCoach& coach) {
+    CCoachOfferScreen screen(team, coach);
+    screen.Draw();
+    screen.Run();
+}

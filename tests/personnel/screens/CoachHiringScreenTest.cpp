@@ -1,0 +1,191 @@
+// The coach hiring screen driven as a user drives it, on a copy of the
+// shipped league in its hiring period, and the coach list's geometry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "display/Input.h"
+#include "personnel/CoachHiring.h"
+#include "personnel/screens/CoachHiringScreen.h"
+#include "personnel/screens/CoachList.h"
+#include "personnel/screens/CoachPopups.h"
+#include "platform/Random.h"
+#include "records/Coach.h"
+#include "records/FileNames.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "support/Headless.h"
+#include "support/ShippedLeagueCopy.h"
+
+namespace {
+
+TEST(CoachListLook, SkillColoursAndPreferenceWords) {
+    const int colours[11] = {2, 2, 2, 12, 12, 6, 6, 9, 9, 10, 10};
+    for (int skill = 0; skill <= 10; ++skill) EXPECT_EQ(SkillColourIndex(skill), colours[skill]) << skill;
+    const char* words[6] = {"", "Doesn't care.", "Money!", "Winning.", "Challenge.", ""};
+    for (int p = 0; p <= 5; ++p) EXPECT_EQ(GetCoachPreferenceShort(p), words[p]);
+    CCoach c;
+    CopyToFixedBuffer("Joe", c.FirstName);
+    CopyToFixedBuffer("McSmith", c.LastName);
+    EXPECT_EQ(CoachJobPopupTitle(&c), "SELECT POSITION FOR J. MCSMITH");
+    EXPECT_EQ(CoachJobPopupTitle(nullptr), "SELECT POSITION");
+}
+
+class CoachHiringScreenTest : public ShippedLeagueCopy {
+protected:
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+        std::filesystem::create_directories(LeagueSubPath(fname::kNewsFolder, ""));
+        plat::SeedRandom(4);
+        g_League.CoachSystemOn = 1;
+        g_League.InCoachHiring = 1;
+        g_League.CoachHiringRound = 1;
+        g_League.ComputerOffersMade = 0;
+    }
+
+    // Makes `count` free coaches from the first records (or new ones).
+    void FreeCoaches(int count) {
+        const int existing = LoadCoachCount();
+        for (int id = 1; id <= count; ++id) {
+            CCoach c;
+            if (id <= existing) c.Load(id);
+            c.CoachId = id;
+            c.Job = COACH_JOB_HITTING;
+            c.HittingCoachSkill = 5;
+            c.Motivation = 2;
+            c.Available = 1;
+            c.Deleted = 0;
+            c.Salary = c.OfferingTeam = c.ContractYears = 0;
+            c.Save(id);
+        }
+        // Everybody else keeps his job.
+        for (int id = count + 1; id <= existing; ++id) {
+            CCoach c;
+            c.Load(id);
+            c.Available = 0;
+            c.Save(id);
+        }
+        if (existing < count) SaveCoachCount(count);
+    }
+
+    HeadlessDisplay screen_;
+};
+
+TEST_F(CoachHiringScreenTest, ListGeometryForFewAndManyCoaches) {
+    struct Case {
+        int coaches, thumb;
+    };
+    for (const Case c : {Case{20, 360}, Case{50, 144}, Case{2000, 15}}) {
+        FreeCoaches(c.coaches);
+        CCoachList list(25, 200, 575, 20);
+        EXPECT_EQ(list.Count(), c.coaches);
+        EXPECT_EQ(list.ThumbSize, c.thumb) << c.coaches;
+        EXPECT_EQ(list.TrackLength, 360);
+        if (c.coaches == 50) {
+            list.PageDown();
+            EXPECT_EQ(list.TopIndex, 20);
+            list.PageDown();
+            EXPECT_EQ(list.TopIndex, 30);  // near the end: the last page
+        }
+        // A click right of the preference column's start names nobody.
+        list.TopIndex = 0;
+        EXPECT_EQ(list.HitTestAt(100, 215), list.Coaches[0]->CoachId);
+        EXPECT_EQ(list.HitTestAt(575 - 40, 215), 0);
+        EXPECT_EQ(list.HitTestAt(100, 205), 0);  // row edges excluded
+    }
+}
+
+TEST_F(CoachHiringScreenTest, AnOfferBecomesTheCoachsStandingOffer) {
+    FreeCoaches(3);
+    // The signing team: the first human-managed one, its hitting coach job vacant.
+    int signing = 1;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam t;
+        t.Load(n);
+        if (t.IsHumanControlled) {
+            signing = n;
+            break;
+        }
+    }
+    CTeam team;
+    team.Load(signing);
+    team.StaffIds[STAFF_HITTING_COACH - 1] = 0;
+    team.Save(signing);
+
+    screen_.RightClick(100, 215);   // the first coach
+    screen_.Click(460, 403);        // "Yearly Salary:"
+    screen_.Type("900000");
+    screen_.Key(KEY_ENTER);
+    screen_.Click(460, 428);        // "Contract Length:"
+    screen_.Type("3");
+    screen_.Key(KEY_ENTER);
+    screen_.Click(510, 535);        // "SUBMIT OFFER"
+    screen_.Click(510, 330);        // "Hitting Coach"
+    screen_.MoveMouse(300, 300);
+    screen_.Key(KEY_ESCAPE);        // leaves the screen
+    RunCoachHiringScreen();
+    EXPECT_EQ(g_ScreenCommand, 2010);
+    EXPECT_TRUE(screen_.HasText("MAKE CONTRACT OFFER"));
+    EXPECT_TRUE(screen_.HasText("SUBMIT OFFER"));
+    CCoach coach;
+    coach.Load(1);
+    EXPECT_EQ(coach.OfferingTeam, signing);
+    EXPECT_EQ(coach.OfferedRole, STAFF_HITTING_COACH);
+    EXPECT_EQ(coach.Salary, 900000);
+    EXPECT_EQ(coach.ContractYears, 3);
+    EXPECT_EQ(coach.Available, 1);
+    EXPECT_TRUE(screen_.HasText("OFFERED: " + ReadFixedBuffer(coach.FirstName) + " " + ReadFixedBuffer(coach.LastName) +
+                                ", Age: " + std::to_string(coach.Age) + " Years (" +
+                                std::to_string(coach.Experience) + " Exp)"));
+    screen_.SaveScreen("coach-hiring");
+}
+
+TEST_F(CoachHiringScreenTest, RoundCommandsInOrder) {
+    FreeCoaches(5);
+    screen_.Click(300, 700);  // "Finish Round" before the computer offered
+    screen_.MoveMouse(300, 300);
+    screen_.Key(KEY_ENTER);   // the notice
+    screen_.Click(115, 700);  // "Computer Offers"
+    screen_.MoveMouse(300, 300);
+    screen_.Key(KEY_ESCAPE);  // "made their offers?" Yes
+    screen_.Click(115, 700);  // again
+    screen_.MoveMouse(300, 300);
+    screen_.Key(KEY_ENTER);
+    screen_.Click(300, 700);  // "Finish Round"
+    screen_.MoveMouse(300, 300);
+    int escapes = 0;
+    screen_.SetIdleInput([&] {
+        if (++escapes > 50) return false;
+        screen_.Key(KEY_ESCAPE);  // signing notices, then the screen
+        return true;
+    });
+    RunCoachHiringScreen();
+    EXPECT_TRUE(screen_.HasText("The computer hasn't offered yet!"));
+    EXPECT_TRUE(screen_.HasText("The computer has already offered!"));
+    EXPECT_TRUE(screen_.HasText("Round: 2/5"));
+    EXPECT_EQ(g_League.CoachHiringRound, 2);
+    EXPECT_EQ(g_League.ComputerOffersMade, 0);
+}
+
+TEST_F(CoachHiringScreenTest, OutsideThePeriodThePoolIsAdministered) {
+    g_League.InCoachHiring = 0;
+    FreeCoaches(4);
+    screen_.Click(300, 725);  // "Delete all Coaches"
+    screen_.MoveMouse(300, 300);
+    screen_.Key(KEY_ESCAPE);  // "Are you sure ?" Yes
+    screen_.Key(KEY_ESCAPE);
+    RunCoachHiringScreen();
+    EXPECT_TRUE(screen_.HasText("Create Coach"));
+    EXPECT_FALSE(screen_.HasText("Round: 1/5"));
+    CCoachList list(25, 200, 575, 20);
+    EXPECT_EQ(list.Count(), 0);
+    CCoach c;
+    c.Load(1);
+    EXPECT_EQ(c.Deleted, 1);
+}
+
+} // namespace
