@@ -13,6 +13,7 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "personnel/screens/CoachPopups.h"
+#include "personnel/TeamNeeds.h"
 #include "personnel/screens/PeriodViews.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/GlobalPools.h"
@@ -193,6 +194,20 @@ void CSpringTrainingScreen::Draw() {
     g_DrawColour = 4;
     DrawLineSegment(715, 353, 995, 353);
     Paint(855, 358, "TEAM WEAKNESSES", 5, 0, 6);
+    {
+        // Computed on a copy of the team: the strengths sort its player list,
+        // which this screen shows in its own order.
+        CTeam scratch;
+        scratch.Load(TeamNumber);
+        ComputeTeamNeeds(scratch);
+        int y = 378;
+        for (const std::string& line : TeamWeaknessLines(g_TeamNeeds)) {
+            Paint(855, y, line, 1, 2, 6);
+            y += 15;
+        }
+        g_DrawColour = 4;
+        DrawLineSegment(715, y + 5, 995, y + 5);
+    }
     Buttons.Add(new CScreenButton(720, 550, 990, 580, CMD_SPRING_ASK_STAFF, "Ask Coaching Staff"));
     SelectPanelTile(14);
     DrawFramedPanel(710, 630, 290, 95, 220);
