@@ -56,12 +56,6 @@ constexpr SubPageButton kSubPageRow[] = {
     {PLAYER_SUBPAGE_RECORDS, 916, 986, "Records"},
 };
 
-const char* SubPageTitle(int subPage) {
-    for (const SubPageButton& b : kSubPageRow)
-        if (b.SubPage == subPage) return b.Caption;
-    return "";
-}
-
 } // namespace
 
 CPlayerScreen::CPlayerScreen(CPlayer& player, CTeam* team) : Player(&player), Team(team) {}
@@ -260,14 +254,12 @@ void CPlayerScreen::DrawPage() {
     case PLAYER_PAGE_GENERAL: DrawGeneralPage(); break;
     case PLAYER_PAGE_BATTING_STATS:
     case PLAYER_PAGE_PITCHING_STATS: DrawStatsPage(); break;
-    case PLAYER_PAGE_FIELDING_STATS: DrawPageNotAvailable("Fielding Stats"); break;
-    case PLAYER_PAGE_BATTING_RATINGS: DrawPageNotAvailable("Batting Ratings"); break;
-    default: DrawPageNotAvailable("Pitching Ratings"); break;
+    case PLAYER_PAGE_FIELDING_STATS: DrawFieldingStatsPage(*Player); break;
+    case PLAYER_PAGE_BATTING_RATINGS: DrawRatingsPage(false); break;
+    default: DrawRatingsPage(true); break;
     }
 }
 
-// The career and game-by-game sub-pages are drawn here; the others come
-// with the statistics pages.
 void CPlayerScreen::DrawStatsPage() {
     const bool batting = Page == PLAYER_PAGE_BATTING_STATS;
     if (SubPage == PLAYER_SUBPAGE_CAREER) {
@@ -275,22 +267,13 @@ void CPlayerScreen::DrawStatsPage() {
         else DrawCareerPitchingTable(*Player);
     } else if (SubPage == PLAYER_SUBPAGE_GAME_BY_GAME) {
         DrawLogViewer();
+    } else if (batting) {
+        DrawBattingStatsSubPage(*Player, SubPage);
     } else {
-        DrawPageNotAvailable(SubPageTitle(SubPage));
+        DrawPitchingStatsSubPage(*Player, SubPage);
     }
     for (const SubPageButton& b : kSubPageRow)
         AddButton(b.Left, 75, b.Right, 95, CMD_PLAYER_SUBPAGE_BASE + b.SubPage, b.Caption);
-}
-
-void DrawPageNotAvailable(const char* title) {
-    SelectPanelTile(14);
-    DrawPanel(150, 130, 780, 440, 200);
-    SetTextAnchor(6);
-    SetFontNumber(5);
-    SetTextColourIndex(7);
-    PaintShadowText(540, 150, title);
-    SetTextColourIndex(COLOUR_WHITE);
-    PaintShadowText(540, 330, "This page is not available yet.");
 }
 
 bool CPlayerScreen::ShowsExtensionOffer() const {
