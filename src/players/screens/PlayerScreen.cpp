@@ -9,6 +9,7 @@
 #include "display/Text.h"
 #include "players/GameLogFile.h"
 #include "players/PlayerEditor.h"
+#include "players/ScoutingReport.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "records/FileNames.h"
 #include "records/League.h"
@@ -69,8 +70,7 @@ void CPlayerScreen::CreateViewers() {
 
 void CPlayerScreen::Run() {
     CreateViewers();
-    // The scouting report comes with its writer; until then the viewer
-    // stays empty rather than showing another player's old report.
+    ShowScoutingReport();
     Draw();
     escapePressed_ = false;
     for (;;) {
@@ -143,6 +143,7 @@ void CPlayerScreen::OnCommand(int command) {
     } else if (command >= CMD_PLAYER_EDIT_BASE && command < CMD_PLAYER_EDIT_BASE + 100) {
         if (!EditorOn) return;
         EditPlayerField(*Player, command - CMD_PLAYER_EDIT_BASE, AskText);
+        ShowScoutingReport();
     } else {
         return;
     }
@@ -173,6 +174,13 @@ void CPlayerScreen::ChooseSubPage(int subPage) {
     if (Page == PLAYER_PAGE_BATTING_STATS) WriteBattingGameLog(*Player);
     else WritePitchingGameLog(*Player);
     LogViewer->LoadFile(LeaguePath(fname::kPlayerGameLog));
+}
+
+void CPlayerScreen::ShowScoutingReport() {
+    // A report that could not be written leaves the viewer empty rather
+    // than showing another player's old one.
+    const bool written = WriteScoutingReport(*Player);
+    ScoutingViewer->LoadFile(written ? LeaguePath(fname::kScoutingReport) : std::string());
 }
 
 void CPlayerScreen::OfferExtension() {

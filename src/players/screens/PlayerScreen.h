@@ -81,6 +81,8 @@ private:
     void OnCommand(int command);
     void ToggleEditor();
     void ChooseSubPage(int subPage);
+    // Writes the player's scouting report and loads it into its viewer.
+    void ShowScoutingReport();
     void OfferExtension();
     void Close();
 

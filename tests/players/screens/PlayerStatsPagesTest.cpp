@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayerScreenFixture.h"
+#include "players/ScoutingReport.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/NameTables.h"
 #include "records/TextHelpers.h"
@@ -220,6 +221,48 @@ TEST_F(PlayerStatsPages, RatingsPagesAndTheirEditButtons) {
     EXPECT_EQ(ButtonsWithCommands(160, 174), 15);
     EXPECT_EQ(TextAt(30, 185), "AVOIDING RUNS:");
     Screen().SaveScreen("player-pitching-ratings-editor");
+}
+
+// Every player of the league has a whole report. The pages index nothing
+// by the player's figures, so drawing every page for players spread over the
+// league (each one takes a tenth of a second headless) covers them.
+TEST_F(PlayerStatsPages, EveryPlayerOfTheLeague) {
+    if (!Loaded()) return;
+    const ScoutingAwardNames awards{"Pitcher Award", "Batter Award"};
+    std::vector<CPlayer*> players;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (CPlayer* p = g_Players.GetAt(i); p && !p->HoldsNoPlayer()) players.push_back(p);
+    ASSERT_GT(players.size(), 100u);
+    for (const CPlayer* p : players) {
+        const std::string text = ScoutingReportText(*p, awards);
+        ASSERT_EQ(text.rfind("5Scouting Report on ", 0), 0u) << p->PlayerId;
+        ASSERT_NE(text.find(" : \n\n1 "), std::string::npos) << p->PlayerId;
+    }
+    ASSERT_TRUE(WriteScoutingReport(*players.front()));
+    const std::size_t step = players.size() / 12;
+    for (std::size_t i = 0; i < players.size(); i += step) {
+        CPlayer& p = *players[i];
+        for (int sub = PLAYER_SUBPAGE_OVERALL; sub <= PLAYER_SUBPAGE_MINORS; ++sub) {
+            DrawBattingStatsSubPage(p, sub);
+            DrawPitchingStatsSubPage(p, sub);
+        }
+        DrawFieldingStatsPage(p);
+        DrawScreen(p, PLAYER_PAGE_BATTING_RATINGS, 1, true);
+        DrawScreen(p, PLAYER_PAGE_PITCHING_RATINGS, 1, true);
+    }
+}
+
+TEST_F(PlayerStatsPages, ScreenShowsTheScoutingReport) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    Screen().Key(KEY_ESCAPE);
+    ShowPlayerScreen(p, &Team());
+    const std::string report = ReadFile(LeaguePath(fname::kScoutingReport));
+    const std::string heading = "Scouting Report on " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
+    EXPECT_NE(report.find(heading), std::string::npos);
+    bool shown = false;
+    for (const DrawnText& t : Screen().Texts()) shown = shown || t.Text.find(heading) != std::string::npos;
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
