@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kPlayerOfTheGameAward = 6;
+constexpr int kPlayerOfTheGameAward = AWARD_PLAYER_OF_THE_GAME;
 
 double GameScore(const CGame& game, const CPlayer& p, int side) {
     double bonus = game.IsLeading(side) ? 2 : 0;

@@ -27,6 +27,12 @@ enum PositionCode : int {
 inline constexpr int kInjuryCareerOver = 254;
 inline constexpr int kInjuryOutForSeason = 255;
 
+// Counters of CPlayer::Awards ([5] is unused).
+enum PlayerAwardCounter : int {
+    AWARD_PITCHER_OF_MONTH = 0, AWARD_BATTER_OF_MONTH = 1, AWARD_PITCHER_OF_WEEK = 2,
+    AWARD_BATTER_OF_WEEK = 3, AWARD_OF_THE_YEAR = 4, AWARD_PLAYER_OF_THE_GAME = 6
+};
+
 // Game status codes.
 enum GameStatusCode : std::uint8_t {
     GAMESTATUS_AVAILABLE = 0, GAMESTATUS_IN_GAME = 1, GAMESTATUS_REMOVED = 2, GAMESTATUS_EJECTED = 3,

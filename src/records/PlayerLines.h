@@ -174,7 +174,8 @@ struct SplitPitchingLine {
     std::uint8_t CompleteGames;
     std::uint8_t Shutouts;
     std::uint8_t RunsBattedIn;
-    std::uint8_t Unused60[2];
+    std::uint8_t SacrificeHits;   // allowed
+    std::uint8_t SacrificeFlies;  // allowed
     std::uint8_t Games;
     std::uint8_t GamesStarted;
 };

@@ -14,11 +14,10 @@
 
 namespace {
 
-// Counters of CPlayer::Awards.
-constexpr int kPitcherOfMonthAward = 0;
-constexpr int kBatterOfMonthAward = 1;
-constexpr int kPitcherOfWeekAward = 2;
-constexpr int kBatterOfWeekAward = 3;
+constexpr int kPitcherOfMonthAward = AWARD_PITCHER_OF_MONTH;
+constexpr int kBatterOfMonthAward = AWARD_BATTER_OF_MONTH;
+constexpr int kPitcherOfWeekAward = AWARD_PITCHER_OF_WEEK;
+constexpr int kBatterOfWeekAward = AWARD_BATTER_OF_WEEK;
 
 constexpr int kFirstAwardMonth = 5;  // May 1 names April's winners
 constexpr int kLastAwardMonth = 10;  // October 1 names September's

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kYearAwardCount = 4;  // index of the pitcher-or-batter-of-the-year counter
+constexpr int kYearAwardCount = AWARD_OF_THE_YEAR;
 constexpr int kRookieSeasons = 3;
 constexpr int kRookieAtBatsBefore = 130;
 constexpr int kRookieInningsBefore = 25;

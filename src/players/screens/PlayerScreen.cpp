@@ -9,6 +9,7 @@
 #include "display/Text.h"
 #include "players/GameLogFile.h"
 #include "players/PlayerEditor.h"
+#include "players/ScoutingReport.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "records/FileNames.h"
 #include "records/League.h"
@@ -56,12 +57,6 @@ constexpr SubPageButton kSubPageRow[] = {
     {PLAYER_SUBPAGE_RECORDS, 916, 986, "Records"},
 };
 
-const char* SubPageTitle(int subPage) {
-    for (const SubPageButton& b : kSubPageRow)
-        if (b.SubPage == subPage) return b.Caption;
-    return "";
-}
-
 } // namespace
 
 CPlayerScreen::CPlayerScreen(CPlayer& player, CTeam* team) : Player(&player), Team(team) {}
@@ -75,8 +70,7 @@ void CPlayerScreen::CreateViewers() {
 
 void CPlayerScreen::Run() {
     CreateViewers();
-    // The scouting report comes with its writer; until then the viewer
-    // stays empty rather than showing another player's old report.
+    ShowScoutingReport();
     Draw();
     escapePressed_ = false;
     for (;;) {
@@ -149,6 +143,7 @@ void CPlayerScreen::OnCommand(int command) {
     } else if (command >= CMD_PLAYER_EDIT_BASE && command < CMD_PLAYER_EDIT_BASE + 100) {
         if (!EditorOn) return;
         EditPlayerField(*Player, command - CMD_PLAYER_EDIT_BASE, AskText);
+        ShowScoutingReport();
     } else {
         return;
     }
@@ -179,6 +174,13 @@ void CPlayerScreen::ChooseSubPage(int subPage) {
     if (Page == PLAYER_PAGE_BATTING_STATS) WriteBattingGameLog(*Player);
     else WritePitchingGameLog(*Player);
     LogViewer->LoadFile(LeaguePath(fname::kPlayerGameLog));
+}
+
+void CPlayerScreen::ShowScoutingReport() {
+    // A report that could not be written leaves the viewer empty rather
+    // than showing another player's old one.
+    const bool written = WriteScoutingReport(*Player);
+    ScoutingViewer->LoadFile(written ? LeaguePath(fname::kScoutingReport) : std::string());
 }
 
 void CPlayerScreen::OfferExtension() {
@@ -260,14 +262,12 @@ void CPlayerScreen::DrawPage() {
     case PLAYER_PAGE_GENERAL: DrawGeneralPage(); break;
     case PLAYER_PAGE_BATTING_STATS:
     case PLAYER_PAGE_PITCHING_STATS: DrawStatsPage(); break;
-    case PLAYER_PAGE_FIELDING_STATS: DrawPageNotAvailable("Fielding Stats"); break;
-    case PLAYER_PAGE_BATTING_RATINGS: DrawPageNotAvailable("Batting Ratings"); break;
-    default: DrawPageNotAvailable("Pitching Ratings"); break;
+    case PLAYER_PAGE_FIELDING_STATS: DrawFieldingStatsPage(*Player); break;
+    case PLAYER_PAGE_BATTING_RATINGS: DrawRatingsPage(false); break;
+    default: DrawRatingsPage(true); break;
     }
 }
 
-// The career and game-by-game sub-pages are drawn here; the others come
-// with the statistics pages.
 void CPlayerScreen::DrawStatsPage() {
     const bool batting = Page == PLAYER_PAGE_BATTING_STATS;
     if (SubPage == PLAYER_SUBPAGE_CAREER) {
@@ -275,22 +275,13 @@ void CPlayerScreen::DrawStatsPage() {
         else DrawCareerPitchingTable(*Player);
     } else if (SubPage == PLAYER_SUBPAGE_GAME_BY_GAME) {
         DrawLogViewer();
+    } else if (batting) {
+        DrawBattingStatsSubPage(*Player, SubPage);
     } else {
-        DrawPageNotAvailable(SubPageTitle(SubPage));
+        DrawPitchingStatsSubPage(*Player, SubPage);
     }
     for (const SubPageButton& b : kSubPageRow)
         AddButton(b.Left, 75, b.Right, 95, CMD_PLAYER_SUBPAGE_BASE + b.SubPage, b.Caption);
-}
-
-void DrawPageNotAvailable(const char* title) {
-    SelectPanelTile(14);
-    DrawPanel(150, 130, 780, 440, 200);
-    SetTextAnchor(6);
-    SetFontNumber(5);
-    SetTextColourIndex(7);
-    PaintShadowText(540, 150, title);
-    SetTextColourIndex(COLOUR_WHITE);
-    PaintShadowText(540, 330, "This page is not available yet.");
 }
 
 bool CPlayerScreen::ShowsExtensionOffer() const {

@@ -16,6 +16,7 @@
 #include "records/ItemArray.h"
 
 class CPlayer;
+struct FieldingLine;
 class CTeam;
 
 // Command codes of the screen (1-6 are the page tabs).
@@ -80,6 +81,8 @@ private:
     void OnCommand(int command);
     void ToggleEditor();
     void ChooseSubPage(int subPage);
+    // Writes the player's scouting report and loads it into its viewer.
+    void ShowScoutingReport();
     void OfferExtension();
     void Close();
 
@@ -89,6 +92,7 @@ private:
     void DrawPage();
     void DrawGeneralPage();
     void DrawStatsPage();
+    void DrawRatingsPage(bool pitching);
     void DrawContractPanel();
     bool ShowsExtensionOffer() const;
 
@@ -103,5 +107,10 @@ void ShowPlayerScreen(CPlayer& player, CTeam* team, int page = PLAYER_PAGE_GENER
 // The career sub-pages of the two statistics pages.
 void DrawCareerBattingTable(const CPlayer& player);
 void DrawCareerPitchingTable(const CPlayer& player);
-// A page whose contents come later: its title and a line saying so.
-void DrawPageNotAvailable(const char* title);
+// The other sub-pages of the two statistics pages (overall, situational,
+// postseason, streaks, records, minors), and the fielding page.
+void DrawBattingStatsSubPage(const CPlayer& player, int subPage);
+void DrawPitchingStatsSubPage(const CPlayer& player, int subPage);
+void DrawFieldingStatsPage(const CPlayer& player);
+// "12 of 40, 30.0 pct.": a catcher's runners thrown out of this season.
+std::string CatcherThrowOutText(const FieldingLine& line);

@@ -87,7 +87,7 @@ TEST_F(PlayerScreenUse, EveryTabAndTheCareerAndGameLogSubPages) {
     Screen().RightClick(500, 300);
     ShowPlayerScreen(p, &Team());
     EXPECT_EQ(g_ScreenCommand, 0);
-    EXPECT_TRUE(Screen().HasText("This page is not available yet."));
+    EXPECT_TRUE(Screen().HasText("AVOIDING RUNS:"));
     EXPECT_TRUE(Screen().HasText("Fielding Stats"));
     EXPECT_TRUE(Screen().HasText("Career Batting Stats:"));
     EXPECT_TRUE(Screen().HasText("Total"));
