@@ -22,6 +22,8 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "reports/FreeAgentReports.h"
+#include "reports/ReportFile.h"
 #include "teams/RosterLevels.h"
 #include "teams/ScoutingView.h"
 
@@ -130,13 +132,14 @@ void CDraftScreen::DrawPreDraftPage() {
     const std::pair<int, const char*> bottom[] = {{CMD_DRAFT_RANDOM_ORDER, "Random Draft Order"},
                                                   {CMD_DRAFT_CUSTOM_ORDER, "Custom Draft Order"},
                                                   {CMD_DRAFT_LOG, "Draft Log"},
+                                                  {CMD_DRAFT_REPORT, "Available Players Report"},
                                                   {CMD_DRAFT_RESET, "Reset Draft"},
                                                   {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT"}};
     // The report of the available players comes with the text reports.
     int x = 30;
     for (auto [command, caption] : bottom) {
         Buttons.Add(new CScreenButton(x, kBottomButtonsY, x + 150, kBottomButtonsY + 30, command, caption));
-        x += command == CMD_DRAFT_LOG ? 328 : 164;
+        x += 164;
     }
     SelectPanelTile(1);
     DrawPanel(210, 150, 600, 530, 200);
@@ -187,6 +190,7 @@ void CDraftScreen::DrawDraftPage() {
         {174, 170, CMD_DRAFT_AUTODRAFT, "Autodraft until Human Team"},
         {358, 150, CMD_DRAFT_FINISH, "Computer finish Draft"},
         {522, 150, CMD_DRAFT_VIEW_LOG, "Draft Log"},
+        {686, 150, CMD_DRAFT_REPORT, "Available Players Report"},
         {850, 150, CMD_BACK, "Pre-Draft Screen"},
     };
     for (const auto& b : bottom)
@@ -320,6 +324,9 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_LOG:
     case CMD_DRAFT_VIEW_LOG: ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "draftlog.txt"), "Draft Log"); break;
+    case CMD_DRAFT_REPORT:
+        ShowTextViewer(WriteFreeAgentsReport(State->IsAmateur != 0) ? ReportFilePath() : std::string(), "Free Agents");
+        break;
     case CMD_DRAFT_RESET:
         if (State->IsAmateur) ShowNotice("Not allowed in rookie-draft!", "");
         else ResetDraft();

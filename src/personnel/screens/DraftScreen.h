@@ -22,6 +22,7 @@ inline constexpr int CMD_DRAFT_COMPUTER_PICK = 202;
 inline constexpr int CMD_DRAFT_FINISH = 203;
 inline constexpr int CMD_DRAFT_VIEW_LOG = 204;
 inline constexpr int CMD_DRAFT_AUTODRAFT = 205;
+inline constexpr int CMD_DRAFT_REPORT = 206;
 inline constexpr int CMD_DRAFT_MODE = 208;
 inline constexpr int CMD_DRAFT_SIDE_PANEL = 300;
 inline constexpr int CMD_DRAFT_FILTER_BASE = 500;  // + draft position code; 500 all players
