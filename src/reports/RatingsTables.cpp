@@ -1,5 +1,6 @@
 #include "reports/RatingsTables.h"
 
+#include "game/stats/GameText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "reports/ReportFile.h"
@@ -75,7 +76,7 @@ void WriteRatingsSection(CReportText& report, const RatingsSection& section, con
         const CPlayer& p = *players[i];
         if ((p.IsPitcher != 0) != pitchers) continue;
         const std::string lead = layout.Ranked ? "  " + Count(i + 1) + ") " : "  ";
-        report.Line(PlayerLinkCell(p, lead + InitialDotLastName(p), layout.NameWidth) + Count(p.Age) + " " +
+        report.Line(PlayerLinkCell(p, lead + InitialAndLastName(p), layout.NameWidth) + Count(p.Age) + " " +
                     RatingsCells(p, layout, pitchers));
     }
 }

@@ -10,12 +10,8 @@ std::string ReportFilePath() { return LeagueSubPath(fname::kNewsFolder, "report.
 
 bool CReportText::Save() const { return plat::SaveFileAtomically(ReportFilePath(), text_); }
 
-std::string InitialAndLastName(const CPlayer& player) {
+std::string InitialBlankLastName(const CPlayer& player) {
     return ReadFixedBuffer(player.FirstName).substr(0, 1) + " " + ReadFixedBuffer(player.LastName);
-}
-
-std::string InitialDotLastName(const CPlayer& player) {
-    return ReadFixedBuffer(player.FirstName).substr(0, 1) + ". " + ReadFixedBuffer(player.LastName);
 }
 
 std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width) {
@@ -23,7 +19,7 @@ std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, st
 }
 
 std::string StatNameCell(const CPlayer& player, std::size_t width) {
-    return PlayerLinkCell(player, "   " + InitialAndLastName(player), width);
+    return PlayerLinkCell(player, "   " + InitialBlankLastName(player), width);
 }
 
 std::string InningsText(int whole, int thirds) { return Count(whole) + "." + Count(thirds); }

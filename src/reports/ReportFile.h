@@ -31,9 +31,9 @@ private:
     std::string text_;
 };
 
-// "J Smith" and "J. Smith": the first letter of the first name and the last name.
-std::string InitialAndLastName(const CPlayer& player);
-std::string InitialDotLastName(const CPlayer& player);
+// "J Smith": the first letter of the first name, a blank and the last name
+// (the dotted "J. Smith" is InitialAndLastName of game/stats/GameText.h).
+std::string InitialBlankLastName(const CPlayer& player);
 // A player's name cell: the hidden link to his page, the visible text and
 // the closing mark, padded to the cell's width counted with the hidden part.
 std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMinimumSalary = 100'000;
 
-std::string NameCell(const CPlayer& p) { return PadRight("3   " + InitialAndLastName(p), 18); }
+std::string NameCell(const CPlayer& p) { return PadRight("3   " + InitialBlankLastName(p), 18); }
 std::string MoneyCell(int amount) { return PadLeft("$ " + FormatThousands(amount), 15) + "      "; }
 
 // A player in his last year below four seasons at the minimum salary is
