@@ -14,12 +14,13 @@
 #include "display/Text.h"
 #include "display/TextViewer.h"
 #include "personnel/CoachHiring.h"
-#include "personnel/CoachReports.h"
 #include "personnel/screens/CoachEditor.h"
 #include "personnel/screens/CoachOfferScreen.h"
 #include "personnel/screens/CoachPopups.h"
 #include "personnel/screens/PeriodViews.h"
 #include "players/CoachGeneration.h"
+#include "reports/CoachReports.h"
+#include "reports/ReportFile.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -364,8 +365,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             RebuildList();
             return;
         case CMD_COACH_REPORT:
-            WriteAvailableCoachesReport();
-            ShowTextViewer(CoachReportPath(), "Coaches/Scouts");
+            ShowTextViewer(WriteAvailableCoachesReport() ? ReportFilePath() : std::string(), "Coaches/Scouts");
             Draw();
             return;
         case CMD_COACH_SIGNINGS_LOG:
@@ -373,8 +373,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             Draw();
             return;
         case CMD_COACH_OFFERS_REPORT:
-            WriteCoachOffersReport();
-            ShowTextViewer(CoachReportPath(), "Offers");
+            ShowTextViewer(WriteCoachOffersReport() ? ReportFilePath() : std::string(), "Offers");
             Draw();
             return;
         case CMD_COACH_VIEW_BASE + COACH_VIEW_COACHING:

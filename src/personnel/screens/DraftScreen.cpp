@@ -23,6 +23,8 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "reports/FreeAgentReports.h"
+#include "reports/ReportFile.h"
 #include "teams/RosterLevels.h"
 #include "teams/ScoutingView.h"
 
@@ -323,10 +325,7 @@ void CDraftScreen::OnCommand(int command) {
     case CMD_DRAFT_LOG:
     case CMD_DRAFT_VIEW_LOG: ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "draftlog.txt"), "Draft Log"); break;
     case CMD_DRAFT_REPORT:
-        if (WriteFreeAgentsReportFile(State->IsAmateur != 0))
-            ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "report.txt"), "Free Agents");
-        else
-            ShowNotice("The available players report", "is not available yet.");
+        ShowTextViewer(WriteFreeAgentsReport(State->IsAmateur != 0) ? ReportFilePath() : std::string(), "Free Agents");
         break;
     case CMD_DRAFT_RESET:
         if (State->IsAmateur) ShowNotice("Not allowed in rookie-draft!", "");

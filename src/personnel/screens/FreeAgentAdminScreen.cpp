@@ -13,6 +13,8 @@
 #include "display/TextViewer.h"
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
+#include "reports/FreeAgentReports.h"
+#include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "players/screens/CreatePlayerDialog.h"
@@ -171,8 +173,7 @@ void CFreeAgentAdminScreen::OnCommand(int command) {
         break;
     case CMD_POOL_DELETE_ALL: DeleteAllFreeAgents(); break;
     case CMD_POOL_REPORT:
-        if (WriteFreeAgentsReportFile(false)) ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "report.txt"), "Free Agents");
-        else ShowNotice("The free agents report", "is not available yet.");
+        ShowTextViewer(WriteFreeAgentsReport(false) ? ReportFilePath() : std::string(), "Free Agents");
         break;
     default:
         if (command >= CMD_FILTER_BASE && command <= CMD_FILTER_LAST) {

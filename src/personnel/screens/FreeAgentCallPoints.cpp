@@ -1,5 +1,4 @@
 #include "personnel/screens/FreeAgentCallPoints.h"
 
-// The text reports and the historical import are not built yet.
-bool WriteFreeAgentsReportFile(bool /*rookies*/) { return false; }
+// The historical import is not built yet.
 bool ImportPlayerFromDatabase() { return false; }

@@ -13,6 +13,8 @@
 #include "personnel/FreeAgency.h"
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
+#include "reports/FreeAgentReports.h"
+#include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "players/screens/PlayerScreen.h"
@@ -153,8 +155,7 @@ void CFreeAgentScreen::OnCommand(int command) {
         ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "creport.txt"), "Best Offers");
         break;
     case CMD_FA_REPORT:
-        if (WriteFreeAgentsReportFile(false)) ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "report.txt"), "Free Agents");
-        else ShowNotice("The free agents report", "is not available yet.");
+        ShowTextViewer(WriteFreeAgentsReport(false) ? ReportFilePath() : std::string(), "Free Agents");
         break;
     default:
         if (command >= CMD_FILTER_BASE && command <= CMD_FILTER_LAST) {

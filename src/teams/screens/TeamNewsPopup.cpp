@@ -81,7 +81,7 @@ void CTeamNewsPopup::ShowSection(int command) {
         if (s.Command != command || command == 0) continue;
         if (s.Log) Page->LoadFile(TeamLogPath(s.Log, TeamNumber));
         else if (WriteTeamReport(s.Report, *Team)) Page->LoadFile(TeamReportPath());
-        else Page->LoadFile("");  // a report not yet written by the program: an empty page
+        else Page->LoadFile("");  // the report could not be written: an empty page
         Page->FirstLine = 0;
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The team reports the team pages show: each rewrites "news/report.txt" of
-// the league folder for one team. Returns false, writing nothing, while the
-// report is not part of the program.
+// the league folder for one team (reports/TeamReportWriters.h). Returns
+// false, the file unchanged, when it cannot be written.
 #include <string>
 
 class CTeam;
@@ -12,5 +12,5 @@ bool WriteTeamReport(TeamReport report, CTeam& team);
 // The path of "news/report.txt".
 std::string TeamReportPath();
 // Writes the report and shows it in the text viewer under the title (an
-// empty page while the report is not written by the program).
+// empty page when it could not be written).
 void ShowTeamReport(TeamReport report, CTeam& team, const std::string& title);

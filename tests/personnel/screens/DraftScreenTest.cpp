@@ -19,7 +19,7 @@ namespace {
 
 // The bottom buttons of the pre-draft and draft pages.
 constexpr int kBottomY = 725;
-constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kContinueX = 925;
+constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kReportX = 597, kContinueX = 925;
 constexpr int kFinishX = 433;
 // The first row of the draftable players.
 constexpr int kRowX = 200, kFirstRowY = 215;
@@ -60,6 +60,17 @@ TEST_F(DraftScreenTest, TheOrderCanBeDrawnAgainOrChosenPickByPick) {
     EXPECT_TRUE(screen_.HasText("DRAFT ORDER"));
     EXPECT_TRUE(screen_.HasText("Choose Pick 1 :"));
     screen_.SaveScreen("draft_custom_order");
+}
+
+TEST_F(DraftScreenTest, TheAvailablePlayersReportListsTheFreeAgents) {
+    screen_.Click(kReportX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // closes the viewer
+    RunScreen();
+    EXPECT_TRUE(screen_.HasText("Available Players Report"));
+    EXPECT_TRUE(screen_.HasText("Free Agents"));
+    EXPECT_TRUE(screen_.HasText("  FREE AGENTS : "));  // the page draws a blank behind each line
+    EXPECT_TRUE(screen_.HasText("  BATTERS :  "));
+    screen_.SaveScreen("draft_available_players");
 }
 
 TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {

@@ -132,4 +132,20 @@ TEST_F(FrontOfficeScreenTest, LeavingPlayersFollowTheirRule) {
     EXPECT_FALSE(Screen().HasText(ShortPlayerName(three)) && ShortPlayerName(three) != ShortPlayerName(four));
 }
 
+TEST_F(FrontOfficeScreenTest, SalaryAndFinancialReportsOpenInTheViewer) {
+    if (!Loaded()) return;
+    const std::string name = ReadFixedBuffer(Team().Name);
+    CFrontOfficeScreen page(Team());
+    Screen().Click(510, 677);  // "Player Salaries"
+    Screen().Key(KEY_ESCAPE);  // closes the viewer
+    Screen().Click(510, 707);  // "Financial Report"
+    Screen().Key(KEY_ESCAPE);
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_TRUE(Screen().HasText(name + " Salaries"));
+    EXPECT_TRUE(Screen().HasText("  " + name + " Salary Report : "));
+    EXPECT_TRUE(Screen().HasText(name + " Financials"));
+    EXPECT_TRUE(Screen().HasText("   " + name + " This Season (Last Year): "));
+}
+
 } // namespace

@@ -42,6 +42,28 @@ TEST_F(TeamNewsPopupTest, AMissingLogGivesAnEmptyPage) {
     EXPECT_LE(popup.Page->Count(), 2);
 }
 
+// Every report of the section menu fills the page; the page draws each
+// line with a blank behind it.
+TEST_F(TeamNewsPopupTest, ReportSectionsShowTheirWrittenReports) {
+    if (!Loaded()) return;
+    const std::string name = ReadFixedBuffer(Team().Name);
+    const struct { int command; std::string title; } reports[] = {
+        {104, "  " + name + " Batting Report : "},   {105, "  " + name + " Pitching Report : "},
+        {106, "  " + name + " Fielding Report : "},  {108, "   " + name + " MINOR LEAGUE REPORT : "},
+        {110, "  " + name + " " + ReadFixedBuffer(Team().Nickname) + " Report : "},
+        {111, "  RATINGS REPORT : "},                {112, "  TOP 10 PROSPECTS "},
+    };
+    CTeamNewsPopup popup(kTeam);
+    for (const auto& r : reports) {
+        Screen().ClearTexts();
+        popup.ShowSection(r.command);
+        popup.Draw();
+        EXPECT_GT(popup.Page->Count(), 10) << r.command;
+        EXPECT_TRUE(Screen().HasText(r.title)) << r.title;
+        if (r.command == 110) Screen().SaveScreen("team-roster-report");
+    }
+}
+
 TEST_F(TeamNewsPopupTest, PositionPickerWithoutPitcherAndDhShowsNineButtonsFromTheCatcher) {
     if (!Loaded()) return;
     Screen().MoveMouse(700, 300);

@@ -1,0 +1,30 @@
+#pragma once
+// The ratings tables of the free-agent, team ratings and top prospects
+// reports: actual ratings or talent, each in a batter and a pitcher form.
+#include <cstddef>
+#include <string>
+
+#include "records/ItemArray.h"
+
+class CReportText;
+
+enum class RatingsKind { Actual, Talent };
+
+struct RatingsSection {
+    const char* Title;    // "6  BATTERS : "
+    const char* Group;    // the line over the rating columns
+    const char* Columns;  // the column heads
+};
+
+struct RatingsLayout {
+    RatingsKind Kind;
+    std::size_t NameWidth;       // 35 actual, 28 talent, 33 top prospects
+    std::size_t RangeWidth = 5;  // 2 in the possible free agents report
+    bool Ranked = false;         // the place in the list stands before the name
+    int MaxEntries = -1;         // only the first entries of the list (-1: all)
+};
+
+// The section's three head lines, then a row for each listed pitcher (or
+// batter) in list order.
+void WriteRatingsSection(CReportText& report, const RatingsSection& section, const RatingsLayout& layout,
+                         const CPlayerArray& players, bool pitchers);

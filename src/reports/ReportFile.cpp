@@ -1,0 +1,25 @@
+#include "reports/ReportFile.h"
+
+#include "platform/AtomicFile.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/TextHelpers.h"
+
+std::string ReportFilePath() { return LeagueSubPath(fname::kNewsFolder, "report.txt"); }
+
+bool CReportText::Save() const { return plat::SaveFileAtomically(ReportFilePath(), text_); }
+
+std::string InitialBlankLastName(const CPlayer& player) {
+    return ReadFixedBuffer(player.FirstName).substr(0, 1) + " " + ReadFixedBuffer(player.LastName);
+}
+
+std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width) {
+    return PadRight(PlayerLink(player.PlayerId) + visible + "\xA7", width);
+}
+
+std::string StatNameCell(const CPlayer& player, std::size_t width) {
+    return PlayerLinkCell(player, "   " + InitialBlankLastName(player), width);
+}
+
+std::string InningsText(int whole, int thirds) { return Count(whole) + "." + Count(thirds); }
