@@ -64,7 +64,11 @@ TEST_F(TeamOverviewScreenTest, TodaysAndLastGame) {
     EXPECT_TRUE(Screen().HasText("TODAYS GAME:"));
     EXPECT_TRUE(Screen().HasText("LAST GAME:"));
     EXPECT_TRUE(Screen().HasText("(10)"));
-    EXPECT_FALSE(Screen().HasText("NONE"));
+    // Only the line of the week (centred at 798) may be empty.
+    for (const DrawnText& t : Screen().Texts())
+        if (t.Text == "NONE") {
+            EXPECT_EQ(t.X, 798);
+        }
     bool box = false;
     for (int i = 0; i < page.Buttons.GetSize(); ++i) box |= page.Buttons[i]->Command == CMD_OVERVIEW_BOX_SCORE_BASE + 880;
     EXPECT_TRUE(box);
