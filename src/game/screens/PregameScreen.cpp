@@ -153,7 +153,8 @@ bool CPregameScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
         if (PollLeftClick()) HandleMouse();
-        switch (PumpOneMessage()) {
+        // A click's command stands; the next key waits for the next pass.
+        if (g_ScreenCommand == 0) switch (PumpOneMessage()) {
         case KEY_ENTER: ActivateFocused(); break;
         case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
         case KEY_LEFT:
