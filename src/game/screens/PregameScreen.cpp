@@ -109,7 +109,7 @@ void CPregameScreen::DrawTeam(int side, int x) {
         PaintText(left + 220, top + 5, GetPositionAbbreviation(team->GameLineup[spot].Position));
         PaintText(left + 10, top + 25, PregameBatterLine(*p, postseason));
     }
-    SetFontNumber(2);
+    SetFontNumber(5);
     SetTextAnchor(6);
     PaintShadowText(x + 175, 600, "STARTING PITCHER");
     const CPlayer* starter = team->GameFielders[POS_PITCHER];
