@@ -340,4 +340,34 @@ TEST_F(LineupScreenTest, PitchingChangeDuringPlayReachesTheBoxScore) {
     screen.SaveScreen("lineup-during-play");
 }
 
+TEST_F(LineupScreenTest, BullpenUnderTheWarmupRule) {
+    game->WarmupRule = true;
+    std::vector<CPlayer*> relievers;
+    for (int i = 0; i < home->Players.GetSize(); ++i) {
+        CPlayer* p = home->Players[i];
+        if (p && p->IsPitcher && p != home->GameFielders[POS_PITCHER] && p->GameStatus == GAME_STATUS_AVAILABLE)
+            relievers.push_back(p);
+    }
+    ASSERT_GE(relievers.size(), 2u);
+    CPlayer* first = relievers[0];
+    CPlayer* second = relievers[1];
+    first->WarmupPitches = 2;
+    CLineupScreen lineup(*game, *home, true);
+    lineup.Draw();
+    const DrawnText* row1 = ListRow(*first);
+    const DrawnText* row2 = ListRow(*second);
+    ASSERT_TRUE(row1 && row2);
+    Drag(row1->X + 10, row1->Y + 5, 800, 145);  // into slot 1: warming up
+    Drag(row2->X + 10, row2->Y + 5, 800, 145);  // takes slot 1 over
+    Drag(800, 145, 800, 175);                   // slot 1 onto slot 2: the slots swap
+    screen.Key(KEY_ESCAPE);
+    lineup.Run();
+    EXPECT_TRUE(screen.HasText("BULLPEN"));
+    EXPECT_FALSE(first->WarmingUp);
+    EXPECT_EQ(first->WarmupPitches, 1);
+    EXPECT_TRUE(second->WarmingUp);
+    EXPECT_EQ(game->Bullpen[SIDE_HOME][0], 0);
+    EXPECT_EQ(game->Bullpen[SIDE_HOME][1], second->PlayerId);
+}
+
 } // namespace
