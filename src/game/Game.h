@@ -285,6 +285,10 @@ public:
     void AddBoxScoreNote(const std::string& text);
     void RunPostGameWork();
 
+    // The park of this game (the set-up's choice or the game options'): its
+    // record, the factors the matchups use and the view's pictures.
+    void UsePark(int parkNumber);
+
     // ---- Identity, phase and options ----
     int GameKey = 0;
     bool IsExhibition = false;
@@ -364,6 +368,9 @@ public:
     bool MustChangePitcher[2] = {};
     bool InjuryInGame[2] = {};
     bool HasPresetSubstitute = false;
+    // Under the warm-up rule, the two bullpen slots of each side a manager
+    // fills from the lineup screen (player ids, 0 empty).
+    int Bullpen[2][2] = {};
     bool PitchingChangePending = false;
     int DefensiveChanges[9] = {};
 
@@ -518,6 +525,9 @@ inline PlayerListRange PlayersIn(const CPlayerArray& list) { return PlayerListRa
 
 // Set-up helpers shared with the computer manager and the screens.
 bool IsInGameLineup(int playerId, const CTeam& team);
+// Available, tired or day-to-day: the player may come into the game, pitch
+// or warm up.
+bool CanEnterGame(const CPlayer& player);
 bool IsTeamHumanControlled(int teamNumber);
 void ClearTeamGameStatuses(CTeam& team);
 void MoveSubstituteDown(int spotNumber, CTeam& team);

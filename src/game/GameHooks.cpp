@@ -10,6 +10,7 @@
 #include "game/commentary/CommentaryDispatch.h"
 #include "game/commentary/CommentaryLines.h"
 #include "game/gamelog/GameLog.h"
+#include "players/HotColdForm.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
@@ -30,7 +31,24 @@ void CGame::ShowSetupNotice(const std::string& first, const std::string& second)
     SetupNotice[1] = second;
     View->ShowNotice(first, second);
 }
-void CGame::ComputeHotColdForm() {}
+
+// Marks the hot and cold batters of both lineups and both starters; the
+// plate-appearance model favours the hot and handicaps the cold. Every game
+// does it, shown or hidden: it reads at most the runs in twenty players' logs.
+void CGame::ComputeHotColdForm() {
+    for (int side : {SIDE_AWAY, SIDE_HOME}) {
+        const CTeam* team = TeamOfSide(side);
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* batter = SpotPlayer(team, spot);
+            if (!batter) continue;
+            batter->FormStatus = FORM_NORMAL;
+            batter->FormGames = 0;
+            if (!batter->IsPitcher) MarkBattingForm(*batter, RatedBattingAverage(*batter), kGameFormRules);
+        }
+        if (CPlayer* starter = team->GameFielders[POS_PITCHER])
+            MarkPitchingForm(*starter, RatedEra(*starter), kGameFormRules);
+    }
+}
 
 // ---- The null view ----
 

@@ -112,13 +112,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhib
     LoadSide(SIDE_AWAY, awayTeamNumber);
     LoadSide(SIDE_HOME, homeTeamNumber);
 
-    Park = std::make_unique<CPark>();
-    Park->Load(HomeTeam()->HomePark);
-    MatchupPark = *Park;
-    for (std::int16_t* f : {&MatchupPark.AvgFactorVsRight, &MatchupPark.DoublesFactor, &MatchupPark.TriplesFactor,
-                            &MatchupPark.HrFactorVsRight, &MatchupPark.AvgFactorVsLeft, &MatchupPark.HrFactorVsLeft})
-        if (*f <= 0) *f = 100;
-    View->LoadParkPictures(*this);
+    UsePark(HomeTeam()->HomePark);
     RecordBook = g_RecordBook.get();
 
     if (!CheckRosters()) return;
@@ -183,6 +177,16 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhib
         LogInningHeader(0);
     }
     ScoreboardTime = NowMilliseconds() + 4000;
+}
+
+void CGame::UsePark(int parkNumber) {
+    Park = std::make_unique<CPark>();
+    Park->Load(parkNumber);
+    MatchupPark = *Park;
+    for (std::int16_t* f : {&MatchupPark.AvgFactorVsRight, &MatchupPark.DoublesFactor, &MatchupPark.TriplesFactor,
+                            &MatchupPark.HrFactorVsRight, &MatchupPark.AvgFactorVsLeft, &MatchupPark.HrFactorVsLeft})
+        if (*f <= 0) *f = 100;
+    View->LoadParkPictures(*this);
 }
 
 void CGame::LoadSide(int side, int teamNumber) {

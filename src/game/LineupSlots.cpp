@@ -9,12 +9,12 @@
 
 bool IsInGameLineup(int playerId, const CTeam& team);
 
-namespace {
-
 bool CanEnterGame(const CPlayer& p) {
     return p.GameStatus == GAME_STATUS_AVAILABLE || p.GameStatus == GAME_STATUS_TIRED ||
            p.GameStatus == GAME_STATUS_DAY_TO_DAY;
 }
+
+namespace {
 
 void ClearPositionElsewhere(CTeam& team, int slot, int position) {
     if (position == POS_PINCH_HITTER || position == POS_PINCH_RUNNER) return;

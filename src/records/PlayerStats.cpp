@@ -145,54 +145,60 @@ void ComputeLastYearPitchingAverages(CPlayer& p) {
     ComputeSplitPitchingAverages(p.LastYearPitchingVsRight);
 }
 
+void SRecentBattingTotals::Add(const BattingGameLogEntry& e) {
+    atBats += e.AtBats;
+    hits += e.Hits;
+    homeRuns += e.HomeRuns;
+    runsBattedIn += e.RunsBattedIn;
+}
+
+double SRecentBattingTotals::Average() const { return atBats > 0 ? static_cast<double>(hits) / atBats : 0.0; }
+
+void SRecentPitchingTotals::Add(const PitchingGameLogEntry& e) {
+    earnedRuns += e.EarnedRuns;
+    innings += e.Innings;
+    thirds += e.Thirds;
+    if (thirds > 2) {
+        innings += 1;
+        thirds -= 3;
+    }
+    if (e.Decision == DECISION_WIN) ++wins;
+    if (e.Decision == DECISION_LOSS) ++losses;
+    walks += e.Walks;
+    strikeouts += e.Strikeouts;
+}
+
+double SRecentPitchingTotals::Era() const {
+    return innings > 0 ? 9.0 * earnedRuns / (innings + thirds * 0.3333) : 0.0;
+}
+
 void SumRecentBatting(CPlayer& p, int n) {
     SplitBattingLine& sum = p.SplitBatting;
     Zero(sum);
     const int count = p.BattingGameLogSize();
-    int atBats = 0, hits = 0, homeRuns = 0, runsBattedIn = 0;
-    const int first = FirstOfNewest(count, n);
-    for (int i = count - 1; i >= first; --i) {
-        const BattingGameLogEntry& e = p.BattingGameLog[i];
-        atBats += e.AtBats;
-        hits += e.Hits;
-        homeRuns += e.HomeRuns;
-        runsBattedIn += e.RunsBattedIn;
-    }
-    StoreCount(sum.AtBats, atBats);
-    StoreCount(sum.Hits, hits);
-    StoreCount(sum.HomeRuns, homeRuns);
-    StoreCount(sum.RunsBattedIn, runsBattedIn);
-    if (atBats > 0) sum.Average = static_cast<double>(hits) / atBats;
+    SRecentBattingTotals t;
+    for (int i = count - 1; i >= FirstOfNewest(count, n); --i) t.Add(p.BattingGameLog[i]);
+    StoreCount(sum.AtBats, t.atBats);
+    StoreCount(sum.Hits, t.hits);
+    StoreCount(sum.HomeRuns, t.homeRuns);
+    StoreCount(sum.RunsBattedIn, t.runsBattedIn);
+    if (t.atBats > 0) sum.Average = t.Average();
 }
 
 void SumRecentPitching(CPlayer& p, int n) {
     SplitPitchingLine& sum = p.SplitPitching;
     Zero(sum);
     const int count = p.PitchingGameLogSize();
-    int earnedRuns = 0, innings = 0, thirds = 0, wins = 0, losses = 0, walks = 0, strikeouts = 0;
-    const int first = FirstOfNewest(count, n);
-    for (int i = count - 1; i >= first; --i) {
-        const PitchingGameLogEntry& e = p.PitchingGameLog[i];
-        earnedRuns += e.EarnedRuns;
-        innings += e.Innings;
-        thirds += e.Thirds;
-        if (thirds > 2) {
-            innings += 1;
-            thirds -= 3;
-        }
-        if (e.Decision == DECISION_WIN) ++wins;
-        if (e.Decision == DECISION_LOSS) ++losses;
-        walks += e.Walks;
-        strikeouts += e.Strikeouts;
-    }
-    StoreCount(sum.EarnedRuns, earnedRuns);
-    StoreCount(sum.Innings, innings);
-    StoreCount(sum.Thirds, thirds);
-    StoreCount(sum.Wins, wins);
-    StoreCount(sum.Losses, losses);
-    StoreCount(sum.Walks, walks);
-    StoreCount(sum.Strikeouts, strikeouts);
-    if (innings > 0) sum.Era = 9.0 * earnedRuns / (innings + thirds * 0.3333);
+    SRecentPitchingTotals t;
+    for (int i = count - 1; i >= FirstOfNewest(count, n); --i) t.Add(p.PitchingGameLog[i]);
+    StoreCount(sum.EarnedRuns, t.earnedRuns);
+    StoreCount(sum.Innings, t.innings);
+    StoreCount(sum.Thirds, t.thirds);
+    StoreCount(sum.Wins, t.wins);
+    StoreCount(sum.Losses, t.losses);
+    StoreCount(sum.Walks, t.walks);
+    StoreCount(sum.Strikeouts, t.strikeouts);
+    if (t.innings > 0) sum.Era = t.Era();
 }
 
 void SumBattingVsTeam(CPlayer& p, int team) {

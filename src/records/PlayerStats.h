@@ -11,6 +11,8 @@ struct BattingLine;
 struct SplitBattingLine;
 struct PitchingLine;
 struct SplitPitchingLine;
+struct BattingGameLogEntry;
+struct PitchingGameLogEntry;
 
 // Season and last-year batting lines and their four handed splits.
 void ComputeBattingAverages(CPlayer& player);
@@ -23,6 +25,20 @@ void ComputeBattingLineAverages(BattingLine& line);
 void ComputeSplitBattingAverages(SplitBattingLine& line);
 void ComputePitchingLineAverages(PitchingLine& line);
 void ComputeSplitPitchingAverages(SplitPitchingLine& line);
+
+// Running totals of game-log entries. The recent sums below are built from
+// them, and a scan that widens a window one game at a time adds one entry per
+// step instead of summing the window again.
+struct SRecentBattingTotals {
+    int atBats = 0, hits = 0, homeRuns = 0, runsBattedIn = 0;
+    void Add(const BattingGameLogEntry& entry);
+    double Average() const;  // 0 without at-bats
+};
+struct SRecentPitchingTotals {
+    int earnedRuns = 0, innings = 0, thirds = 0, wins = 0, losses = 0, walks = 0, strikeouts = 0;
+    void Add(const PitchingGameLogEntry& entry);
+    double Era() const;  // 0 without a whole inning
+};
 
 // CPlayer::SplitBatting / SplitPitching = the newest n entries of the game log.
 void SumRecentBatting(CPlayer& player, int n);

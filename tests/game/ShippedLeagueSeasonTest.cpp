@@ -256,7 +256,10 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
     // batsmen than its batters' norms. Accepted: within these ratios.
     EXPECT_NEAR(average, 1.0, 0.05);
     EXPECT_NEAR(doubles, 1.1, 0.12);
-    EXPECT_NEAR(triples, 0.82, 0.15);
+    // Triples are the rarest hit, a few hundred in this sample: the hot and
+    // cold form of every game moves the ratio by a tenth from one random path
+    // to the next.
+    EXPECT_NEAR(triples, 0.82, 0.17);
     EXPECT_NEAR(homeRuns, 1.15, 0.12);
     EXPECT_NEAR(strikeouts, 1.07, 0.1);
     EXPECT_NEAR(walks, 1.12, 0.1);

@@ -104,7 +104,10 @@ bool CScreenGameView::Act(CGame& game) {
     case CMD_GAME_OFFENSIVE_ROSTER:
     case CMD_GAME_DEFENSIVE_ROSTER:
         g_ScreenCommand = 0;
-        ::ShowNotice("The lineup screen", "is not available yet.");
+        if (command == CMD_GAME_OFFENSIVE_ROSTER)
+            OpenLineupScreen(game, *game.BattingTeam(), false);
+        else
+            OpenLineupScreen(game, *game.FieldingTeam(), true);
         DrawGameScreen(game);
         return false;
     case CMD_GAME_BOX_SCORE:

@@ -10,6 +10,9 @@
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/BoxScoreViewer.h"
 #include "game/screens/CommentaryWindow.h"
+#include "game/screens/GameOptionsScreen.h"
+#include "game/screens/LineupScreen.h"
+#include "game/screens/PregameScreen.h"
 #include "game/screens/GameScreenMenus.h"
 #include "platform/Paths.h"
 #include "records/Player.h"
@@ -67,12 +70,30 @@ void CScreenGameView::LoadParkPictures(CGame& game) {
     if (plat::IsPlainFileName(background)) LoadPictureFile(g_BackgroundPicture, GraphicsPath(background));
 }
 
-// The game options screen and the lineup screen are not part of the program
-// yet: the computer makes the substitutions of both sides, so that a human
-// side is never left without a pitching change or a filled lineup (the
-// lineup screen would be the only way to make them).
 void CScreenGameView::RunGameOptionsScreen(CGame& game) {
-    for (int side : {SIDE_AWAY, SIDE_HOME}) game.HumanSubstitutions[side] = false;
+    WaitingScope scope(*this, game, EWaiting::GameOptions);
+    CGameOptionsScreen options(game);
+    options.Draw();
+    options.Run();
+}
+
+void CScreenGameView::RunLineupScreen(CGame& game, int side) {
+    OpenLineupScreen(game, *game.TeamOfSide(side), false);
+}
+
+void CScreenGameView::OpenLineupScreen(CGame& game, CTeam& team, bool showPitchers) {
+    WaitingScope scope(*this, game, EWaiting::Lineup);
+    CLineupScreen screen(game, team, showPitchers);
+    screen.Draw();
+    screen.Run();
+    g_ScreenCommand = 0;
+}
+
+bool CScreenGameView::RunPregameScreen(CGame& game) {
+    WaitingScope scope(*this, game, EWaiting::Pregame);
+    CPregameScreen screen(game);
+    screen.Draw();
+    return screen.Run();
 }
 
 void CScreenGameView::ResumeDisplay(CGame& game) {

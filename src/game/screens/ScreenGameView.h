@@ -19,6 +19,7 @@
 #include "platform/Surface.h"
 
 class CPlayer;
+class CTeam;
 
 class CScreenGameView : public CNullGameView {
 public:
@@ -31,7 +32,14 @@ public:
 
     // ---- Set-up ----
     void LoadParkPictures(CGame& game) override;
+    // "GAME OPTIONS", the lineup screen of a side the manager substitutes
+    // for and the screen before the first pitch.
     void RunGameOptionsScreen(CGame& game) override;
+    void RunLineupScreen(CGame& game, int side) override;
+    bool RunPregameScreen(CGame& game) override;
+    // The lineup screen of either team (the game screen's roster buttons
+    // open the fielding team's with its pitchers).
+    void OpenLineupScreen(CGame& game, CTeam& team, bool showPitchers);
 
     // ---- The game screen (GameScreenDrawing.cpp) ----
     void DrawGameScreen(CGame& game) override;
@@ -74,7 +82,7 @@ public:
 
     // What the screen waits for now (for whoever drives it from outside,
     // such as a test script).
-    enum class EWaiting { Nothing, Menu, KeyOrClick, RunnerQuestion };
+    enum class EWaiting { Nothing, Menu, KeyOrClick, RunnerQuestion, GameOptions, Lineup, Pregame };
     EWaiting Waiting() const { return waiting_; }
     // The game whose input is awaited, or null.
     const CGame* WaitingGame() const { return waitingGame_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
@@ -13,9 +14,12 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "game/screens/BoxScoreViewer.h"
+#include "players/HotColdForm.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "records/ScheduleDay.h"
+#include "teams/LineOfTheWeek.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamLookups.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -194,6 +198,101 @@ void CTeamOverviewScreen::DrawGamePanels() {
     BlitSurface(g_HotPicture, 635, 215, 300, 100, 0);
     DrawPanel(590, 440, 415, 200, 180);
     BlitSurface(g_NotPicture, 635, 420, 300, 100, 0);
+    MarkHotAndCold();
+    DrawHotAndCold();
+    DrawLineOfTheWeek();
+}
+
+// Scratch marks of this drawing: every player of the organisation is
+// judged afresh, his split lines holding the run that is listed.
+void CTeamOverviewScreen::MarkHotAndCold() {
+    for (int i = 0; i < Team.Players.GetSize(); ++i) {
+        CPlayer& p = *Team.Players[i];
+        p.SplitBatting = {};
+        p.SplitPitching = {};
+        if (!p.IsPitcher && p.BattingGameLogSize() >= kOverviewFormRules.battingMinGames)
+            MarkBattingForm(p, RatedBattingAverage(p), kOverviewFormRules);
+        else
+            MarkPitchingForm(p, RatedEra(p), kOverviewFormRules);
+    }
+}
+
+void CTeamOverviewScreen::DrawHotAndCold() {
+    constexpr int kShown = 4;
+    struct Panel {
+        int Status, Top, Colour;
+    };
+    for (const Panel& panel : {Panel{FORM_HOT, 293, 6}, Panel{FORM_COLD, 495, 10}}) {
+        int shown = 0;
+        for (int i = 0; i < Team.Players.GetSize() && shown < kShown; ++i) {
+            const CPlayer& p = *Team.Players[i];
+            if (p.FormStatus != panel.Status) continue;
+            const int y = panel.Top + 33 * shown++;
+            SetTextAnchor(0);
+            SetFontNumber(5);
+            SetTextColourIndex(panel.Colour);
+            PaintText(675, y, ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName));
+            SetFontNumber(1);
+            SetTextColourIndex(COLOUR_WHITE);
+            PaintText(675, y + 17, p.IsPitcher ? RecentPitchingText(p) : RecentBattingText(p));
+        }
+    }
+}
+
+void CTeamOverviewScreen::DrawLineOfTheWeek() {
+    DrawTeamLogo(Team.TeamNumber, 743, 647, 100, 100);
+    SelectPanelTile(0);
+    DrawPanel(591, 645, 415, 107, 210);
+    SetTextColourIndex(COLOUR_WHITE);
+    SetFontNumber(5);
+    SetTextAnchor(6);
+    PaintText(798, 655, "LINE OF THE WEEK:");
+    std::vector<const CPlayer*> players;
+    for (int i = 0; i < Team.Players.GetSize(); ++i) players.push_back(Team.Players[i]);
+    const SLineOfTheWeek best = FindLineOfTheWeek(players, g_League.CurrentDay);
+    SetFontNumber(9);
+    if (!best.Player) {
+        PaintText(798, 685, "NONE");
+        return;
+    }
+    const CPlayer& p = *best.Player;
+    const int day = best.Batting ? best.Batting->Day : best.Pitching->Day;
+    const int month = best.Batting ? best.Batting->Month : best.Pitching->Month;
+    const int opponent = best.Batting ? best.Batting->Opponent : best.Pitching->Opponent;
+    PaintText(798, 685, ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName) + " against " +
+                            GetTeamNameById(opponent) + ", " + std::to_string(month) + "/" + std::to_string(day) +
+                            "/" + std::to_string(g_League.Year));
+    struct Column {
+        const char* Head;
+        int X;
+        std::string Value;
+    };
+    std::vector<Column> columns;
+    if (const PitchingGameLogEntry* e = best.Pitching) {
+        const std::string innings =
+            std::to_string(e->Innings) + (e->Thirds > 0 ? "." + std::to_string(e->Thirds) : std::string());
+        columns = {{"IP", 713, innings},
+                   {"HA", 743, std::to_string(e->Hits)},
+                   {"R", 773, std::to_string(e->Runs)},
+                   {"ER", 803, std::to_string(e->EarnedRuns)},
+                   {"BB", 833, std::to_string(e->Walks)},
+                   {"K", 863, std::to_string(e->Strikeouts)},
+                   {"DEC", 903, e->Decision == DECISION_WIN ? "WIN" : ""}};
+    } else {
+        const BattingGameLogEntry* b = best.Batting;
+        columns = {{"AB", 733, std::to_string(b->AtBats)},
+                   {"R", 773, std::to_string(b->Runs)},
+                   {"H", 813, std::to_string(b->Hits)},
+                   {"RBI", 853, std::to_string(b->RunsBattedIn)},
+                   {"HR", 893, std::to_string(b->HomeRuns)}};
+    }
+    SetTextAnchor(2);
+    for (const Column& c : columns) {
+        SetFontNumber(6);
+        PaintText(c.X, 710, c.Head);
+        SetFontNumber(3);
+        if (!c.Value.empty()) PaintText(c.X, 725, c.Value);
+    }
 }
 
 void CTeamOverviewScreen::DrawTodaysGames() {

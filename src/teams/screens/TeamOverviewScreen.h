@@ -1,7 +1,8 @@
 #pragma once
 // The team's first page ("Roster"): name, logos and control mode, record
 // and standing, the roster by level under tabs and the players who may
-// become free agents after the season.
+// become free agents after the season, the organisation's hot and cold
+// players and its best single-game line of the week.
 #include <array>
 #include <memory>
 #include <string>
@@ -48,4 +49,7 @@ private:
     void DrawGamePanels();
     void DrawTodaysGames();
     void DrawLastGames();
+    void MarkHotAndCold();
+    void DrawHotAndCold();
+    void DrawLineOfTheWeek();
 };

@@ -447,6 +447,9 @@ TEST_F(GameScreen, AWholeGameManagedOnTheScreenEqualsTheSameChoicesMadeByCalls) 
             return true;
         case CScreenGameView::EWaiting::RunnerQuestion: screen.Type("y"); return true;
         case CScreenGameView::EWaiting::Nothing: return false;
+        case CScreenGameView::EWaiting::GameOptions:
+        case CScreenGameView::EWaiting::Lineup:
+        case CScreenGameView::EWaiting::Pregame: screen.Key(KEY_ESCAPE); return true;
         case CScreenGameView::EWaiting::Menu: break;
         }
         ++menus;

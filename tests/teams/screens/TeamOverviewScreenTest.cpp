@@ -3,6 +3,8 @@
 #include "TeamScreenFixture.h"
 #include "display/PlayerList.h"
 #include "records/ScheduleDay.h"
+#include "records/TextHelpers.h"
+#include "teams/TeamLookups.h"
 #include "teams/screens/TeamOverviewScreen.h"
 
 namespace {
@@ -62,7 +64,11 @@ TEST_F(TeamOverviewScreenTest, TodaysAndLastGame) {
     EXPECT_TRUE(Screen().HasText("TODAYS GAME:"));
     EXPECT_TRUE(Screen().HasText("LAST GAME:"));
     EXPECT_TRUE(Screen().HasText("(10)"));
-    EXPECT_FALSE(Screen().HasText("NONE"));
+    // Only the line of the week (centred at 798) may be empty.
+    for (const DrawnText& t : Screen().Texts())
+        if (t.Text == "NONE") {
+            EXPECT_EQ(t.X, 798);
+        }
     bool box = false;
     for (int i = 0; i < page.Buttons.GetSize(); ++i) box |= page.Buttons[i]->Command == CMD_OVERVIEW_BOX_SCORE_BASE + 880;
     EXPECT_TRUE(box);
@@ -132,3 +138,47 @@ TEST_F(TeamOverviewScreenTest, NoOffersForAnotherTeamInAChallengeLeague) {
 }
 
 } // namespace
+
+namespace {
+
+// The first position player of the team, his log filled with 8 recent
+// games of 3 hits in 4 at-bats.
+CPlayer* GiveHotBatter(CTeam& team) {
+    team.BuildRoster();
+    for (int i = 0; i < team.Players.GetSize(); ++i) {
+        CPlayer& p = *team.Players[i];
+        if (p.IsPitcher) continue;
+        p.BattingGameLogCount = 0;
+        for (int g = 0; g < 8; ++g) {
+            BattingGameLogEntry& e = p.BattingGameLog[p.BattingGameLogCount++];
+            e = BattingGameLogEntry{};
+            e.AtBats = 4;
+            e.Hits = 3;
+            e.RunsBattedIn = g == 7 ? 5 : 1;
+            e.Opponent = 2;
+            e.Month = 4;
+            e.Day = static_cast<std::uint8_t>(22 + g);  // April 22..29, days 112..119
+        }
+        return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(TeamOverviewScreenTest, HotPlayersAndTheLineOfTheWeek) {
+    if (!Loaded()) return;
+    WriteGames();  // today is day 120, April 30
+    CPlayer* hot = GiveHotBatter(Team());
+    ASSERT_NE(hot, nullptr);
+    CTeamOverviewScreen page(Team());
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    const std::string name = ReadFixedBuffer(hot->FirstName) + " " + ReadFixedBuffer(hot->LastName);
+    EXPECT_TRUE(Screen().HasText("Last 8 games: 24-32, .750, 0 HR, 12 RBI."));
+    EXPECT_TRUE(Screen().HasText("LINE OF THE WEEK:"));
+    // His newest game (5 RBI) is the best line of the organisation.
+    EXPECT_TRUE(Screen().HasText(name + " against " + GetTeamNameById(2) + ", 4/29/" + std::to_string(g_League.Year)));
+    page.Draw();
+    Screen().SaveScreen("team-overview-hot");
+}
