@@ -21,4 +21,10 @@ std::string GetInningOrdinal(int n) {
 }
 
 // The section sign is byte 167 of the program's Windows-1252 text.
-std::string PlayerLink(int playerId) { return PadRight("\xA7" + std::to_string(playerId) + ".htm", 10) + "$"; }
+std::string PlayerLink(int playerId) {
+    // Built by appending: a literal + std::string chain trips GCC 12's
+    // -Wrestrict at -O3.
+    std::string link = "\xA7";
+    link.append(std::to_string(playerId)).append(".htm");
+    return PadRight(link, 10) + "$";
+}
