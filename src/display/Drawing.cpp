@@ -76,3 +76,9 @@ void SetFontNumber(int number) {
 
 void SetTextColourIndex(int index) { g_TextColour = index; }
 int GetTextColourIndex() { return g_TextColour; }
+
+void SetText(int font, int colour, int anchor) {
+    SetFontNumber(font);
+    SetTextColourIndex(colour);
+    SetTextAnchor(anchor);
+}

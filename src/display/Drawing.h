@@ -24,4 +24,6 @@ void DrawBoxOutline(int left, int top, int right, int bottom);
 void SetTextAnchor(int value);
 void SetFontNumber(int number);  // values outside 1 to 16 are ignored
 void SetTextColourIndex(int index);
+// Font, colour and anchor of the text drawn next, in one call.
+void SetText(int font, int colour, int anchor);
 int GetTextColourIndex();

@@ -90,3 +90,8 @@ std::string GetOrdinalSuffix(int number) {
     default: return "th";
     }
 }
+
+std::string DateLine(const char* label, int weekday, int month, int day, int year) {
+    return std::string(label) + GetWeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) +
+           "/" + std::to_string(year);
+}

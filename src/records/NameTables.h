@@ -7,6 +7,8 @@ std::string GetPositionAbbreviation(int position);
 std::string GetPositionName(int position);
 std::string GetDepthChartPositionName(int code);
 std::string GetWeekdayName(int weekday);
+// label + "Weekday, m/d/yyyy".
+std::string DateLine(const char* label, int weekday, int month, int day, int year);
 std::string GetMonthName(int month);
 std::string GetHandName(char hand);
 std::string GetPitcherRoleAbbreviation(int role);

@@ -1,5 +1,7 @@
 #include "records/Park.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
@@ -34,7 +36,8 @@ int LoadParkCount() {
     plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kParks));
     std::int32_t count = 0;
     if (!file || file.Read(&count, sizeof count) != sizeof count) return 0;
-    return count;
+    // A damaged count never names more parks than the file can number.
+    return std::clamp<std::int32_t>(count, 0, kMaxParkRecords);
 }
 
 void SaveParkCount(int count) {

@@ -62,12 +62,6 @@ std::string TeamName(const CTeam& team) { return ReadFixedBuffer(team.Name); }
 
 // ---- Drawing helpers ----
 
-void SetText(int font, int colour, int anchor) {
-    SetFontNumber(font);
-    SetTextColourIndex(colour);
-    SetTextAnchor(anchor);
-}
-
 void Panel(int tile, int x, int y, int width, int height, int alpha) {
     SelectPanelTile(tile);
     DrawPanel(x, y, width, height, alpha);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "records/FileNames.h"
 #include "records/Park.h"
@@ -65,6 +67,14 @@ TEST_F(ParkFiles, MissingConfigOrShortRecordsKeepTheirBytes) {
 TEST_F(ParkFiles, CountNeedsFourBytes) {
     WriteWholeFile(LeagueFile(fname::kParks), std::string("\x05\x00", 2));
     EXPECT_EQ(LoadParkCount(), 0);
+}
+
+TEST_F(ParkFiles, DamagedCountsAreHeldToTheParksAFileCanNumber) {
+    for (const auto& [stored, loaded] : {std::pair{-5, 0}, {kMaxParkRecords, kMaxParkRecords},
+                                         {kMaxParkRecords + 1, kMaxParkRecords}, {INT32_MAX, kMaxParkRecords}}) {
+        SaveParkCount(stored);
+        EXPECT_EQ(LoadParkCount(), loaded) << stored;
+    }
 }
 
 TEST_F(ParkFiles, FullWidthNameDoesNotRunIntoThePicture) {

@@ -26,17 +26,6 @@ namespace {
 
 constexpr int kCardWidth = 300, kCardHeight = 90, kCardStep = 98, kColumnStep = 320;
 
-void SetText(int font, int colour, int anchor) {
-    SetFontNumber(font);
-    SetTextColourIndex(colour);
-    SetTextAnchor(anchor);
-}
-
-std::string DateLine(const char* label, int weekday, int month, int day, int year) {
-    return std::string(label) + GetWeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) +
-           "/" + std::to_string(year);
-}
-
 bool IsPreseason() {
     return g_League.InitialDraft || g_League.InFreeAgency || g_League.InDraft || g_League.SpringTrainingOpen;
 }

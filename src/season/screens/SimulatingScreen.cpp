@@ -28,12 +28,6 @@ constexpr const char* kHeaderLastTen =
 constexpr const char* kHeaderMagic =
     "Team                                            W          L               PCT.               GB        Streak  Magic #";
 
-void SetText(int font, int colour, int anchor) {
-    SetFontNumber(font);
-    SetTextColourIndex(colour);
-    SetTextAnchor(anchor);
-}
-
 void Panel(int tile, int x, int y, int width, int height, int alpha) {
     SelectPanelTile(tile);
     DrawPanel(x, y, width, height, alpha);

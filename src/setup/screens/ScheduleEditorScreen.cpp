@@ -41,17 +41,6 @@ enum : int {
 
 constexpr int kPanelWidth = 300, kPanelHeight = 80, kPanelStep = 90, kColumnStep = 320;
 
-void SetText(int font, int colour, int anchor) {
-    SetFontNumber(font);
-    SetTextColourIndex(colour);
-    SetTextAnchor(anchor);
-}
-
-std::string DateLine(const char* label, int weekday, int month, int day, int year) {
-    return std::string(label) + GetWeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) +
-           "/" + std::to_string(year);
-}
-
 CScheduleDay LoadDay(int n) {
     CScheduleDay day;
     day.Load(n);
