@@ -20,15 +20,10 @@
 #include "records/Park.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
-
-// Appends the parts in order. Box-score lines are built this way rather than
-// with literal + std::string chains, which trip GCC 12's -Wrestrict at -O3.
-template <class... Parts>
-void Append(std::string& out, const Parts&... parts) {
-    (out.append(parts), ...);
-}
 
 constexpr const char* kParagraphStart = "1       ";
 
@@ -206,13 +201,13 @@ private:
             if (!any) Line(item.Heading);
             any = true;
             std::string entry = InitialAndLastName(*p);
-            if (count >= 2) Append(entry, " ", std::to_string(count));
-            Append(entry, " (", std::to_string(SeasonTotal(*p, item, postseason_)), ",");
+            if (count >= 2) AppendText(entry, " ", std::to_string(count));
+            AppendText(entry, " (", std::to_string(SeasonTotal(*p, item, postseason_)), ",");
             const std::int32_t (*details)[4] = item.Game == &SplitBattingLine::Doubles   ? p->GameDoubleDetails
                                                : item.Game == &SplitBattingLine::Triples ? p->GameTripleDetails
                                                                                          : p->GameHomeRunDetails;
             for (int n = 0; n < count && n < 5; ++n)
-                Append(entry, " ", GetInningOrdinal(details[n][3]), " off ", PitcherLastName(details[n][0]), ", ",
+                AppendText(entry, " ", GetInningOrdinal(details[n][3]), " off ", PitcherLastName(details[n][0]), ", ",
                        std::to_string(details[n][2]), " on, ", std::to_string(details[n][1]), " out,");
             entry.back() = '.';
             entry += ") ";
@@ -249,9 +244,9 @@ private:
                 Line(heading);
                 list = kParagraphStart;
             }
-            Append(list, " ", InitialAndLastName(*p));
-            if (n >= 2) Append(list, " ", std::to_string(n), " ");
-            Append(list, total(*p), ",");
+            AppendText(list, " ", InitialAndLastName(*p));
+            if (n >= 2) AppendText(list, " ", std::to_string(n), " ");
+            AppendText(list, total(*p), ",");
             pending = true;
             if (list.size() > 70) {
                 list.back() = ' ';
@@ -285,7 +280,7 @@ private:
         row = PadRight(row, 31);
         const SplitPitchingLine& g = p.GamePitchingLine;
         std::string innings = std::to_string(g.Innings);
-        if (g.Thirds != 0) Append(innings, ".", std::to_string(g.Thirds));
+        if (g.Thirds != 0) AppendText(innings, ".", std::to_string(g.Thirds));
         if (innings.size() == 1) innings = RightAlign(innings, 3);
         row += innings + " ";
         for (int count : {static_cast<int>(g.Hits), static_cast<int>(g.Runs), static_cast<int>(g.EarnedRuns),
@@ -300,9 +295,9 @@ private:
         }
         row += RightAlign(era, 5);
         if (winner || loser)
-            Append(row, "  ", std::to_string(season.Wins()), "-", std::to_string(season.Losses()));
+            AppendText(row, "  ", std::to_string(season.Wins()), "-", std::to_string(season.Losses()));
         else if (saver)
-            Append(row, "  ", std::to_string(season.Saves()), " SV");
+            AppendText(row, "  ", std::to_string(season.Saves()), " SV");
         return row;
     }
 

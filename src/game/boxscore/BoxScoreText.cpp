@@ -1,4 +1,6 @@
 #include "game/boxscore/BoxScoreText.h"
+#include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 std::string PadRight(std::string text, std::size_t n) {
     if (text.size() < n) text.append(n - text.size(), ' ');
@@ -22,9 +24,5 @@ std::string GetInningOrdinal(int n) {
 
 // The section sign is byte 167 of the program's Windows-1252 text.
 std::string PlayerLink(int playerId) {
-    // Built by appending: a literal + std::string chain trips GCC 12's
-    // -Wrestrict at -O3.
-    std::string link = "\xA7";
-    link.append(std::to_string(playerId)).append(".htm");
-    return PadRight(link, 10) + "$";
+    return PadRight(JoinText("\xA7", std::to_string(playerId), ".htm"), 10) + "$";
 }
