@@ -1,7 +1,9 @@
 # The libraries of src/, one per layer, each linked only to the layer below
 # it (docs/ARCHITECTURE.md). Sources are picked up by folder:
 #   src/platform/*.cpp             velk_platform (the core)
-#   src/platform/sdl/*.cpp         velk_platform_backends (SDL, SDL_ttf, cairo, CUPS)
+#   src/platform/sdl/*.cpp         velk_platform_backends (SDL, SDL_ttf, cairo, CUPS),
+#     or src/platform/null/*.cpp   with VELK_NULL_BACKENDS (nothing needed),
+#     and src/platform/backend/*.cpp, what both share
 #   src/<engine layer>/**.cpp      velk_<layer>, without its screens/ subfolders
 #   src/display/**.cpp             velk_display
 #   src/*/screens/**.cpp           velk_screens (the screens of every folder)
@@ -42,12 +44,20 @@ function(velk_add_engine_layers layers)
 endfunction()
 
 # The window, drawing, input, font and printing back ends (SDL, SDL_ttf,
-# cairo, CUPS), the only code that sees those libraries.
+# cairo, CUPS), the only code that sees those libraries; with
+# VELK_NULL_BACKENDS the null ones, which need none of them.
 function(velk_add_backends)
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
-  add_library(velk_platform_backends STATIC ${sources})
-  target_link_libraries(velk_platform_backends PUBLIC velk_platform
-                        PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::CAIRO ${CUPS_LIBRARY})
+  file(GLOB shared CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/backend/*.cpp)
+  if(VELK_NULL_BACKENDS)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/null/*.cpp)
+    add_library(velk_platform_backends STATIC ${sources} ${shared})
+    target_link_libraries(velk_platform_backends PUBLIC velk_platform)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
+    add_library(velk_platform_backends STATIC ${sources} ${shared})
+    target_link_libraries(velk_platform_backends PUBLIC velk_platform
+                          PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::CAIRO ${CUPS_LIBRARY})
+  endif()
 endfunction()
 
 # The interface tier on top of the engine: display, every screens/ folder,

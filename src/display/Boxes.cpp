@@ -1,4 +1,5 @@
 #include "display/Boxes.h"
+#include "display/QuitQuestion.h"
 
 #include <algorithm>
 #include <utility>
@@ -150,6 +151,11 @@ int ShowNotice3(const std::string& line1, const std::string& line2, const std::s
 
 bool AskYesNo(const std::string& line1, const std::string& line2) {
     return RunNotice(line1, line2, std::string(), true) == CMD_BACK;
+}
+
+bool AskToQuit(const std::string& line1, const std::string& line2) {
+    const int answer = RunNotice(line1, line2, std::string(), true);
+    return answer == CMD_BACK || answer == CMD_QUIT;
 }
 
 std::string AskText(const std::string& line1, const std::string& line2) {

@@ -5,6 +5,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "teams/Contracts.h"
 
 namespace {
@@ -81,7 +82,7 @@ std::string OpeningLine(ContractTalk& t) {
 }
 
 std::string Terms(const CContractDemand& offer) {
-    return "$" + FormatThousands(offer.Salary) + " per year, for " + IntToString(offer.Years) + " years.";
+    return JoinText("$", FormatThousands(offer.Salary), " per year, for ", IntToString(offer.Years), " years.");
 }
 
 std::string FullName(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }

@@ -10,13 +10,14 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + IntToString(value); }
+std::string TwoDigits(int value) { return JoinText(value < 10 ? "0" : "", IntToString(value)); }
 
 // One blank in front of a single digit.
-std::string Width2(int value) { return (value < 10 ? " " : "") + IntToString(value); }
+std::string Width2(int value) { return JoinText(value < 10 ? " " : "", IntToString(value)); }
 
 std::string PadRightTo(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -91,7 +92,7 @@ std::string PitchingGameLogText(const CPlayer& p, int year, const TeamAbbreviati
         text += EntryStart(e.Month, e.Day, year, abbreviation(e.Opponent));
         text += e.Started ? "YES  " : " NO  ";
         std::string innings = IntToString(e.Innings);
-        if (e.Thirds > 0) innings += "." + IntToString(e.Thirds);
+        if (e.Thirds > 0) AppendText(innings, ".", IntToString(e.Thirds));
         text += PadLeftTo(innings, 3) + " ";
         for (const int figure : {e.Hits, e.Runs, e.EarnedRuns, e.Walks}) text += Width2(figure) + " ";
         text += Width2(e.Strikeouts) + "  ";

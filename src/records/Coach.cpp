@@ -16,13 +16,12 @@ void CCoach::Load(int n) {
 }
 
 int LoadCoachCount() {
-    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kCoaches));
-    if (!file) return 0;
+    const std::string path = LeaguePath(fname::kCoaches);
     std::int32_t count = 0;
-    file.Read(&count, sizeof count);
+    if (!ReadRecordAt(path, 0, &count, sizeof count)) return 0;
     // A count beyond the records present (a file cut short) would make the
     // callers walk records that are not there; a cut-off last record counts.
-    const std::int64_t records = (file.Size() - 1) / kCoachRecordSize;
+    const std::int64_t records = (RecordFileSize(path) - 1) / kCoachRecordSize;
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::max<std::int64_t>(records, 0)));
 }
 

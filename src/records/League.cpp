@@ -1,12 +1,14 @@
 #include "records/League.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
+#include "records/HeldRecordFiles.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
 #include "records/SpecialEvents.h"
@@ -33,6 +35,7 @@ const unsigned char* Bytes(const CLeagueRecord& record) {
 CLeague::CLeague() : CLeagueRecord{}, CurrentEra(std::make_unique<CEra>()) { ResetHtmlSettings(*this); }
 
 bool CLeague::Save() const {
+    if (ReplaceHeldRecordFile(LeaguePath(fname::kLeague), Bytes(Record()), kLeagueFileSize)) return true;
     plat::AtomicFile file(LeaguePath(fname::kLeague));
     file.Write(Bytes(Record()), kLeagueFileSize);
     return file.Commit();
@@ -42,12 +45,16 @@ void CLeague::Load() {
     ResetHtmlSettings(*this);
     StopSimulationRequest = 0;
     NoScheduleNoticeShown = 0;
-    plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kLeague));
-    if (!file) return;
-    // A short file leaves the bytes it does not reach as they were.
-    if (file.Read(Bytes(Record()), kLeagueFirstPiece) == kLeagueFirstPiece)
-        file.Read(Bytes(Record()) + kLeagueFirstPiece, kLeagueFileSize - kLeagueFirstPiece);
-    file.Close();
+    if (const SHeldFile* held = FindHeldRecordFile(LeaguePath(fname::kLeague))) {
+        if (!held->Exists) return;
+        std::memcpy(Bytes(Record()), held->Bytes.data(), std::min<std::size_t>(held->Bytes.size(), kLeagueFileSize));
+    } else {
+        plat::RecordFile file = plat::RecordFile::OpenForRead(LeaguePath(fname::kLeague));
+        if (!file) return;
+        // A short file leaves the bytes it does not reach as they were.
+        if (file.Read(Bytes(Record()), kLeagueFirstPiece) == kLeagueFirstPiece)
+            file.Read(Bytes(Record()) + kLeagueFirstPiece, kLeagueFileSize - kLeagueFirstPiece);
+    }
     ChallengeLeague = LeagueSerial > kLeagueSerialChallengeFloor ? 1 : 0;
     if (g_SpecialEvents) g_SpecialEvents->Load();
     if (!CurrentEra) CurrentEra = std::make_unique<CEra>();

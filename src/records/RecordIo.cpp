@@ -1,11 +1,13 @@
 #include "records/RecordIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "platform/FileErrors.h"
 #include "platform/Files.h"
+#include "records/HeldRecordFiles.h"
 
 namespace {
 
@@ -16,9 +18,30 @@ bool Failed(const std::string& path, const std::string& reason) {
 
 bool InRange(std::int64_t n, std::int64_t lastRecord) { return n >= 0 && n <= lastRecord; }
 
+// The reads and writes of a file held in memory (records/HeldRecordFiles.h),
+// with the file's own behaviour: bytes past the end are left as they were,
+// a write past the end fills the gap with zeros.
+bool ReadHeld(const SHeldFile& file, std::int64_t offset, void* data, std::size_t size) {
+    if (!file.Exists) return false;
+    const auto length = static_cast<std::int64_t>(file.Bytes.size());
+    if (offset < 0 || offset >= length) return true;
+    const auto count = static_cast<std::size_t>(std::min<std::int64_t>(length - offset, static_cast<std::int64_t>(size)));
+    std::memcpy(data, file.Bytes.data() + offset, count);
+    return true;
+}
+
+void WriteHeld(SHeldFile& file, std::int64_t offset, const void* data, std::size_t size) {
+    const std::size_t at = static_cast<std::size_t>(offset);
+    if (file.Bytes.size() < at + size) file.Bytes.resize(at + size, '\0');
+    std::memcpy(file.Bytes.data() + at, data, size);
+    file.Exists = true;
+    file.Changed = true;
+}
+
 } // namespace
 
 bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std::size_t size) {
+    if (const SHeldFile* held = FindHeldRecordFile(path)) return ReadHeld(*held, offset, data, size);
     plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     if (!file) return false;
     if (file.Seek(offset)) file.Read(data, size);
@@ -27,6 +50,10 @@ bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std:
 
 bool WriteRecordAt(const std::string& path, std::int64_t offset, const void* data, std::size_t size) {
     if (offset < 0) return Failed(path, "record position " + std::to_string(offset) + " is not in the file");
+    if (SHeldFile* held = FindHeldRecordFile(path)) {
+        WriteHeld(*held, offset, data, size);
+        return true;
+    }
     errno = 0;
     plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
     if (!file) return Failed(path, errno ? std::strerror(errno) : "not a regular file");
@@ -48,11 +75,15 @@ bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t las
     return WriteRecordAt(path, n * static_cast<std::int64_t>(size), data, size);
 }
 
-CRecordReader::CRecordReader(std::string path)
-    : path_(std::move(path)), file_(plat::RecordFile::OpenForRead(path_)) {}
+CRecordReader::CRecordReader(std::string path) : path_(std::move(path)) {
+    if (!FindHeldRecordFile(path_)) file_ = plat::RecordFile::OpenForRead(path_);
+}
 
 bool CRecordReader::Read(std::int64_t n, std::int64_t lastRecord, void* data, std::size_t size) {
-    if (!InRange(n, lastRecord) || !file_) return false;
+    if (!InRange(n, lastRecord)) return false;
+    if (const SHeldFile* held = FindHeldRecordFile(path_))
+        return ReadHeld(*held, n * static_cast<std::int64_t>(size), data, size);
+    if (!file_) return false;
     if (file_.Seek(n * static_cast<std::int64_t>(size))) file_.Read(data, size);
     return true;
 }
@@ -61,6 +92,10 @@ bool CRecordWriter::Write(std::int64_t n, std::int64_t lastRecord, const void* d
     if (!InRange(n, lastRecord))
         return Failed(path_, "record " + std::to_string(n) + " is outside the file's records 0 to " +
                                  std::to_string(lastRecord));
+    if (SHeldFile* held = FindHeldRecordFile(path_)) {
+        WriteHeld(*held, n * static_cast<std::int64_t>(size), data, size);
+        return true;
+    }
     if (!file_) {
         errno = 0;
         file_ = plat::RecordFile::OpenForUpdate(path_);
@@ -73,6 +108,8 @@ bool CRecordWriter::Write(std::int64_t n, std::int64_t lastRecord, const void* d
 }
 
 std::int64_t RecordFileSize(const std::string& path) {
+    if (const SHeldFile* held = FindHeldRecordFile(path))
+        return held->Exists ? static_cast<std::int64_t>(held->Bytes.size()) : 0;
     plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     return file ? file.Size() : 0;
 }

@@ -9,6 +9,7 @@
 #include "game/InGameInjuries.h"
 #include "game/PostGame.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
@@ -176,6 +177,7 @@ void CDaySimulation::SimulateDay() {
     g_League.StopSimulationRequest = 0;
     g_League.HandOffCommand = g_League.HandOffTeam = 0;
     const int today = g_League.CurrentDay;
+    const CHeldRecordFiles held = HoldSeasonDayFiles();
     if (today < 1 || today > kDaysPerYear) {
         view_.ShowNotice("NO SCHEDULED GAMES", "");
         StopRequested = 1;
@@ -215,6 +217,9 @@ bool CDaySimulation::RunEnded(RunEnd end) const {
 
 void CDaySimulation::SimulateDays(RunEnd end) {
     g_League.StopSimulationRequest = 0;
+    // The team, staff, coach, schedule and league files stay in memory for
+    // the whole run and are saved, with the players, when it ends.
+    const CHeldRecordFiles held = HoldSeasonRunFiles();
     view_.ShowProgress();
     g_MultiDaySimulation = 1;
     do {
@@ -229,6 +234,7 @@ void CDaySimulation::SimulateDays(RunEnd end) {
     g_MultiDaySimulation = 0;
     const auto start = Clock::now();
     view_.ShowWaitBox("SAVING LEAGUE");
+    FlushHeldRecordFiles();
     g_League.SavePlayers();
     Timings.SavingSeconds += SecondsSince(start);
 }

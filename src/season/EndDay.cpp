@@ -6,6 +6,7 @@
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
@@ -142,6 +143,7 @@ void RunComputerTrades(CLeague& league) {
 }
 
 void EndDay(CLeague& league) {
+    const CHeldRecordFiles held = HoldSeasonDayFiles();
     RunTeamUpkeep(league);
 
     league.Reserved51 = 0;
@@ -166,5 +168,8 @@ void EndDay(CLeague& league) {
     RunDailyPlayerUpkeepOfLeague();
     AgeCoachesOnBirthday(league);
     if (league.AllStarDay != 0 && league.CurrentDay == league.AllStarDay) CallPrepareAllStarGame();
+    // The day's records are on disk before the date that says it is over; a
+    // run of days saves them all when it ends.
+    if (!g_MultiDaySimulation) FlushHeldRecordFiles();
     league.Save();
 }

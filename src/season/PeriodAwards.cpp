@@ -9,6 +9,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "season/AwardNews.h"
 #include "season/SeasonStories.h"
 
@@ -28,7 +29,7 @@ std::string Counted(int n, const std::string& one, const std::string& many) {
 }
 
 std::string InningsText(int innings, int thirds) {
-    return IntToString(innings) + (thirds > 0 ? "." + IntToString(thirds) : "");
+    return thirds > 0 ? JoinText(IntToString(innings), ".", IntToString(thirds)) : IntToString(innings);
 }
 
 std::string TeamAbbreviation(const CTeam& team) { return ReadFixedBuffer(team.Abbreviation); }
@@ -40,10 +41,10 @@ void LeagueAndTeamNews(CLeague& league, CTeam& team, const std::string& item) {
 
 void WriteWeekPitcherLines(CLeague& league, CTeam& team, const CPlayer& p) {
     const SplitPitchingLine& l = p.LastWeekPitching;
-    const std::string shutouts = l.Shutouts == 0 ? "" : ", with " + Counted(l.Shutouts, "one shutout", "shutouts");
+    const std::string shutouts = l.Shutouts == 0 ? "" : JoinText(", with ", Counted(l.Shutouts, "one shutout", "shutouts"));
     LeagueAndTeamNews(league, team,
-                      "1    He won " + Counted(l.Wins, "one game", "games") + shutouts + ", pitched " +
-                          InningsText(l.Innings, l.Thirds) + " innings");
+                      JoinText("1    He won ", Counted(l.Wins, "one game", "games"), shutouts, ", pitched ",
+                               InningsText(l.Innings, l.Thirds), " innings"));
     LeagueAndTeamNews(league, team,
                       "1    with an ERA of " + FormatDecimal(l.Era, 2) + ", fanning " + IntToString(l.Strikeouts) +
                           ".");

@@ -12,6 +12,7 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "season/AwardNews.h"
 #include "season/LeagueTeams.h"
 #include "season/SeasonStories.h"
@@ -40,7 +41,8 @@ std::string PitcherRecordLine(const CPlayer& p) {
 
 std::string PitcherWorkLine(const CPlayer& p) {
     const PitchingLine& l = p.SeasonPitching;
-    const std::string innings = IntToString(l.Innings) + (l.Thirds > 0 ? "." + IntToString(l.Thirds) : "");
+    const std::string innings =
+        l.Thirds > 0 ? JoinText(IntToString(l.Innings), ".", IntToString(l.Thirds)) : IntToString(l.Innings);
     return "1    In " + IntToString(l.GamesStarted) + " games started, he pitched " + innings + " innings, fanning " +
            IntToString(l.Strikeouts) + " and walking " + IntToString(l.Walks) + " batters.";
 }

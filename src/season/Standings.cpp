@@ -11,6 +11,7 @@
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 void SortDivisionByGamesBehind(CTeamList& teams) {
     const int count = teams.GetSize();
@@ -111,8 +112,8 @@ std::string FormatGamesBehind(double gamesBehind) {
 }
 
 std::string FormatStreak(int streak) {
-    if (streak > 0) return "W" + IntToString(streak);
-    if (streak < 0) return "L" + IntToString(-streak);
+    if (streak > 0) return JoinText("W", IntToString(streak));
+    if (streak < 0) return JoinText("L", IntToString(-streak));
     return " ";
 }
 

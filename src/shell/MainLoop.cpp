@@ -6,6 +6,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Pictures.h"
+#include "display/QuitQuestion.h"
 #include "platform/Input.h"
 #include "records/League.h"
 #include "records/Random.h"
@@ -102,7 +103,7 @@ void CMainLoop::Run() {
         if (IsTeamPage(g_ScreenCommand)) OpenTeamPage();
         if (IsTeamPick(g_ScreenCommand)) PickTeam();
         if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) {
-            if (AskYesNo("QUIT VELK 3?", "")) {
+            if (AskToQuit("QUIT VELK 3?", "")) {
                 g_ScreenCommand = CMD_QUIT;
                 return;
             }

@@ -4,7 +4,10 @@
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "display/QuitQuestion.h"
+#include "display/ScreenState.h"
 #include "display/Text.h"
+#include "platform/Input.h"
 #include "support/Headless.h"
 
 namespace {
@@ -73,6 +76,38 @@ TEST(Boxes, QuestionAnswers) {
     screen.CloseWindow();   // ...so the box waits until the window is closed
     EXPECT_FALSE(AskYesNo("Sure?", ""));
     EXPECT_EQ(g_ScreenCommand, 0);
+}
+
+// A second request to close the window while the quit question is shown
+// ends the program; No still keeps it going.
+TEST(Boxes, TheQuitQuestionTakesAWindowCloseAsYes) {
+    HeadlessDisplay screen;
+    screen.CloseWindow();
+    EXPECT_TRUE(AskToQuit("QUIT VELK 3?", ""));
+    EXPECT_EQ(g_ScreenCommand, 0);
+    screen.Click(585, 460);  // "No"
+    EXPECT_FALSE(AskToQuit("QUIT VELK 3?", ""));
+    screen.Click(435, 460);  // "Yes"
+    EXPECT_TRUE(AskToQuit("QUIT VELK 3?", ""));
+}
+
+TEST(Boxes, ResetScreenStateReturnsTheToolkitToItsStart) {
+    HeadlessDisplay screen;
+    g_ScreenCommand = CMD_BACK;
+    g_LeftButtonDown = g_RightButtonDown = true;
+    SetText(5, 3, 6);
+    g_DrawColour = 7;
+    BeginScreenUpdate();
+    screen.Key(KEY_ENTER);
+    ResetScreenState();
+    EXPECT_EQ(g_ScreenCommand, CMD_NONE);
+    EXPECT_FALSE(g_LeftButtonDown || g_RightButtonDown);
+    EXPECT_EQ(g_FontNumber, 1);
+    EXPECT_EQ(GetTextColourIndex(), COLOUR_WHITE);
+    EXPECT_EQ(g_TextAnchor, 0);
+    EXPECT_EQ(g_DrawColour, 0);
+    EXPECT_FALSE(g_PresentSuspended);
+    EXPECT_EQ(plat::PendingEvents(), 0u);
 }
 
 TEST(Boxes, QuestionIgnoresClicksOutsideItsButtons) {

@@ -8,13 +8,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // The window, drawing, input, font and printing interface of the platform
-// layer; their implementations live in platform/sdl and platform/null.
+// layer; their implementations live in platform/sdl and platform/null, with
+// what both share in platform/backend.
 constexpr const char* kBackendHeaders[] = {"Display", "Font", "Input", "Surface", "Printing"};
 
 std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
 
 bool IsBackend(const std::string& path) {
-    if (path.starts_with("platform/sdl/") || path.starts_with("platform/null/")) return true;
+    for (const char* folder : {"platform/sdl/", "platform/null/", "platform/backend/"})
+        if (path.starts_with(folder)) return true;
     const std::string stem = fs::path(path).stem().string();
     return FirstPart(path) == "platform" && std::ranges::count(kBackendHeaders, stem) > 0;
 }

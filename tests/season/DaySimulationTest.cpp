@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,20 +105,36 @@ TEST_F(DaySimulationTest, AKeyStopsTheRunAfterTheCurrentGameAndTheDayCanBeFinish
     EXPECT_EQ(g_League.CurrentDay, today + 1);
 }
 
-TEST_F(DaySimulationTest, AWeekFromWednesdayEndsOnMondayAndWritesThePlayersOnce) {
+// The players and the record files the days read and write record by record
+// are written once, when the run ends, and then hold what the run did.
+TEST_F(DaySimulationTest, AWeekFromWednesdayEndsOnMondayAndWritesItsFilesOnceAtTheEnd) {
     if (!Loaded()) return;
     CDaySimulation simulation(view_);
     while (g_League.Weekday != 3) simulation.SimulateDay();
-    int playerWrites = 0;
+    std::map<std::string, int> opens, writes;
     plat::SetFileOpenTap([&](const std::string& path, bool forWriting) {
-        if (forWriting && path.size() >= 11 && path.substr(path.size() - 11) == fname::kPlayers) ++playerWrites;
+        const std::string name = std::filesystem::path(path).filename().string();
+        ++opens[name];
+        if (forWriting) ++writes[name];
     });
     const int wednesday = g_League.CurrentDay;
     simulation.SimulateWeek();
+    plat::SetFileOpenTap({});
     EXPECT_EQ(g_League.Weekday, 1);
     EXPECT_EQ(g_League.CurrentDay, wednesday + 5);
     EXPECT_EQ(simulation.DisplayedDay, g_League.CurrentDay);
-    EXPECT_EQ(playerWrites, 1);
+    EXPECT_EQ(writes[fname::kPlayers], 1);
+    for (const char* name : {fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kLeague}) {
+        EXPECT_EQ(writes[name], 1) << name;
+        EXPECT_LE(opens[name], 2) << name;  // read once when the run starts, saved once when it ends
+    }
+
+    const int reached = g_League.CurrentDay;
+    g_League.Load();
+    EXPECT_EQ(g_League.CurrentDay, reached);
+    CScheduleDay day;
+    day.Load(wednesday + 4);
+    EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
 }
 
 TEST_F(DaySimulationTest, EveryDayOfAWeekEndsWithWholeOrganisationsAndFullActiveRosters) {

@@ -10,6 +10,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Pictures.h"
+#include "display/ScreenState.h"
 #include "records/LeaguePaths.h"
 
 namespace {
@@ -31,16 +32,10 @@ HeadlessDisplay::HeadlessDisplay() : savedProgramDir_(g_ProgramDir), programDir_
     g_Use3D = true;
     // SDL's dummy driver unless the environment names another (to watch a test).
     ::setenv("SDL_VIDEODRIVER", "dummy", /*overwrite=*/0);
-    plat::ClearEvents();
+    ResetScreenState();
     EXPECT_EQ(InitApp(), 0) << "the display did not start";
     LoadScreenPictures();
     LoadFonts();
-    SetTextColourIndex(COLOUR_WHITE);
-    SetFontNumber(1);
-    SetTextAnchor(0);
-    g_DrawColour = 0;
-    g_ScreenCommand = 0;
-    g_LeftButtonDown = g_RightButtonDown = false;
     // Whatever the window system queued while the window opened goes first.
     PumpWindowMessages();
     SetTextObserver([this](const DrawnText& t) { texts_.push_back(t); });
@@ -50,12 +45,9 @@ HeadlessDisplay::HeadlessDisplay() : savedProgramDir_(g_ProgramDir), programDir_
 HeadlessDisplay::~HeadlessDisplay() {
     plat::SetIdleHandler({});
     SetTextObserver({});
-    plat::ClearEvents();
     UnloadFonts();
     ReleaseDisplay();
-    g_ScreenCommand = 0;
-    g_LeftButtonDown = g_RightButtonDown = false;
-    g_PresentSuspended = false;
+    ResetScreenState();
     g_ProgramDir = savedProgramDir_;
 }
 

@@ -20,6 +20,8 @@
 #include "records/Park.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -199,14 +201,14 @@ private:
             if (!any) Line(item.Heading);
             any = true;
             std::string entry = InitialAndLastName(*p);
-            if (count >= 2) entry += " " + std::to_string(count);
-            entry += " (" + std::to_string(SeasonTotal(*p, item, postseason_)) + ",";
+            if (count >= 2) AppendText(entry, " ", std::to_string(count));
+            AppendText(entry, " (", std::to_string(SeasonTotal(*p, item, postseason_)), ",");
             const std::int32_t (*details)[4] = item.Game == &SplitBattingLine::Doubles   ? p->GameDoubleDetails
                                                : item.Game == &SplitBattingLine::Triples ? p->GameTripleDetails
                                                                                          : p->GameHomeRunDetails;
             for (int n = 0; n < count && n < 5; ++n)
-                entry += " " + GetInningOrdinal(details[n][3]) + " off " + PitcherLastName(details[n][0]) + ", " +
-                         std::to_string(details[n][2]) + " on, " + std::to_string(details[n][1]) + " out,";
+                AppendText(entry, " ", GetInningOrdinal(details[n][3]), " off ", PitcherLastName(details[n][0]), ", ",
+                       std::to_string(details[n][2]), " on, ", std::to_string(details[n][1]), " out,");
             entry.back() = '.';
             entry += ") ";
             game_.AddBoxScoreNote(entry);
@@ -242,9 +244,9 @@ private:
                 Line(heading);
                 list = kParagraphStart;
             }
-            list += " " + InitialAndLastName(*p);
-            if (n >= 2) list += " " + std::to_string(n) + " ";
-            list += total(*p) + ",";
+            AppendText(list, " ", InitialAndLastName(*p));
+            if (n >= 2) AppendText(list, " ", std::to_string(n), " ");
+            AppendText(list, total(*p), ",");
             pending = true;
             if (list.size() > 70) {
                 list.back() = ' ';
@@ -278,8 +280,8 @@ private:
         row = PadRight(row, 31);
         const SplitPitchingLine& g = p.GamePitchingLine;
         std::string innings = std::to_string(g.Innings);
-        if (g.Thirds != 0) innings += "." + std::to_string(g.Thirds);
-        if (innings.size() == 1) innings = "  " + innings;
+        if (g.Thirds != 0) AppendText(innings, ".", std::to_string(g.Thirds));
+        if (innings.size() == 1) innings = RightAlign(innings, 3);
         row += innings + " ";
         for (int count : {static_cast<int>(g.Hits), static_cast<int>(g.Runs), static_cast<int>(g.EarnedRuns),
                           static_cast<int>(g.Walks), static_cast<int>(g.Strikeouts)})
@@ -287,12 +289,15 @@ private:
         row += RightAlign(std::to_string(p.PitchesThrown), 3) + " " + RightAlign(std::to_string(p.StrikesThrown), 3) + " ";
         const SSeasonFigures season{p, postseason_};
         std::string era = FormatDecimal(season.Era(), 2);
-        if (!era.empty() && era.front() == '.') era.insert(0, "0");
+        if (!era.empty() && era.front() == '.') {
+            std::string leading = "0";
+            era = leading.append(era);
+        }
         row += RightAlign(era, 5);
         if (winner || loser)
-            row += "  " + std::to_string(season.Wins()) + "-" + std::to_string(season.Losses());
+            AppendText(row, "  ", std::to_string(season.Wins()), "-", std::to_string(season.Losses()));
         else if (saver)
-            row += "  " + std::to_string(season.Saves()) + " SV";
+            AppendText(row, "  ", std::to_string(season.Saves()), " SV");
         return row;
     }
 

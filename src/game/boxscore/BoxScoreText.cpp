@@ -1,4 +1,6 @@
 #include "game/boxscore/BoxScoreText.h"
+#include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 std::string PadRight(std::string text, std::size_t n) {
     if (text.size() < n) text.append(n - text.size(), ' ');
@@ -21,4 +23,6 @@ std::string GetInningOrdinal(int n) {
 }
 
 // The section sign is byte 167 of the program's Windows-1252 text.
-std::string PlayerLink(int playerId) { return PadRight("\xA7" + std::to_string(playerId) + ".htm", 10) + "$"; }
+std::string PlayerLink(int playerId) {
+    return PadRight(JoinText("\xA7", std::to_string(playerId), ".htm"), 10) + "$";
+}

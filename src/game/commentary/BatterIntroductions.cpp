@@ -10,6 +10,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ std::string CountWord(int n, const char* often) {
 std::string Extras(const SplitBattingLine& g) {
     if (g.Triples == 0 && g.Doubles == 0 && g.HomeRuns == 0 && g.RunsBattedIn == 0) return {};
     std::string text = "with ";
-    if (g.Doubles > 0) text += IntToString(g.Doubles) + " 2B,";
-    if (g.Triples > 0) text += " " + IntToString(g.Triples) + " 3B,";
-    if (g.HomeRuns > 0) text += " " + IntToString(g.HomeRuns) + " HR,";
-    if (g.RunsBattedIn > 0) text += " " + IntToString(g.RunsBattedIn) + " RBI,";
+    if (g.Doubles > 0) AppendText(text, IntToString(g.Doubles), " 2B,");
+    if (g.Triples > 0) AppendText(text, " ", IntToString(g.Triples), " 3B,");
+    if (g.HomeRuns > 0) AppendText(text, " ", IntToString(g.HomeRuns), " HR,");
+    if (g.RunsBattedIn > 0) AppendText(text, " ", IntToString(g.RunsBattedIn), " RBI,");
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "records/PlayerStats.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ void AddYesterday(CGame& game, CPlayer& batter) {
     const SplitBattingLine& s = batter.SplitBatting;
     if (s.AtBats == 0) return;
     std::string text = CoinFlip() ? "In yesterdays game he was " : "Yesterday he was ";
-    text += IntToString(s.Hits) + " for " + IntToString(s.AtBats) + ",";
-    if (s.HomeRuns > 0) text += " " + IntToString(s.HomeRuns) + " HR,";
-    if (s.RunsBattedIn > 0) text += " " + IntToString(s.RunsBattedIn) + " RBI,";
-    if (s.Hits == 0 && s.Strikeouts > 0) text += " " + IntToString(s.Strikeouts) + " K.";
+    AppendText(text, IntToString(s.Hits), " for ", IntToString(s.AtBats), ",");
+    if (s.HomeRuns > 0) AppendText(text, " ", IntToString(s.HomeRuns), " HR,");
+    if (s.RunsBattedIn > 0) AppendText(text, " ", IntToString(s.RunsBattedIn), " RBI,");
+    if (s.Hits == 0 && s.Strikeouts > 0) AppendText(text, " ", IntToString(s.Strikeouts), " K.");
     text.back() = '.';
     AddCommentaryLine(game, text);
 }

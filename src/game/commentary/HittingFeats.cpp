@@ -11,6 +11,7 @@
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ void CommentOnBigGame(CGame& game) {
 
     if (line.Doubles > 0 || line.Triples > 0 || line.HomeRuns > 0 || line.RunsBattedIn > 0 || line.Runs > 0) {
         std::string text = CoinFlip() ? std::string("He`s ") : LastName(batter) + " is ";
-        text += IntToString(line.Hits) + " for " + IntToString(line.AtBats) + " with ";
-        if (line.Doubles > 0) text += IntToString(line.Doubles) + " 2B,";
-        if (line.Triples > 0) text += " " + IntToString(line.Triples) + " 3B,";
-        if (line.HomeRuns > 0) text += " " + IntToString(line.HomeRuns) + " HR,";
-        if (line.RunsBattedIn > 0) text += " " + IntToString(line.RunsBattedIn) + " RBI,";
-        if (line.Runs > 0) text += " " + IntToString(line.Runs) + " R ";
+        AppendText(text, IntToString(line.Hits), " for ", IntToString(line.AtBats), " with ");
+        if (line.Doubles > 0) AppendText(text, IntToString(line.Doubles), " 2B,");
+        if (line.Triples > 0) AppendText(text, " ", IntToString(line.Triples), " 3B,");
+        if (line.HomeRuns > 0) AppendText(text, " ", IntToString(line.HomeRuns), " HR,");
+        if (line.RunsBattedIn > 0) AppendText(text, " ", IntToString(line.RunsBattedIn), " RBI,");
+        if (line.Runs > 0) AppendText(text, " ", IntToString(line.Runs), " R ");
         text.back() = '.';
         AddCommentaryLine(game, text);
     }

@@ -16,6 +16,7 @@
 #include "records/RecordBook.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr HitTexts kHitTexts[] = {
 bool IsRookie(const CPlayer& batter) { return GetCareerAtBats(batter) - batter.SeasonBatting.AtBats <= 130; }
 
 std::string RunPhrase(int runs) {
-    if (runs > 1) return " " + IntToString(runs) + (CoinFlip() ? "-RBI" : "-run");
+    if (runs > 1) return JoinText(" ", IntToString(runs), CoinFlip() ? "-RBI" : "-run");
     if (runs == 1) return "n RBI";
     return {};
 }

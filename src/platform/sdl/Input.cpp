@@ -2,18 +2,16 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <string>
 #include <utility>
 
 #include "platform/Encoding.h"
+#include "platform/backend/SystemEvents.h"
 
 namespace plat {
 
 namespace {
 
-std::deque<Event> s_queue;
-std::function<void()> s_idleHandler;
 int s_mouseX = 0, s_mouseY = 0;
 
 int KeyCodeOf(SDL_Keycode k) {
@@ -64,15 +62,15 @@ MouseButton ButtonOf(Uint8 b) {
 void Convert(const SDL_Event& sdl) {
     switch (sdl.type) {
     case SDL_QUIT:  // a signal or the session ending
-        s_queue.push_back(At(EventKind::Close));
+        backend::Enqueue(At(EventKind::Close));
         break;
     case SDL_WINDOWEVENT:
         switch (sdl.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: s_queue.push_back(At(EventKind::Close)); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: s_queue.push_back(At(EventKind::Resize)); break;
+        case SDL_WINDOWEVENT_CLOSE: backend::Enqueue(At(EventKind::Close)); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: backend::Enqueue(At(EventKind::Resize)); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: s_queue.push_back(At(EventKind::Activate)); break;
-        case SDL_WINDOWEVENT_EXPOSED: s_queue.push_back(At(EventKind::Paint)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: backend::Enqueue(At(EventKind::Activate)); break;
+        case SDL_WINDOWEVENT_EXPOSED: backend::Enqueue(At(EventKind::Paint)); break;
         default: break;
         }
         break;
@@ -80,20 +78,20 @@ void Convert(const SDL_Event& sdl) {
     case SDL_KEYUP: {
         Event e = At(sdl.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp);
         e.key = KeyCodeOf(sdl.key.keysym.sym);
-        s_queue.push_back(e);
+        backend::Enqueue(e);
         break;
     }
     case SDL_TEXTINPUT:
         for (unsigned char c : Utf8ToCp1252(sdl.text.text)) {
             Event e = At(EventKind::Character);
             e.character = c;
-            s_queue.push_back(e);
+            backend::Enqueue(e);
         }
         break;
     case SDL_MOUSEMOTION:
         s_mouseX = sdl.motion.x;
         s_mouseY = sdl.motion.y;
-        s_queue.push_back(At(EventKind::MouseMove));
+        backend::Enqueue(At(EventKind::MouseMove));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -101,12 +99,18 @@ void Convert(const SDL_Event& sdl) {
         s_mouseY = sdl.button.y;
         Event e = At(sdl.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp);
         e.button = ButtonOf(sdl.button.button);
-        s_queue.push_back(e);
+        backend::Enqueue(e);
         break;
     }
     default: break;
     }
 }
+
+} // namespace
+
+namespace backend {
+
+void Enqueue(const Event& event) { PostEvent(event); }
 
 void FetchFromSystem() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -114,40 +118,7 @@ void FetchFromSystem() {
     while (SDL_PollEvent(&sdl)) Convert(sdl);
 }
 
-// Looks at the window system only when nothing is waiting, so posted events
-// and real ones keep their order.
-bool Fill() {
-    if (s_queue.empty()) FetchFromSystem();
-    if (!s_queue.empty()) return true;
-    if (s_idleHandler) s_idleHandler();
-    return false;
-}
-
-} // namespace
-
-bool PeekEvent(Event& out) {
-    if (!Fill()) return false;
-    out = s_queue.front();
-    return true;
-}
-
-bool TakeEvent(Event& out) {
-    if (!Fill()) return false;
-    out = s_queue.front();
-    s_queue.pop_front();
-    return true;
-}
-
-void PostEvent(const Event& event) { s_queue.push_back(event); }
-void ClearEvents() { s_queue.clear(); }
-
-void FetchEvents() {
-    if (s_queue.empty()) FetchFromSystem();
-}
-std::size_t PendingEvents() { return s_queue.size(); }
-
-bool WaitForEvent(std::uint32_t milliseconds) {
-    if (Fill()) return true;
+void WaitOnSystem(std::uint32_t milliseconds) {
     SDL_Event sdl;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_WaitEventTimeout(&sdl, static_cast<int>(milliseconds))) {
@@ -157,11 +128,10 @@ bool WaitForEvent(std::uint32_t milliseconds) {
     } else {
         SDL_Delay(milliseconds);
     }
-    return !s_queue.empty();
 }
 
-void SetIdleHandler(std::function<void()> handler) { s_idleHandler = std::move(handler); }
+std::uint32_t SystemTicks() { return SDL_GetTicks(); }
 
-std::uint32_t Ticks() { return SDL_GetTicks(); }
+} // namespace backend
 
 } // namespace plat

@@ -1,0 +1,85 @@
+#include "records/HeldRecordFiles.h"
+
+#include <cstring>
+#include <map>
+
+#include "platform/AtomicFile.h"
+#include "platform/Files.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
+
+namespace {
+
+// Larger than any record file the league keeps (the coach file at its
+// 32,767 records is 4 MB); a larger one is not held and stays on disk.
+constexpr std::size_t kLargestHeldFile = 16u << 20;
+
+std::map<std::string, SHeldFile>& HeldFiles() {
+    static std::map<std::string, SHeldFile> files;
+    return files;
+}
+
+bool Flush(const std::string& path, SHeldFile& file) {
+    if (!file.Changed) return true;
+    if (!plat::SaveFileAtomically(path, file.Bytes)) return false;
+    file.Changed = false;
+    return true;
+}
+
+} // namespace
+
+CHeldRecordFiles::CHeldRecordFiles(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const std::string path = LeaguePath(name);
+        auto found = HeldFiles().find(path);
+        if (found == HeldFiles().end()) {
+            SHeldFile file;
+            if (plat::FileExists(path)) {
+                // A file that cannot be read whole is left on disk, not held.
+                if (!plat::ReadSmallFile(path, kLargestHeldFile, file.Bytes)) continue;
+                file.Exists = true;
+            }
+            found = HeldFiles().emplace(path, std::move(file)).first;
+        }
+        ++found->second.Holders;
+        paths_.push_back(path);
+    }
+}
+
+CHeldRecordFiles::~CHeldRecordFiles() {
+    for (const std::string& path : paths_) {
+        auto found = HeldFiles().find(path);
+        if (found == HeldFiles().end() || --found->second.Holders > 0) continue;
+        Flush(path, found->second);  // a failure was reported; the file on disk stays as it was
+        HeldFiles().erase(found);
+    }
+}
+
+CHeldRecordFiles HoldSeasonDayFiles() {
+    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule};
+}
+
+CHeldRecordFiles HoldSeasonRunFiles() {
+    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kLeague};
+}
+
+bool FlushHeldRecordFiles() {
+    bool ok = true;
+    for (auto& [path, file] : HeldFiles()) ok = Flush(path, file) && ok;
+    return ok;
+}
+
+SHeldFile* FindHeldRecordFile(const std::string& path) {
+    auto& files = HeldFiles();
+    if (files.empty()) return nullptr;
+    const auto found = files.find(path);
+    return found == files.end() ? nullptr : &found->second;
+}
+
+bool ReplaceHeldRecordFile(const std::string& path, const void* data, std::size_t size) {
+    SHeldFile* held = FindHeldRecordFile(path);
+    if (!held) return false;
+    held->Bytes.assign(static_cast<const char*>(data), size);
+    held->Exists = held->Changed = true;
+    return true;
+}
