@@ -7,6 +7,7 @@
 // Everything goes through the program's own records and generators with a
 // fixed seed, so two builds give the same bytes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/MatchupRates.h"
 #include "records/Park.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
@@ -268,44 +270,227 @@ void DraftActiveRosters() {
     for (int n = 1; n <= kTeamCount; ++n) teams[static_cast<std::size_t>(n)].Save(n);
 }
 
-// The league's batting norms, the yardstick the game engine scales batters
-// and pitchers against: the rates of the position players on the active
-// rosters, as totals of a season of 5,500 at-bats per team.
-void SetBattingNorms() {
-    double hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, hitByPitch = 0;
-    int batters = 0;
-    for (int n = 1; n <= kTeamCount; ++n) {
-        CTeam team;
-        team.Load(n);
-        team.BuildActiveList();
-        for (int i = 0; i < team.Players.GetSize(); ++i) {
-            const CPlayer* p = team.Players.GetAt(i);
-            if (p->IsPitcher) continue;
-            const SplitBattingLine& r = p->BattingRates;
-            hits += r.Average * 550;
-            doubles += r.Doubles;
-            triples += r.Triples;
-            homeRuns += r.HomeRuns;
-            walks += r.Walks;
-            strikeouts += r.Strikeouts;
-            hitByPitch += r.HitByPitch;
-            ++batters;
-        }
-        team.Players.SetSize(0);
+// ---------------------------------------------------------- batting norms
+//
+// The game draws each outcome of a plate appearance with weight batter rate x
+// pitcher rate / league rate (OutcomeModel). Averaged over the plate
+// appearances of a season that is B x P / N, where B is the batters' rate
+// weighted by the plate appearances they get and P the pitchers' rate
+// weighted by the batters they face. The league plays its norms when
+// N = sqrt(B x P), so the norms are measured that way: every batter by his
+// place in the lineups the computer sets (the bench and the pitchers' own
+// turns at bat by the share they get), every pitcher by his role, each of
+// them with the handed line the game uses against the other side's mix.
+
+// One player's rates in the game's terms: average and strikeouts per at-bat,
+// extra-base hits per hit, walks and hit batsmen per plate appearance.
+struct SRates {
+    double Average = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Strikeouts = 0, Walks = 0, HitByPitch = 0;
+};
+
+double Share(int part, int whole) { return static_cast<double>(part) / std::max(whole, 1); }
+
+SRates RatesOf(const SplitBattingLine& l) {
+    return {l.Average,           Share(l.Doubles, l.Hits),          Share(l.Triples, l.Hits),
+            Share(l.HomeRuns, l.Hits), Share(l.Strikeouts, l.AtBats), Share(l.Walks, l.PlateAppearances),
+            Share(l.HitByPitch, l.PlateAppearances)};
+}
+
+SRates RatesOf(const SplitPitchingLine& l) {
+    return {l.OpponentAverage,   Share(l.Doubles, l.Hits),          Share(l.Triples, l.Hits),
+            Share(l.HomeRuns, l.Hits), Share(l.Strikeouts, l.AtBats), Share(l.Walks, l.BattersFaced),
+            Share(l.HitBatsmen, l.BattersFaced)};
+}
+
+// Rates averaged over plate appearances; the kinds of hit over the hits.
+class CMeanRates {
+public:
+    void Add(double weight, const SRates& r) {
+        if (weight <= 0) return;
+        const double hits = weight * r.Average;
+        weight_ += weight;
+        hits_ += hits;
+        sum_.Average += weight * r.Average;
+        sum_.Doubles += hits * r.Doubles;
+        sum_.Triples += hits * r.Triples;
+        sum_.HomeRuns += hits * r.HomeRuns;
+        sum_.Strikeouts += weight * r.Strikeouts;
+        sum_.Walks += weight * r.Walks;
+        sum_.HitByPitch += weight * r.HitByPitch;
     }
-    if (batters == 0) Fail("no batters on the active rosters");
-    const double seasons = 5500.0 * kTeamCount / (550.0 * batters);
+    SRates Mean() const {
+        if (weight_ <= 0) Fail("no playing time on the active rosters");
+        const double hits = std::max(hits_, 1e-9);
+        return {sum_.Average / weight_, sum_.Doubles / hits,     sum_.Triples / hits,   sum_.HomeRuns / hits,
+                sum_.Strikeouts / weight_, sum_.Walks / weight_, sum_.HitByPitch / weight_};
+    }
+
+private:
+    double weight_ = 0, hits_ = 0;
+    SRates sum_;
+};
+
+// Plate appearances per game of each batting-order spot.
+constexpr double kSpotPlateAppearances[9] = {4.65, 4.55, 4.45, 4.35, 4.25, 4.15, 4.05, 3.95, 3.85};
+// Share of a team's plate appearances that go to its bench (rest days,
+// pinch hitters, injuries), and of the pitcher's spot to his pinch hitters.
+constexpr double kBenchShare = 0.08;
+constexpr double kPitcherSpotPinchShare = 0.3;
+// Share of a team's batters faced by its starters, and of the bullpen's by role.
+constexpr double kRotationShare = 0.66;
+constexpr double kCloserShare = 0.08, kSetupShare = 0.17, kMiddleShare = 0.07, kMopupShare = 0.02;
+
+struct SPitcherTime {
+    CPlayer* Pitcher;
+    double Weight;  // batters faced, as a share of one team's
+};
+
+// The pitchers of a team and the share of its batters faced each gets.
+std::vector<SPitcherTime> PitchingTime(const CTeam& team) {
+    std::vector<SPitcherTime> time;
+    auto addGroup = [&](const std::uint16_t* ids, int count, double share) {
+        std::vector<CPlayer*> group;
+        for (int i = 0; i < count; ++i)
+            if (CPlayer* p = ids[i] ? team.FindPlayer(ids[i]) : nullptr) group.push_back(p);
+        for (CPlayer* p : group) time.push_back({p, share / static_cast<double>(group.size())});
+    };
+    addGroup(team.Rotation, std::clamp<int>(team.RotationSize, 1, 5), kRotationShare);
+    addGroup(team.Closers, 1, kCloserShare);
+    addGroup(team.SetupRelievers, 4, kSetupShare);
+    addGroup(team.MiddleRelievers, 4, kMiddleShare);
+    addGroup(team.MopupRelievers, 3, kMopupShare);
+    return time;
+}
+
+struct SBatterTime {
+    CPlayer* Batter;
+    double VsRight;  // plate appearances per game against right-handed pitchers
+    double VsLeft;
+};
+
+// A team's batters and their plate appearances per game: the lineups of its
+// own league's rule (with or without the designated hitter) by the hand of
+// the starter, the bench and the pitchers by their shares.
+std::vector<SBatterTime> BattingTime(const CTeam& team, double leftStarters) {
+    std::vector<SBatterTime> time;
+    auto add = [&](CPlayer* p, bool vsLeft, double pa) {
+        auto it = std::find_if(time.begin(), time.end(), [p](const SBatterTime& t) { return t.Batter == p; });
+        if (it == time.end()) it = time.insert(time.end(), SBatterTime{p, 0, 0});
+        (vsLeft ? it->VsLeft : it->VsRight) += pa;
+    };
+    std::vector<CPlayer*> bench, starters;
+    for (int i = 0; i < team.Players.GetSize(); ++i) {
+        CPlayer* p = team.Players.GetAt(i);
+        if (!p->IsPitcher) bench.push_back(p);
+    }
+    for (const std::uint16_t id : team.Rotation)
+        if (CPlayer* p = id ? team.FindPlayer(id) : nullptr) starters.push_back(p);
+
+    for (const bool vsLeft : {false, true}) {
+        const double handShare = vsLeft ? leftStarters : 1.0 - leftStarters;
+        const int variant = vsLeft ? (team.UsesDh ? DEPTH_VS_LHP_DH : DEPTH_VS_LHP)
+                                   : (team.UsesDh ? DEPTH_VS_RHP_DH : DEPTH_VS_RHP);
+        double benchPa = 0;
+        for (int s = 0; s < 9; ++s) {
+            const double pa = kSpotPlateAppearances[s] * handShare;
+            CPlayer* p = team.FindPlayer(team.Lineups[variant].Spots[s].PlayerId);
+            if (p && !p->IsPitcher) {
+                add(p, vsLeft, pa * (1.0 - kBenchShare));
+                benchPa += pa * kBenchShare;
+            } else if (!starters.empty()) {  // the pitcher's spot
+                for (CPlayer* starter : starters)
+                    add(starter, vsLeft, pa * (1.0 - kPitcherSpotPinchShare) / static_cast<double>(starters.size()));
+                benchPa += pa * kPitcherSpotPinchShare;
+            }
+        }
+        std::vector<CPlayer*> reserves;
+        for (CPlayer* p : bench)
+            if (std::none_of(std::begin(team.Lineups[variant].Spots), std::end(team.Lineups[variant].Spots),
+                             [p](const CLineupSpot& s) { return s.PlayerId == p->PlayerId; }))
+                reserves.push_back(p);
+        if (reserves.empty()) reserves = bench;
+        for (CPlayer* p : reserves) add(p, vsLeft, benchPa / static_cast<double>(reserves.size()));
+    }
+    return time;
+}
+
+// The league's batting norms, as totals of a season of 5,500 at-bats per team.
+void SetBattingNorms() {
+    std::vector<CTeam> teams(kTeamCount);
+    for (int n = 1; n <= kTeamCount; ++n) {
+        teams[static_cast<std::size_t>(n - 1)].Load(n);
+        teams[static_cast<std::size_t>(n - 1)].BuildActiveList();
+    }
+
+    // Who pitches how much, and so the share of left-handed starters.
+    std::vector<SPitcherTime> pitching;
+    double starts = 0, leftStarts = 0;
+    for (const CTeam& team : teams)
+        for (const SPitcherTime& t : PitchingTime(team)) {
+            pitching.push_back(t);
+            if (std::find(std::begin(team.Rotation), std::end(team.Rotation), t.Pitcher->PlayerId) ==
+                std::end(team.Rotation))
+                continue;
+            starts += t.Weight;
+            if (t.Pitcher->Throws == 'L') leftStarts += t.Weight;
+        }
+    if (starts <= 0) Fail("no starting pitchers on the active rosters");
+    const double leftStarters = leftStarts / starts;
+
+    // The batters against the hand of the pitcher; the share of the plate
+    // appearances taken from the left side of the plate against each hand.
+    CMeanRates batters;
+    double allPa = 0, leftVsRight = 0, leftVsLeft = 0;
+    for (const CTeam& team : teams)
+        for (const SBatterTime& t : BattingTime(team, leftStarters)) {
+            CPlayer& p = *t.Batter;
+            ComputeMatchupRates(p, 0, 0, nullptr);
+            batters.Add(t.VsRight, RatesOf(p.SplitBatting));
+            ComputeMatchupRates(p, 1, 0, nullptr);
+            batters.Add(t.VsLeft, RatesOf(p.SplitBatting));
+            allPa += t.VsRight + t.VsLeft;
+            if (p.Bats == 'L' || p.Bats == 'S') leftVsRight += t.VsRight;
+            if (p.Bats == 'L') leftVsLeft += t.VsLeft;
+        }
+    if (allPa <= 0) Fail("no batters on the active rosters");
+
+    // The pitchers against the side of the batters they face.
+    CMeanRates pitchers;
+    const double vsRightShare = 1.0 - leftStarters, vsLeftShare = leftStarters;
+    for (const SPitcherTime& t : pitching) {
+        CPlayer& p = *t.Pitcher;
+        const double leftBatters = (p.Throws == 'L' ? leftVsLeft / (allPa * vsLeftShare)
+                                                    : leftVsRight / (allPa * vsRightShare));
+        const double left = std::clamp(std::isfinite(leftBatters) ? leftBatters : 0.0, 0.0, 1.0);
+        ComputeMatchupRates(p, 1, 0, nullptr);
+        pitchers.Add(t.Weight * left, RatesOf(p.SplitPitching));
+        ComputeMatchupRates(p, 0, 0, nullptr);
+        pitchers.Add(t.Weight * (1.0 - left), RatesOf(p.SplitPitching));
+    }
+    for (CTeam& team : teams) team.Players.SetSize(0);
+
+    const SRates b = batters.Mean(), p = pitchers.Mean();
+    auto norm = [](double batter, double pitcher) { return std::sqrt(batter * pitcher); };
+    const double average = norm(b.Average, p.Average);
+    const double walks = norm(b.Walks, p.Walks), hitByPitch = norm(b.HitByPitch, p.HitByPitch);
+    if (walks + hitByPitch >= 0.5) Fail("implausible walk rates on the active rosters");
+
     CLeagueRecord& l = g_League.Record();
     l.NormAtBats = 5500 * kTeamCount;
-    l.NormHits = RoundToInt(hits * seasons);
-    l.NormDoubles = RoundToInt(doubles * seasons);
-    l.NormTriples = RoundToInt(triples * seasons);
-    l.NormHomeRuns = RoundToInt(homeRuns * seasons);
-    l.NormWalks = RoundToInt(walks * seasons);
-    l.NormStrikeouts = RoundToInt(strikeouts * seasons);
-    l.NormHitByPitch = RoundToInt(hitByPitch * seasons);
+    const double atBats = l.NormAtBats, plateAppearances = atBats / (1.0 - walks - hitByPitch);
+    l.NormHits = RoundToInt(average * atBats);
+    l.NormDoubles = RoundToInt(norm(b.Doubles, p.Doubles) * l.NormHits);
+    l.NormTriples = RoundToInt(norm(b.Triples, p.Triples) * l.NormHits);
+    l.NormHomeRuns = RoundToInt(norm(b.HomeRuns, p.HomeRuns) * l.NormHits);
+    l.NormStrikeouts = RoundToInt(norm(b.Strikeouts, p.Strikeouts) * atBats);
+    l.NormWalks = RoundToInt(walks * plateAppearances);
+    l.NormHitByPitch = RoundToInt(hitByPitch * plateAppearances);
     l.NormPlateAppearances = l.NormAtBats + l.NormWalks + l.NormHitByPitch;
     l.NormAverage = static_cast<double>(l.NormHits) / l.NormAtBats;
+    std::printf("make_league: norms per PA-weighted batter x BF-weighted pitcher: AVG %.3f x %.3f, HR/H %.3f x "
+                "%.3f, BB/PA %.3f x %.3f, HBP/PA %.4f x %.4f, 3B/H %.3f x %.3f\n",
+                b.Average, p.Average, b.HomeRuns, p.HomeRuns, b.Walks, p.Walks, b.HitByPitch, p.HitByPitch,
+                b.Triples, p.Triples);
 }
 
 void MakePlayers() {

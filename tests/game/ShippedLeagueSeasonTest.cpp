@@ -249,21 +249,20 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
                 "teams win %.3f\n",
                 average, doubles, triples, homeRuns, strikeouts, walks, hitByPitch, runs, homeWins);
     // Each outcome comes out near batter rate x pitcher rate / norm averaged
-    // over the plate appearances. The shipped league's norms are the plain
-    // mean of its active position players, so the regulars, who bat most and
-    // walk and hit home runs more than the bench, push walks and home runs
-    // above them; its pitchers allow more home runs and fewer triples and hit
-    // batsmen than its batters' norms. Accepted: within these ratios.
-    EXPECT_NEAR(average, 1.0, 0.05);
-    EXPECT_NEAR(doubles, 1.1, 0.12);
-    // Triples are the rarest hit, a few hundred in this sample: the hot and
-    // cold form of every game moves the ratio by a tenth from one random path
-    // to the next.
-    EXPECT_NEAR(triples, 0.82, 0.17);
-    EXPECT_NEAR(homeRuns, 1.15, 0.12);
-    EXPECT_NEAR(strikeouts, 1.07, 0.1);
-    EXPECT_NEAR(walks, 1.12, 0.1);
-    EXPECT_NEAR(hitByPitch, 0.77, 0.15);
+    // over the plate appearances, and the league's norms are measured so that
+    // this is the norm (regulars by their playing time, pitchers by their
+    // roles). Walks come out above it: intentional walks, pitching around
+    // and tired pitchers add walks outside the matchup. A few hundred games
+    // leave a few per cent of chance (more for triples and hit batsmen, the
+    // rarest outcomes, which the hot and cold form of every game moves by up
+    // to a tenth from one random path to the next).
+    EXPECT_NEAR(average, 1.03, 0.04);
+    EXPECT_NEAR(doubles, 1.0, 0.08);
+    EXPECT_NEAR(triples, 1.0, 0.17);
+    EXPECT_NEAR(homeRuns, 1.07, 0.1);
+    EXPECT_NEAR(strikeouts, 0.99, 0.06);
+    EXPECT_NEAR(walks, 1.12, 0.08);
+    EXPECT_NEAR(hitByPitch, 0.97, 0.12);
     EXPECT_GE(runs, 4.0);
     EXPECT_LE(runs, 5.8);
     // The plate-appearance model has no home advantage: home teams win about half.
