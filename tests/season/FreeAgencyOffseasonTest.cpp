@@ -54,6 +54,18 @@ TEST_F(FreeAgencyOffseasonTest, TheComputerFinishesThePeriodWithLegalAffordableO
     std::set<int> pool;
     for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i) pool.insert(g_FreeAgentPool[i]->PlayerId);
 
+    // The money each team's offers were checked against and the contracts it
+    // held, as the period opens (the off-season trades that follow the period
+    // move salaries on their own terms).
+    std::map<int, std::int64_t> moneyAtOpening, salariesAtOpening;
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        salariesAtOpening[n] = MajorLeagueSalaries(team);
+        moneyAtOpening[n] = std::int64_t{team.MerchandisingRevenueLastYear} + team.AttendanceRevenueLastYear +
+                            team.BroadcastingRevenueLastYear + team.PlayoffRevenueLastYear + team.Cash / 2;
+    }
+
     CTeam work;
     FinishFreeAgency(work, 1);
     EXPECT_EQ(g_League.InFreeAgency, 0);
@@ -73,8 +85,9 @@ TEST_F(FreeAgencyOffseasonTest, TheComputerFinishesThePeriodWithLegalAffordableO
     // A team checks its money against a free agent's demand and may offer
     // up to 8 + 10 + 10 per cent above it (salary <= demand x 1.3068). So a
     // team that paid more than the minimum took on no more than its money
-    // covers, less those raises, apart from the cheap signings that need no test.
-    std::map<int, std::int64_t> cheap, costly;
+    // covers with the contracts it held, less those raises; the cheap
+    // signings need no test.
+    std::map<int, std::int64_t> costly;
     for (const int id : signedPlayers) {
         const CPlayer& p = *g_Players[id - 1];
         for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
@@ -82,16 +95,13 @@ TEST_F(FreeAgencyOffseasonTest, TheComputerFinishesThePeriodWithLegalAffordableO
             team.Load(n);
             if (std::find(std::begin(team.PlayerSlots), std::end(team.PlayerSlots), id) == std::end(team.PlayerSlots))
                 continue;
-            (p.Salary() > 300'000 ? costly : cheap)[n] += p.Salary();
+            if (p.Salary() > 300'000) costly[n] += p.Salary();
         }
     }
     for (const auto& [n, paid] : costly) {
-        CTeam team;
-        team.Load(n);
-        const std::int64_t money = std::int64_t{team.MerchandisingRevenueLastYear} + team.AttendanceRevenueLastYear +
-                                   team.BroadcastingRevenueLastYear + team.PlayoffRevenueLastYear + team.Cash / 2;
+        const std::int64_t money = moneyAtOpening[n];
         const std::int64_t raises = paid - static_cast<std::int64_t>(paid / 1.3068);
-        EXPECT_LE(MajorLeagueSalaries(team) - cheap[n] - raises, money) << "team " << n;
+        EXPECT_LE(salariesAtOpening[n] + paid - raises, money) << "team " << n;
     }
 }
 
