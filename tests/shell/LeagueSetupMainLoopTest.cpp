@@ -59,19 +59,28 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
     screen.SetIdleLimit(std::chrono::minutes(10), 1 << 30);
     int stage = 0;
     int firstDay = 0;
-    bool closingHiring = false;
+    bool hiringStarted = false;
+    bool backFromHiring = false;
     bool sawSetup = false;
     bool sawGames = false;
     plat::SetIdleHandler([&] {
-        if (stage == 0 && screen.HasText("Setup Test STANDINGS")) {
-            // The new league's coach hiring closes first (its screen is still to come).
-            if (g_League.InCoachHiring) {
-                if (closingHiring) return;
-                closingHiring = true;
-                ClickAndSettle(screen, 510, 702);  // "Coaches/Scouts Hiring"
-                screen.Key(KEY_ENTER);             // "Close the hiring period?" Yes
-                return;
+        if (stage == 0 && !hiringStarted && g_League.InCoachHiring && screen.HasText("Setup Test STANDINGS")) {
+            // The new league's coach hiring comes first: the hiring screen
+            // finishes every round.
+            hiringStarted = true;
+            screen.ClearTexts();
+            ClickAndSettle(screen, 510, 702);  // "Coaches/Scouts Hiring"
+            ClickAndSettle(screen, 485, 700);  // "Finish all Rounds"
+        } else if (stage == 0 && hiringStarted && !backFromHiring) {
+            // Escape answers the question, closes the signing notices and
+            // leaves the screen, until the main screen is drawn again.
+            if (!g_League.InCoachHiring && screen.HasText("Setup Test STANDINGS")) {
+                backFromHiring = true;
+            } else {
+                screen.ClearTexts();
+                screen.Key(KEY_ESCAPE);
             }
+        } else if (stage == 0 && screen.HasText("Setup Test STANDINGS") && !g_League.InCoachHiring) {
             stage = 1;
             ChooseMenuItem(screen, 1, ItemIndex(1, "Initial Draft"));
             ClickAndSettle(screen, 925, 725);  // "CONTINUE DRAFT"
