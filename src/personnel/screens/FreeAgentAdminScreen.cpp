@@ -13,6 +13,7 @@
 #include "display/TextViewer.h"
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
+#include "personnel/screens/FreeAgentPageLoop.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
@@ -190,35 +191,8 @@ void CFreeAgentAdminScreen::OnCommand(int command) {
 }
 
 void CFreeAgentAdminScreen::Run() {
-    for (;;) {
-        g_ScreenCommand = 0;
-        if (g_MenuBar) g_MenuBar->Update();
-        TeamMenu->Update();
-        const bool clicked = PollLeftClick();
-        if (clicked) {
-            if (g_MenuBar) g_MenuBar->TakeChoice();
-            if (g_ScreenCommand == 0) TeamMenu->TakeChoice();
-            if (g_ScreenCommand == 0) PlayerList->HandleScrollbar();
-            if (g_ScreenCommand == 0) HandleButtonsMouse(Buttons);
-            if (g_ScreenCommand == 0) OnLeftClickOnList();
-            if (g_ScreenCommand == CMD_QUIT) return;
-        }
-        if (g_ScreenCommand == 0 && PollRightClick()) {
-            WaitRightRelease();
-            OnRightClick();
-            if (g_ScreenCommand == CMD_QUIT) return;
-            continue;
-        }
-        const int key = clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage();
-        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
-        else if (key == KEY_UP) PlayerList->ScrollUp();
-        else if (key == KEY_DOWN) PlayerList->ScrollDown();
-        else if (key != 0 && g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, key);
-        const int command = g_ScreenCommand;
-        if (command == 0) continue;
-        if ((command >= 2000 && command <= 2299) || command == CMD_QUIT || command == CMD_BACK) return;
-        OnCommand(command);
-    }
+    RunFreeAgentPageLoop(
+        *this, [this] { OnLeftClickOnList(); }, [this] { OnRightClick(); }, [this](int command) { OnCommand(command); });
 }
 
 void RunFreeAgentAdminScreen() {
