@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "display/TeamMenuItems.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "records/League.h"
@@ -61,19 +62,7 @@ void AddLeagueMenu(CMenuBar& bar) {
 }
 
 void AddTeamsMenu(CMenuBar& bar) {
-    CPullDownMenu& menu = *bar.AddMenu("Teams", kMenuWidth);
-    CTeamList teams;
-    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(n);
-        team->TeamNumber = static_cast<std::uint8_t>(n);
-        teams.Add(team.release());
-    }
-    g_SortDescending = 0;
-    ShellSortArray<CTeam>(teams, CompareTeamsByName);
-    for (int i = 0; i < teams.GetSize(); ++i)
-        menu.AddItem(ReadFixedBuffer(teams[i]->Name), CMD_PICK_TEAM_BASE + teams[i]->TeamNumber);
-    teams.DeleteAll();
+    AddTeamItemsByName(*bar.AddMenu("Teams", kMenuWidth), CMD_PICK_TEAM_BASE);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "display/TeamMenuItems.h"
 #include "display/Boxes.h"
 #include "display/Choosers.h"
 #include "display/Drawing.h"
@@ -101,18 +102,7 @@ CCoachHiringScreen::CCoachHiringScreen() : Team(std::make_unique<CTeam>()) {
     CoachList = std::make_unique<CCoachList>(kListX, kListY, kListRight, kListRows);
     CoachList->SkillView = COACH_VIEW_COACHING;
     TeamMenu = std::make_unique<CMenuBar>(705, 130, 905, 147);
-    CPullDownMenu& menu = *TeamMenu->AddMenu("Select Signing Team", 200);
-    CTeamList list;
-    for (int n = 1; n <= teams; ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(n);
-        team->TeamNumber = static_cast<std::uint8_t>(n);
-        list.Add(team.release());
-    }
-    ShellSortArray<CTeam>(list, CompareTeamsByName);
-    for (int i = 0; i < list.GetSize(); ++i)
-        menu.AddItem(ReadFixedBuffer(list[i]->Name), kFirstTeamCommand + list[i]->TeamNumber);
-    list.DeleteAll();
+    AddTeamItemsByName(*TeamMenu->AddMenu("Select Signing Team", 200), kFirstTeamCommand);
 }
 
 CCoachHiringScreen::~CCoachHiringScreen() { Buttons.DeleteAll(); }

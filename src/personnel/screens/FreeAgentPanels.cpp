@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "display/TeamMenuItems.h"
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/MenuBar.h"
@@ -61,18 +62,7 @@ void AddPositionFilterButtons(CScreenButtonArray& buttons, int filter) {
 
 std::unique_ptr<CMenuBar> MakeTeamMenu(const std::string& title) {
     auto bar = std::make_unique<CMenuBar>(705, 130, 905, 147);
-    CPullDownMenu* menu = bar->AddMenu(title, 200);
-    CTeamList teams;
-    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
-        auto* team = new CTeam;
-        team->Load(n);
-        teams.Add(team);
-    }
-    g_SortDescending = 0;
-    ShellSortArray<CTeam>(teams, CompareTeamsByName);
-    for (int i = 0; i < teams.GetSize(); ++i)
-        menu->AddItem(ReadFixedBuffer(teams[i]->Name), CMD_CHOOSE_TEAM_BASE + teams[i]->LoadedRecord);
-    teams.DeleteAll();
+    AddTeamItemsByName(*bar->AddMenu(title, 200), CMD_CHOOSE_TEAM_BASE);
     return bar;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/TeamMenuItems.h"
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
@@ -65,18 +66,7 @@ CSpringTrainingScreen::CSpringTrainingScreen() {
     ShowWaitBox("Reading Spring Data");
     Plans.Load();
     TeamMenu = std::make_unique<CMenuBar>(755, 130, 955, 147);
-    CPullDownMenu& menu = *TeamMenu->AddMenu("Select Team", 200);
-    CTeamList list;
-    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(n);
-        team->TeamNumber = static_cast<std::uint8_t>(n);
-        list.Add(team.release());
-    }
-    ShellSortArray<CTeam>(list, CompareTeamsByName);
-    for (int i = 0; i < list.GetSize(); ++i)
-        menu.AddItem(ReadFixedBuffer(list[i]->Name), kFirstTeamCommand + list[i]->TeamNumber);
-    list.DeleteAll();
+    AddTeamItemsByName(*TeamMenu->AddMenu("Select Team", 200), kFirstTeamCommand);
 }
 
 CSpringTrainingScreen::~CSpringTrainingScreen() {
