@@ -101,6 +101,13 @@ void HandleButtonsMouse(CScreenButtonArray& buttons) {
     }
 }
 
+void TakeButtonPageKey(CScreenButtonArray& buttons, int& focus) {
+    if (g_ScreenCommand != 0) return;
+    const int key = PumpOneMessage();
+    if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+    else HandleButtonKey(buttons, focus, key);
+}
+
 bool HandleButtonKey(CScreenButtonArray& buttons, int& focus, int key) {
     switch (key) {
     case KEY_ENTER: ActivateFocusedButton(buttons, focus); return true;

@@ -48,3 +48,7 @@ void HandleButtonsMouse(CScreenButtonArray& buttons);
 // Enter activates the focused button, Left/Up and Right/Down move the
 // focus; returns false for any other key.
 bool HandleButtonKey(CScreenButtonArray& buttons, int& focus, int key);
+// The next key of a page of buttons, taken only when the pass's click left no
+// command (a click's command stands): Escape backs out with CMD_BACK, the
+// others as HandleButtonKey.
+void TakeButtonPageKey(CScreenButtonArray& buttons, int& focus);

@@ -213,16 +213,7 @@ void CLineupScreen::Run() {
                 if (id) OpenPlayerViewer(id);
             }
         }
-        // A click's command stands; the next key waits for the next pass.
-        if (g_ScreenCommand == 0) switch (PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: break;
-        }
+        TakeButtonPageKey(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         if (command == CMD_QUIT) return;  // the window closes: the game handles the lineup

@@ -153,16 +153,7 @@ bool CPregameScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
         if (PollLeftClick()) HandleMouse();
-        // A click's command stands; the next key waits for the next pass.
-        if (g_ScreenCommand == 0) switch (PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: break;
-        }
+        TakeButtonPageKey(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;

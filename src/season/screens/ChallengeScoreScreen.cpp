@@ -60,17 +60,8 @@ void CChallengeScoreScreen::Draw() {
 void CChallengeScoreScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        const bool clicked = PollLeftClick();
-        if (clicked) HandleMouse();
-        switch (clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: break;
-        }
+        if (PollLeftClick()) HandleMouse();
+        TakeButtonPageKey(Buttons, FocusIndex);
         if (g_ScreenCommand != 0) break;
     }
     g_ScreenCommand = 0;
