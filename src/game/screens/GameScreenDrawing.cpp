@@ -13,6 +13,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/GameScreenMenus.h"
 #include "game/screens/ScreenGameView.h"
+#include "records/TeamNames.h"
 #include "records/League.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
@@ -55,8 +56,7 @@ std::string ShortName(const CPlayer& p) {
 }
 std::string Grade(int level) { return GetLetterGrade(level); }
 std::string TeamLabel(const CTeam& team) {
-    const std::string nickname = ReadFixedBuffer(team.Nickname);
-    return nickname.empty() ? ReadFixedBuffer(team.Name) : nickname;
+    return TeamNicknameOrName(team);
 }
 std::string Upper(std::string s) {
     for (char& c : s)

@@ -22,6 +22,7 @@
 #include "players/CoachGeneration.h"
 #include "reports/CoachReports.h"
 #include "reports/ReportFile.h"
+#include "records/TeamNames.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -174,10 +175,7 @@ void CCoachHiringScreen::DrawStaffPanel() {
     DrawLineSegment(610, 148, 1000, 148);
     Paint(805, 163, "CURRENT SIGNING TEAM", 15, 1, 6);
     DrawTeamLogo(TeamNumber, 730, 183, 150, 150);
-    std::string name = ReadFixedBuffer(Team->Name);
-    const std::string nickname = ReadFixedBuffer(Team->Nickname);
-    if (!nickname.empty()) name += " " + nickname;
-    Paint(805, 333, name, 15, 1, 6);
+    Paint(805, 333, TeamNameWithNickname(*Team), 15, 1, 6);
     DrawLineSegment(610, 353, 1000, 353);
     Paint(805, 358, "TEAM COACHING STAFF", 15, 2, 6);
 

@@ -16,6 +16,7 @@
 #include "personnel/FantasyDraft.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "players/screens/PlayerScreen.h"
+#include "records/TeamNames.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -225,9 +226,7 @@ void CDraftScreen::DrawDraftPage() {
     const int onClock = State->TeamOnTheClock();
     CTeam& team = Picks->Team();
     DrawTeamLogo(onClock, 730, 183, 150, 150);
-    std::string name = ReadFixedBuffer(team.Name);
-    if (const std::string nickname = ReadFixedBuffer(team.Nickname); !nickname.empty()) name += " " + nickname;
-    Paint(805, 333, name, 1, COLOUR_WHITE, 6);
+    Paint(805, 333, TeamNameWithNickname(team), 1, COLOUR_WHITE, 6);
     DrawLineSegment(610, 353, 1000, 353);
     Buttons.Add(new CScreenButton(630, 355, 980, 375, CMD_DRAFT_SIDE_PANEL,
                                   ShowsDraftOrder ? "Display filled positions" : "Display draft order"));

@@ -12,6 +12,7 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
+#include "records/TeamNames.h"
 #include "records/League.h"
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
@@ -86,9 +87,7 @@ void DrawTeamSidePanel(const TeamSidePanel& panel, const CTeam& team, const Team
     // Colour 0 (black) cannot be read on the panel: white instead.
     PaintShadowed(805, 163, panel.TeamLabel, 15, COLOUR_WHITE, 6);
     DrawTeamLogo(team.LoadedRecord, 730, 183, 150, 150);
-    std::string name = ReadFixedBuffer(team.Name);
-    if (const std::string nickname = ReadFixedBuffer(team.Nickname); !nickname.empty()) name += " " + nickname;
-    PaintShadowed(805, 333, name, 1, COLOUR_WHITE, 6);
+    PaintShadowed(805, 333, TeamNameWithNickname(team), 1, COLOUR_WHITE, 6);
     g_DrawColour = 4;
     DrawLineSegment(610, 353, 1000, 353);
     PaintShadowed(805, 358, "TEAM WEAKNESSES", 5, COLOUR_WHITE, 6);

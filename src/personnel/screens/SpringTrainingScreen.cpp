@@ -17,6 +17,7 @@
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/PeriodViews.h"
 #include "players/screens/PlayerScreen.h"
+#include "records/TeamNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/NameTables.h"
@@ -177,10 +178,7 @@ void CSpringTrainingScreen::Draw() {
     DrawLineSegment(715, 148, 995, 148);
     Paint(855, 163, "CURRENT TEAM", 15, 0, 6);
     DrawTeamLogo(TeamNumber, 780, 183, 150, 150);
-    std::string name = ReadFixedBuffer(Team->Name);
-    const std::string nickname = ReadFixedBuffer(Team->Nickname);
-    if (!nickname.empty()) name += " " + nickname;
-    Paint(855, 333, name, 15, 0, 6);
+    Paint(855, 333, TeamNameWithNickname(*Team), 15, 0, 6);
     g_DrawColour = 4;
     DrawLineSegment(715, 353, 995, 353);
     Paint(855, 358, "TEAM WEAKNESSES", 5, 0, 6);

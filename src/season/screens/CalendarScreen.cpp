@@ -13,6 +13,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "game/screens/BoxScoreViewer.h"
+#include "records/TeamNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/NameTables.h"
@@ -40,8 +41,7 @@ std::unique_ptr<CTeam> LoadTeam(int n) {
 
 // A club's nickname, or its name without one.
 std::string DisplayName(const CTeam& team) {
-    const std::string nickname = ReadFixedBuffer(team.Nickname);
-    return nickname.empty() ? ReadFixedBuffer(team.Name) : nickname;
+    return TeamNicknameOrName(team);
 }
 
 const CPlayer* PlayerById(int id) {

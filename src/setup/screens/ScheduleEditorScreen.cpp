@@ -13,6 +13,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "display/TextViewer.h"
+#include "records/TeamNames.h"
 #include "records/League.h"
 #include "records/NameTables.h"
 #include "records/ScheduleDay.h"
@@ -57,8 +58,7 @@ bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
 
 // A club's nickname, or its name without one.
 std::string DisplayName(const CTeam& team) {
-    const std::string nickname = ReadFixedBuffer(team.Nickname);
-    return nickname.empty() ? ReadFixedBuffer(team.Name) : nickname;
+    return TeamNicknameOrName(team);
 }
 
 void PaintTeam(int x, int y, int number, const std::string& prefix) {

@@ -16,6 +16,7 @@
 #include "game/screens/BoxScoreViewer.h"
 #include "players/HotColdForm.h"
 #include "players/screens/ContractOfferScreen.h"
+#include "records/TeamNames.h"
 #include "records/ScheduleDay.h"
 #include "teams/LineOfTheWeek.h"
 #include "teams/RosterLevels.h"
@@ -70,8 +71,7 @@ namespace {
 constexpr int kLastGameSearchDays = 31;
 
 std::string ShownName(const CTeam& team) {
-    const std::string nickname = ReadFixedBuffer(team.Nickname);
-    return nickname.empty() ? ReadFixedBuffer(team.Name) : nickname;
+    return TeamNicknameOrName(team);
 }
 
 bool IsTeamGame(const CGameSlot& g, int team) {
