@@ -330,15 +330,23 @@ private:
     SRates sum_;
 };
 
+// The playing-time shares below are measured from 600 games of this league
+// between computer managers (plate appearances by batting spot and by who
+// took them, batters faced by staff role); they change only when the
+// computer manager's use of the bench and the bullpen changes.
 // Plate appearances per game of each batting-order spot.
-constexpr double kSpotPlateAppearances[9] = {4.65, 4.55, 4.45, 4.35, 4.25, 4.15, 4.05, 3.95, 3.85};
-// Share of a team's plate appearances that go to its bench (rest days,
-// pinch hitters, injuries), and of the pitcher's spot to his pinch hitters.
-constexpr double kBenchShare = 0.08;
-constexpr double kPitcherSpotPinchShare = 0.3;
-// Share of a team's batters faced by its starters, and of the bullpen's by role.
-constexpr double kRotationShare = 0.66;
-constexpr double kCloserShare = 0.08, kSetupShare = 0.17, kMiddleShare = 0.07, kMopupShare = 0.02;
+constexpr double kSpotPlateAppearances[9] = {4.85, 4.74, 4.63, 4.53, 4.42, 4.30, 4.20, 4.09, 4.10};
+// Share of the plate appearances of a position player's spot that go to the
+// bench (the regulars' rest days, pinch hitters and runners, injuries), and
+// of the pitcher's spot to his pinch hitters.
+constexpr double kBenchShare = 0.115;
+constexpr double kPitcherSpotPinchShare = 0.35;
+// Share of a team's batters faced by its starters, and of the bullpen's by
+// role (the computer manager's choice of relievers gives the middle
+// relievers most of the bullpen's work; the second closer and the mop-up men
+// did not pitch at all in the games measured).
+constexpr double kRotationShare = 0.683;
+constexpr double kCloserShare = 0.037, kSetupShare = 0.08, kMiddleShare = 0.20, kMopupShare = 0.0;
 
 struct SPitcherTime {
     CPlayer* Pitcher;

@@ -415,18 +415,23 @@ int CGame::ChooseSetupPlayer(int position) {
         return id;
     }
 
+    // The team's own pitcher is never taken for the field: with the designated
+    // hitter he holds no batting slot, so "not in the lineup" does not keep him out.
+    const CPlayer* mound = team->GameFielders[POS_PITCHER];
+    auto offTheMound = [mound](const CPlayer& p) { return &p != mound; };
+
     // Depth-chart utility players first, by the hand of the batting side's pitcher.
     const CPlayer* battingPitcher = BattingTeam() ? BattingTeam()->GameFielders[POS_PITCHER] : nullptr;
     const CDepthChart& chart = team->DepthCharts[ChartIndex(battingPitcher, UseDH)];
     for (int entry = 2; entry < kDepthChartEntries; ++entry) {
         const int id = chart.Positions[position][entry].PlayerId;
         const CPlayer* p = id ? team->FindPlayer(id) : nullptr;
-        if (p && available(*p) && !IsInGameLineup(id, *team)) return id;
+        if (p && available(*p) && offTheMound(*p) && !IsInGameLineup(id, *team)) return id;
     }
 
     auto canPlay = [position](const CPlayer& p) { return position == POS_DH || p.FieldingRange[position] > 0; };
     auto bench = [&](const CPlayer& p) {
-        return !IsInGameLineup(p.PlayerId, *team) &&
+        return offTheMound(p) && !IsInGameLineup(p.PlayerId, *team) &&
                (p.GameStatus == GAME_STATUS_AVAILABLE || p.GameStatus == GAME_STATUS_DAY_TO_DAY);
     };
     const std::function<bool(const CPlayer&)> tiers[] = {
@@ -445,7 +450,7 @@ int CGame::ChooseSetupPlayer(int position) {
         team->WorkList.SetSize(0);
         return id;
     }
-    return first([&](const CPlayer& p) { return !IsInGameLineup(p.PlayerId, *team); });
+    return first([&](const CPlayer& p) { return offTheMound(p) && !IsInGameLineup(p.PlayerId, *team); });
 }
 
 void CGame::PrepareSideForPlay(int side) {

@@ -246,3 +246,104 @@ TEST_F(ComputerManager, AReliefPitcherFacesABatterBeforeHeIsReplaced) {
 }
 
 } // namespace
+
+// The home side of a long extra-inning game: every reliever and bench player
+// has been used (removed from the game), only the rotation is left.
+class ComputerManagerBenchUsedUp : public ComputerManager {
+protected:
+    void SetUp() override {
+        ComputerManager::SetUp();
+        CTeam& home = *game_->HomeTeam();
+        for (int id = 1; id <= 25; ++id) {
+            CPlayer& p = Player(id);
+            const bool pitching = &p == &HomeStarter();
+            if (!pitching && IsNotInRotation(home, id) && !IsInGameLineup(id, home))
+                p.GameStatus = GAME_STATUS_REMOVED;
+        }
+        game_->Inning = 12;
+    }
+};
+
+// A hurt or ejected pitcher must leave even with the bullpen empty: a free
+// starter of the rotation takes the mound, else a position player off the
+// bench; only with nobody left at all does he stay.
+TEST_F(ComputerManagerBenchUsedUp, APitcherWhoMustLeaveIsReplacedFromTheRotationOrTheBench) {
+    CGame& g = *game_;
+    CTeam& home = *g.HomeTeam();
+    CPlayer& starter = HomeStarter();
+    g.WorkTeam = &home;
+    ASSERT_FALSE(g.IsSubstituteAvailable(POS_PITCHER));
+
+    starter.GameStatus = GAME_STATUS_INJURED;
+    starter.InjuredInGame = 1;
+    g.ReplaceInjuredPitcher();
+    CPlayer* relief = g.Pitcher;
+    ASSERT_NE(relief, &starter);
+    EXPECT_FALSE(IsNotInRotation(home, relief->PlayerId));
+    EXPECT_EQ(relief->GameStatus, GAME_STATUS_IN_LINEUP);
+    EXPECT_EQ(home.GameFielders[POS_PITCHER], relief);
+    EXPECT_FALSE(g.MustChangePitcher[SIDE_HOME]);
+
+    // The rotation used up too: a position player from the bench pitches.
+    for (int id = 1; id <= 12; ++id)
+        if (&Player(id) != relief && Player(id).GameStatus == GAME_STATUS_AVAILABLE)
+            Player(id).GameStatus = GAME_STATUS_REMOVED;
+    CPlayer& bench = Player(25);
+    ASSERT_FALSE(IsInGameLineup(25, home));
+    bench.GameStatus = GAME_STATUS_AVAILABLE;
+    relief->GameStatus = GAME_STATUS_EJECTED;
+    g.MustChangePitcher[SIDE_HOME] = true;
+    g.ChangePitcher(SIDE_HOME);
+    EXPECT_EQ(g.Pitcher, &bench);
+    EXPECT_FALSE(IsInGameLineup(relief->PlayerId, home));
+
+    // Nobody left: the hurt pitcher stays, and nobody comes back into the game.
+    bench.GameStatus = GAME_STATUS_INJURED;
+    bench.InjuredInGame = 1;
+    g.MustChangePitcher[SIDE_HOME] = true;
+    g.ChangePitcher(SIDE_HOME);
+    EXPECT_EQ(g.Pitcher, &bench);
+    EXPECT_EQ(g.PitchersUsed[SIDE_HOME].size(), 3u);
+}
+
+// A starter of the rotation sent in as a runner and left in right field is
+// in the lineup: the rotation fallback of a forced change passes him over
+// instead of moving him to the mound while he still holds his batting spot.
+TEST_F(ComputerManagerBenchUsedUp, APlayerInTheLineupIsNeverTakenForTheMound) {
+    CGame& g = *game_;
+    CTeam& home = *g.HomeTeam();
+    ASSERT_TRUE(g.UseDH);
+    g.WorkTeam = &home;
+    const int rightField = FindSlotOfPosition(g, POS_RIGHT_FIELD);
+    ASSERT_GE(rightField, 0);
+    home.NextStarter = 4;  // the forced change's rotation spot is 2
+    const int fielder = home.Rotation[1];
+    ASSERT_NE(&Player(fielder), &HomeStarter());
+    g.PutPlayerInLineup(rightField, fielder, POS_RIGHT_FIELD, &home, SIDE_HOME);
+    ASSERT_EQ(CGame::SpotPlayer(&home, rightField), &Player(fielder));
+
+    CPlayer& starter = HomeStarter();
+    starter.GameStatus = GAME_STATUS_EJECTED;
+    g.MustChangePitcher[SIDE_HOME] = true;
+    g.ChangePitcher(SIDE_HOME);
+    ASSERT_NE(g.Pitcher, &starter);
+    EXPECT_NE(g.Pitcher, &Player(fielder));
+    EXPECT_EQ(home.GameLineup[rightField].PlayerId, fielder);
+    EXPECT_EQ(Player(fielder).GameStatus, GAME_STATUS_IN_LINEUP);
+}
+
+// With the designated hitter the starting pitcher holds no batting spot; a
+// hole in the field at set-up is never filled with him, even when he is the
+// only player left who is free.
+TEST_F(ComputerManagerBenchUsedUp, TheStartingPitcherIsNeverPutInTheField) {
+    CGame& g = *game_;
+    CTeam& home = *g.HomeTeam();
+    ASSERT_TRUE(g.UseDH);
+    g.WorkTeam = &home;
+    for (int id = 1; id <= 12; ++id) Player(id).GameStatus = GAME_STATUS_REMOVED;
+    HomeStarter().GameStatus = GAME_STATUS_AVAILABLE;  // as before the statuses are marked
+    EXPECT_NE(g.ChooseSetupPlayer(POS_RIGHT_FIELD), HomeStarter().PlayerId);
+    const int other = HomeStarter().PlayerId == 2 ? 3 : 2;
+    Player(other).GameStatus = GAME_STATUS_AVAILABLE;
+    EXPECT_EQ(g.ChooseSetupPlayer(POS_RIGHT_FIELD), other);
+}

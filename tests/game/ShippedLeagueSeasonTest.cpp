@@ -250,18 +250,25 @@ TEST_F(ShippedLeagueSeason, ComputerManagersPlayBelievableGames) {
                 average, doubles, triples, homeRuns, strikeouts, walks, hitByPitch, runs, homeWins);
     // Each outcome comes out near batter rate x pitcher rate / norm averaged
     // over the plate appearances, and the league's norms are measured so that
-    // this is the norm (regulars by their playing time, pitchers by their
-    // roles). Walks come out above it: intentional walks, pitching around
-    // and tired pitchers add walks outside the matchup. A few hundred games
-    // leave a few per cent of chance (more for triples and hit batsmen, the
-    // rarest outcomes, which the hot and cold form of every game moves by up
-    // to a tenth from one random path to the next).
+    // this is the norm: every batter and pitcher weighted by the playing time
+    // the computer managers give him (shares measured from play). What stays
+    // above the norms is the game's own play outside the matchup:
+    // - walks: intentional walks (about 0.007 of the plate appearances, 7 %
+    //   of the norm) come on top of the matchup's walks, and the few pitched
+    //   around or by tired pitchers add a little more;
+    // - average: hits of balls in play (infield and bunt hits) and the count
+    //   (x1.2 with two or three balls) add a few per cent; the kinds of hit
+    //   are counted per at-bat, so doubles and home runs carry the same excess
+    //   (the ballparks add about half a per cent to home runs per hit).
+    // A few hundred games leave a few per cent of chance (home runs about 4 %,
+    // triples and hit batsmen, the rarest outcomes, up to a tenth; the hot and
+    // cold form of every game adds to it).
     EXPECT_NEAR(average, 1.03, 0.04);
-    EXPECT_NEAR(doubles, 1.0, 0.08);
+    EXPECT_NEAR(doubles, 1.02, 0.08);
     EXPECT_NEAR(triples, 1.0, 0.17);
-    EXPECT_NEAR(homeRuns, 1.07, 0.1);
-    EXPECT_NEAR(strikeouts, 0.99, 0.06);
-    EXPECT_NEAR(walks, 1.12, 0.08);
+    EXPECT_NEAR(homeRuns, 1.05, 0.1);
+    EXPECT_NEAR(strikeouts, 1.0, 0.06);
+    EXPECT_NEAR(walks, 1.09, 0.06);
     EXPECT_NEAR(hitByPitch, 0.97, 0.12);
     EXPECT_GE(runs, 4.0);
     EXPECT_LE(runs, 5.8);

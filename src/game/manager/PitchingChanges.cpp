@@ -39,6 +39,38 @@ bool CanComeIn(const CPlayer& p) {
            p.GameStatus == GAME_STATUS_DAY_TO_DAY;
 }
 
+// A pitcher hurt in this game, thrown out or taken out for a pinch hitter or
+// runner cannot go on pitching, whatever the bullpen holds.
+bool PitcherMustLeave(const CPlayer* p) {
+    return p && (p->GameStatus == GAME_STATUS_REMOVED || p->GameStatus == GAME_STATUS_EJECTED ||
+                 (p->GameStatus == GAME_STATUS_INJURED && p->InjuredInGame));
+}
+
+// A new pitcher must be free to enter: not already playing somewhere in the
+// lineup, nor removed, ejected or hurt.
+bool CanTakeTheMound(const CTeam& team, const CPlayer* p) {
+    return p && CanEnterGame(*p) && !IsInGameLineup(p->PlayerId, team);
+}
+
+// With the bullpen used up a pitcher who must leave is replaced by a starter
+// of the rotation who is free, else by the best position player left on the
+// bench; 0 when nobody is left at all (then he stays).
+int FindEmergencyPitcher(const CTeam& team) {
+    const std::function<bool(const CPlayer&)> tiers[] = {
+        [](const CPlayer& p) { return p.IsPitcher; },
+        [](const CPlayer& p) { return !p.IsPitcher; },
+    };
+    for (const auto& tier : tiers) {
+        const CPlayer* best = nullptr;
+        for (const CPlayer* p : PlayersIn(team.Players))
+            if (p && p->GameStatus == GAME_STATUS_AVAILABLE && tier(*p) && !IsInGameLineup(p->PlayerId, team) &&
+                (!best || p->Value > best->Value))
+                best = p;
+        if (best) return best->PlayerId;
+    }
+    return 0;
+}
+
 // The per-setting numbers of the rules, one column per era setting.
 struct SStarterRules {
     int KnockoutRuns[kEraSettingCount];     // S4: A
@@ -335,7 +367,10 @@ bool IsBullpenShort(const CGame& g, int side) {
 void CGame::ChangePitcher(int side) {
     CTeam* team = TeamOfSide(side);
     WorkTeam = team;
-    if (!IsSubstituteAvailable(POS_PITCHER) && !HumanSubstitutions[side]) return;
+    CPlayer* old = team->GameFielders[POS_PITCHER];
+    const bool computer = !HumanSubstitutions[side];
+    const bool mustLeave = computer && PitcherMustLeave(old);
+    if (!IsSubstituteAvailable(POS_PITCHER) && computer && !mustLeave) return;
 
     int id = 0;
     if (HasPresetSubstitute && PresetSubstitute)
@@ -348,9 +383,9 @@ void CGame::ChangePitcher(int side) {
         if (spot == -1) spot = 1;
         if (spot >= 1 && spot <= 5) id = team->Rotation[spot - 1];
     }
-    CPlayer* old = team->GameFielders[POS_PITCHER];
+    if (mustLeave && !CanTakeTheMound(*team, id ? team->FindPlayer(id) : nullptr)) id = FindEmergencyPitcher(*team);
     CPlayer* incoming = id ? team->FindPlayer(id) : nullptr;
-    if (!incoming || incoming == old) {
+    if (!incoming || incoming == old || !CanTakeTheMound(*team, incoming)) {
         HasPresetSubstitute = false;
         return;
     }
