@@ -52,9 +52,15 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
     int fd = -1;
     if (flags & O_CREAT) {
-        FolderChange change(path);
-        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-        change.Done();
+        // Opening a file that is there changes no folder entry (the logs are
+        // appended to many times a day): only a missing one is made under
+        // the watch of the folder's kept listing.
+        fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            FolderChange change(path);
+            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+            change.Done();
+        }
     } else {
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     }
