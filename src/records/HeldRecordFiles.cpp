@@ -56,11 +56,12 @@ CHeldRecordFiles::~CHeldRecordFiles() {
 }
 
 CHeldRecordFiles HoldSeasonDayFiles() {
-    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule};
+    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kTrades};
 }
 
 CHeldRecordFiles HoldSeasonRunFiles() {
-    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kLeague};
+    return CHeldRecordFiles{fname::kTeams,    fname::kTeams2, fname::kCoaches,
+                            fname::kSchedule, fname::kTrades, fname::kLeague};
 }
 
 bool FlushHeldRecordFiles() {

@@ -2,6 +2,7 @@
 // roster rebuilt from scratch by position and role, then the farm levels by
 // potential, with a transaction line for every player whose level changed.
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -114,23 +115,27 @@ private:
     // The rebuild asks every player's level many times over while it fills
     // the levels; each answer is kept (as CTeam::GetRosterLevel would give it)
     // and changed only by the rebuild's own moves.
+    // GetRosterLevel searches the levels from the active roster down to the
+    // disabled list (codes 1..5) and answers with the first that holds the
+    // player: one pass over the slots in that order notes every answer.
     void NoteLevels() {
         levels_.clear();
-        for (int i = 0; i < team_.Players.GetSize(); ++i)
-            if (const CPlayer* p = team_.Players.GetAt(i)) levels_[p->PlayerId] = team_.GetRosterLevel(p->PlayerId);
+        for (int level = ROSTER_LEVEL_ACTIVE; level <= ROSTER_LEVEL_DL; ++level) {
+            const CSlotRange slots = RosterLevelSlots(level);
+            for (int slot = slots.First; slot < slots.End; ++slot)
+                if (const int id = team_.PlayerSlots[slot]; id != 0) levels_.emplace(id, level);
+        }
     }
     int LevelOf(const CPlayer& p) const {
         const auto it = levels_.find(p.PlayerId);
-        return it != levels_.end() ? it->second : team_.GetRosterLevel(p.PlayerId);
+        return it != levels_.end() ? it->second : ROSTER_LEVEL_NONE;
     }
-    // A player held at two levels answers with the higher one, as the slot
-    // search of GetRosterLevel does.
     bool Place(CSlotRange slots, int level, int playerId) {
         if (!PutInFirstEmptySlot(team_, slots, playerId)) return false;
-        const auto it = levels_.find(playerId);
         // An id the slots cannot hold as given is not found there afterwards.
-        if (it == levels_.end() || playerId == 0 || static_cast<std::uint16_t>(playerId) != playerId) return true;
-        if (it->second == ROSTER_LEVEL_NONE || level < it->second) it->second = level;
+        if (playerId == 0 || static_cast<std::uint16_t>(playerId) != playerId) return true;
+        const auto [it, added] = levels_.emplace(playerId, level);
+        if (!added && level < it->second) it->second = level;
         return true;
     }
 
@@ -275,13 +280,26 @@ private:
             const int now = LevelOf(p);
             return now != ROSTER_LEVEL_ACTIVE && now != ROSTER_LEVEL_DL && now != ROSTER_LEVEL_AAA;
         });
+        // The level's fill and whether a roster position is full there change
+        // only with the players placed here: both are counted once and kept.
+        int filled = CountFilledSlots(team_, slots);
+        std::unordered_map<int, bool> full;
+        const auto isFull = [&](const CPlayer& p) {
+            const auto [it, added] = full.emplace(GetRosterPosition(p), false);
+            if (added) it->second = IsLevelFullAtPosition(p, team_, level);
+            return it->second;
+        };
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < team_.WorkList.GetSize(); ++i) {
-                if (CountFilledSlots(team_, slots) >= kFarmLevelCapacity) return;
+                if (filled >= kFarmLevelCapacity) return;
                 const CPlayer* p = team_.WorkList.GetAt(i);
                 if (LevelOf(*p) == level || (pass == 0 && p->Age >= kFarmPromotionAge)) continue;
-                if (IsPlayerReadyForLevel(level, *p) && !IsLevelFullAtPosition(*p, team_, level))
-                    Place(slots, level, p->PlayerId);
+                if (IsPlayerReadyForLevel(level, *p) && !isFull(*p) && Place(slots, level, p->PlayerId)) {
+                    const int stored = static_cast<std::uint16_t>(p->PlayerId);
+                    if (stored != 0) ++filled;
+                    full.erase(GetRosterPosition(*p));
+                    if (const CPlayer* held = LeaguePlayer(stored)) full.erase(GetRosterPosition(*held));
+                }
             }
         }
     }
