@@ -60,8 +60,9 @@ CHeldRecordFiles HoldSeasonDayFiles() {
 }
 
 CHeldRecordFiles HoldSeasonRunFiles() {
-    return CHeldRecordFiles{fname::kTeams,    fname::kTeams2, fname::kCoaches,
-                            fname::kSchedule, fname::kTrades, fname::kLeague};
+    // The parks are only read by a run, once per game.
+    return CHeldRecordFiles{fname::kTeams,  fname::kTeams2, fname::kCoaches, fname::kSchedule,
+                            fname::kTrades, fname::kLeague, fname::kParks,   fname::kParkConfig};
 }
 
 bool FlushHeldRecordFiles() {
