@@ -52,9 +52,15 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
     int fd = -1;
     if (flags & O_CREAT) {
-        FolderChange change(path);
-        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-        change.Done();
+        // Opening a file that is there changes no folder entry (the logs are
+        // appended to many times a day): only a missing one is made under
+        // the watch of the folder's kept listing.
+        fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            FolderChange change(path);
+            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+            change.Done();
+        }
     } else {
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     }
@@ -204,6 +210,16 @@ std::string ResolvePath(const std::string& path) {
     if (fs::exists(path, ec)) return path;
 
     fs::path given(path);
+    // A new file in a folder named exactly (a box score, a game log): one
+    // look at the folder instead of one at every component of its path.
+    const fs::path last = given.filename();
+    if (!last.empty() && last != "." && last != ".." && given.has_parent_path() &&
+        given.parent_path() != given.root_path() && fs::exists(given.parent_path(), ec)) {
+        fs::path result;
+        for (const auto& part : given.parent_path()) result /= part;
+        const std::string onDisk = FindEntryNoCase(result.string(), last.string());
+        return (result / (onDisk.empty() ? last : fs::path(onDisk))).string();
+    }
     fs::path result = given.is_absolute() ? given.root_path() : fs::path();
     bool matching = true;  // stop searching once a component is missing
     for (const auto& part : given.relative_path()) {

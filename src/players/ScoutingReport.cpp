@@ -16,7 +16,7 @@ void CScoutingReport::AppendPhrase(std::string_view phrase) {
         if (end == std::string_view::npos) end = phrase.size();
         if (current_.size() > kWrapAfter) {
             closed_.push_back(current_ + "\n");
-            current_ = " ";
+            current_.assign(1, ' ');  // assign(" ") trips a false -Wrestrict at -O3
         }
         current_.append(phrase.substr(start, end - start));
         current_ += ' ';

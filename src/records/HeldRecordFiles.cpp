@@ -56,11 +56,13 @@ CHeldRecordFiles::~CHeldRecordFiles() {
 }
 
 CHeldRecordFiles HoldSeasonDayFiles() {
-    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule};
+    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kTrades};
 }
 
 CHeldRecordFiles HoldSeasonRunFiles() {
-    return CHeldRecordFiles{fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kSchedule, fname::kLeague};
+    // The parks are only read by a run, once per game.
+    return CHeldRecordFiles{fname::kTeams,  fname::kTeams2, fname::kCoaches, fname::kSchedule,
+                            fname::kTrades, fname::kLeague, fname::kParks,   fname::kParkConfig};
 }
 
 bool FlushHeldRecordFiles() {

@@ -29,11 +29,13 @@ private:
     std::vector<std::string> paths_;
 };
 
-// The files a day of the season reads and writes record by record.
+// The files a day of the season reads and writes record by record (teams,
+// coaches, schedule, trade proposals).
 CHeldRecordFiles HoldSeasonDayFiles();
 // Those and "league.dat", for a run of several days: nothing of the run
 // reaches the disk until the run ends (with "players.dat", which a run also
 // writes once at its end), so a crash leaves the league as the run found it.
+// The parks, which every game reads, are held too.
 CHeldRecordFiles HoldSeasonRunFiles();
 
 // Saves every held file that changed since it was read or last saved. False

@@ -5,13 +5,14 @@
 
 #include "platform/Random.h"
 
+// Called for every rate of every plate appearance: the cast truncates as
+// std::modf would, and x - whole is exact, without a library call.
 int RoundToInt(double x) {
     if (!std::isfinite(x)) return 0;
-    double whole = 0.0;
-    const double fraction = std::modf(x, &whole);
-    if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(whole) + (fraction >= 0.5 ? 1 : 0);
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0);
 }
 
 int RandomInt(int n) {

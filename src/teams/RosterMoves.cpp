@@ -2,6 +2,7 @@
 // roster rebuilt from scratch by position and role, then the farm levels by
 // potential, with a transaction line for every player whose level changed.
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -34,9 +35,16 @@ public:
     // organisation is empty.
     bool Start() {
         if (team_.BuildRoster() == 0) return false;
+        NoteLevels();
         for (int i = 0; i < team_.Players.GetSize(); ++i)
-            if (const CPlayer* p = team_.Players.GetAt(i)) previous_[p] = team_.GetRosterLevel(p->PlayerId);
+            if (const CPlayer* p = team_.Players.GetAt(i)) previous_[p] = LevelOf(*p);
         return true;
+    }
+
+    // Empties the given levels of the roster before they are chosen again.
+    void Clear(std::initializer_list<CSlotRange> levels) {
+        for (CSlotRange level : levels) ClearSlots(team_, level);
+        NoteLevels();
     }
 
     void MoveActiveRoster() {
@@ -60,24 +68,27 @@ public:
         FillFarmLevel(ROSTER_LEVEL_AA);
         ListEligible(ComparePlayersByPotentialValue, [&](const CPlayer& p) { return LevelOf(p) == ROSTER_LEVEL_NONE; });
         for (int i = 0; i < team_.WorkList.GetSize() && team_.CountLevelA() < kFarmLevelCapacity; ++i)
-            PutInFirstEmptySlot(team_, kLevelASlots, team_.WorkList.GetAt(i)->PlayerId);
+            Place(kLevelASlots, ROSTER_LEVEL_A, team_.WorkList.GetAt(i)->PlayerId);
     }
 
     void WriteTransactions() {
         if (g_League.OffseasonRosterRun) return;
+        // One append of all the lines: the same log text as one line at a time.
+        std::string lines;
         for (int i = 0; i < team_.Players.GetSize(); ++i) {
             const CPlayer* p = team_.Players.GetAt(i);
             if (!p) continue;
             const int before = previous_[p];
-            const int now = team_.GetRosterLevel(p->PlayerId);
+            const int now = LevelOf(*p);
             // A player left without a level (every level full) has no level to
             // name; he keeps his organisation slot and is placed on a later run.
             if (before == ROSTER_LEVEL_NONE || now == ROSTER_LEVEL_NONE || now == before) continue;
             const char* move = before > now ? " was promoted from " : " was sent down from ";
-            team_.AppendTransaction("1    " + ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName) +
-                                    move + GetRosterLevelName(before, team_) + " to " +
-                                    GetRosterLevelName(now, team_) + ".");
+            if (!lines.empty()) lines += '\n';
+            lines += "1    " + ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName) + move +
+                     GetRosterLevelName(before, team_) + " to " + GetRosterLevelName(now, team_) + ".";
         }
+        if (!lines.empty()) team_.AppendTransaction(lines);
     }
 
     void GiveCallUpsMajorContracts() {
@@ -96,18 +107,43 @@ public:
     }
 
 private:
-    bool IsActive(const CPlayer& p) const { return !IsNotAtRosterLevel(p.PlayerId, ROSTER_LEVEL_ACTIVE, team_); }
+    bool IsActive(const CPlayer& p) const { return LevelOf(p) == ROSTER_LEVEL_ACTIVE; }
     bool OnDisabledList(const CPlayer& p) const {
         const auto it = previous_.find(&p);
         return it != previous_.end() && it->second == ROSTER_LEVEL_DL;
     }
-    int LevelOf(const CPlayer& p) const { return team_.GetRosterLevel(p.PlayerId); }
+    // The rebuild asks every player's level many times over while it fills
+    // the levels; each answer is kept (as CTeam::GetRosterLevel would give it)
+    // and changed only by the rebuild's own moves.
+    // GetRosterLevel searches the levels from the active roster down to the
+    // disabled list (codes 1..5) and answers with the first that holds the
+    // player: one pass over the slots in that order notes every answer.
+    void NoteLevels() {
+        levels_.clear();
+        for (int level = ROSTER_LEVEL_ACTIVE; level <= ROSTER_LEVEL_DL; ++level) {
+            const CSlotRange slots = RosterLevelSlots(level);
+            for (int slot = slots.First; slot < slots.End; ++slot)
+                if (const int id = team_.PlayerSlots[slot]; id != 0) levels_.emplace(id, level);
+        }
+    }
+    int LevelOf(const CPlayer& p) const {
+        const auto it = levels_.find(p.PlayerId);
+        return it != levels_.end() ? it->second : ROSTER_LEVEL_NONE;
+    }
+    bool Place(CSlotRange slots, int level, int playerId) {
+        if (!PutInFirstEmptySlot(team_, slots, playerId)) return false;
+        // An id the slots cannot hold as given is not found there afterwards.
+        if (playerId == 0 || static_cast<std::uint16_t>(playerId) != playerId) return true;
+        const auto [it, added] = levels_.emplace(playerId, level);
+        if (!added && level < it->second) it->second = level;
+        return true;
+    }
 
     // Never past the roster limit, whatever the passes above would add (a
     // game refuses a roster over it, which would stop a simulated season).
     bool AddActive(CPlayer* p) {
         if (!p || IsActive(*p) || team_.CountActive() >= activeLimit_) return false;
-        return PutInFirstEmptySlot(team_, kActiveSlots, p->PlayerId);
+        return Place(kActiveSlots, ROSTER_LEVEL_ACTIVE, p->PlayerId);
     }
 
     // WorkList = the listed players passing the test, sorted larger first.
@@ -244,13 +280,26 @@ private:
             const int now = LevelOf(p);
             return now != ROSTER_LEVEL_ACTIVE && now != ROSTER_LEVEL_DL && now != ROSTER_LEVEL_AAA;
         });
+        // The level's fill and whether a roster position is full there change
+        // only with the players placed here: both are counted once and kept.
+        int filled = CountFilledSlots(team_, slots);
+        std::unordered_map<int, bool> full;
+        const auto isFull = [&](const CPlayer& p) {
+            const auto [it, added] = full.emplace(GetRosterPosition(p), false);
+            if (added) it->second = IsLevelFullAtPosition(p, team_, level);
+            return it->second;
+        };
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < team_.WorkList.GetSize(); ++i) {
-                if (CountFilledSlots(team_, slots) >= kFarmLevelCapacity) return;
+                if (filled >= kFarmLevelCapacity) return;
                 const CPlayer* p = team_.WorkList.GetAt(i);
                 if (LevelOf(*p) == level || (pass == 0 && p->Age >= kFarmPromotionAge)) continue;
-                if (IsPlayerReadyForLevel(level, *p) && !IsLevelFullAtPosition(*p, team_, level))
-                    PutInFirstEmptySlot(team_, slots, p->PlayerId);
+                if (IsPlayerReadyForLevel(level, *p) && !isFull(*p) && Place(slots, level, p->PlayerId)) {
+                    const int stored = static_cast<std::uint16_t>(p->PlayerId);
+                    if (stored != 0) ++filled;
+                    full.erase(GetRosterPosition(*p));
+                    if (const CPlayer* held = LeaguePlayer(stored)) full.erase(GetRosterPosition(*held));
+                }
             }
         }
     }
@@ -258,6 +307,7 @@ private:
     CTeam& team_;
     int activeLimit_ = 0;
     std::unordered_map<const CPlayer*, int> previous_;
+    std::unordered_map<int, int> levels_;
 };
 
 } // namespace
@@ -265,7 +315,7 @@ private:
 void CTeam::AutoManageRoster() {
     RosterRebuild rebuild(*this);
     if (!rebuild.Start()) return;
-    for (CSlotRange level : {kActiveSlots, kLevelASlots, kLevelAASlots, kLevelAAASlots}) ClearSlots(*this, level);
+    rebuild.Clear({kActiveSlots, kLevelASlots, kLevelAASlots, kLevelAAASlots});
     rebuild.MoveActiveRoster();
     rebuild.MoveFarmLevels();
     rebuild.WriteTransactions();
@@ -276,7 +326,7 @@ void CTeam::AutoManageRoster() {
 void CTeam::AutoManageMinorLeagues() {
     RosterRebuild rebuild(*this);
     if (!rebuild.Start()) return;
-    for (CSlotRange level : {kLevelASlots, kLevelAASlots, kLevelAAASlots}) ClearSlots(*this, level);
+    rebuild.Clear({kLevelASlots, kLevelAASlots, kLevelAAASlots});
     rebuild.MoveFarmLevels();
     rebuild.WriteTransactions();
     rebuild.Finish();

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -58,6 +60,20 @@ TEST_F(BigFolder, AnotherProgramsFileIsFoundOnceTheFolderChanged) {
     ::unlink(dir.File("box5.txt").c_str());
     MoveFolderStamp();
     EXPECT_EQ(plat::ResolvePath(dir.File("BOX5.TXT")), dir.File("BOX5.TXT"));
+}
+
+// A name is resolved component by component when its folder is not named
+// exactly; a new file in an exactly named folder needs only that folder.
+TEST(ResolvePath, NewAndOldFilesInAFolderOfAnotherSpelling) {
+    plat::ForgetFolderListings();
+    TempFolder dir;
+    ASSERT_TRUE(std::filesystem::create_directory(dir.File("News")));
+    WriteWholeFile(dir.File("News/Tnews1.txt"), "x");
+    EXPECT_EQ(plat::ResolvePath(dir.File("NEWS/tnews1.TXT")), dir.File("News/Tnews1.txt"));
+    EXPECT_EQ(plat::ResolvePath(dir.File("news/tnews2.txt")), dir.File("News/tnews2.txt"));
+    EXPECT_EQ(plat::ResolvePath(dir.File("News/TNEWS1.txt")), dir.File("News/Tnews1.txt"));
+    EXPECT_EQ(plat::ResolvePath(dir.File("News/tnews2.txt")), dir.File("News/tnews2.txt"));
+    EXPECT_EQ(plat::ResolvePath(dir.File("Gone/x.txt")), dir.File("Gone/x.txt"));
 }
 
 } // namespace

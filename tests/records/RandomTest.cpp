@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <map>
 
 #include "platform/Random.h"
@@ -61,7 +63,11 @@ TEST(RandomInt, GeneratedDrawsStayInRangeAndCoinFlipIsHalfTheDraws) {
 
 TEST(Rounding, HalfUpAndNegativesTruncate) {
     struct Case { double x; int expected; };
-    for (const Case& c : {Case{2.4999999, 2}, {2.5, 3}, {-2.5, -2}, {-2.7, -2}, {-0.4, 0}, {0.0, 0}})
+    for (const Case& c : {Case{2.4999999, 2}, {2.5, 3}, {-2.5, -2}, {-2.7, -2}, {-0.4, 0}, {0.0, 0},
+                          // the ends of int: clamped, never past them
+                          {2147483646.5, INT_MAX}, {2147483646.4, 2147483646}, {1e12, INT_MAX},
+                          {-2147483647.9, -2147483647}, {-1e12, INT_MIN},
+                          {std::nan(""), 0}, {HUGE_VAL, 0}, {-HUGE_VAL, 0}})
         EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
     EXPECT_EQ(RoundToHundred(149.99), 100);
     EXPECT_EQ(RoundToHundred(150), 200);

@@ -2,6 +2,8 @@
 // players, starting pitchers and lineups; and the clean-up that leaves only
 // the statistics, the pitches of the day and the availability behind.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "game/farm/MinorLeagueGame.h"
 #include "players/PlayerGeneration.h"
@@ -41,6 +43,26 @@ int HitAndRunFrequency(int tendency) {
         case 2: return 10;
         default: return 4;
     }
+}
+
+// Every farm game makes dozens of fill-in players of 12 KB each; their
+// storage is kept for the next game rather than allocated (and its pages
+// faulted in) anew. A player taken from here is made fresh, as a new one is.
+constexpr std::size_t kSparePlayersKept = 64;
+
+std::vector<std::unique_ptr<CPlayer>>& SparePlayers() {
+    thread_local std::vector<std::unique_ptr<CPlayer>> spare;
+    return spare;
+}
+
+std::unique_ptr<CPlayer> NewFillInStorage() {
+    std::vector<std::unique_ptr<CPlayer>>& spare = SparePlayers();
+    if (spare.empty()) return std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> player = std::move(spare.back());
+    spare.pop_back();
+    std::destroy_at(player.get());
+    std::construct_at(player.get());
+    return player;
 }
 
 } // namespace
@@ -127,7 +149,7 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
 }
 
 void CMinorLeagueGame::AddFillIn(CTeam& team, int code) {
-    auto player = std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> player = NewFillInStorage();
     GenerateFillInPlayer(Level, code, nextFillInId_++, *player);
     team.Players.Add(player.get());
     FillInPlayers.push_back(std::move(player));
@@ -206,6 +228,9 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         team.Players.RemoveAll();
         Teams[side].reset();
     }
+    std::vector<std::unique_ptr<CPlayer>>& spare = SparePlayers();
+    for (std::unique_ptr<CPlayer>& player : FillInPlayers)
+        if (spare.size() < kSparePlayersKept) spare.push_back(std::move(player));
     FillInPlayers.clear();
 }
 
