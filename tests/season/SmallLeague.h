@@ -16,6 +16,7 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "support/NewsLeagueFixture.h"
 
 class SmallLeague : public NewsLeagueFixture {
@@ -50,8 +51,8 @@ protected:
                 for (int t = 0; t < teamsPerDivision; ++t) {
                     sub.DivisionTeams[d][t] = static_cast<std::uint8_t>(++n);
                     CTeam team;
-                    CopyToFixedBuffer("Team " + std::to_string(n), team.Name);
-                    CopyToFixedBuffer("T" + std::to_string(n), team.Abbreviation);
+                    CopyToFixedBuffer(JoinText("Team ", std::to_string(n)), team.Name);
+                    CopyToFixedBuffer(JoinText("T", std::to_string(n)), team.Abbreviation);
                     team.TeamNumber = static_cast<std::uint8_t>(n);
                     team.SubLeague = static_cast<std::uint8_t>(s);
                     team.Market = 5;
