@@ -9,6 +9,7 @@
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -23,20 +24,16 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 6;
         g_League.GamesPerTeam = 162;
-        g_Players.DeleteAll();
-        g_SortDescending = 1;
         CopyToFixedBuffer("Boston", team_.Name);
         CopyToFixedBuffer("Beans", team_.Nickname);
     }
     void TearDown() override {
         team_.Players.SetSize(0);
-        g_Players.DeleteAll();
-        g_League = CLeague();
-        g_SortDescending = 1;
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

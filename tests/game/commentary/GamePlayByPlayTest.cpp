@@ -18,14 +18,12 @@ class GamePlayByPlay : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        savedLogs_ = g_League.GenerateGameLogs;
         g_CommentaryPacing = false;
         ProbeHooks();
         plat::SeedRandom(20240611u);
     }
     void TearDown() override {
         g_CommentaryPacing = true;
-        g_League.GenerateGameLogs = savedLogs_;
         GameFixture::TearDown();
     }
 
@@ -66,9 +64,6 @@ protected:
 
     std::vector<int> codes;
     bool engineLogs_ = false, engineComments_ = false, engineHeaders_ = false;
-
-private:
-    std::uint8_t savedLogs_ = 0;
 };
 
 int CountStarting(const std::vector<std::string>& lines, std::initializer_list<const char*> starts) {
