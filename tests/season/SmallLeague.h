@@ -23,13 +23,8 @@ class SmallLeague : public NewsLeagueFixture {
 protected:
     void SetUp() override {
         NewsLeagueFixture::SetUp();
-        g_Players.DeleteAll();
         plat::ClearScriptedDraws();
         plat::SeedRandom(11);
-    }
-    void TearDown() override {
-        g_Players.DeleteAll();
-        NewsLeagueFixture::TearDown();
     }
 
     // Teams 1..n, named "Team n" with abbreviation "Tn", all 0-0.
