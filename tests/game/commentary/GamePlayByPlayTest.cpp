@@ -10,6 +10,7 @@
 #include "game/screens/CommentaryWindow.h"
 #include "support/ShownGames.h"
 #include "game/gamelog/GameLog.h"
+#include "records/TextJoin.h"
 #include "support/Headless.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(GamePlayByPlay, HiddenGameWritesOneLogLinePerEvent) {
     EXPECT_EQ(lines[lines.size() - 4], "");
     EXPECT_EQ(lines[lines.size() - 3], "~");
     EXPECT_EQ(lines[lines.size() - 2].rfind("5  Game over. Score: ", 0), 0u);
-    EXPECT_NE(lines[lines.size() - 2].find(" " + std::to_string(std::max(away, home)) + ", "), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find(JoinText(" ", std::to_string(std::max(away, home)), ", ")), std::string::npos);
     EXPECT_EQ(lines.back(), "~");
 }
 
