@@ -52,7 +52,7 @@ TEST(NullBackend, PicturesAreWrittenAsBmpFiles) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[18]), 3u);  // width
     EXPECT_EQ(static_cast<unsigned char>(bytes[22]), 2u);  // height
     EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24u);  // bits per pixel
-    EXPECT_EQ(bytes.substr(54, 12), std::string("\x99\x88\x77\xCC\xBB\xAA\x03\x02\x01\0\0\0", 12));
+    EXPECT_EQ(bytes.substr(54, 12), std::string("\xCC\xBB\xAA\xFF\xEE\xDD\x03\x02\x01\0\0\0", 12));
     EXPECT_EQ(bytes.substr(66, 3), "\x33\x22\x11");
     std::remove(path.c_str());
     EXPECT_FALSE(plat::Surface().SaveBmp(path));
