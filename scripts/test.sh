@@ -2,8 +2,8 @@
 # Installs the dependencies; builds everything with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzz targets included, and runs every
 # test and each fuzz target for a short bounded time; then builds the engine
-# tier alone with GCC and without the display libraries. Every build treats
-# warnings as errors.
+# tier alone in Release with GCC and without the display libraries, and runs
+# its tests. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,9 +19,12 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
 
-# The engine tier and the tools that make the shipped league build with GCC
-# without SDL, cairo or CUPS. Its tests already ran above (the same sources,
-# sanitized), so this stage only proves the build, unoptimised to be quick.
-cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" \
-      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=OFF -DVELK_BENCH=OFF -DVELK_WERROR=ON
+# The engine tier, its tests and benchmarks and the tools that make the
+# shipped league, as a GCC Release (-O3) build with warnings as errors and
+# without SDL, cairo or CUPS: optimised builds raise warnings the sanitized
+# one does not, and the engine's tests run here with no display back end at
+# all. This build has no fuzz targets.
+CC=gcc CXX=g++ cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_WERROR=ON
 cmake --build build/engine -j "$JOBS"
+(cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)

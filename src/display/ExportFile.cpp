@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string AskExportPath(const std::string& extension) {
     }
     const std::string path = ExportPath(name);
     if ((plat::FileExists(path) || plat::FolderExists(path)) &&
-        !AskYesNo("\"" + ShownName(path) + "\" exists.", "Replace it ?"))
+        !AskYesNo(JoinText("\"", ShownName(path), "\" exists."), "Replace it ?"))
         return {};
     return path;
 }

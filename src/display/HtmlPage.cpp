@@ -101,7 +101,7 @@ std::string ReportLineToHtml(std::string line, const std::string& pageFolder) {
 
 // One line of a text file (without its line break) as the site page writes it.
 std::string TextLineToHtml(std::string line, const std::string& linkColour) {
-    if (line.empty()) line = " ";
+    if (line.empty()) line.assign(1, ' ');  // not = " ": a false -Wrestrict at -O3
     if (line[0] == '8') line.erase(0, 1);
     const char code = line.empty() ? '\0' : line[0];
     if (code == '5' || code == '6') return "<b>" + HtmlText(line.substr(1)) + "</b>\n";

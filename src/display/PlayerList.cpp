@@ -18,6 +18,7 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "teams/RosterLevels.h"
 #include "teams/ScoutingView.h"
 #include "teams/TeamLookups.h"
@@ -229,7 +230,7 @@ void CPlayerList::DrawRow(const CPlayer& p, int y) {
     SetTextColourIndex(StatusColour(p.GameStatus));
     const std::string first = ReadFixedBuffer(p.FirstName);
     std::string name = first.substr(0, 1) + ". " + ReadFixedBuffer(p.LastName) + " ";
-    if (Mode == LIST_DISABLED) name += "(" + IntToString(p.DlDaysLeft) + ")";
+    if (Mode == LIST_DISABLED) AppendText(name, "(", IntToString(p.DlDaysLeft), ")");
     PaintText(Left + 33, y, name);
     if (Compact && Mode == LIST_SEARCH_RESULTS) PaintText(Left + 130, y, GetTeamAbbreviationById(p.ScratchTeam));
     if (Compact && Team && Mode >= LIST_AAA && Mode <= LIST_A) {

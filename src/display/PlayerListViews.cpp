@@ -5,6 +5,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/League.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
@@ -234,13 +235,13 @@ void DrawContract(int left, const CPlayer& p, int y) {
         return;
     }
     if (p.HasMajorContract()) {
-        PaintValue(left + 250, y, "$" + FormatThousands(p.Salary()), COLOUR_WHITE);
+        PaintValue(left + 250, y, DollarText(p.Salary()), COLOUR_WHITE);
         PaintValue(left + 345, y, YearsText(p.YearsLeft()), p.YearsLeft() == 1 ? kYellow : COLOUR_WHITE);
     } else {
         PaintValue(left + 330, y, "Minor League Contract", COLOUR_WHITE);
     }
     if (p.ExtensionSalary() > 0) {
-        PaintValue(left + 440, y, "$" + FormatThousands(p.ExtensionSalary()), COLOUR_WHITE);
+        PaintValue(left + 440, y, DollarText(p.ExtensionSalary()), COLOUR_WHITE);
         PaintValue(left + 540, y, YearsText(p.ExtensionYears()), COLOUR_WHITE);
     } else if (p.Extension.IsMinorLeagueDeal) {
         PaintValue(left + 540, y, "Minor League Contract Extention", COLOUR_WHITE);

@@ -71,7 +71,7 @@ std::string BuildPrintText(const CReportLineArray& lines) {
     for (int i = 0; i < lines.GetSize(); ++i) {
         std::string text = lines.GetAt(i)->Text;
         if (!text.empty() && text.back() == '\n') text.back() = ' ';
-        if (text.empty()) text = " ";
+        if (text.empty()) text.assign(1, ' ');  // not = " ": a false -Wrestrict at -O3
         // The code is judged as it stood before the font digit came off.
         const char code = text[0];
         if (IsFontDigit(code)) text.erase(0, 1);

@@ -15,8 +15,10 @@ void CScoutingReport::AppendPhrase(std::string_view phrase) {
         std::size_t end = phrase.find(' ', start);
         if (end == std::string_view::npos) end = phrase.size();
         if (current_.size() > kWrapAfter) {
-            closed_.push_back(current_ + "\n");
-            current_.assign(1, ' ');  // assign(" ") trips a false -Wrestrict at -O3
+            closed_.push_back(current_ + '\n');
+            // A new line starts with one space (assigned as a character: the
+            // literal trips GCC 12's -Wrestrict at -O3, a false positive).
+            current_.assign(1, ' ');
         }
         current_.append(phrase.substr(start, end - start));
         current_ += ' ';

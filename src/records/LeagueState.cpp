@@ -19,4 +19,5 @@ void ResetLeagueState() {
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
     g_SortDescending = 1;
     g_SortPosition = 1;
+    g_MultiDaySimulation = 0;
 }

@@ -21,6 +21,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "shell/NewLeagueFolder.h"
 #include "shell/NewLeagueScreen.h"
 
@@ -212,7 +213,7 @@ bool CNewLeagueScreen::CreateCustomLeague() {
     for (int s = 0; s < LeagueCount && s < 2; ++s) {
         CSubLeague& sub = g_League.SubLeagues[s];
         CopyToFixedBuffer("League " + std::to_string(s + 1), sub.Name);
-        CopyToFixedBuffer("L" + std::to_string(s + 1), sub.Abbreviation);
+        CopyToFixedBuffer(JoinText("L", std::to_string(s + 1)), sub.Abbreviation);
         for (int d = 0; d < 3; ++d) CopyToFixedBuffer("Division " + std::to_string(d + 1), sub.DivisionNames[d]);
         sub.FirstTeam = static_cast<std::uint8_t>(next);
         for (int d = 0; d < DivisionsPerLeague && d < 3; ++d)

@@ -7,6 +7,7 @@
 #include "display/Input.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Park.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -21,10 +22,10 @@ class ChooserScreen : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
     }
     void TearDown() override {
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

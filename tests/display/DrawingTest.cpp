@@ -3,6 +3,7 @@
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "display/ScreenState.h"
 #include "display/Text.h"
 #include "support/Headless.h"
 
@@ -13,14 +14,18 @@ using plat::Rgb;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-// A bare back buffer, no window: enough for the shape primitives.
+// A bare back buffer, no window: enough for the shape primitives. The
+// drawing settings start and end as at program start.
 struct BackBufferFixture : ::testing::Test {
     void SetUp() override {
+        ResetScreenState();
         g_BackBuffer = plat::Surface::Create(SCREEN_WIDTH, SCREEN_HEIGHT);
         g_BackBuffer.Fill(0x336699);
-        g_DrawColour = 0;
     }
-    void TearDown() override { g_BackBuffer = plat::Surface(); }
+    void TearDown() override {
+        g_BackBuffer = plat::Surface();
+        ResetScreenState();
+    }
     static Rgb At(int x, int y) { return plat::ToRgb(g_BackBuffer.GetPixel(x, y)); }
 };
 

@@ -6,6 +6,7 @@
 
 #include "display/HtmlPage.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/TextHelpers.h"
 #include "support/FileErrorLog.h"
 #include "support/TempFolder.h"
@@ -23,12 +24,12 @@ const std::string kTail = "</pre>\n<hr WIDTH=\"100%\">\n</body>\n</html>\n";
 class SiteColours : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_League = CLeague();
+        ResetLeagueState();
         CopyToFixedBuffer("#FFFFFF", g_League.HtmlTextColour);
         CopyToFixedBuffer("#353585", g_League.HtmlBackgroundColour);
         CopyToFixedBuffer("#00FFFF", g_League.HtmlLinkColour);
     }
-    void TearDown() override { g_League = CLeague(); }
+    void TearDown() override { ResetLeagueState(); }
 
     // The page made from a source file with these bytes, between the
     // opening font element and its end.

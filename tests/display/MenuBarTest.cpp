@@ -6,6 +6,7 @@
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
 
@@ -141,7 +142,7 @@ TEST_F(MenuBarScreen, OnlyOneMenuOfAllBarsIsOpen) {
 }
 
 TEST_F(MenuBarScreen, TheWindowedBarNamesTheLeague) {
-    g_League = CLeague();
+    ResetLeagueState();
     CopyToFixedBuffer("Heartland League", g_League.Name);
     CMenuBar windowed(0, 0, 1022, 20);
     windowed.Draw();
@@ -149,7 +150,7 @@ TEST_F(MenuBarScreen, TheWindowedBarNamesTheLeague) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->X, 1000);
     EXPECT_EQ(name->Anchor, 2);
-    g_League = CLeague();
+    ResetLeagueState();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -26,17 +27,12 @@ constexpr int kLeft = 200, kTop = 200, kRight = 750;
 class PlayerListScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
-        g_Players.DeleteAll();
-        g_RetiredPlayers.DeleteAll();
     }
     void TearDown() override {
         team_.Players.SetSize(0);
-        g_Players.DeleteAll();
-        g_RetiredPlayers.DeleteAll();
-        g_League = CLeague();
-        g_SortDescending = 1;
+        ResetLeagueState();
     }
 
     CPlayer& Add(const std::string& last, int position = POS_SHORTSTOP, int role = 0) {

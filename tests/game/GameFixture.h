@@ -1,7 +1,7 @@
 #pragma once
 // A temporary league folder holding the two average teams (team 1 at home),
-// with a seeded random source; the paths, the players and the scripted draws
-// are put back afterwards.
+// with a seeded random source; afterwards the paths are put back and the
+// league state and the scripted draws return to their start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "game/GameView.h"
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/PlayerFiles.h"
 #include "support/TempLeagueFolder.h"
 
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         plat::ClearScriptedDraws();
-        g_Players.DeleteAll();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
     virtual average_league::SOptions Options() const { return {}; }

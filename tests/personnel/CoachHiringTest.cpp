@@ -15,6 +15,7 @@
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Random.h"
 #include "records/LeaguePaths.h"
 #include "records/Team.h"
@@ -40,7 +41,7 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.TeamCount = 3;
         g_League.CoachSystemOn = 1;
         g_League.InCoachHiring = 1;
@@ -62,7 +63,7 @@ protected:
     }
 
     void TearDown() override {
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/RecordIo.h"
 #include "records/Team.h"
@@ -32,11 +33,10 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.TeamCount = 3;
         g_League.RosterLimit = 25;
         g_League.InDraft = 1;
-        g_Players.DeleteAll();
         plat::SeedRandom(11);
         const char* names[] = {"Aces", "Bears", "Cubs"};
         for (int n = 1; n <= 3; ++n) {
@@ -50,8 +50,7 @@ protected:
     }
 
     void TearDown() override {
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

@@ -15,10 +15,12 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "support/ShippedLeagueCopy.h"
 #include "teams/LeaguePasses.h"
 #include "teams/TeamLookups.h"
@@ -144,8 +146,8 @@ TEST_F(FreeAgencyTest, TheBestOffersOfARoundBecomeContractsWithTheirLines) {
                                       " per year, for " + std::to_string(offer.Years) +
                                       (offer.Years < 2 ? " year." : " years.")));
         EXPECT_TRUE(Contains(league, name + ": Free agent " + label + " has been signed to a contract of"));
-        EXPECT_TRUE(Contains(league, "$" + FormatThousands(offer.Salary) + " per year, for " +
-                                         std::to_string(offer.Years) + " years."));
+        EXPECT_TRUE(Contains(league, JoinText(DollarText(offer.Salary), " per year, for ",
+                                              std::to_string(offer.Years), " years.")));
         EXPECT_TRUE(Contains(ReadLines(LeagueSubPath(fname::kNewsFolder, "ttrans" + std::to_string(offer.Team) + ".txt")),
                              "1     Free agent " + label + " has been signed to a contract of"));
     }

@@ -13,6 +13,7 @@
 #include "personnel/TeamNeeds.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -38,14 +39,11 @@ class TeamNeedsTest : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
-        g_Players.DeleteAll();
+        ResetLeagueState();
         team_.TeamNumber = 1;
     }
     void TearDown() override {
-        g_FreeAgentPool.SetSize(0);
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

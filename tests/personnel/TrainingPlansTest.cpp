@@ -17,6 +17,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "support/ShippedLeagueCopy.h"
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override {
         team_.Players.RemoveAll();
-        g_Players.DeleteAll();
+        ResetLeagueState();
         plat::ClearScriptedDraws();
     }
     CPlayer& Player() { return *g_Players[0]; }

@@ -11,6 +11,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
 #include "records/Team.h"
@@ -23,14 +24,13 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 5;
         g_League.Day = 1;
         g_League.CurrentDay = 121;
         g_League.Weekday = 2;
         g_League.GamesPerTeam = 162;
-        g_Players.DeleteAll();
         plat::ClearScriptedDraws();
         plat::SeedRandom(11);
         team_.TeamNumber = 1;
@@ -40,8 +40,7 @@ protected:
         plat::ClearScriptedDraws();
         team_.Players.SetSize(0);
         team_.WorkList.SetSize(0);
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

@@ -12,13 +12,14 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "support/TempLeagueFolder.h"
 
 class LeagueFolderFixture : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League.Record() = CLeagueRecord{};
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 4;
         g_League.Day = 1;
@@ -30,9 +31,8 @@ protected:
     }
     void TearDown() override {
         plat::ClearScriptedDraws();
-        g_Players.DeleteAll();
         EmptyNameLists();
-        g_League.Record() = CLeagueRecord{};
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

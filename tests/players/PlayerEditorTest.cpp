@@ -7,6 +7,7 @@
 
 #include "players/PlayerEditor.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 
@@ -30,7 +31,6 @@ struct ScriptedAsker {
 class PlayerEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = g_League.Record();
         g_League.Year = 2001;
         g_League.Month = 3;
         g_League.Day = 1;
@@ -42,14 +42,13 @@ protected:
         CopyToFixedBuffer("Ellison", player_.LastName);
         CopyToFixedBuffer("Bobby", player_.Nickname);
     }
-    void TearDown() override { g_League.Record() = saved_; }
+    void TearDown() override { ResetLeagueState(); }
 
     void Edit(int field, std::deque<std::string> answers = {}) {
         asker_.answers = std::move(answers);
         EditPlayerField(player_, field, asker_.Asker());
     }
 
-    CLeagueRecord saved_{};
     CPlayer player_;
     ScriptedAsker asker_;
 };

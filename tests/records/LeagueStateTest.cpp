@@ -26,6 +26,7 @@ TEST(LeagueState, ResetReturnsEveryGlobalToItsStart) {
     g_SpecialEvents.reset();
     g_SortDescending = 0;
     g_SortPosition = 6;
+    g_MultiDaySimulation = 1;
 
     ResetLeagueState();
 
@@ -41,6 +42,7 @@ TEST(LeagueState, ResetReturnsEveryGlobalToItsStart) {
     EXPECT_NE(g_SpecialEvents, nullptr);
     EXPECT_EQ(g_SortDescending, 1);
     EXPECT_EQ(g_SortPosition, 1);
+    EXPECT_EQ(g_MultiDaySimulation, 0);
 }
 
 } // namespace

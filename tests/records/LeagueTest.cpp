@@ -5,6 +5,7 @@
 
 #include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/SpecialEvents.h"
 #include "records/TextHelpers.h"
 #include "TempLeague.h"
@@ -15,10 +16,10 @@ class LeagueFiles : public TempLeagueFixture {
 protected:
     void SetUp() override {
         TempLeagueFixture::SetUp();
-        *g_SpecialEvents = CSpecialEvents();
+        ResetLeagueState();
     }
     void TearDown() override {
-        *g_SpecialEvents = CSpecialEvents();
+        ResetLeagueState();
         TempLeagueFixture::TearDown();
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "records/GlobalPools.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "support/TempFolder.h"
@@ -80,8 +81,7 @@ protected:
         ASSERT_TRUE(plat::CreateFolder(LeagueFolderPath()));
     }
     void TearDown() override {
-        g_Players.DeleteAll();
-        g_RetiredPlayers.DeleteAll();
+        ResetLeagueState();
         g_ProgramDir = savedProgramDir_;
         g_LeagueFolder = savedLeague_;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -13,17 +14,12 @@
 namespace {
 using PlayerPredicate = int (*)(const CPlayer*, const CPlayer*);
 
-// Restores the two sort globals after each test.
+// Returns the sort globals to their start after each test.
 class PlayerSort : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedDescending_ = g_SortDescending;
-        savedPosition_ = g_SortPosition;
-    }
     void TearDown() override {
-        g_SortDescending = savedDescending_;
-        g_SortPosition = savedPosition_;
         list_.SetSize(0);
+        ResetLeagueState();
     }
     CPlayer& Add() {
         owned_.push_back(std::make_unique<CPlayer>());
@@ -40,8 +36,6 @@ protected:
     }
     std::vector<std::unique_ptr<CPlayer>> owned_;
     CPlayerArray list_;
-    std::int32_t savedDescending_ = 1;
-    std::int32_t savedPosition_ = 1;
 };
 
 // Direction check of one predicate: the player with the larger key goes

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 
@@ -33,19 +34,10 @@ void AddPitchingGame(CPlayer& p, int innings, int thirds, int earnedRuns, int de
     e.Strikeouts = static_cast<std::uint8_t>(strikeouts);
 }
 
-// Keeps the league fields these tests change.
+// Returns the league fields these tests change to their start.
 class LeagueCalendar : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedGames_ = g_League.GamesPerTeam;
-        savedDay_ = g_League.Day;
-    }
-    void TearDown() override {
-        g_League.GamesPerTeam = savedGames_;
-        g_League.Day = savedDay_;
-    }
-    std::int16_t savedGames_ = 0;
-    std::int16_t savedDay_ = 0;
+    void TearDown() override { ResetLeagueState(); }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/LeagueState.h"
 #include "records/Sorting.h"
 
 namespace {
@@ -18,13 +19,13 @@ int CompareItemsByKey(const Item* first, const Item* second) {
     return CompareSortKeys(first->Key, second->Key);
 }
 
-// Owns the items of a test array and restores the sort flag afterwards.
+// Owns the items of a test array and returns the sort flag to its start
+// afterwards.
 class SortFixture : public ::testing::Test {
 protected:
-    void SetUp() override { savedDescending_ = g_SortDescending; }
     void TearDown() override {
         array_.SetSize(0);
-        g_SortDescending = savedDescending_;
+        ResetLeagueState();
     }
     void Fill(const std::vector<double>& keys) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -44,7 +45,6 @@ protected:
     }
     TItemArray<Item> array_;
     std::vector<std::unique_ptr<Item>> owned_;
-    int32_t savedDescending_ = 1;
 };
 
 // Element pairs (later, earlier) that a sort asks about when nothing ever moves.
@@ -146,7 +146,6 @@ TEST_F(SortFixture, GapFourPassCanReorderEqualKeysInLongerLists) {
 }
 
 TEST(SortTexts, ByteOrderWithPrefixesFirst) {
-    const int32_t saved = g_SortDescending;
     struct Case {
         const char* first;
         const char* second;
@@ -167,7 +166,7 @@ TEST(SortTexts, ByteOrderWithPrefixesFirst) {
         g_SortDescending = 1;
         EXPECT_EQ(CompareSortTexts(c.first, c.second), c.descending) << c.first << " / " << c.second;
     }
-    g_SortDescending = saved;
+    ResetLeagueState();
 }
 
 TEST(SortTexts, FixedFieldStopsAtZeroOrWidth) {

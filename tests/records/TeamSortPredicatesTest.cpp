@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "records/Coach.h"
+#include "records/LeagueState.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
 
 namespace {
+// Returns the sort flag to its start after each test.
 class SortFlagGuard : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = g_SortDescending; }
-    void TearDown() override { g_SortDescending = saved_; }
-    std::int32_t saved_ = 1;
+    void TearDown() override { ResetLeagueState(); }
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/Team.h"
@@ -19,8 +20,7 @@ namespace {
 class TeamFiles : public TempLeagueFixture {
 protected:
     void TearDown() override {
-        g_Players.DeleteAll();
-        g_League.CoachSystemOn = 0;
+        ResetLeagueState();
         TempLeagueFixture::TearDown();
     }
 

@@ -22,7 +22,7 @@ protected:
         return p;
     }
     static std::string Comment(const std::vector<std::string>& lines, const CPlayer& p, int from) {
-        const std::string target = "\xA7" + std::to_string(p.PlayerId) + ".htm";
+        const std::string target = LinkTarget(p);
         for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i)
             if (lines[i].rfind(target, 0) == 0) return lines[i].substr(31 + 2 + 1 + 4 + 4);
         return "(missing)";

@@ -9,10 +9,12 @@
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "reports/ReportFile.h"
 #include "support/TempFolder.h"
 #include "support/TempLeagueFolder.h"
@@ -23,20 +25,16 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 6;
         g_League.GamesPerTeam = 162;
-        g_Players.DeleteAll();
-        g_SortDescending = 1;
         CopyToFixedBuffer("Boston", team_.Name);
         CopyToFixedBuffer("Beans", team_.Nickname);
     }
     void TearDown() override {
         team_.Players.SetSize(0);
-        g_Players.DeleteAll();
-        g_League = CLeague();
-        g_SortDescending = 1;
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 
@@ -73,9 +71,11 @@ protected:
         const auto at = std::find(lines.begin(), lines.end(), line);
         return at == lines.end() ? -1 : static_cast<int>(at - lines.begin());
     }
+    // The player's link target, which starts each line that names him.
+    static std::string LinkTarget(const CPlayer& p) { return JoinText("\xA7", std::to_string(p.PlayerId), ".htm"); }
     // Lines that name the player (his link target), in order.
     static int CountRows(const std::vector<std::string>& lines, const CPlayer& p) {
-        const std::string target = "\xA7" + std::to_string(p.PlayerId) + ".htm";
+        const std::string target = LinkTarget(p);
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.rfind(target, 0) == 0;
         }));

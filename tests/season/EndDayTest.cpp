@@ -7,6 +7,7 @@
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -30,13 +31,12 @@ class EndDayTest : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         SetDate(243, 31, 8, 5);
         g_League.RosterLimit = 25;
     }
     void TearDown() override {
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
     static void SetDate(int dayOfYear, int day, int month, int weekday) {

@@ -2,6 +2,7 @@
 
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/ScheduleDay.h"
 #include "support/TempLeagueFolder.h"
 
@@ -11,12 +12,12 @@ class ClearScheduleTest : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2004;
         g_League.NextGameId = 812;
     }
     void TearDown() override {
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 };

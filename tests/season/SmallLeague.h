@@ -16,19 +16,15 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "support/NewsLeagueFixture.h"
 
 class SmallLeague : public NewsLeagueFixture {
 protected:
     void SetUp() override {
         NewsLeagueFixture::SetUp();
-        g_Players.DeleteAll();
         plat::ClearScriptedDraws();
         plat::SeedRandom(11);
-    }
-    void TearDown() override {
-        g_Players.DeleteAll();
-        NewsLeagueFixture::TearDown();
     }
 
     // Teams 1..n, named "Team n" with abbreviation "Tn", all 0-0.
@@ -50,8 +46,8 @@ protected:
                 for (int t = 0; t < teamsPerDivision; ++t) {
                     sub.DivisionTeams[d][t] = static_cast<std::uint8_t>(++n);
                     CTeam team;
-                    CopyToFixedBuffer("Team " + std::to_string(n), team.Name);
-                    CopyToFixedBuffer("T" + std::to_string(n), team.Abbreviation);
+                    CopyToFixedBuffer(JoinText("Team ", std::to_string(n)), team.Name);
+                    CopyToFixedBuffer(JoinText("T", std::to_string(n)), team.Abbreviation);
                     team.TeamNumber = static_cast<std::uint8_t>(n);
                     team.SubLeague = static_cast<std::uint8_t>(s);
                     team.Market = 5;

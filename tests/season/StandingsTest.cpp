@@ -6,6 +6,7 @@
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -32,11 +33,11 @@ class DivisionStandingsTest : public TempLeagueTest, public ::testing::WithParam
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.GamesPerTeam = 162;
     }
     void TearDown() override {
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 };
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BattingNormsTest : public ::testing::Test {
 protected:
-    void TearDown() override { g_Players.DeleteAll(); }
+    void TearDown() override { ResetLeagueState(); }
     static void AddBatter(int ab, int h, int k, int bb, int hbp, bool empty = false) {
         auto* p = new CPlayer();
         p->PlayerId = static_cast<std::int16_t>(g_Players.GetSize() + 1);

@@ -16,6 +16,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/PlayerFiles.h"
 #include "records/ScheduleDay.h"
 #include "records/SpecialEvents.h"
@@ -43,17 +44,15 @@ protected:
         fs::copy(game / fname::kCreateFolder, program / fname::kCreateFolder, fs::copy_options::recursive);
         for (const char* name : {fname::kCities, fname::kLastNames, fname::kFirstNames, fname::kEras})
             fs::copy_file(game / name, program / name);
-        g_League = CLeague();
+        ResetLeagueState();
         CopyToFixedBuffer("Old League", g_League.Name);
-        g_SpecialEvents = std::make_unique<CSpecialEvents>();
         plat::ClearScriptedDraws();
         plat::SeedRandom(2001);
         ready_ = true;
     }
     void TearDown() override {
         if (!ready_) return;
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Sorting.h"
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
@@ -33,10 +34,7 @@ class ShellFixture : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        savedSortDescending_ = g_SortDescending;
-        g_Players.DeleteAll();
-        g_SpecialEvents = std::make_unique<CSpecialEvents>();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 5;
         g_League.Day = 14;
@@ -45,10 +43,7 @@ protected:
     }
     void TearDown() override {
         display_.reset();
-        g_Players.DeleteAll();
-        g_League = CLeague();
-        g_SpecialEvents = std::make_unique<CSpecialEvents>();
-        g_SortDescending = savedSortDescending_;
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 
@@ -112,5 +107,4 @@ protected:
 
 private:
     std::optional<HeadlessDisplay> display_;
-    std::int32_t savedSortDescending_ = 1;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh league "news.lg" with its "news" folder in a temporary program
 // folder, dated April 1, 2001 (day 91, weekday 1), for the tests of the news
-// and log files. The league record goes back to a fresh one afterwards.
+// and log files. The league state goes back to its start afterwards.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "support/TempLeagueFolder.h"
 
 class NewsLeagueFixture : public TempLeagueTest {
@@ -17,11 +18,11 @@ protected:
 
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         SetDay(91, 1, 4, 1);
     }
     void TearDown() override {
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

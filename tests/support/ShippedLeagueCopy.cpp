@@ -4,6 +4,7 @@
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 
 void ShippedLeagueCopy::SetUp() {
     namespace fs = std::filesystem;
@@ -13,16 +14,13 @@ void ShippedLeagueCopy::SetUp() {
     const fs::path copy(ProgramDir());
     fs::copy(program / kShippedLeague, copy / kShippedLeague, fs::copy_options::recursive);
     for (const std::string& name : programFiles_) fs::copy_file(program / name, copy / name);
-    g_League = CLeague();
+    ResetLeagueState();
     g_League.Load();
     g_League.LoadPlayers();
     loaded_ = true;
 }
 
 void ShippedLeagueCopy::TearDown() {
-    if (loaded_) {
-        g_Players.DeleteAll();
-        g_League = CLeague();
-    }
+    if (loaded_) ResetLeagueState();
     TempLeagueTest::TearDown();
 }

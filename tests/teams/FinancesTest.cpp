@@ -5,6 +5,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "support/TempLeagueFolder.h"
@@ -33,13 +34,12 @@ class FinancesTest : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         plat::ClearScriptedDraws();
     }
     void TearDown() override {
         plat::ClearScriptedDraws();
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

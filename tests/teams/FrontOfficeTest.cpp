@@ -13,6 +13,7 @@
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "teams/ComputerContracts.h"
 #include "teams/Contracts.h"
 #include "teams/Finances.h"
@@ -191,12 +192,12 @@ TEST_F(FrontOfficeTest, ExtensionOfAFinalYearPitcher) {
     ASSERT_GT(p.ExtensionSalary(), 0);
     EXPECT_EQ(p.ExtensionSalary(), d.Salary + RoundToHundred(d.Salary * 0.02));
     EXPECT_EQ(p.ExtensionYears(), d.Years);
-    const std::string money = "$" + FormatThousands(p.ExtensionSalary()) + " per year, for " +
-                              std::to_string(p.ExtensionYears()) + " years.";
-    EXPECT_NE(TransactionLog().find("1    First1 Last1 has been signed to a contract extention,\n1     " + money),
+    const std::string money = JoinText("$", FormatThousands(p.ExtensionSalary()), " per year, for ",
+                                       std::to_string(p.ExtensionYears()), " years.");
+    EXPECT_NE(TransactionLog().find(JoinText("1    First1 Last1 has been signed to a contract extention,\n1     ", money)),
               std::string::npos);
-    EXPECT_NE(NewsFile("ltrans.txt").find("1    Testers : First1 Last1 has been signed to a contract extention,\n"
-                                          "1       " + money + "\n\n"),
+    EXPECT_NE(NewsFile("ltrans.txt").find(JoinText("1    Testers : First1 Last1 has been signed to a contract extention,\n"
+                                                   "1       ", money, "\n\n")),
               std::string::npos);
 }
 
@@ -216,8 +217,8 @@ TEST_F(FrontOfficeTest, SignsAtMostFiveFreeAgentsForItsNeeds) {
     EXPECT_EQ(joined, 5);
     const CPlayer& first = *agents[0];
     EXPECT_EQ(first.YearsLeft(), 1) << "in season: one year";
-    const std::string money = "1     $" + FormatThousands(first.Salary()) + " per year, for 1 year.";
-    EXPECT_NE(TransactionLog().find("1     Free agent P  First1 Last1 has been signed to a contract of\n" + money),
+    const std::string money = JoinText("1     $", FormatThousands(first.Salary()), " per year, for 1 year.");
+    EXPECT_NE(TransactionLog().find(JoinText("1     Free agent P  First1 Last1 has been signed to a contract of\n", money)),
               std::string::npos);
     EXPECT_NE(NewsFile("ltrans.txt").find("1   Testers: Free agent P  First1 Last1 has been signed to a contract of"),
               std::string::npos);

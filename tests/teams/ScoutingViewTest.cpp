@@ -6,6 +6,7 @@
 
 #include "records/Coach.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
@@ -16,7 +17,7 @@ namespace {
 class ScoutingView : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.CoachSystemOn = 1;
         scout_.BirthYear = 1950;
         scout_.BirthDay = 10;
@@ -24,7 +25,7 @@ protected:
         scout_.ScoutHittersSkill = 4;
         scout_.ScoutPitchersSkill = 3;
     }
-    void TearDown() override { g_League = CLeague(); }
+    void TearDown() override { ResetLeagueState(); }
 
     static CPlayer Hitter() {
         CPlayer p;

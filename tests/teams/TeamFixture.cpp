@@ -2,11 +2,12 @@
 
 #include "platform/Random.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/TextHelpers.h"
 
 void TeamFixture::SetUp() {
     TempLeagueTest::SetUp();
-    g_League = CLeague();
+    ResetLeagueState();
     g_League.RosterLimit = 25;
     g_League.GamesPerTeam = 162;
     g_League.CurrentDay = 100;
@@ -14,7 +15,6 @@ void TeamFixture::SetUp() {
     g_League.Month = 4;
     g_League.Day = 10;
     g_League.Year = 2001;
-    g_Players.DeleteAll();
     plat::ClearScriptedDraws();
     plat::SeedRandom(7);
     team_.TeamNumber = 1;
@@ -30,8 +30,7 @@ void TeamFixture::SetUp() {
 void TeamFixture::TearDown() {
     team_.Players.SetSize(0);
     team_.WorkList.SetSize(0);
-    g_Players.DeleteAll();
-    g_League = CLeague();
+    ResetLeagueState();
     TempLeagueTest::TearDown();
 }
 

@@ -19,6 +19,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int FormColour(const CPlayer& p, int normal, int cold) {
 
 // "6", "6.1", "6.2": whole innings and the thirds.
 std::string Innings(int innings, int thirds) {
-    return std::to_string(innings) + (thirds > 0 ? "." + std::to_string(thirds) : std::string());
+    return thirds > 0 ? JoinText(std::to_string(innings), ".", std::to_string(thirds)) : std::to_string(innings);
 }
 
 // The label of the second statistics row: this season while the postseason
@@ -373,7 +374,7 @@ void CScreenGameView::DrawLineScore(CGame& game) {
         const CTeam* team = game.TeamOfSide(side);
         if (!team) continue;
         const bool bats = game.BattingSide == side;
-        Text(285, rows[side], 14, bats ? kYellow : kWhite, kRight, (bats ? "*" : "") + TeamLabel(*team));
+        Text(285, rows[side], 14, bats ? kYellow : kWhite, kRight, JoinText(bats ? "*" : "", TeamLabel(*team)));
     }
     const int first = LineScoreFirstInning(game.Inning);
     SetFontNumber(14);

@@ -13,6 +13,7 @@
 #include "personnel/screens/CoachPopups.h"
 #include "records/Coach.h"
 #include "records/League.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -101,7 +102,7 @@ void CCoachOfferScreen::Draw() {
     Buttons.Add(new CScreenButton(410, 393, 510, 413, CMD_SALARY, "Yearly Salary:"));
     Buttons.Add(new CScreenButton(410, 418, 510, 438, CMD_YEARS, "Contract Length:"));
     SetText(5, COLOUR_WHITE, 0);
-    PaintText(525, 395, "$" + FormatThousands(OfferSalary));
+    PaintText(525, 395, DollarText(OfferSalary));
     PaintText(525, 420, std::to_string(OfferYears) + " " + (OfferYears == 1 ? "Year" : "Years"));
 
     DrawPanel(320, 458, 380, 50, 230);

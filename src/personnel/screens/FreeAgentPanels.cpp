@@ -12,6 +12,7 @@
 #include "display/Panels.h"
 #include "display/Pictures.h"
 #include "display/Text.h"
+#include "records/MoneyText.h"
 #include "records/TeamNames.h"
 #include "records/League.h"
 #include "records/Team.h"
@@ -30,7 +31,7 @@ constexpr FilterButton kFilters[] = {{0, "All"},  {2, "C"},   {3, "1B"},  {4, "2
                                      {11, "SP"}, {12, "MR"}, {13, "CL"}};
 
 std::string Money(std::int64_t amount) {
-    return "$" + FormatThousands(static_cast<int>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)));
+    return DollarText(static_cast<int>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)));
 }
 
 } // namespace

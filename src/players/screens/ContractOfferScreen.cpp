@@ -10,6 +10,7 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "players/CareerTables.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -112,7 +113,7 @@ void CContractOfferScreen::Draw() {
         Buttons.Add(new CScreenButton(410, 468, 510, 488, CMD_OFFER_YEARS, "Contract Length:"));
         SetFontNumber(5);
         SetTextAnchor(0);
-        PaintText(525, 445, "$" + FormatThousands(Talk.Offer.Salary));
+        PaintText(525, 445, DollarText(Talk.Offer.Salary));
         PaintText(525, 470, IntToString(Talk.Offer.Years) + " " + (Talk.Offer.Years == 1 ? "Year" : "Years"));
         y = 508;
     }

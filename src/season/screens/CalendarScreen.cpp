@@ -21,6 +21,7 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "season/screens/SimOptionsScreen.h"
 
 namespace {
@@ -124,7 +125,7 @@ void CCalendarScreen::DrawDay() {
                 PaintText(x + 15, y + 10, DisplayName(*away));
                 SetTextColourIndex(0);
                 PaintText(x + 150, y + 10, std::to_string(game.AwayRuns));
-                if (game.Innings > 9) PaintText(x + 170, y + 10, "(" + std::to_string(game.Innings) + ")");
+                if (game.Innings > 9) PaintText(x + 170, y + 10, JoinText("(", std::to_string(game.Innings), ")"));
                 SetText(9, 1, 0);
                 PaintText(x + 30, y + 30, awayWon ? winner : loser);
                 SetText(14, awayWon ? 2 : 3, 0);

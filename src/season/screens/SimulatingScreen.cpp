@@ -14,6 +14,7 @@
 #include "records/NameTables.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "season/Standings.h"
 #include "season/screens/ChallengeScoreScreen.h"
 
@@ -207,7 +208,7 @@ void DrawGameResultStrip(const SGameResultStrip& strip) {
     }
     if (strip.Innings >= 10) {
         SetText(1, 1, 0);
-        PaintText(423, 713, "(" + std::to_string(strip.Innings) + ")");
+        PaintText(423, 713, JoinText("(", std::to_string(strip.Innings), ")"));
     }
 }
 

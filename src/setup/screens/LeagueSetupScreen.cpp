@@ -12,6 +12,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/League.h"
+#include "records/MoneyText.h"
 #include "records/TextHelpers.h"
 #include "setup/CommissionerPassword.h"
 #include "setup/LeagueTotals.h"
@@ -162,7 +163,7 @@ void CLeagueSetupScreen::DrawOptions() {
         if (!other.shown) continue;
         if (other.code == kSetupTeamCashMaximum) {
             add(690, y, 180, other.code, other.caption);
-            Value(880, y, "$" + FormatThousands(g_League.TeamCashMaximum));
+            Value(880, y, DollarText(g_League.TeamCashMaximum));
         } else {
             add(690, y, 280, other.code, other.caption);
         }

@@ -12,6 +12,7 @@
 #include "display/Text.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/GlobalPools.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"
@@ -69,7 +70,7 @@ constexpr CriterionRow kPitchingRows[] = {
 std::string ShownValue(const CriterionRow& row, int value) {
     switch (row.Kind) {
     case Shown::Grade: return GetLetterGrade(value);
-    case Shown::Money: return "$" + FormatThousands(value);
+    case Shown::Money: return DollarText(value);
     case Shown::Number: break;
     }
     return std::to_string(value);

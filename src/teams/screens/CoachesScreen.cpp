@@ -16,6 +16,7 @@
 #include "personnel/screens/CoachPopups.h"
 #include "records/Coach.h"
 #include "records/League.h"
+#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -108,7 +109,7 @@ void CCoachesScreen::DrawRole(int role) {
     line("Age", std::to_string(coach->Age));
     line("Experience", std::to_string(coach->Experience));
     line("Preferred Job", GetCoachJobName(coach->Job));
-    line("Salary", "$" + FormatThousands(coach->Salary));
+    line("Salary", DollarText(coach->Salary));
     line("Through", std::to_string(ContractThroughYear(g_League.Year, coach->ContractYears)));
     SetTextColourIndex(7);
     PaintText(panel.X + 10, y, "Employment Preference:");

@@ -13,6 +13,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "teams/screens/VariantButtons.h"
 
 namespace {
@@ -155,7 +156,7 @@ void CDepthChartScreen::DrawChart() {
         SetTextAnchor(0);
         SetTextColourIndex(COLOUR_WHITE);
         PaintText(705, top + 10, ShortPlayerName(*p));
-        if (spot >= kFirstUtilitySpot) PaintText(940, top + 10, "(" + std::to_string(Entry(spot)->StartPct) + "%)");
+        if (spot >= kFirstUtilitySpot) PaintText(940, top + 10, JoinText("(", std::to_string(Entry(spot)->StartPct), "%)"));
     }
 }
 

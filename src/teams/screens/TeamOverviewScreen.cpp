@@ -18,6 +18,7 @@
 #include "players/screens/ContractOfferScreen.h"
 #include "records/TeamNames.h"
 #include "records/ScheduleDay.h"
+#include "records/TextJoin.h"
 #include "teams/LineOfTheWeek.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamLookups.h"
@@ -55,8 +56,8 @@ std::string GamesBehindText(double gamesBehind) {
 }
 
 std::string StreakText(int streak) {
-    if (streak > 0) return "W" + std::to_string(streak);
-    if (streak < 0) return "L" + std::to_string(-streak);
+    if (streak > 0) return JoinText("W", std::to_string(streak));
+    if (streak < 0) return JoinText("L", std::to_string(-streak));
     return " ";
 }
 
@@ -269,8 +270,9 @@ void CTeamOverviewScreen::DrawLineOfTheWeek() {
     };
     std::vector<Column> columns;
     if (const PitchingGameLogEntry* e = best.Pitching) {
-        const std::string innings =
-            std::to_string(e->Innings) + (e->Thirds > 0 ? "." + std::to_string(e->Thirds) : std::string());
+        const std::string innings = e->Thirds > 0
+                                        ? JoinText(std::to_string(e->Innings), ".", std::to_string(e->Thirds))
+                                        : std::to_string(e->Innings);
         columns = {{"IP", 713, innings},
                    {"HA", 743, std::to_string(e->Hits)},
                    {"R", 773, std::to_string(e->Runs)},
@@ -377,7 +379,7 @@ void CTeamOverviewScreen::DrawLastGames() {
             SetTextColourIndex(side.Won ? 3 : 2);
             PaintText(815 + dx, side.Y + dy, side.Prefix + ShownName(team));
             PaintText(950 + dx, side.Y + dy, std::to_string(side.Runs));
-            if (g.Innings > 9) PaintText(970 + dx, side.Y + dy, "(" + std::to_string(g.Innings) + ")");
+            if (g.Innings > 9) PaintText(970 + dx, side.Y + dy, JoinText("(", std::to_string(g.Innings), ")"));
             SetFontNumber(1);
             SetTextColourIndex(COLOUR_WHITE);
             PaintText(830 + dx, side.Y + 18 + dy,

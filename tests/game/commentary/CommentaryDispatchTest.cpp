@@ -7,6 +7,7 @@
 #include "game/commentary/Commentary.h"
 #include "game/commentary/CommentaryDispatch.h"
 #include "game/commentary/PlayTestGame.h"
+#include "records/LeagueState.h"
 
 namespace {
 
@@ -103,7 +104,6 @@ TEST(CommentaryDispatch, StrikeoutWritersFollowTheCalledFlag) {
 }
 
 TEST(CommentaryPacing, PauseFollowsTheSpeed) {
-    const std::int32_t saved = g_League.PlayByPlaySpeed;
     const int expected[] = {1000, 800, 600, 400, 200};
     for (int speed = 1; speed <= 5; ++speed) {
         g_League.PlayByPlaySpeed = speed;
@@ -114,7 +114,7 @@ TEST(CommentaryPacing, PauseFollowsTheSpeed) {
     EXPECT_EQ(CommentaryPauseMilliseconds(), 1000);
     g_League.PlayByPlaySpeed = 90;
     EXPECT_EQ(CommentaryPauseMilliseconds(), 200);
-    g_League.PlayByPlaySpeed = saved;
+    ResetLeagueState();
 }
 
 } // namespace

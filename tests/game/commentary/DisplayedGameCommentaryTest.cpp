@@ -23,18 +23,13 @@ class DisplayedGame : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        savedLogs_ = g_League.GenerateGameLogs;
         g_League.GenerateGameLogs = 1;
         g_CommentaryPacing = false;
     }
     void TearDown() override {
         g_CommentaryPacing = true;
-        g_League.GenerateGameLogs = savedLogs_;
         GameFixture::TearDown();
     }
-
-private:
-    std::uint8_t savedLogs_ = 0;
 };
 
 // One report as the tap saw it, before the engine handed it on.

@@ -6,8 +6,8 @@
 #include "game/commentary/Commentary.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/DrawnCommentary.h"
+#include "game/commentary/LeagueNamesForTest.h"
 #include "game/commentary/PlayTestGame.h"
-#include "game/commentary/SavedLeague.h"
 #include "records/Team.h"
 
 namespace {
@@ -212,7 +212,7 @@ Setup Series(int round, int awayWins, int homeWins, Setup final) {
 }
 
 TEST(GameEndCommentary, Series) {
-    SavedLeague league;
+    LeagueNamesForTest league;
     const int code = MakeEventCode(EVT_GAME_END);
     RunWriterCases({
         {"after game one", Series(1, 0, 0, Final(3, 2, 8, 7)), Report(code), DrawScript().Int(1, 5).Coin(true),
@@ -238,7 +238,7 @@ TEST(GameEndCommentary, Series) {
 }
 
 TEST(GameEndCommentary, SeriesWinIsCountedOnce) {
-    SavedLeague league;
+    LeagueNamesForTest league;
     PlayTestGame t;
     Series(1, 2, 1, Final(3, 2, 8, 7))(t);
     RunScripted(DrawScript().Int(1, 5).Coin(true), [&] { ReportToCommentary(*t.game, 620000); });

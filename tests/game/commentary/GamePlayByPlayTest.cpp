@@ -10,6 +10,7 @@
 #include "game/screens/CommentaryWindow.h"
 #include "support/ShownGames.h"
 #include "game/gamelog/GameLog.h"
+#include "records/TextJoin.h"
 #include "support/Headless.h"
 
 namespace {
@@ -18,14 +19,12 @@ class GamePlayByPlay : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        savedLogs_ = g_League.GenerateGameLogs;
         g_CommentaryPacing = false;
         ProbeHooks();
         plat::SeedRandom(20240611u);
     }
     void TearDown() override {
         g_CommentaryPacing = true;
-        g_League.GenerateGameLogs = savedLogs_;
         GameFixture::TearDown();
     }
 
@@ -66,9 +65,6 @@ protected:
 
     std::vector<int> codes;
     bool engineLogs_ = false, engineComments_ = false, engineHeaders_ = false;
-
-private:
-    std::uint8_t savedLogs_ = 0;
 };
 
 int CountStarting(const std::vector<std::string>& lines, std::initializer_list<const char*> starts) {
@@ -122,7 +118,7 @@ TEST_F(GamePlayByPlay, HiddenGameWritesOneLogLinePerEvent) {
     EXPECT_EQ(lines[lines.size() - 4], "");
     EXPECT_EQ(lines[lines.size() - 3], "~");
     EXPECT_EQ(lines[lines.size() - 2].rfind("5  Game over. Score: ", 0), 0u);
-    EXPECT_NE(lines[lines.size() - 2].find(" " + std::to_string(std::max(away, home)) + ", "), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find(JoinText(" ", std::to_string(std::max(away, home)), ", ")), std::string::npos);
     EXPECT_EQ(lines.back(), "~");
 }
 

@@ -6,8 +6,8 @@
 #include "game/commentary/Commentary.h"
 #include "game/commentary/CommentaryWriters.h"
 #include "game/commentary/DrawnCommentary.h"
+#include "game/commentary/LeagueNamesForTest.h"
 #include "game/commentary/PlayTestGame.h"
-#include "game/commentary/SavedLeague.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Season(CPlayer& p, int innings, double era, int wins, int losses, int saves
 }
 
 TEST(PitcherIntroduction, Relievers) {
-    SavedLeague league;
+    LeagueNamesForTest league;
     RunDrawnCases({
         {"fewer than five innings: one line and no prompt",
          [](PlayTestGame& t) { Season(*t.game->Pitcher, 4, 1.0, 1, 0, 0, 0, 0); }, Introduce(1), DrawScript().Int(2, 3),
@@ -78,7 +78,7 @@ TEST(PitcherIntroduction, Relievers) {
 }
 
 TEST(PitcherIntroduction, Starters) {
-    SavedLeague league;
+    LeagueNamesForTest league;
     RunDrawnCases({
         {"the away starter gets no opening; a first start ends the block",
          [](PlayTestGame& t) {
@@ -291,7 +291,7 @@ void LogGame(CPlayer& p, int index, int opponent, int ab, int h, int k, int day)
 }
 
 TEST(BatterIntroduction, FirstTimeUp) {
-    SavedLeague league;
+    LeagueNamesForTest league;
     RunWriterCases({
         {"bad numbers against this team, streaks, two leader ranks",
          FirstTimeUp([](PlayTestGame& t) {

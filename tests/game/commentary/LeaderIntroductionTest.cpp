@@ -6,8 +6,8 @@
 #include "game/commentary/CommentaryLines.h"
 #include "game/screens/CommentaryWindow.h"
 #include "support/ShownGames.h"
+#include "game/commentary/LeagueNamesForTest.h"
 #include "game/commentary/PlayTestGame.h"
-#include "game/commentary/SavedLeague.h"
 #include "records/GlobalPools.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -18,7 +18,7 @@ class LeaderIntroduction : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        league_ = std::make_unique<SavedLeague>();
+        league_ = std::make_unique<LeagueNamesForTest>();
         g_League.SubLeagueCount = 1;
         g_League.SubLeagues[0].FirstTeam = 1;
         g_League.SubLeagues[0].LastTeam = 2;
@@ -71,7 +71,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<SavedLeague> league_;
+    std::unique_ptr<LeagueNamesForTest> league_;
     CUnattendedGameView screenView_;
 };
 

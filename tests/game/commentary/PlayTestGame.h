@@ -23,6 +23,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "support/TempLeagueFolder.h"
 
 // Raw draws that make RandomInt and CoinFlip return chosen values.
@@ -81,7 +82,7 @@ public:
         CopyToFixedBuffer("Rivertown", game->AwayTeam()->Name);
         CopyToFixedBuffer("Lakeside", game->HomeTeam()->Name);
         for (int pos = 1; pos <= 9; ++pos) {
-            fielders[pos] = MakePlayer("F" + std::to_string(pos), kFielderLastNames[pos], pos);
+            fielders[pos] = MakePlayer(JoinText("F", std::to_string(pos)), kFielderLastNames[pos], pos);
             game->HomeTeam()->GameFielders[pos] = fielders[pos].get();
         }
         batter = MakePlayer("Tom", "Baker", POS_CENTER_FIELD);

@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override {
         GameFixture::TearDown();
-        g_League = CLeague();
     }
 
     static CPlayer& Player(int id) { return *g_Players.GetAt(id - 1); }

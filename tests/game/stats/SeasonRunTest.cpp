@@ -39,7 +39,6 @@ protected:
     }
 
     void TearDown() override {
-        if (Loaded()) g_RecordBook.reset();
         ShippedLeagueCopy::TearDown();
     }
 };

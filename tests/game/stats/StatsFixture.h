@@ -34,7 +34,6 @@ protected:
         CopyToFixedBuffer("L1", g_League.SubLeagues[0].Abbreviation);
         CopyToFixedBuffer("L2", g_League.SubLeagues[1].Abbreviation);
         g_RecordBook = std::make_unique<CRecordBook>();
-        savedEvents_ = std::move(g_SpecialEvents);
         g_SpecialEvents = std::make_unique<CSpecialEvents>();
         NewStatsGame();
     }
@@ -47,9 +46,6 @@ protected:
     }
     void TearDown() override {
         game_.reset();
-        g_RecordBook.reset();
-        g_SpecialEvents = std::move(savedEvents_);
-        g_League.InPostseason = 0;
         GameFixture::TearDown();
     }
 
@@ -98,7 +94,4 @@ protected:
     }
 
     std::unique_ptr<CGame> game_;
-
-private:
-    std::unique_ptr<CSpecialEvents> savedEvents_;
 };

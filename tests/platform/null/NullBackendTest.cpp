@@ -2,6 +2,10 @@
 // and a wait for input ends in a request to close.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/Display.h"
@@ -32,6 +36,26 @@ TEST(NullBackend, SurfacesHoldTheirSizeAndPixels) {
     s.CopyRect(fromPixels, {0, 0, 3, 2}, 4, 3);
     EXPECT_EQ(s.GetPixel(6, 4), 6u);
     EXPECT_FALSE(plat::Surface::LoadBmp("anything.bmp"));
+}
+
+// The tools that paint the program folder's pictures save them here.
+TEST(NullBackend, PicturesAreWrittenAsBmpFiles) {
+    const std::vector<plat::Pixel> pixels{0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203};
+    const plat::Surface s = plat::Surface::FromPixels(3, 2, pixels);
+    const std::string path = ::testing::TempDir() + "null-backend-picture.bmp";
+    ASSERT_TRUE(s.SaveBmp(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // 54 header bytes, then two rows of 3 x 3 bytes padded to 12, bottom row first.
+    ASSERT_EQ(bytes.size(), 54u + 24u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[18]), 3u);  // width
+    EXPECT_EQ(static_cast<unsigned char>(bytes[22]), 2u);  // height
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24u);  // bits per pixel
+    EXPECT_EQ(bytes.substr(54, 12), std::string("\xCC\xBB\xAA\xFF\xEE\xDD\x03\x02\x01\0\0\0", 12));
+    EXPECT_EQ(bytes.substr(66, 3), "\x33\x22\x11");
+    std::remove(path.c_str());
+    EXPECT_FALSE(plat::Surface().SaveBmp(path));
 }
 
 TEST(NullBackend, WindowsHoldTheirSizeAndShowNothing) {

@@ -7,6 +7,7 @@
 #include "players/screens/CreatePlayerDialog.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Player.h"
 #include "support/Headless.h"
 #include "support/TempLeagueFolder.h"
@@ -21,16 +22,14 @@ class CreatePlayerDialogTest : public TempLeagueTest {
 protected:
     void SetUp() override {
         TempLeagueTest::SetUp();
-        g_League = CLeague();
+        ResetLeagueState();
         g_League.Year = 2001;
         g_League.Month = 11;
         g_League.Day = 1;
-        g_Players.DeleteAll();
         plat::SeedRandom(17);
     }
     void TearDown() override {
-        g_Players.DeleteAll();
-        g_League = CLeague();
+        ResetLeagueState();
         TempLeagueTest::TearDown();
     }
 

@@ -1,12 +1,13 @@
 #pragma once
-// Keeps the saved part of g_League for a test that changes its names, date
-// or postseason settings, and puts it back afterwards.
+// Gives g_League the names, date and postseason settings a commentary test
+// expects, and returns the league state to its start afterwards.
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/TextHelpers.h"
 
-class SavedLeague {
+class LeagueNamesForTest {
 public:
-    SavedLeague() : saved_(g_League) {
+    LeagueNamesForTest() {
         CopyToFixedBuffer("Coastal League", g_League.SubLeagues[0].Name);
         CopyToFixedBuffer("Inland League", g_League.SubLeagues[1].Name);
         CopyToFixedBuffer("Semifinals", g_League.PlayoffRoundNames[0]);
@@ -17,10 +18,7 @@ public:
         g_League.Day = 15;
         g_League.GamesPerTeam = 162;
     }
-    ~SavedLeague() { static_cast<CLeagueRecord&>(g_League) = saved_; }
-    SavedLeague(const SavedLeague&) = delete;
-    SavedLeague& operator=(const SavedLeague&) = delete;
-
-private:
-    CLeagueRecord saved_;
+    ~LeagueNamesForTest() { ResetLeagueState(); }
+    LeagueNamesForTest(const LeagueNamesForTest&) = delete;
+    LeagueNamesForTest& operator=(const LeagueNamesForTest&) = delete;
 };
