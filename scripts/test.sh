@@ -15,7 +15,10 @@ CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWit
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=10 -DVELK_WERROR=ON
 cmake --build build/test -j "$JOBS"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# Allocation and free stacks are kept 8 frames deep (30 by default): every
+# allocation records one, and the shorter ones cost the tests about a tenth
+# of their time; the stack of a fault itself is reported whole.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=8
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
 
@@ -23,8 +26,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # shipped league, as a GCC Release (-O3) build with warnings as errors and
 # without SDL, cairo or CUPS: optimised builds raise warnings the sanitized
 # one does not, and the engine's tests run here with no display back end at
-# all. This build has no fuzz targets.
+# all. This build has no fuzz targets. The test programs' own code is built
+# unoptimised, as in the sanitized build, to keep CI's time: the libraries,
+# the benchmarks and the tools are what must be clean at -O3.
 CC=gcc CXX=g++ cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_WERROR=ON
+      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_WERROR=ON \
+      -DVELK_UNOPTIMISED_TESTS=ON
 cmake --build build/engine -j "$JOBS"
 (cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)
