@@ -70,9 +70,7 @@ PrintTarget CPrintDialog::Run() {
     for (;;) {
         g_ScreenCommand = 0;
         if (PollLeftClick()) HandleMouse();
-        const int key = PumpOneMessage();
-        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
-        else HandleButtonKey(Buttons, FocusIndex, key);
+        TakeButtonPageKey(Buttons, FocusIndex);  // not after a click's command
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) return {};
         if (command == kSaveAsPdfCommand) return {PrintTarget::SaveAsPdf, {}};

@@ -34,14 +34,8 @@ int CSimulateUntilDialog::Run() {
     for (;;) {
         g_ScreenCommand = 0;
         if (PollLeftClick()) HandleMouse();
-        switch (PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: break;
-        }
+        // A click's choice stands; the next message is left for the game.
+        if (g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, PumpOneMessage());
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;
