@@ -80,10 +80,9 @@ void CNoticeBox::Draw() {
 int CNoticeBox::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
         // A click's answer ends the box before another message is read: a
         // key queued behind it belongs to whatever comes next.
-        TakeButtonPageKey(Buttons, FocusIndex);
+        TakeButtonBoxInput(Buttons, FocusIndex);
         if (g_ScreenCommand != 0) return g_ScreenCommand;
     }
 }

@@ -69,8 +69,7 @@ PrintTarget CPrintDialog::Run() {
     const int count = static_cast<int>(Printers.size());
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        TakeButtonPageKey(Buttons, FocusIndex);  // not after a click's command
+        TakeButtonBoxInput(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) return {};
         if (command == kSaveAsPdfCommand) return {PrintTarget::SaveAsPdf, {}};
