@@ -152,8 +152,7 @@ void CPregameScreen::DrawMatchups() {
 bool CPregameScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        TakeButtonPageKey(Buttons, FocusIndex);
+        TakeInput();
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;
@@ -166,7 +165,3 @@ bool CPregameScreen::Run() {
     }
 }
 
-void CPregameScreen::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
-void CPregameScreen::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
-void CPregameScreen::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
-void CPregameScreen::HandleMouse() { HandleButtonsMouse(Buttons); }

@@ -33,9 +33,10 @@ void CSimulateUntilDialog::Draw() {
 int CSimulateUntilDialog::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
+        const bool clicked = PollLeftClick();
+        if (clicked) HandleMouse();
         // A click's choice stands; the next message is left for the game.
-        if (g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, PumpOneMessage());
+        if (!clicked || g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, PumpOneMessage());
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;
@@ -44,8 +45,3 @@ int CSimulateUntilDialog::Run() {
         return command;
     }
 }
-
-void CSimulateUntilDialog::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::HandleMouse() { HandleButtonsMouse(Buttons); }
