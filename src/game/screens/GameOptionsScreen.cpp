@@ -104,11 +104,7 @@ void CGameOptionsScreen::Draw() {
 
 void CGameOptionsScreen::Run() {
     for (;;) {
-        g_ScreenCommand = 0;
-        TakeInput();
-        const int command = g_ScreenCommand;
-        if (command == 0) continue;
-        g_ScreenCommand = 0;
+        const int command = WaitCommand();
         // A closed window keeps the choices too.
         if (command == CMD_BACK || command == CMD_QUIT) return;
         Act(command);
