@@ -521,10 +521,13 @@ void MakePlayers() {
 
 void SetFieldLayout(CPark& park) {
     // Screen points of the figures' boxes over the field picture (see
-    // FieldLayout): fielders 1-9, runners 11-13, batters 14-15.
+    // FieldLayout): fielders 1-9, runners 11-13, batters 14-15. The game
+    // screen's menu panel starts at y 640: the batters stand just above the
+    // plate and the catcher's box (35 high) sits on it, ending above the
+    // menu's heading.
     static constexpr int kPoints[16][2] = {
-        {0, 0},     {437, 500}, {437, 625}, {640, 400}, {545, 330}, {235, 400}, {330, 330}, {230, 210},
-        {437, 150}, {645, 210}, {0, 0},     {550, 448}, {437, 375}, {320, 448}, {345, 595}, {530, 595}};
+        {0, 0},     {437, 500}, {437, 600}, {640, 400}, {545, 330}, {235, 400}, {330, 330}, {230, 210},
+        {437, 150}, {645, 210}, {0, 0},     {550, 448}, {437, 375}, {320, 448}, {345, 563}, {530, 563}};
     for (int i = 0; i < 16; ++i) {
         park.PointX[i] = static_cast<std::int16_t>(kPoints[i][0]);
         park.PointY[i] = static_cast<std::int16_t>(kPoints[i][1]);

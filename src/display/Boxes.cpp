@@ -80,16 +80,9 @@ void CNoticeBox::Draw() {
 int CNoticeBox::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        switch (const int key = PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: (void)key; break;
-        }
+        // A click's answer ends the box before another message is read: a
+        // key queued behind it belongs to whatever comes next.
+        TakeButtonBoxInput(Buttons, FocusIndex);
         if (g_ScreenCommand != 0) return g_ScreenCommand;
     }
 }

@@ -69,10 +69,7 @@ PrintTarget CPrintDialog::Run() {
     const int count = static_cast<int>(Printers.size());
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        const int key = PumpOneMessage();
-        if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
-        else HandleButtonKey(Buttons, FocusIndex, key);
+        TakeButtonBoxInput(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) return {};
         if (command == kSaveAsPdfCommand) return {PrintTarget::SaveAsPdf, {}};

@@ -108,6 +108,20 @@ void TakeButtonPageKey(CScreenButtonArray& buttons, int& focus) {
     else HandleButtonKey(buttons, focus, key);
 }
 
+void TakeButtonPageInput(CScreenButtonArray& buttons, int& focus) {
+    if (PollLeftClick()) HandleButtonsMouse(buttons);
+    TakeButtonPageKey(buttons, focus);
+}
+
+void TakeButtonBoxInput(CScreenButtonArray& buttons, int& focus) {
+    const bool clicked = PollLeftClick();
+    if (clicked) HandleButtonsMouse(buttons);
+    if (clicked && g_ScreenCommand != 0) return;
+    const int key = PumpOneMessage();
+    if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+    else HandleButtonKey(buttons, focus, key);
+}
+
 bool HandleButtonKey(CScreenButtonArray& buttons, int& focus, int key) {
     switch (key) {
     case KEY_ENTER: ActivateFocusedButton(buttons, focus); return true;

@@ -52,3 +52,12 @@ bool HandleButtonKey(CScreenButtonArray& buttons, int& focus, int key);
 // command (a click's command stands): Escape backs out with CMD_BACK, the
 // others as HandleButtonKey.
 void TakeButtonPageKey(CScreenButtonArray& buttons, int& focus);
+// One pass of a page of buttons' loop: a click on a button, then the next key
+// as TakeButtonPageKey. A command the click poll's look at the next message
+// gave (a window close) leaves that message queued for the page's caller.
+void TakeButtonPageInput(CScreenButtonArray& buttons, int& focus);
+// One pass of a box's loop: a click on a button; unless the click gave a
+// command, the next message is taken and dispatched (a window close among
+// them), Escape giving CMD_BACK and the other keys as HandleButtonKey. A key
+// queued behind a click that answered is left for whatever comes next.
+void TakeButtonBoxInput(CScreenButtonArray& buttons, int& focus);

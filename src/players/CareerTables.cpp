@@ -5,24 +5,49 @@
 
 namespace {
 
-// History slots and season lines name their figures alike.
+// The counted columns of each table, named alike in history slots, season
+// lines and rows: every copy into a row and every sum into the total row
+// goes through these lists. `step(to, from)` is called once per column.
+template <typename To, typename From, typename Step>
+void ForEachBattingCount(To& to, const From& from, Step step) {
+    step(to.Games, from.Games);
+    step(to.AtBats, from.AtBats);
+    step(to.Hits, from.Hits);
+    step(to.Doubles, from.Doubles);
+    step(to.Triples, from.Triples);
+    step(to.HomeRuns, from.HomeRuns);
+    step(to.RunsBattedIn, from.RunsBattedIn);
+    step(to.Runs, from.Runs);
+    step(to.Strikeouts, from.Strikeouts);
+    step(to.Walks, from.Walks);
+    step(to.StolenBases, from.StolenBases);
+    step(to.CaughtStealing, from.CaughtStealing);
+    step(to.TotalBases, from.TotalBases);
+}
+
+// Innings and thirds are not among them: a sum carries thirds into innings.
+template <typename To, typename From, typename Step>
+void ForEachPitchingCount(To& to, const From& from, Step step) {
+    step(to.Games, from.Games);
+    step(to.Wins, from.Wins);
+    step(to.Losses, from.Losses);
+    step(to.Saves, from.Saves);
+    step(to.CompleteGames, from.CompleteGames);
+    step(to.Shutouts, from.Shutouts);
+    step(to.Hits, from.Hits);
+    step(to.EarnedRuns, from.EarnedRuns);
+    step(to.Walks, from.Walks);
+    step(to.Strikeouts, from.Strikeouts);
+}
+
+constexpr auto kCopy = [](int& to, auto from) { to = from; };
+constexpr auto kAdd = [](int& to, int from) { to += from; };
+
 template <typename Line>
 CareerBattingRow BattingRow(const Line& s, int year) {
     CareerBattingRow r;
     r.Year = year;
-    r.Games = s.Games;
-    r.AtBats = s.AtBats;
-    r.Hits = s.Hits;
-    r.Doubles = s.Doubles;
-    r.Triples = s.Triples;
-    r.HomeRuns = s.HomeRuns;
-    r.RunsBattedIn = s.RunsBattedIn;
-    r.Runs = s.Runs;
-    r.Strikeouts = s.Strikeouts;
-    r.Walks = s.Walks;
-    r.StolenBases = s.StolenBases;
-    r.CaughtStealing = s.CaughtStealing;
-    r.TotalBases = s.TotalBases;
+    ForEachBattingCount(r, s, kCopy);
     r.Average = s.Average;
     r.OnBasePct = s.OnBasePct;
     r.SluggingPct = s.SluggingPct;
@@ -33,45 +58,17 @@ template <typename Line>
 CareerPitchingRow PitchingRow(const Line& s, int year) {
     CareerPitchingRow r;
     r.Year = year;
-    r.Games = s.Games;
-    r.Wins = s.Wins;
-    r.Losses = s.Losses;
-    r.Saves = s.Saves;
-    r.CompleteGames = s.CompleteGames;
-    r.Shutouts = s.Shutouts;
+    ForEachPitchingCount(r, s, kCopy);
     r.Innings = s.Innings;
     r.Thirds = s.Thirds;
-    r.Hits = s.Hits;
-    r.EarnedRuns = s.EarnedRuns;
-    r.Walks = s.Walks;
-    r.Strikeouts = s.Strikeouts;
     r.Era = s.Era;
     return r;
 }
 
-void AddTo(CareerBattingRow& t, const CareerBattingRow& r) {
-    t.Games += r.Games;
-    t.AtBats += r.AtBats;
-    t.Hits += r.Hits;
-    t.Doubles += r.Doubles;
-    t.Triples += r.Triples;
-    t.HomeRuns += r.HomeRuns;
-    t.RunsBattedIn += r.RunsBattedIn;
-    t.Runs += r.Runs;
-    t.Strikeouts += r.Strikeouts;
-    t.Walks += r.Walks;
-    t.StolenBases += r.StolenBases;
-    t.CaughtStealing += r.CaughtStealing;
-    t.TotalBases += r.TotalBases;
-}
+void AddTo(CareerBattingRow& t, const CareerBattingRow& r) { ForEachBattingCount(t, r, kAdd); }
 
 void AddTo(CareerPitchingRow& t, const CareerPitchingRow& r) {
-    t.Games += r.Games;
-    t.Wins += r.Wins;
-    t.Losses += r.Losses;
-    t.Saves += r.Saves;
-    t.CompleteGames += r.CompleteGames;
-    t.Shutouts += r.Shutouts;
+    ForEachPitchingCount(t, r, kAdd);
     t.Innings += r.Innings;
     t.Thirds += r.Thirds;
     // Outs carried into whole innings row by row.
@@ -79,10 +76,6 @@ void AddTo(CareerPitchingRow& t, const CareerPitchingRow& r) {
         t.Innings += 1;
         t.Thirds -= 3;
     }
-    t.Hits += r.Hits;
-    t.EarnedRuns += r.EarnedRuns;
-    t.Walks += r.Walks;
-    t.Strikeouts += r.Strikeouts;
 }
 
 template <typename Slot>

@@ -82,14 +82,16 @@ void CMainLoop::Run() {
         }
         if (g_MenuBar) g_MenuBar->Update();
         if (screen_.Selector) screen_.Selector->Update();
-        if (PollLeftClick()) {
+        const bool clicked = PollLeftClick();
+        if (clicked) {
             screen_.HandleClick();
             if (g_ScreenCommand == 0) {
                 if (const int team = screen_.HitTestStandings()) g_ScreenCommand = CMD_PICK_TEAM_BASE + team;
                 WaitLeftRelease();
             }
         }
-        if (PumpOneMessage() == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        // A command from the click is acted on before the next message.
+        if (!(clicked && g_ScreenCommand != 0) && PumpOneMessage() == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
         const std::uint32_t now = plat::Ticks();
         // The ticker stands still while a command is pending.
         if (g_ScreenCommand == 0 && now - lastTickerStep_ > kTickerStepMilliseconds) {

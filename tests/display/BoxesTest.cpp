@@ -78,6 +78,28 @@ TEST(Boxes, QuestionAnswers) {
     EXPECT_EQ(g_ScreenCommand, 0);
 }
 
+// A click answers at once: a key queued behind it is left for the next
+// screen, not taken as the answer (an Escape after "No" would say Yes).
+TEST(Boxes, AClickAnswersWithoutTakingTheKeyQueuedBehindIt) {
+    HeadlessDisplay screen;
+    screen.Click(585, 460);  // "No"
+    screen.Key(KEY_ESCAPE);
+    EXPECT_FALSE(AskYesNo("Sure?", ""));
+    EXPECT_EQ(g_ScreenCommand, 0);
+    ASSERT_EQ(screen.PendingInput(), 2u);  // the Escape's press and release
+    plat::Event next;
+    ASSERT_TRUE(plat::PeekEvent(next));
+    EXPECT_EQ(next.kind, plat::EventKind::KeyDown);
+    EXPECT_EQ(next.key, KEY_ESCAPE);
+    // The next box gets it.
+    EXPECT_EQ(ShowNotice("next", ""), CMD_BACK);
+
+    screen.Click(510, 460);  // "OK"
+    screen.Key(KEY_RIGHT);
+    EXPECT_EQ(ShowNotice("a", ""), CMD_BACK);
+    EXPECT_EQ(screen.PendingInput(), 2u);
+}
+
 // A second request to close the window while the quit question is shown
 // ends the program; No still keeps it going.
 TEST(Boxes, TheQuitQuestionTakesAWindowCloseAsYes) {

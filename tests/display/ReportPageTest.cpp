@@ -277,6 +277,18 @@ TEST(PrintBox, ListsThePrintersAndHandsBackTheChoice) {
     EXPECT_EQ(g_ScreenCommand, 0);
 }
 
+// A click chooses at once; an Escape queued behind it stays queued.
+TEST(PrintBox, AClickChoosesWithoutTakingTheKeyQueuedBehindIt) {
+    HeadlessDisplay screen;
+    screen.Click(400, 290 + 5);  // "Office"
+    screen.Key(KEY_ESCAPE);
+    const PrintTarget office = ChoosePrintTarget({{"Office", true}});
+    EXPECT_EQ(office.Kind, PrintTarget::ToPrinter);
+    EXPECT_EQ(office.Printer, "Office");
+    EXPECT_EQ(screen.PendingInput(), 2u);
+    EXPECT_EQ(ChoosePrintTarget({{"Office", true}}).Kind, PrintTarget::Cancel);
+}
+
 TEST_F(ReportPageScreen, CancellingThePrintBoxWritesNothing) {
     page_.LoadFile(folder_.File("r.txt"));
     screen_.Key(KEY_ESCAPE);

@@ -21,22 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LeagueSetupMainLoopTest : public MainLoopFixture {
-protected:
-    void TearDown() override {
-        plat::SetIdleHandler({});
-        g_InjuryTypes.DeleteAll();
-        MainLoopFixture::TearDown();
-    }
-
-    static int ItemIndex(int menu, const std::string& text) {
-        const CPullDownMenu& m = *g_MenuBar->Menus[menu];
-        for (int i = 0; i < m.Items.GetSize(); ++i)
-            if (m.Items[i]->Text == text) return i;
-        ADD_FAILURE() << "no item " << text;
-        return 0;
-    }
-};
+class LeagueSetupMainLoopTest : public PlayingMainLoopFixture {};
 
 TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetupAndPlaysItsFirstWeek) {
     const fs::path built = BuiltProgramFolder();
@@ -91,11 +76,7 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
         } else if (stage == 1 && !g_League.InitialDraft) {
             stage = 2;
             ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
-            ChooseMenuItem(screen, 3, 5);      // League Setup > "Run Computer Manager"
-            ChooseMenuItem(screen, 3, 1);      // League Setup > "Edit Schedule"
-            ClickAndSettle(screen, 110, 730);  // "Generate Schedule"
-            ClickAndSettle(screen, 510, 487);  // "CONTINUE"
-            screen.Key(KEY_ESCAPE);            // leaves the editor and League Setup
+            GenerateScheduleFromLeagueSetup(screen);
             ChooseMenuItem(screen, 1, 1);      // League > "Schedule"
         } else if (stage == 2 && g_League.NextGameId > 1 && screen.HasText("Sim")) {
             // The calendar shows the new schedule's first day; a week is simulated.
@@ -103,17 +84,12 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
             sawSetup = screen.HasText("League Options:") && screen.HasText("GENERATE SCHEDULE");
             sawGames = screen.HasText("Displayed date :  Thursday, 4/1/2001");
             firstDay = g_League.CurrentDay;
-            // Nothing calls the user into a game on the way (jumping in has tests of its own).
-            for (std::uint8_t* jump : {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers,
-                                       &g_League.JumpFiveHits, &g_League.JumpEighteenStrikeouts, &g_League.JumpNineRbi,
-                                       &g_League.JumpHit3000, &g_League.JumpHomer500, &g_League.NoticeInjuries})
-                *jump = 0;
+            TurnOffJumpIns();
+            g_League.NoticeInjuries = 0;
             ChooseMenuItem(screen, 3, 1);  // Simulate > "Simulate WEEK"
         } else if (stage == 3 && g_League.CurrentDay > firstDay && g_League.Weekday == 1) {
             stage = 4;
-            screen.Key(KEY_ESCAPE);  // the run's last poll
-            screen.Key(KEY_ESCAPE);  // leaves the calendar
-            QuitWithEscapes(screen);
+            QuitAfterTheWeek(screen);
         }
     });
     CMainScreen main;

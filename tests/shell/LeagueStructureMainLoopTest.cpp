@@ -11,7 +11,6 @@
 #include <string>
 
 #include "MainLoopFixture.h"
-#include "display/ScreenButton.h"
 #include "game/InjuryTable.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -26,6 +25,7 @@
 #include "setup/screens/LeagueSetupScreen.h"
 #include "setup/screens/LeagueStructureScreen.h"
 #include "shell/MainScreen.h"
+#include "support/ButtonCentre.h"
 
 namespace {
 
@@ -58,39 +58,12 @@ std::map<std::string, TeamBelongings> Belongings() {
     return teams;
 }
 
-template <typename Screen>
-std::pair<int, int> ButtonCentre(const Screen& s, int code) {
-    for (int i = 0; i < s.Buttons.GetSize(); ++i) {
-        const CScreenButton& b = *s.Buttons[i];
-        if (b.Command == code) return {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
-    }
-    ADD_FAILURE() << "no button " << code;
-    return {0, 0};
-}
-
-class LeagueStructureMainLoopTest : public MainLoopFixture {
-protected:
-    void TearDown() override {
-        plat::SetIdleHandler({});
-        g_InjuryTypes.DeleteAll();
-        MainLoopFixture::TearDown();
-    }
-    static int ItemIndex(int menu, const std::string& text) {
-        const CPullDownMenu& m = *g_MenuBar->Menus[menu];
-        for (int i = 0; i < m.Items.GetSize(); ++i)
-            if (m.Items[i]->Text == text) return i;
-        ADD_FAILURE() << "no item " << text;
-        return 0;
-    }
-};
+class LeagueStructureMainLoopTest : public PlayingMainLoopFixture {};
 
 TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithEveryTeamKeepingItsFiles) {
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
-    for (std::uint8_t* jump : {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers, &g_League.JumpFiveHits,
-                               &g_League.JumpEighteenStrikeouts, &g_League.JumpNineRbi, &g_League.JumpHit3000,
-                               &g_League.JumpHomer500})
-        *jump = 0;
+    TurnOffJumpIns();
     const int teamsBefore = g_League.TeamCount;
     const auto before = Belongings();
     // Where the buttons lie: the first sub-league's first division's
@@ -123,11 +96,7 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
             ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
             ClickAndSettle(screen, fillMinors.first, fillMinors.second);
             screen.Key(KEY_ENTER);             // "Are you sure?" Yes
-            ChooseMenuItem(screen, 3, 5);      // "Run Computer Manager"
-            ChooseMenuItem(screen, 3, 1);      // "Edit Schedule"
-            ClickAndSettle(screen, 110, 730);  // "Generate Schedule"
-            ClickAndSettle(screen, 510, 487);  // "CONTINUE"
-            screen.Key(KEY_ESCAPE);
+            GenerateScheduleFromLeagueSetup(screen);
         } else if (stage == 2 && screen.HasText("GENERATE SCHEDULE") && g_League.NextGameId > 1) {
             stage = 3;
             firstDay = g_League.CurrentDay;
@@ -135,9 +104,7 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
             ChooseMenuItem(screen, 3, 1);  // Simulate > "Simulate WEEK"
         } else if (stage == 3 && g_League.CurrentDay > firstDay && g_League.Weekday == 1) {
             stage = 4;
-            screen.Key(KEY_ESCAPE);  // the run's last poll
-            screen.Key(KEY_ESCAPE);  // leaves the calendar
-            QuitWithEscapes(screen);
+            QuitAfterTheWeek(screen);
         }
     });
     CMainScreen main;

@@ -17,22 +17,12 @@
 
 namespace {
 
-class SeasonMainLoopTest : public MainLoopFixture {
-protected:
-    void TearDown() override {
-        g_InjuryTypes.DeleteAll();
-        MainLoopFixture::TearDown();
-    }
-};
+class SeasonMainLoopTest : public PlayingMainLoopFixture {};
 
 TEST_F(SeasonMainLoopTest, SimulateSeasonFromTheCalendarPlaysEveryGameAndTheMainScreenShowsTheChampion) {
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
-    // Nothing calls the user into a game on the way (jumping in has tests of its own).
-    for (std::uint8_t* jump : {&g_League.JumpHitlessInnings, &g_League.JumpThreeHomers, &g_League.JumpFiveHits,
-                               &g_League.JumpEighteenStrikeouts, &g_League.JumpNineRbi, &g_League.JumpHit3000,
-                               &g_League.JumpHomer500})
-        *jump = 0;
+    TurnOffJumpIns();
     ChooseMenuItem(screen, 1, 1);   // League > Schedule
     ChooseMenuItem(screen, 3, 3);   // Simulate > Simulate SEASON
     ClickAndSettle(screen, 585, 460);  // "Stop before playoffs ?" No

@@ -46,18 +46,11 @@ std::string RoleHolderText(const CGame& game, int side, bool human) {
     return manager.empty() ? "Human" : manager;
 }
 
-CGameOptionsScreen::CGameOptionsScreen(CGame& game) : Game(game), saveUnder_(CreateVideoSurface(kWidth, kHeight)) {}
+CGameOptionsScreen::CGameOptionsScreen(CGame& game) : Game(game), backdrop_({kLeft, kTop, kWidth, kHeight}) {}
 
 void CGameOptionsScreen::Draw() {
-    // The dialog is always drawn over the screen as it was when it opened,
-    // so redrawing never darkens it further.
-    if (!backgroundSaved_) {
-        FadeScreen();
-        if (saveUnder_) saveUnder_.CopyRect(g_BackBuffer, {kLeft, kTop, kWidth, kHeight}, 0, 0);
-        backgroundSaved_ = true;
-    } else if (saveUnder_) {
-        g_BackBuffer.CopyRect(saveUnder_, {0, 0, kWidth, kHeight}, kLeft, kTop);
-    }
+    // The dialog is always drawn over the screen as it was when it opened.
+    backdrop_.Lay();
     BeginScreenUpdate();
     SelectPanelTile(11);
     DrawPanel(210, 100, 600, 570, 220);
@@ -111,12 +104,7 @@ void CGameOptionsScreen::Draw() {
 
 void CGameOptionsScreen::Run() {
     for (;;) {
-        g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        TakeButtonPageKey(Buttons, FocusIndex);
-        const int command = g_ScreenCommand;
-        if (command == 0) continue;
-        g_ScreenCommand = 0;
+        const int command = WaitCommand();
         // A closed window keeps the choices too.
         if (command == CMD_BACK || command == CMD_QUIT) return;
         Act(command);
@@ -149,7 +137,3 @@ void CGameOptionsScreen::Act(int command) {
     }
 }
 
-void CGameOptionsScreen::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
-void CGameOptionsScreen::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
-void CGameOptionsScreen::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
-void CGameOptionsScreen::HandleMouse() { HandleButtonsMouse(Buttons); }

@@ -12,9 +12,8 @@
 //   options.Run();
 #include <string>
 
-#include "display/ScreenButton.h"
-#include "platform/Surface.h"
-#include "records/ItemArray.h"
+#include "display/ButtonPage.h"
+#include "display/PopupBackdrop.h"
 
 class CGame;
 
@@ -28,26 +27,16 @@ std::string RoleHolderText(const CGame& game, int side, bool human);
 
 constexpr int CMD_GAME_OPTIONS_SCOREBOARD = 13;
 
-class CGameOptionsScreen : public CObject {
+class CGameOptionsScreen : public CButtonPage {
 public:
     explicit CGameOptionsScreen(CGame& game);
-    ~CGameOptionsScreen() override { Buttons.DeleteAll(); }
-    CGameOptionsScreen(const CGameOptionsScreen&) = delete;
-    CGameOptionsScreen& operator=(const CGameOptionsScreen&) = delete;
 
     void Draw();
     void Run();
-    void FocusNext();
-    void FocusPrevious();
-    void ActivateFocused();
-    void HandleMouse();
 
-    CScreenButtonArray Buttons;  // owned
-    int FocusIndex = 0;
     CGame& Game;
 
 private:
     void Act(int command);
-    plat::Surface saveUnder_;
-    bool backgroundSaved_ = false;
+    CPopupBackdrop backdrop_;
 };

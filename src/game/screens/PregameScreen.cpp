@@ -150,23 +150,12 @@ void CPregameScreen::DrawMatchups() {
 }
 
 bool CPregameScreen::Run() {
-    for (;;) {
-        g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        TakeButtonPageKey(Buttons, FocusIndex);
-        const int command = g_ScreenCommand;
-        if (command == 0) continue;
-        g_ScreenCommand = 0;
-        if (command == CMD_PREGAME_CANCEL) {
-            Game.CanBePlayed = false;
-            return false;
-        }
-        // A closed window starts the game like "CONTINUE GAME".
-        return command == CMD_PREGAME_BACK_TO_LINEUPS;
+    const int command = WaitCommand();
+    if (command == CMD_PREGAME_CANCEL) {
+        Game.CanBePlayed = false;
+        return false;
     }
+    // A closed window starts the game like "CONTINUE GAME".
+    return command == CMD_PREGAME_BACK_TO_LINEUPS;
 }
 
-void CPregameScreen::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
-void CPregameScreen::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
-void CPregameScreen::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
-void CPregameScreen::HandleMouse() { HandleButtonsMouse(Buttons); }

@@ -11,8 +11,7 @@
 //   const bool backToLineups = screen.Run();
 #include <string>
 
-#include "display/ScreenButton.h"
-#include "records/ItemArray.h"
+#include "display/ButtonPage.h"
 
 class CGame;
 class CPlayer;
@@ -33,23 +32,14 @@ std::string PregamePitcherLine(const CPlayer& player, bool postseason);
 constexpr int CMD_PREGAME_BACK_TO_LINEUPS = 1;
 constexpr int CMD_PREGAME_CANCEL = 2;
 
-class CPregameScreen : public CObject {
+class CPregameScreen : public CButtonPage {
 public:
     explicit CPregameScreen(CGame& game) : Game(game) {}
-    ~CPregameScreen() override { Buttons.DeleteAll(); }
-    CPregameScreen(const CPregameScreen&) = delete;
-    CPregameScreen& operator=(const CPregameScreen&) = delete;
 
     void Draw();
     // True for "Back to Lineups"; "Cancel Game" has marked the game unplayable.
     bool Run();
-    void FocusNext();
-    void FocusPrevious();
-    void ActivateFocused();
-    void HandleMouse();
 
-    CScreenButtonArray Buttons;  // owned
-    int FocusIndex = 0;
     CGame& Game;
 
 private:

@@ -33,15 +33,10 @@ void CSimulateUntilDialog::Draw() {
 int CSimulateUntilDialog::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleMouse();
-        switch (PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_LEFT:
-        case KEY_UP: FocusPrevious(); break;
-        case KEY_RIGHT:
-        case KEY_DOWN: FocusNext(); break;
-        default: break;
-        }
+        const bool clicked = PollLeftClick();
+        if (clicked) HandleMouse();
+        // A click's choice stands; the next message is left for the game.
+        if (!clicked || g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, PumpOneMessage());
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;
@@ -50,8 +45,3 @@ int CSimulateUntilDialog::Run() {
         return command;
     }
 }
-
-void CSimulateUntilDialog::FocusNext() { FocusNextButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
-void CSimulateUntilDialog::HandleMouse() { HandleButtonsMouse(Buttons); }

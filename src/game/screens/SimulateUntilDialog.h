@@ -7,26 +7,16 @@
 //   CSimulateUntilDialog dialog(game.Inning);
 //   dialog.Draw();
 //   game.SimulateUntilInning = dialog.Run();  // 0: to the end
-#include "display/ScreenButton.h"
-#include "records/ItemArray.h"
+#include "display/ButtonPage.h"
 
-class CSimulateUntilDialog : public CObject {
+class CSimulateUntilDialog : public CButtonPage {
 public:
     explicit CSimulateUntilDialog(int currentInning) : CurrentInning(currentInning) {}
-    ~CSimulateUntilDialog() override { Buttons.DeleteAll(); }
-    CSimulateUntilDialog(const CSimulateUntilDialog&) = delete;
-    CSimulateUntilDialog& operator=(const CSimulateUntilDialog&) = delete;
 
     void Draw();
     // The chosen inning, or 0 for "End". Escape does not close the dialog.
     int Run();
-    void FocusNext();
-    void FocusPrevious();
-    void ActivateFocused();
-    void HandleMouse();
 
-    CScreenButtonArray Buttons;  // owned
-    int FocusIndex = 0;
     int CurrentInning = 1;
 };
 

@@ -7,13 +7,14 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "personnel/CoachHiring.h"
 #include "personnel/screens/CoachPopups.h"
+#include "players/screens/OfferPopup.h"
 #include "records/Coach.h"
 #include "records/League.h"
-#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr plat::Rect kUnderPopup{160, 150, 700, 500};
-constexpr int CMD_SALARY = 1, CMD_YEARS = 2, CMD_SUBMIT = 3;
 
 std::string DemandLine(const CCoach& c, const CTeam& team) {
     switch (EvaluateCoachOffer(c, team, 0, 0)) {
@@ -39,7 +39,7 @@ std::string DemandLine(const CCoach& c, const CTeam& team) {
 class CCoachOfferScreen {
 public:
     CCoachOfferScreen(CTeam& team, CCoach& coach)
-        : Team(team), Coach(coach), SaveSurface(CreateVideoSurface(kUnderPopup.w, kUnderPopup.h)) {}
+        : Team(team), Coach(coach), Backdrop(kUnderPopup) {}
     ~CCoachOfferScreen() { Buttons.DeleteAll(); }
 
     void Draw();
@@ -57,8 +57,7 @@ private:
     int OfferYears = 0;
     bool IsAccepted = false;
     bool IsOfferMade = false;
-    bool IsBackgroundSaved = false;
-    plat::Surface SaveSurface;
+    CPopupBackdrop Backdrop;
 };
 
 void Label(int x, int y, const std::string& label, const std::string& value, int valueX) {
@@ -70,19 +69,8 @@ void Label(int x, int y, const std::string& label, const std::string& value, int
 
 void CCoachOfferScreen::Draw() {
     BeginScreenUpdate();
-    if (!IsBackgroundSaved) {
-        FadeScreen();
-        if (SaveSurface) SaveSurface.CopyRect(g_BackBuffer, kUnderPopup, 0, 0);
-        IsBackgroundSaved = true;
-    } else if (SaveSurface) {
-        g_BackBuffer.CopyRect(SaveSurface, {0, 0, kUnderPopup.w, kUnderPopup.h}, kUnderPopup.x, kUnderPopup.y);
-    }
-    SelectPanelTile(1);
-    DrawFramedPanel(210, 180, 600, 410, 220);
-    SelectPanelTile(14);
-    DrawPanel(220, 190, 580, 40, 200);
-    SetText(2, 6, 6);
-    PaintShadowText(510, 195, "MAKE CONTRACT OFFER");
+    Backdrop.Lay();
+    DrawOfferFrame(410, 220);
     DrawPanel(220, 240, 580, 75, 230);
     SetText(7, 6, 6);
     PaintText(510, 243, ReadFixedBuffer(Coach.FirstName) + " " + ReadFixedBuffer(Coach.LastName));
@@ -92,18 +80,10 @@ void CCoachOfferScreen::Draw() {
     Label(320, 290, "Experience: ", std::to_string(Coach.Experience), 410);
     Label(470, 290, "Preference: ", GetCoachMotivation(Coach.Motivation), 570);
 
-    DrawPanel(320, 330, 380, 120, 200);
-    SetText(15, 6, 6);
-    PaintText(510, 340, ReadFixedBuffer(Team.Name) + " available money:  $" +
-                            FormatThousands(Team.GetSpendingRoom(false)));
-    SetTextColourIndex(COLOUR_WHITE);
-    PaintText(510, 368, "CONTRACT OFFER");
     Buttons.DeleteAll();
-    Buttons.Add(new CScreenButton(410, 393, 510, 413, CMD_SALARY, "Yearly Salary:"));
-    Buttons.Add(new CScreenButton(410, 418, 510, 438, CMD_YEARS, "Contract Length:"));
-    SetText(5, COLOUR_WHITE, 0);
-    PaintText(525, 395, DollarText(OfferSalary));
-    PaintText(525, 420, std::to_string(OfferYears) + " " + (OfferYears == 1 ? "Year" : "Years"));
+    DrawOfferTerms(Buttons, 330,
+                   {ReadFixedBuffer(Team.Name), Team.GetSpendingRoom(false), "CONTRACT OFFER", OfferSalary, OfferYears},
+                   false);
 
     DrawPanel(320, 458, 380, 50, 230);
     SetText(5, 1, 6);
@@ -115,9 +95,9 @@ void CCoachOfferScreen::Draw() {
     PaintText(510, 483, reply);
 
     if (g_League.InCoachHiring && OfferSalary > 0 && OfferYears > 0)
-        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_SUBMIT, "SUBMIT OFFER"));
+        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_OFFER_SUBMIT, "SUBMIT OFFER"));
     else if (IsAccepted)
-        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_SUBMIT, "SIGN CONTRACT"));
+        Buttons.Add(new CScreenButton(410, 523, 610, 548, CMD_OFFER_SUBMIT, "SIGN CONTRACT"));
     Buttons.Add(new CScreenButton(410, 553, 610, 573, CMD_BACK, "Cancel"));
     FocusIndex = 0;
     Buttons[0]->Focus();
@@ -128,15 +108,10 @@ void CCoachOfferScreen::Draw() {
 void CCoachOfferScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleButtonsMouse(Buttons);
-        if (g_ScreenCommand == 0) {
-            const int key = PumpOneMessage();
-            if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
-            else HandleButtonKey(Buttons, FocusIndex, key);
-        }
+        TakeButtonPageInput(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) break;
-        if (command == CMD_SALARY) {
+        if (command == CMD_OFFER_SALARY) {
             const int amount = ReadTypedNumber(AskText("Enter amount of $ :", ""));
             if (amount < 100000) ShowNotice("The minimum is $ 100.000 !", "");
             else {
@@ -144,7 +119,7 @@ void CCoachOfferScreen::Run() {
                 if (OfferYears > 0) IsOfferMade = true;
             }
             Draw();
-        } else if (command == CMD_YEARS) {
+        } else if (command == CMD_OFFER_YEARS) {
             const int years = ReadTypedNumber(AskText("Enter Number of Years :", ""));
             if (years < 1) ShowNotice("The minimum is 1 year !", "");
             else {
@@ -152,7 +127,7 @@ void CCoachOfferScreen::Run() {
                 if (OfferSalary > 0) IsOfferMade = true;
             }
             Draw();
-        } else if (command == CMD_SUBMIT) {
+        } else if (command == CMD_OFFER_SUBMIT) {
             Submit();
             break;
         }

@@ -10,7 +10,6 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "players/CareerTables.h"
-#include "records/MoneyText.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Team.h"
@@ -73,27 +72,14 @@ std::vector<StatColumn> BattingColumns(const BattingLine& s) {
 } // namespace
 
 CContractOfferScreen::CContractOfferScreen(CTeam& team, CPlayer& player, bool isExtension)
-    : Talk(team, player, isExtension), SaveSurface(CreateVideoSurface(kUnderPopup.w, kUnderPopup.h)) {}
+    : Talk(team, player, isExtension), Backdrop(kUnderPopup) {}
 
 CContractOfferScreen::~CContractOfferScreen() { Buttons.DeleteAll(); }
 
 void CContractOfferScreen::Draw() {
     BeginScreenUpdate();
-    if (!IsBackgroundSaved) {
-        FadeScreen();
-        if (SaveSurface) SaveSurface.CopyRect(g_BackBuffer, kUnderPopup, 0, 0);
-        IsBackgroundSaved = true;
-    } else if (SaveSurface) {
-        g_BackBuffer.CopyRect(SaveSurface, {0, 0, kUnderPopup.w, kUnderPopup.h}, kUnderPopup.x, kUnderPopup.y);
-    }
-    SelectPanelTile(1);
-    DrawFramedPanel(210, 180, 600, 450, 230);
-    SelectPanelTile(14);
-    DrawPanel(220, 190, 580, 40, 200);
-    SetFontNumber(2);
-    SetTextColourIndex(6);
-    SetTextAnchor(6);
-    PaintShadowText(510, 195, "MAKE CONTRACT OFFER");
+    Backdrop.Lay();
+    DrawOfferFrame(450, 230);
     DrawProfile();
     DrawStatistics();
 
@@ -101,20 +87,11 @@ void CContractOfferScreen::Draw() {
     int y = 420;
     if (!Talk.IsMinorLeagueOffer) {
         SelectPanelTile(0);
-        DrawPanel(320, 380, 380, 120, 200);
-        SetFontNumber(15);
-        SetTextColourIndex(6);
-        SetTextAnchor(6);
-        PaintShadowText(510, 390, ReadFixedBuffer(Talk.Team.Name) + " available money:  $" +
-                                      FormatThousands(Talk.Team.GetSpendingRoom(Talk.IsExtension)));
-        SetTextColourIndex(COLOUR_WHITE);
-        PaintShadowText(510, 418, std::string(Talk.IsExtension ? "EXTENTION" : "CONTRACT") + " OFFER");
-        Buttons.Add(new CScreenButton(410, 443, 510, 463, CMD_OFFER_SALARY, "Yearly Salary:"));
-        Buttons.Add(new CScreenButton(410, 468, 510, 488, CMD_OFFER_YEARS, "Contract Length:"));
-        SetFontNumber(5);
-        SetTextAnchor(0);
-        PaintText(525, 445, DollarText(Talk.Offer.Salary));
-        PaintText(525, 470, IntToString(Talk.Offer.Years) + " " + (Talk.Offer.Years == 1 ? "Year" : "Years"));
+        DrawOfferTerms(Buttons, 380,
+                       {ReadFixedBuffer(Talk.Team.Name), Talk.Team.GetSpendingRoom(Talk.IsExtension),
+                        std::string(Talk.IsExtension ? "EXTENTION" : "CONTRACT") + " OFFER", Talk.Offer.Salary,
+                        Talk.Offer.Years},
+                       true);
         y = 508;
     }
 

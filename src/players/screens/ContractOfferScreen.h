@@ -8,18 +8,14 @@
 //   CContractOfferScreen offer(team, player, true);
 //   offer.Draw();
 //   offer.Run();   // g_ScreenCommand 0 afterwards, 9999998 when quit
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
-#include "platform/Surface.h"
 #include "players/ContractOffer.h"
+#include "players/screens/OfferPopup.h"
 #include "records/ItemArray.h"
 
 class CPlayer;
 class CTeam;
-
-// Commands of the popup.
-constexpr int CMD_OFFER_SALARY = 1;
-constexpr int CMD_OFFER_YEARS = 2;
-constexpr int CMD_OFFER_SUBMIT = 3;
 
 class CContractOfferScreen : public CObject {
 public:
@@ -41,8 +37,7 @@ public:
     CScreenButtonArray Buttons;  // owned; rebuilt by every draw
     ContractTalk Talk;
     int FocusIndex = 0;
-    bool IsBackgroundSaved = false;
-    plat::Surface SaveSurface;  // the screen area under the popup
+    CPopupBackdrop Backdrop;
 
 private:
     void DrawProfile();

@@ -97,12 +97,7 @@ void CEditEraScreen::Draw() {
 bool CEditEraScreen::Run() {
     for (;;) {
         g_ScreenCommand = 0;
-        if (PollLeftClick()) HandleButtonsMouse(Buttons);
-        if (g_ScreenCommand == 0) {
-            const int key = PumpOneMessage();
-            if (key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
-            else if (key != 0) HandleButtonKey(Buttons, Focus, key);
-        }
+        TakeButtonPageInput(Buttons, Focus);
         const int command = g_ScreenCommand;
         if (command >= kSave || command < 0) break;
         if (command == 0) continue;

@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/Park.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
@@ -153,6 +154,37 @@ TEST_F(GameScreen, LineScoreShowsTheLastNineInningsWithTotalsOfTheWholeGame) {
         EXPECT_EQ(Row(top + 21, 315, 515), c.AwayRuns);
         EXPECT_EQ(Row(top + 21, 550, 550), std::vector<std::string>{"78"});
         EXPECT_EQ(Row(top + 42, 550, 550), std::vector<std::string>{"11"});
+    }
+}
+
+// Every shipped park puts the figures' boxes apart from each other and
+// clear of the menu panel at (333, 640) with its heading: the catcher's box
+// once covered the heading.
+TEST_F(GameScreen, EveryShippedParkKeepsTheFieldBoxesApartAndClearOfTheMenu) {
+    struct Box {
+        int Point, Left, Top, Width, Height;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+               b.Top < a.Top + a.Height;
+    };
+    const Box menu{0, 333, 640, 364, 120};
+    ASSERT_GT(LoadParkCount(), 0);
+    for (int n = 1; n <= LoadParkCount(); ++n) {
+        CPark park;
+        park.Load(n);
+        std::vector<Box> boxes;
+        for (int point : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}) {
+            const int x = park.PointX[point], y = park.PointY[point];
+            if (point == POS_PITCHER) boxes.push_back({point, x - 10, y, 170, 35});
+            else boxes.push_back({point, x, y, 150, point >= 14 ? 25 : 35});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(overlap(boxes[i], menu)) << "park " << n << " point " << boxes[i].Point;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j]))
+                    << "park " << n << " points " << boxes[i].Point << " and " << boxes[j].Point;
+        }
     }
 }
 

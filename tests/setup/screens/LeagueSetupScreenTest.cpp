@@ -19,46 +19,21 @@
 #include "setup/CommissionerPassword.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "shell/MainMenu.h"
-#include "shell/ShippedLeague.h"
+#include "shell/ShippedLeagueScreen.h"
+#include "support/ButtonCentre.h"
 
 namespace {
 
-class LeagueSetupScreenTest : public ShippedLeagueFixture {
+class LeagueSetupScreenTest : public ShippedLeagueScreenFixture {
 protected:
-    void SetUp() override {
-        ShippedLeagueFixture::SetUp();
-        if (IsSkipped()) return;
-        screen_ = &OpenWithDisplay();
-    }
-    void TearDown() override {
-        delete g_MenuBar;
-        g_MenuBar = nullptr;
-        ShippedLeagueFixture::TearDown();
-    }
-
-    HeadlessDisplay& Screen() { return *screen_; }
-
     // The middle of the page's button with the code, as the page lays it out
     // for the league as it stands now.
     static std::pair<int, int> ButtonAt(int code) {
         CLeagueSetupScreen page(nullptr);
         page.DrawOptions();
-        for (int i = 0; i < page.Buttons.GetSize(); ++i) {
-            const CScreenButton& b = *page.Buttons[i];
-            if (b.Command == code) return {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
-        }
-        ADD_FAILURE() << "no button " << code;
-        return {0, 0};
+        return ButtonCentre(page, code);
     }
-    void Press(int code) {
-        const auto [x, y] = ButtonAt(code);
-        Screen().Click(x, y);
-        Screen().MoveMouse(x, y);
-    }
-    void Answer(const std::string& text) {
-        Screen().Type(text);
-        Screen().Key(KEY_ENTER);
-    }
+    void Press(int code) { ClickAt(ButtonAt(code)); }
     // Runs the page until the scripted Escape at the end.
     void RunPage() {
         Screen().Key(KEY_ESCAPE);
@@ -66,8 +41,6 @@ protected:
         page.Run();
         EXPECT_EQ(g_ScreenCommand, CMD_BACK);
     }
-
-    HeadlessDisplay* screen_ = nullptr;
 };
 
 TEST_F(LeagueSetupScreenTest, ShowsTheFourHeadingsAndTheLeagueSetupMenu) {

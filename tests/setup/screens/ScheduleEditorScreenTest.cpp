@@ -16,7 +16,8 @@
 #include "records/ScheduleDay.h"
 #include "setup/screens/ScheduleEditorScreen.h"
 #include "shell/MainMenu.h"
-#include "shell/ShippedLeague.h"
+#include "shell/ShippedLeagueScreen.h"
+#include "support/ButtonCentre.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -36,41 +37,18 @@ std::vector<Game> ReadSchedule() {
     return games;
 }
 
-class ScheduleEditorScreenTest : public ShippedLeagueFixture {
+class ScheduleEditorScreenTest : public ShippedLeagueScreenFixture {
 protected:
     void SetUp() override {
-        ShippedLeagueFixture::SetUp();
+        ShippedLeagueScreenFixture::SetUp();
         if (IsSkipped()) return;
-        screen_ = &OpenWithDisplay();
         plat::SeedRandom(40);
-    }
-    void TearDown() override {
-        delete g_MenuBar;
-        g_MenuBar = nullptr;
-        ShippedLeagueFixture::TearDown();
-    }
-
-    HeadlessDisplay& Screen() { return *screen_; }
-    void Click(int x, int y) {
-        Screen().Click(x, y);
-        Screen().MoveMouse(x, y);
-    }
-    void Answer(const std::string& text) {
-        Screen().Type(text);
-        Screen().Key(KEY_ENTER);
     }
     // The team chooser's button of team n, as the chooser lays it out.
     void ChooseTeamButton(int n) {
         CTeamChooser chooser("probe");
         chooser.Draw();
-        for (int i = 0; i < chooser.Buttons.GetSize(); ++i) {
-            const CScreenButton& b = *chooser.Buttons[i];
-            if (b.Command == n) {
-                Click((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button for team " << n;
+        ClickAt(ButtonCentre(chooser, n));
     }
     // Runs the editor until the scripted Escape at the end.
     void RunEditor() {
@@ -78,8 +56,6 @@ protected:
         RunScheduleEditorScreen(BuildMainMenu);
         EXPECT_EQ(g_ScreenCommand, CMD_BACK);
     }
-
-    HeadlessDisplay* screen_ = nullptr;
 };
 
 TEST_F(ScheduleEditorScreenTest, GenerateScheduleWithTheDefaultsGivesEveryTeamItsSeason) {

@@ -26,47 +26,14 @@
 #include "setup/screens/LeagueStructureScreen.h"
 #include "setup/screens/PlayerSearchScreen.h"
 #include "shell/MainMenu.h"
-#include "shell/ShippedLeague.h"
+#include "shell/ShippedLeagueScreen.h"
+#include "support/ButtonCentre.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SetupEditorsScreenTest : public ShippedLeagueFixture {
-protected:
-    void SetUp() override {
-        ShippedLeagueFixture::SetUp();
-        if (IsSkipped()) return;
-        screen_ = &OpenWithDisplay();
-    }
-    void TearDown() override {
-        delete g_MenuBar;
-        g_MenuBar = nullptr;
-        ShippedLeagueFixture::TearDown();
-    }
-
-    HeadlessDisplay& Screen() { return *screen_; }
-
-    template <typename Screen>
-    static std::pair<int, int> Centre(const Screen& s, int code) {
-        for (int i = 0; i < s.Buttons.GetSize(); ++i) {
-            const CScreenButton& b = *s.Buttons[i];
-            if (b.Command == code) return {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
-        }
-        ADD_FAILURE() << "no button " << code;
-        return {0, 0};
-    }
-    void ClickAt(std::pair<int, int> at) {
-        Screen().Click(at.first, at.second);
-        Screen().MoveMouse(at.first, at.second);
-    }
-    void Answer(const std::string& text) {
-        Screen().Type(text);
-        Screen().Key(KEY_ENTER);
-    }
-
-    HeadlessDisplay* screen_ = nullptr;
-};
+class SetupEditorsScreenTest : public ShippedLeagueScreenFixture {};
 
 // Era editor rows: name 1, bunting 2, ..., rotation 7, SAVE 100, Cancel.
 constexpr std::pair<int, int> kEraBunting{440, 345}, kEraRotation{440, 470}, kEraSave{510, 500},
@@ -122,8 +89,8 @@ TEST_F(SetupEditorsScreenTest, BallparkEditorCyclesTypeAndSurfaceRefusesMissingP
     {
         CBallparkEditorScreen probe;
         probe.Draw();
-        const auto type = Centre(probe, 2), surface = Centre(probe, 3), picture = Centre(probe, 50),
-                   x = Centre(probe, 101);
+        const auto type = ButtonCentre(probe, 2), surface = ButtonCentre(probe, 3), picture = ButtonCentre(probe, 50),
+                   x = ButtonCentre(probe, 101);
         ClickAt(type);
         ClickAt(surface);
         ClickAt(picture);
@@ -167,10 +134,10 @@ TEST_F(SetupEditorsScreenTest, TypeAndSurfaceComeBackToTheirFirstValues) {
     editor.Park.ParkType = 0;
     editor.Park.Surface = 0;
     editor.Draw();
-    const auto type = Centre(editor, 2), surface = Centre(editor, 3);
+    const auto type = ButtonCentre(editor, 2), surface = ButtonCentre(editor, 3);
     for (int i = 0; i < 3; ++i) ClickAt(type);
     for (int i = 0; i < 2; ++i) ClickAt(surface);
-    ClickAt(Centre(editor, 99));  // the test page ...
+    ClickAt(ButtonCentre(editor, 99));  // the test page ...
     Screen().Key(KEY_ESCAPE);     // ... closes too
     editor.Run();
     EXPECT_EQ(editor.Park.ParkType, 0);
@@ -205,11 +172,11 @@ TEST_F(SetupEditorsScreenTest, NameSearchListsJohnSmithAndOnlyItsCloseEndsIt) {
 TEST_F(SetupEditorsScreenTest, RatingsSearchWithAMaximumBelowItsMinimumListsNobody) {
     CPlayerSearchScreen probe;
     probe.Draw();
-    ClickAt(Centre(probe, 30));
+    ClickAt(ButtonCentre(probe, 30));
     Answer("40");
-    ClickAt(Centre(probe, 31));
+    ClickAt(ButtonCentre(probe, 31));
     Answer("20");
-    ClickAt(Centre(probe, 1));  // "Find Players"
+    ClickAt(ButtonCentre(probe, 1));  // "Find Players"
     Screen().Key(KEY_ESCAPE);
     CPlayerSearchScreen screen;
     screen.Draw();
@@ -277,7 +244,7 @@ TEST_F(SetupEditorsScreenTest, StructureEditorShowsDivisionStandingsAndRefusesAn
     {
         CLeagueStructureScreen probe(nullptr);
         probe.Draw();
-        ClickAt(Centre(probe, 30));
+        ClickAt(ButtonCentre(probe, 30));
     }
     Screen().Key(KEY_ENTER);  // the notice
     Screen().Key(KEY_ESCAPE);

@@ -1,0 +1,19 @@
+#pragma once
+// What lies under a popup that redraws itself in place: the first drawing
+// fades the screen and keeps the area the popup covers; every later drawing
+// puts that area back first, so a redraw never darkens the screen further
+// nor leaves the last drawing's texts behind.
+#include "platform/Surface.h"
+
+class CPopupBackdrop {
+public:
+    explicit CPopupBackdrop(plat::Rect area);
+
+    // At the start of every drawing of the popup.
+    void Lay();
+
+private:
+    plat::Rect area_;
+    plat::Surface saved_;
+    bool isSaved_ = false;
+};
