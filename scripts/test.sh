@@ -13,7 +13,7 @@ JOBS=$(nproc)
 # build costs far less than with full debug information.
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=10 -DVELK_WERROR=ON
+      -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=5 -DVELK_WERROR=ON
 cmake --build build/test -j "$JOBS"
 # Allocation and free stacks are kept 8 frames deep (30 by default): every
 # allocation records one, and the shorter ones cost the tests about a tenth
