@@ -18,6 +18,7 @@
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
 #include "platform/Files.h"
+#include "records/MatchupRatesMemo.h"
 #include "records/Park.h"
 #include "records/ItemArray.h"
 
@@ -458,6 +459,8 @@ public:
     // The park as the matchup rates see it: a factor missing from the
     // record (0) plays as neutral (100).
     CPark MatchupPark;
+    // Skips recomputing a matchup whose player and arguments are unchanged.
+    CMatchupRatesMemo MatchupMemo;
     // The notice of a set-up that failed its roster checks (two lines).
     std::string SetupNotice[2];
 

@@ -159,9 +159,9 @@ int CGame::DrawPlateAppearanceOutcome() {
     LateAndClose = Inning >= 7 && (IsScoreTied() || GetLead(SIDE_HOME) == 1 || GetDeficit(SIDE_HOME) == 1);
     Batter->ResponsiblePitcher = Pitcher;
 
-    ComputeMatchupRates(*Batter, Pitcher->Throws == 'L', 0, &MatchupPark);
+    MatchupMemo.Compute(*Batter, Pitcher->Throws == 'L', 0, &MatchupPark);
     const bool batsLeft = Batter->Bats == 'L' || (Batter->Bats == 'S' && Pitcher->Throws == 'R');
-    ComputeMatchupRates(*Pitcher, batsLeft ? 1 : 0, 0, &MatchupPark);
+    MatchupMemo.Compute(*Pitcher, batsLeft ? 1 : 0, 0, &MatchupPark);
     BatterHitsRight = !batsLeft;
 
     double batterAverage = Batter->SplitBatting.Average;

@@ -238,7 +238,7 @@ bool CGame::HitAndRun() {
 
 bool CGame::TryComputerPrePitchPlay(int kind) {
     if (AreBasesEmpty() || Balls == 3 || !Pitcher) return false;
-    ComputeMatchupRates(*Pitcher, 1, 0, &MatchupPark);
+    MatchupMemo.Compute(*Pitcher, 1, 0, &MatchupPark);
     const SplitPitchingLine& rates = Pitcher->SplitPitching;
     CPlayer* catcher = GetFielder(POS_CATCHER);
 

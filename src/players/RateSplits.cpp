@@ -71,27 +71,28 @@ struct Handicap {
     Factor hits, doubles, triples, homeRuns, walks, strikeouts;
 };
 
+// Each line by reference: GCC 12 at -O3 mistakes a loop over the two lines'
+// addresses for a write past a line (-Wstringop-overflow).
+template <typename Line>
+void ScaleCounts(Line& line, const Handicap& h) {
+    ScaleCount(line.Doubles, h.doubles);
+    ScaleCount(line.Triples, h.triples);
+    ScaleCount(line.HomeRuns, h.homeRuns);
+    ScaleCount(line.Walks, h.walks);
+    ScaleCount(line.Strikeouts, h.strikeouts);
+}
+
 void ApplyHandicap(CPlayer& p, const Handicap& h) {
     if (p.IsPitcher) {
         ScalePitcherHits(p, h.hits);
         // A pitcher who would still be too hard to hit is made hittable.
         if (p.PitchingRatesVsRight.OpponentAverage < 0.28) ScalePitcherHits(p, {1.2});
-        for (SplitPitchingLine* line : {&p.PitchingRatesVsRight, &p.PitchingRatesVsLeft}) {
-            ScaleCount(line->Doubles, h.doubles);
-            ScaleCount(line->Triples, h.triples);
-            ScaleCount(line->HomeRuns, h.homeRuns);
-            ScaleCount(line->Walks, h.walks);
-            ScaleCount(line->Strikeouts, h.strikeouts);
-        }
+        ScaleCounts(p.PitchingRatesVsRight, h);
+        ScaleCounts(p.PitchingRatesVsLeft, h);
     } else {
         ScaleBatterHits(p, h.hits);
-        for (SplitBattingLine* line : {&p.BattingRatesVsRight, &p.BattingRatesVsLeft}) {
-            ScaleCount(line->Doubles, h.doubles);
-            ScaleCount(line->Triples, h.triples);
-            ScaleCount(line->HomeRuns, h.homeRuns);
-            ScaleCount(line->Walks, h.walks);
-            ScaleCount(line->Strikeouts, h.strikeouts);
-        }
+        ScaleCounts(p.BattingRatesVsRight, h);
+        ScaleCounts(p.BattingRatesVsLeft, h);
     }
 }
 

@@ -5,16 +5,6 @@
 
 #include "platform/Random.h"
 
-// Called for every rate of every plate appearance: the cast truncates as
-// std::modf would, and x - whole is exact, without a library call.
-int RoundToInt(double x) {
-    if (!std::isfinite(x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    const int whole = static_cast<int>(x);
-    return whole + (x - whole >= 0.5 ? 1 : 0);
-}
-
 int RandomInt(int n) {
     const double span = static_cast<double>(n) - 1.0;
     const int r = plat::NextRandom15();

@@ -1,13 +1,24 @@
 #pragma once
 // Random draws and the system's one rounding rule.
 
+#include <climits>
+#include <cmath>
+
 // 1 to n (for n >= 1), from one 15-bit draw scaled and rounded half up, so
 // the end values get half the share of the values between them.
 int RandomInt(int n);
 // 1 or 0 with equal chance.
 int CoinFlip();
 // Half up for positive values; negative values truncate toward zero.
-int RoundToInt(double x);
+// Inline: it is called for every rate of every plate appearance. The cast
+// truncates toward zero and x - whole is exact, without a library call.
+inline int RoundToInt(double x) {
+    if (!std::isfinite(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0);
+}
 int RoundToHundred(double x);
 int RoundToTenThousand(double x);
 // lo < v <= hi.

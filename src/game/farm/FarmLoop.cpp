@@ -154,9 +154,9 @@ int CMinorLeagueGame::DrawPlateAppearanceOutcome() {
     CPlayer& pitcher = *CurrentPitcher;
     batter.ResponsiblePitcher = &pitcher;
 
-    ComputeMatchupRates(batter, pitcher.Throws == 'L', 0, nullptr);
+    matchupMemo_.Compute(batter, pitcher.Throws == 'L', 0, nullptr);
     const bool batsLeft = batter.Bats == 'L' || (batter.Bats == 'S' && pitcher.Throws == 'R');
-    ComputeMatchupRates(pitcher, batsLeft ? 1 : 0, 0, nullptr);
+    matchupMemo_.Compute(pitcher, batsLeft ? 1 : 0, 0, nullptr);
     BatsFromRight = !batsLeft;
 
     double b = batter.SplitBatting.Average;

@@ -21,6 +21,7 @@
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
 #include "records/ItemArray.h"
+#include "records/MatchupRatesMemo.h"
 
 class CPlayer;
 class CTeam;
@@ -282,4 +283,6 @@ private:
     int nextFillInId_ = kFirstFillInId;
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
+    // Skips recomputing a matchup whose player and arguments are unchanged.
+    CMatchupRatesMemo matchupMemo_;
 };
