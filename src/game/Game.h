@@ -18,6 +18,7 @@
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
 #include "platform/Files.h"
+#include "game/PlayerSnapshot.h"
 #include "records/MatchupRatesMemo.h"
 #include "records/Park.h"
 #include "records/ItemArray.h"
@@ -285,6 +286,10 @@ public:
     void WriteBoxScore(bool save);
     void AddBoxScoreNote(const std::string& text);
     void RunPostGameWork();
+    // Keeps the players of both teams as they are now, for a game whose
+    // counts may be dropped (a hidden game the user jumps into); a game
+    // that keeps them from its set-up keeps those.
+    void KeepPlayersToRestore();
 
     // The park of this game (the set-up's choice or the game options'): its
     // record, the factors the matchups use and the view's pictures.
@@ -461,6 +466,10 @@ public:
     CPark MatchupPark;
     // Skips recomputing a matchup whose player and arguments are unchanged.
     CMatchupRatesMemo MatchupMemo;
+    // The players this game may change, as they were before it, for a game
+    // whose counts can be dropped (an exhibition, a game of the all-star
+    // day, a shown game); null for a hidden league game.
+    std::unique_ptr<CPlayerSnapshot> PlayersBefore;
     // The notice of a set-up that failed its roster checks (two lines).
     std::string SetupNotice[2];
 

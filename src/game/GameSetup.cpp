@@ -7,6 +7,7 @@
 
 #include "game/EventCodes.h"
 #include "game/Game.h"
+#include "game/PostGame.h"
 #include "game/GameView.h"
 #include "game/boxscore/BoxScorePaths.h"
 #include "records/Coach.h"
@@ -194,6 +195,12 @@ void CGame::LoadSide(int side, int teamNumber) {
     CTeam* team = Teams[side].get();
     team->Load(teamNumber);
     team->BuildActiveList();
+    // A game whose counts can be dropped keeps its players first; a hidden
+    // league game plays to its end and keeps its counts, so it copies nothing.
+    if (IsExhibition || IsAllStarDayToday() || IsDisplayed()) {
+        if (!PlayersBefore) PlayersBefore = std::make_unique<CPlayerSnapshot>();
+        PlayersBefore->Add(*team);
+    }
     if (IsExhibition) ClearTeamGameStatuses(*team);
     WorkTeam = team;
     const bool human = team->IsHumanControlled && IsDisplayed();

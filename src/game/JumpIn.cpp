@@ -64,7 +64,6 @@ void CGame::CheckJumpIn() {
     OwnView = shown;
     shown->ShowNotice(notice.First, notice.Second);
     shown->LoadParkPictures(*this);
-    // A shown game that is quit reads every player back: what the run has
-    // played so far must be on disk first.
-    g_League.SavePlayers();
+    // A shown game that is quit puts its players back as they are now.
+    KeepPlayersToRestore();
 }

@@ -6,6 +6,7 @@
 #include "game/GameView.h"
 #include "records/League.h"
 #include "records/ScheduleDay.h"
+#include "records/Team.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ void CGame::CreateOutOfTownGames() {
         if (!IsOtherUnplayedGame(slot, GameKey)) continue;
         if (IsTeamHumanControlled(slot.HomeTeam) || IsTeamHumanControlled(slot.AwayTeam)) continue;
         View->ShowProgressBox("Initializing other games...", created * 100 / others);
+        // Quitting this game resets the other games too: their players are
+        // kept with this game's, before their set-up changes them.
+        if (PlayersBefore)
+            for (int number : {slot.HomeTeam, slot.AwayTeam}) {
+                CTeam team;
+                team.Load(number);
+                team.BuildActiveList();
+                PlayersBefore->Add(team);
+            }
         auto game = std::make_unique<CGame>(slot.HomeTeam, slot.AwayTeam, NullGameView(), false, slot.GameId);
         game->IsOutOfTownGame = true;
         // A game whose rosters fail the checks is left out; its slot stays unplayed.

@@ -1,7 +1,8 @@
 // The work that follows every game, run by its destructor: a finished
 // league game is booked (box score, team records, milestones, money, the
 // rotation, the export of an internet league) and saved; an exhibition or a
-// game that was not finished is discarded by reading every player back; the
+// game that was not finished is discarded by putting its players back as
+// they were before it (CGame::PlayersBefore); the
 // out-of-town games are finished or reset with it; the farm levels play.
 #include <algorithm>
 
@@ -42,6 +43,15 @@ void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
 
 } // namespace
 
+bool IsAllStarDayToday() { return g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay; }
+
+void CGame::KeepPlayersToRestore() {
+    if (PlayersBefore) return;
+    PlayersBefore = std::make_unique<CPlayerSnapshot>();
+    for (const auto& team : Teams)
+        if (team) PlayersBefore->Add(*team);
+}
+
 SScheduleResult ScheduleResultOf(const CGame& game) {
     SScheduleResult r;
     r.GameKey = game.GameKey;
@@ -72,8 +82,15 @@ void CGame::RunPostGameWork() {
     else if (OwnView->ShowsPlay() && IsOver && IsExhibition && !allStar)
         WriteBoxScore(false);
 
-    // Every game of the all-star day keeps nothing (a day of 0 is no all-star day).
-    if (g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay) IsExhibition = true;
+    // Every game of the all-star day keeps nothing.
+    if (IsAllStarDayToday()) IsExhibition = true;
+
+    // The counts of an exhibition or an unfinished game are dropped: the
+    // players it may have changed (those of the other games reset with it
+    // included) go back to what they were before it. "players.dat" is not
+    // read back, as a run of several days writes it only at its end.
+    if (!IsOutOfTownGame && (IsExhibition || !IsOver) && PlayersBefore) PlayersBefore->Restore();
+    PlayersBefore.reset();
 
     for (const auto& team : Teams)
         if (team) ResetStatuses(*team);
@@ -133,7 +150,4 @@ void CGame::RunPostGameWork() {
         }
         game.reset();
     }
-
-    // The counts of an exhibition or an unfinished game are dropped.
-    if (!IsOutOfTownGame && (IsExhibition || !IsOver)) g_League.LoadPlayers();
 }

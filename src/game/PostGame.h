@@ -7,6 +7,9 @@
 class CGame;
 class CScheduleDay;
 
+// True on the all-star day, whose games keep nothing (a day of 0 is none).
+bool IsAllStarDayToday();
+
 // Books a finished regular-season game into both teams' records: wins and
 // losses with their splits, the last ten, the streak, the home attendance
 // and the team season totals.

@@ -154,8 +154,9 @@ double AllStarScore(const CPlayer& p, int teamGames) {
     }
 }
 
+// The squads are team records pointing at league players: the game puts
+// those players back itself when it ends, so nothing is saved for it here.
 void PrepareAllStarGame(CLeague& league) {
-    league.SavePlayers();
     CurrentSeasonView().ShowWaitBox("PREPARING ALLSTAR GAME");
     for (int s = 0; s < league.ValidSubLeagueCount(); ++s) {
         const CSubLeague& sub = league.SubLeagues[s];
@@ -168,5 +169,4 @@ void PrepareAllStarGame(CLeague& league) {
         squad->AutoManage();
         squad->Save(squad->TeamNumber);
     }
-    league.SavePlayers();
 }

@@ -55,7 +55,7 @@ bool RunSaveLeague() {
 bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
 
 // Nothing of an exhibition reaches the league's record book; the game
-// reloads every player afterwards, so it leaves no statistics either.
+// puts its players back as they were afterwards, so it leaves no statistics either.
 // The home team is asked for until it is another team than the away team:
 // one team on both sides would merge both lines into one team's statistics.
 int ChooseHomeTeam(int away) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "PostGameFixture.h"
 #include "game/PostGame.h"
 #include "records/PlayerFiles.h"
+#include "records/GlobalPools.h"
 #include "records/ScheduleDay.h"
 #include "support/TempFolder.h"
 
@@ -219,10 +221,77 @@ TEST_F(PostGame, DiscardedGamesLeaveNoStatistics) {
     g_League.AllStarDay = 0;
 
     auto left = NewGame(4);
+    left->KeepPlayersToRestore();  // as a hidden game the user jumps into
     for (int step = 0; step < 40 && !left->IsOver; ++step) left->PlayStep();
     ASSERT_FALSE(left->IsOver);
     left.reset();
     unchanged("left before its end");
+}
+
+// Inside a run of several days "players.dat" is written only at the run's
+// end, so a dropped game must not read it back: it puts back only its own
+// players, from memory, and keeps what the run changed since its last save.
+// A game the user jumps into keeps what it played hidden before the jump.
+TEST_F(PostGame, ADroppedGameInsideARunKeepsTheRunsChanges) {
+    struct SCase {
+        const char* Name;
+        // Plays the game; calls kept() at the moment its players are kept
+        // when that is not its set-up.
+        std::function<std::unique_ptr<CGame>(const std::function<void()>& kept)> Play;
+    };
+    const SCase cases[] = {
+        {"exhibition",
+         [](const auto&) {
+             auto g = std::make_unique<CGame>(1, 2, NullGameView(), true, 0);
+             g->Play();
+             return g;
+         }},
+        {"all-star day",
+         [](const auto&) {
+             g_League.CurrentDay = g_League.AllStarDay = 190;
+             return PlayedGame(3);
+         }},
+        {"jumped into and left",
+         [](const auto& kept) {
+             auto g = NewGame(4);
+             for (int step = 0; step < 20 && !g->IsOver; ++step) g->PlayStep();
+             g->KeepPlayersToRestore();
+             kept();
+             for (int step = 0; step < 40 && !g->IsOver; ++step) g->PlayStep();
+             EXPECT_FALSE(g->IsOver);
+             return g;
+         }},
+    };
+    const std::string playersOnDisk = FileBytes(fname::kPlayers);
+    g_MultiDaySimulation = 1;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Changes of the run after its last save: a home and an away player.
+        for (int id : {1, 50}) {
+            Player(id).SeasonBatting.HomeRuns = 12;
+            Player(id).InjuryDays = 9;
+        }
+        std::vector<int> appearances(50);
+        const auto keep = [&] {
+            for (int id = 1; id <= 50; ++id) appearances[id - 1] = Player(id).SeasonBatting.PlateAppearances;
+        };
+        keep();
+        CPlayer* first = &Player(1);
+
+        auto game = c.Play(keep);
+        game.reset();
+        g_League.AllStarDay = 0;
+
+        EXPECT_EQ(&Player(1), first) << "the players stay the same objects";
+        for (int id : {1, 50}) {
+            EXPECT_EQ(Player(id).SeasonBatting.HomeRuns, 12);
+            EXPECT_EQ(Player(id).InjuryDays, 9);
+        }
+        for (int id = 1; id <= 50; ++id)
+            EXPECT_EQ(Player(id).SeasonBatting.PlateAppearances, appearances[id - 1]) << "player " << id;
+        EXPECT_EQ(FileBytes(fname::kPlayers), playersOnDisk);
+    }
+    g_MultiDaySimulation = 0;
 }
 
 } // namespace

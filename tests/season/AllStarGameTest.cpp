@@ -2,9 +2,20 @@
 // the squad team records and the news of the eve.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/LeaguePaths.h"
+#include "records/ScheduleDay.h"
 #include "season/AllStarGame.h"
 #include "SmallLeague.h"
 
@@ -133,6 +144,51 @@ TEST_F(AllStarGame, SquadsFillTheQuotasFromHealthyQualifiedPlayers) {
     EXPECT_NE(news.find(" from Team 1\n"), std::string::npos);
     EXPECT_NE(NewsFile("tnews1.txt").find(" will play in the VELK-Allstar game !\n"), std::string::npos);
     EXPECT_EQ(g_Players[squad->PlayerSlots[0] - 1]->ScratchTeam, 0);
+}
+
+// The eve of the all-star day inside a run of several days: the players are
+// not saved for the game, and what the rest of the eve changes after the
+// squads are picked outlives the game, whose own counts are dropped.
+TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
+    for (int team = 1; team <= 4; ++team) {
+        for (int i = 0; i < 5; ++i) Pitcher(team, 1, 100, 0, 3.0 + i / 10.0);
+        for (int i = 0; i < 5; ++i) Pitcher(team, 2, 40, 30, 3.0 + i / 10.0);
+        for (int i = 0; i < 2; ++i) Pitcher(team, 3, 35, 35, 2.0);
+        for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) Hitter(team, position, 90);
+        Hitter(team, POS_CATCHER, 80);
+    }
+    const auto playersFile = [] {
+        std::ifstream in(LeaguePath(fname::kPlayers), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return std::filesystem::exists(LeaguePath(fname::kPlayers)) ? "file:" + bytes.str() : std::string("none");
+    };
+    const std::string before = playersFile();
+    g_MultiDaySimulation = 1;
+    g_League.CurrentDay = g_League.AllStarDay = 190;
+    PrepareAllStarGame(g_League);
+    EXPECT_EQ(playersFile(), before) << "nothing saved for the game";
+
+    const auto squad = Squad(0);
+    CPlayer& star = *g_Players[squad->PlayerSlots[0] - 1];
+    star.SeasonBatting.HomeRuns = 33;  // the rest of the eve
+    star.InjuryDays = 4;
+    std::vector<int> appearances;
+    for (CPlayer* p : PlayersIn(g_Players)) appearances.push_back(p->SeasonBatting.PlateAppearances);
+
+    auto game = std::make_unique<CGame>(0, 0, NullGameView(), false, GAME_KEY_ALL_STAR);
+    ASSERT_TRUE(game->CanBePlayed);
+    game->Play();
+    EXPECT_TRUE(game->IsOver);
+    game.reset();
+
+    EXPECT_EQ(star.SeasonBatting.HomeRuns, 33);
+    EXPECT_EQ(star.InjuryDays, 4);
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        EXPECT_EQ(g_Players[i]->SeasonBatting.PlateAppearances, appearances[i]) << "player " << i + 1;
+    EXPECT_EQ(playersFile(), before);
+    g_MultiDaySimulation = 0;
+    g_League.AllStarDay = 0;
 }
 
 } // namespace
