@@ -1,6 +1,7 @@
 #include "personnel/screens/FreeAgentAdminScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "display/Boxes.h"
 #include "display/Choosers.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int kBottomY = 710;
 // The sort column of the last list sort, shared with the coach hiring screen.
 int g_LastSortColumn = kFirstSortCommand;
 
@@ -59,26 +59,14 @@ void CFreeAgentAdminScreen::RebuildList() {
 }
 
 void CFreeAgentAdminScreen::Draw() {
-    BeginScreenUpdate();
-    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1000);
-    Buttons.DeleteAll();
-    SelectPanelTile(14);
-    DrawPanel(15, 700, 995, 50, 200);
     // In a challenge league the pool cannot be edited.
-    const std::pair<int, const char*> bottom[] = {{CMD_POOL_CREATE_PLAYER, "Create Player"},
-                                                  {CMD_POOL_IMPORT_PLAYER, "Import Player from Database"},
-                                                  {CMD_POOL_DELETE_ALL, "Delete all Players"},
-                                                  {CMD_POOL_REPORT, "Free Agents Report"}};
-    int x = 30;
-    for (auto [command, caption] : bottom) {
-        if (g_League.ChallengeLeague && command != CMD_POOL_REPORT) continue;
-        Buttons.Add(new CScreenButton(x, kBottomY, x + 225, kBottomY + 30, command, caption));
-        x += 247;
-    }
-    SelectPanelTile(5);
-    DrawPanel(15, 70, 570, 120, 200);
-    AddPlayerListButtons(*PlayerList, Buttons);
-    AddPositionFilterButtons(Buttons, PositionFilter);
+    std::vector<std::pair<int, const char*>> bottom;
+    for (auto entry : {std::pair<int, const char*>{CMD_POOL_CREATE_PLAYER, "Create Player"},
+                       {CMD_POOL_IMPORT_PLAYER, "Import Player from Database"},
+                       {CMD_POOL_DELETE_ALL, "Delete all Players"},
+                       {CMD_POOL_REPORT, "Free Agents Report"}})
+        if (!g_League.ChallengeLeague || entry.first == CMD_POOL_REPORT) bottom.push_back(entry);
+    BeginFreeAgentPage(Buttons, bottom, 225, 247, *PlayerList, PositionFilter);
     SelectPanelTile(0);
     DrawPanel(15, 620, 570, 45, 200);
     PaintShadowed(305, 625, "Right-click on player to make offer.", 5, COLOUR_WHITE, 6);
@@ -87,13 +75,7 @@ void CFreeAgentAdminScreen::Draw() {
     ComputeTeamNeeds(*SigningTeam);
     DrawTeamSidePanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *SigningTeam, g_TeamNeeds);
 
-    FocusIndex = 0;
-    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
-    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
-    if (g_MenuBar) g_MenuBar->Draw();
-    TeamMenu->Draw();
-    PlayerList->Draw();
-    EndScreenUpdate();
+    FinishFreeAgentPage(Buttons, FocusIndex, *TeamMenu, *PlayerList);
 }
 
 void CFreeAgentAdminScreen::OnLeftClickOnList() {

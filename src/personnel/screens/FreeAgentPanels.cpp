@@ -7,6 +7,7 @@
 #include "display/TeamMenuItems.h"
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "display/PlayerList.h"
 #include "display/Panels.h"
@@ -124,4 +125,33 @@ bool RefuseOtherTeamInChallenge() {
     if (!g_League.ChallengeLeague) return false;
     ShowNotice("This is the challenge mode!", "You cannot control other teams.");
     return true;
+}
+
+void BeginFreeAgentPage(CScreenButtonArray& buttons, std::span<const std::pair<int, const char*>> bottom,
+                        int width, int step, CPlayerList& list, int filter) {
+    BeginScreenUpdate();
+    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1000);
+    buttons.DeleteAll();
+    SelectPanelTile(14);
+    DrawPanel(15, 700, 995, 50, 200);
+    constexpr int kBottomY = 710;
+    int x = 30;
+    for (auto [command, caption] : bottom) {
+        buttons.Add(new CScreenButton(x, kBottomY, x + width, kBottomY + 30, command, caption));
+        x += step;
+    }
+    SelectPanelTile(5);
+    DrawPanel(15, 70, 570, 120, 200);
+    AddPlayerListButtons(list, buttons);
+    AddPositionFilterButtons(buttons, filter);
+}
+
+void FinishFreeAgentPage(CScreenButtonArray& buttons, int& focusIndex, CMenuBar& teamMenu, CPlayerList& list) {
+    focusIndex = 0;
+    for (int i = 0; i < buttons.GetSize(); ++i) buttons[i]->Draw();
+    if (!buttons.IsEmpty()) buttons[0]->Focus();
+    if (g_MenuBar) g_MenuBar->Draw();
+    teamMenu.Draw();
+    list.Draw();
+    EndScreenUpdate();
 }

@@ -3,7 +3,9 @@
 // position filter buttons, the menu that chooses the team the screen stands
 // for, and the side panel with that team, its weaknesses and its money.
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "display/ScreenButton.h"
 #include "personnel/TeamNeeds.h"
@@ -42,6 +44,15 @@ struct TeamSidePanel {
 // The framed panel at (600, 70) for the team with its weakness lines (the
 // needs must have been computed for it).
 void DrawTeamSidePanel(const TeamSidePanel& panel, const CTeam& team, const TeamNeedTable& needs);
+
+// The start of either page's drawing: the background, the bottom panel with
+// its row of buttons (each `width` wide, `step` apart), the list's panel with
+// its sort buttons and the position filter.
+void BeginFreeAgentPage(CScreenButtonArray& buttons, std::span<const std::pair<int, const char*>> bottom,
+                        int width, int step, CPlayerList& list, int filter);
+// The end of it: the buttons with the first focused, the menus, the list,
+// and the update shown.
+void FinishFreeAgentPage(CScreenButtonArray& buttons, int& focusIndex, CMenuBar& teamMenu, CPlayerList& list);
 
 // A notice for a challenge league, where only the user's team is his; true
 // when the change of team is refused.

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kBottomY = 710;
 
 } // namespace
 
@@ -64,26 +63,13 @@ void CFreeAgentScreen::DrawHelpPanel() {
 }
 
 void CFreeAgentScreen::Draw() {
-    BeginScreenUpdate();
-    BlitSurface(g_BackgroundPicture, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 1000);
-    Buttons.DeleteAll();
-    SelectPanelTile(14);
-    DrawPanel(15, 700, 995, 50, 200);
     const std::pair<int, const char*> bottom[] = {{CMD_FA_COMPUTER_OFFERS, "Computer Offers"},
                                                   {CMD_FA_FINISH_ROUND, "Finish Round"},
                                                   {CMD_FA_FINISH_ALL, "Finish All Rounds"},
                                                   {CMD_FA_REPORT, "Free Agents Report"},
                                                   {CMD_FA_DISPLAY_OFFERS, "Display Offers"},
                                                   {CMD_FA_SIGNINGS_LOG, "Signings Log"}};
-    int x = 30;
-    for (auto [command, caption] : bottom) {
-        Buttons.Add(new CScreenButton(x, kBottomY, x + 150, kBottomY + 30, command, caption));
-        x += 164;
-    }
-    SelectPanelTile(5);
-    DrawPanel(15, 70, 570, 120, 200);
-    AddPlayerListButtons(*PlayerList, Buttons);
-    AddPositionFilterButtons(Buttons, PositionFilter);
+    BeginFreeAgentPage(Buttons, bottom, 150, 164, *PlayerList, PositionFilter);
     DrawHelpPanel();
 
     ComputeFreeAgencyTeamNeeds(*Team);
@@ -92,13 +78,7 @@ void CFreeAgentScreen::Draw() {
                                    : std::string("Finished !");
     DrawTeamSidePanel({"FREE AGENT DRAFT", status, "CURRENT OFFERING TEAM"}, *Team, g_FreeAgencyTeamNeeds);
 
-    FocusIndex = 0;
-    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
-    if (!Buttons.IsEmpty()) Buttons[0]->Focus();
-    if (g_MenuBar) g_MenuBar->Draw();
-    TeamMenu->Draw();
-    PlayerList->Draw();
-    EndScreenUpdate();
+    FinishFreeAgentPage(Buttons, FocusIndex, *TeamMenu, *PlayerList);
 }
 
 void CFreeAgentScreen::ViewPlayer(int playerId) {
