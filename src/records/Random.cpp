@@ -5,13 +5,6 @@
 
 #include "platform/Random.h"
 
-int RandomInt(int n) {
-    const double span = static_cast<double>(n) - 1.0;
-    const int r = plat::NextRandom15();
-    const double x = (r / 32767.0) * span;
-    return RoundToInt(x) + 1;
-}
-
 int CoinFlip() { return RandomInt(2) == 1 ? 1 : 0; }
 
 int RoundToHundred(double x) { return RoundToInt(x / 100.0) * 100; }

@@ -4,9 +4,8 @@
 #include <climits>
 #include <cmath>
 
-// 1 to n (for n >= 1), from one 15-bit draw scaled and rounded half up, so
-// the end values get half the share of the values between them.
-int RandomInt(int n);
+#include "platform/Random.h"
+
 // 1 or 0 with equal chance.
 int CoinFlip();
 // Half up for positive values; negative values truncate toward zero.
@@ -18,6 +17,15 @@ inline int RoundToInt(double x) {
     if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0);
+}
+// 1 to n (for n >= 1), from one 15-bit draw scaled and rounded half up, so
+// the end values get half the share of the values between them. Inline: the
+// engines draw tens of millions of times a season.
+inline int RandomInt(int n) {
+    const double span = static_cast<double>(n) - 1.0;
+    const int r = plat::NextRandom15();
+    const double x = (r / 32767.0) * span;
+    return RoundToInt(x) + 1;
 }
 int RoundToHundred(double x);
 int RoundToTenThousand(double x);
