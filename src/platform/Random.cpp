@@ -16,16 +16,22 @@ std::deque<int>& Script() {
     return script;
 }
 std::uint64_t g_drawCount = 0;
+// The size of Script(): a draw with nothing queued (every draw outside
+// tests) looks at no queue.
+std::size_t g_scriptedDraws = 0;
+
+int NextScriptedDraw() {
+    auto& script = Script();
+    const int v = script.front();
+    script.pop_front();
+    g_scriptedDraws = script.size();
+    return v < 0 ? 0 : (v > kRandomMax ? kRandomMax : v);
+}
 } // namespace
 
 int NextRandom15() {
     ++g_drawCount;
-    auto& script = Script();
-    if (!script.empty()) {
-        int v = script.front();
-        script.pop_front();
-        return v < 0 ? 0 : (v > kRandomMax ? kRandomMax : v);
-    }
+    if (g_scriptedDraws != 0) return NextScriptedDraw();
     return static_cast<int>(Engine()() >> 17);  // top 15 bits
 }
 
@@ -39,9 +45,13 @@ void SeedRandomFromClock() {
 void ScriptRandomDraws(const std::vector<int>& draws) {
     auto& script = Script();
     script.insert(script.end(), draws.begin(), draws.end());
+    g_scriptedDraws = script.size();
 }
 
-void ClearScriptedDraws() { Script().clear(); }
+void ClearScriptedDraws() {
+    Script().clear();
+    g_scriptedDraws = 0;
+}
 std::size_t ScriptedDrawsLeft() { return Script().size(); }
 std::uint64_t RandomDrawCount() { return g_drawCount; }
 
