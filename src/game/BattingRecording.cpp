@@ -128,8 +128,9 @@ void CGame::RecordBatting(const SBattingEvent& e) {
     Add(season.ExtraBaseHits, e.dbl + e.triple + e.homer);
 
     if (!IsExhibition) {
-        const int careerHits = GetCareerHits(*batter);
-        if (e.h != 0 && careerHits >= 2000 && careerHits % 1000 == 0) {
+        // The career sum is read only when a hit may have reached a milestone.
+        const int careerHits = e.h != 0 ? GetCareerHits(*batter) : 0;
+        if (careerHits >= 2000 && careerHits % 1000 == 0) {
             int kind = 0;
             const int kinds[4] = {e.single, e.dbl, e.triple, e.homer};
             for (int i = 0; i < 4; ++i)
