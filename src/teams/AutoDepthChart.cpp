@@ -93,18 +93,30 @@ private:
             const int row = LowestOpenRow();
             if (row == 0) return;
             bool anyLeft = false;
+            bool taken = false;
             for (int i = 0; i < candidates_.GetSize(); ++i) {
                 CPlayer* p = candidates_.GetAt(i);
                 if (IsStarter(p)) continue;
                 anyLeft = true;
                 if (IsAcceptable(*p, row, attempt)) {
                     starters_[row] = p;
+                    taken = true;
                     break;
                 }
             }
             // Nobody is left to take a position: later attempts cannot do better.
             if (!anyLeft) return;
+            // Nobody taken: nothing changed, and the attempts before the next
+            // fallback would repeat this scan with this answer.
+            if (!taken) attempt = LastAttemptBeforeFallback(attempt);
         }
+    }
+
+    // Acceptance depends on the attempt only through the fallback attempts.
+    static int LastAttemptBeforeFallback(int attempt) {
+        if (attempt < kInfieldFallbackAttempt) return kInfieldFallbackAttempt - 1;
+        if (attempt < kAnybodyAttempt) return kAnybodyAttempt - 1;
+        return attempt;
     }
 
     // A DH who fields a position better than its starter takes the field and

@@ -128,7 +128,7 @@ std::unique_ptr<CTradeProposal> NewProposal(const CTeam& proposer, const CTeam& 
 template <typename Accept>
 int FirstFromTheBottom(CTeam& giving, Accept accept) {
     g_SortDescending = 0;
-    ShellSortArray<CPlayer>(giving.Players, ComparePlayersByValue);
+    SortInSortDirection(giving.Players, ComparePlayersByValue);
     g_SortDescending = 1;
     for (int i = 0; i < giving.Players.GetSize(); ++i)
         if (const CPlayer* p = giving.Players[i]; p && accept(*p)) return p->PlayerId;

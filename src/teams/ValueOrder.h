@@ -14,5 +14,9 @@ PlayerPredicate ValueOrder();
 PlayerPredicate ValueOrderVsRight();
 PlayerPredicate ValueOrderVsLeft();
 
+// Sorts the list in the direction g_SortDescending gives, as ShellSortArray
+// with the predicate would.
+void SortInSortDirection(CPlayerArray& list, PlayerPredicate predicate);
+
 // Sets g_SortDescending to 1 (and leaves it so) and sorts the list.
 void SortLargestFirst(CPlayerArray& list, PlayerPredicate predicate);
