@@ -20,6 +20,14 @@ PlayerPredicate ValueOrderVsLeft() {
     return IsReplayLeague() ? ComparePlayersByAdjustedValueVsLeft : ComparePlayersByValueVsLeft;
 }
 
+PlayerValueField ValueFieldVsRight() {
+    return IsReplayLeague() ? &PlayerRecord::AdjustedValueVsRight : &PlayerRecord::ValueVsRight;
+}
+
+PlayerValueField ValueFieldVsLeft() {
+    return IsReplayLeague() ? &PlayerRecord::AdjustedValueVsLeft : &PlayerRecord::ValueVsLeft;
+}
+
 namespace {
 
 // The value orders each compare one whole-number field of the players. Such
@@ -30,7 +38,7 @@ namespace {
 // player's key is read once and the sort compares the keys it holds.
 struct OneFieldOrder {
     PlayerPredicate predicate;
-    std::uint16_t PlayerRecord::*key;
+    PlayerValueField key;
 };
 constexpr OneFieldOrder kOneFieldOrders[] = {
     {ComparePlayersByValue, &PlayerRecord::Value},
@@ -54,7 +62,7 @@ const OneFieldOrder* FindOneFieldOrder(PlayerPredicate predicate) {
 // Sorts in the direction g_SortDescending gives. A list of fewer than two
 // players is never compared, so only longer lists are looked into (a sort
 // of those reads every player's key, as the predicate would).
-void SortByField(CPlayerArray& list, std::uint16_t PlayerRecord::*field) {
+void SortByField(CPlayerArray& list, PlayerValueField field) {
     constexpr int kKeysOnStack = 256;
     const int n = list.GetSize();
     if (n < 2) return;
