@@ -6,6 +6,7 @@
 
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/PlayerLines.h"
 #include "records/PlayerSortPredicates.h"
 
 bool IsReplayLeague() { return g_League.ReplayMode != 0; }
@@ -59,24 +60,67 @@ const OneFieldOrder* FindOneFieldOrder(PlayerPredicate predicate) {
     return nullptr;
 }
 
+// Room for the keys of a list of up to kKeysOnStack players without an
+// allocation; longer lists take their keys to the heap.
+template <typename Key>
+class KeyBuffer {
+public:
+    explicit KeyBuffer(int n) {
+        if (n > kKeysOnStack) {
+            onHeap_.resize(static_cast<std::size_t>(n));
+            keys_ = onHeap_.data();
+        }
+    }
+    KeyBuffer(const KeyBuffer&) = delete;
+    KeyBuffer& operator=(const KeyBuffer&) = delete;
+    Key* Keys() { return keys_; }
+
+private:
+    static constexpr int kKeysOnStack = 256;
+    std::array<Key, kKeysOnStack> onStack_;
+    std::vector<Key> onHeap_;
+    Key* keys_ = onStack_.data();
+};
+
 // Sorts in the direction g_SortDescending gives. A list of fewer than two
 // players is never compared, so only longer lists are looked into (a sort
 // of those reads every player's key, as the predicate would).
 void SortByField(CPlayerArray& list, PlayerValueField field) {
-    constexpr int kKeysOnStack = 256;
     const int n = list.GetSize();
     if (n < 2) return;
-    std::array<std::uint16_t, kKeysOnStack> onStack;
-    std::vector<std::uint16_t> onHeap;
-    std::uint16_t* keys = onStack.data();
-    if (n > kKeysOnStack) {
-        onHeap.resize(static_cast<std::size_t>(n));
-        keys = onHeap.data();
-    }
+    KeyBuffer<std::uint16_t> buffer(n);
+    std::uint16_t* keys = buffer.Keys();
     for (int i = 0; i < n; ++i) keys[i] = list[i]->*field;
     bool inOrder = true;
     for (int i = 1; i < n && inOrder; ++i) inOrder = CompareSortKeys(keys[i], keys[i - 1]) >= 0;
     if (!inOrder) ShellSortByKeys(list, keys);
+}
+
+// The lineup orders on the matchup line compare one number each, read as the
+// caller left it. A fraction may be no number at all, which breaks the rule
+// behind the early end above: these lists always take every pass.
+struct SplitBattingOrder {
+    PlayerPredicate predicate;
+    double SplitBattingLine::*key;
+};
+constexpr SplitBattingOrder kSplitBattingOrders[] = {
+    {ComparePlayersBySplitSluggingPct, &SplitBattingLine::SluggingPct},
+    {ComparePlayersBySplitBattingAverage, &SplitBattingLine::Average},
+};
+
+const SplitBattingOrder* FindSplitBattingOrder(PlayerPredicate predicate) {
+    for (const SplitBattingOrder& order : kSplitBattingOrders)
+        if (order.predicate == predicate) return &order;
+    return nullptr;
+}
+
+void SortBySplitBattingField(CPlayerArray& list, double SplitBattingLine::*field) {
+    const int n = list.GetSize();
+    if (n < 2) return;
+    KeyBuffer<double> buffer(n);
+    double* keys = buffer.Keys();
+    for (int i = 0; i < n; ++i) keys[i] = list[i]->SplitBatting.*field;
+    ShellSortByKeys(list, keys);
 }
 
 } // namespace
@@ -84,6 +128,8 @@ void SortByField(CPlayerArray& list, PlayerValueField field) {
 void SortInSortDirection(CPlayerArray& list, PlayerPredicate predicate) {
     if (const OneFieldOrder* order = FindOneFieldOrder(predicate))
         SortByField(list, order->key);
+    else if (const SplitBattingOrder* split = FindSplitBattingOrder(predicate))
+        SortBySplitBattingField(list, split->key);
     else
         ShellSortArray<CPlayer>(list, predicate);
 }
