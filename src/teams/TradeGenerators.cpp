@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
@@ -154,6 +155,7 @@ public:
         for (const Answer& a : answers_)
             if (a.team == &team) return a.yes;
         const bool yes = question_(team);
+        if (answers_.empty()) answers_.reserve(kTeamsReserved);
         answers_.push_back({&team, yes});
         return yes;
     }
@@ -164,6 +166,7 @@ private:
         const CTeam* team;
         bool yes;
     };
+    static constexpr std::size_t kTeamsReserved = 32;
     Question question_;
     std::vector<Answer> answers_;
 };
