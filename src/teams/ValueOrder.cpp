@@ -1,6 +1,7 @@
 #include "teams/ValueOrder.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,11 @@ const OneFieldOrder* FindOneFieldOrder(PlayerPredicate predicate) {
     return nullptr;
 }
 
+// The player at place i of a list whose size was taken (no range check).
+const CPlayer& PlayerAt(const std::vector<CObject*>& items, int i) {
+    return *static_cast<const CPlayer*>(items[static_cast<std::size_t>(i)]);
+}
+
 // Room for the keys of a list of up to kKeysOnStack players without an
 // allocation; longer lists take their keys to the heap.
 template <typename Key>
@@ -90,7 +96,8 @@ void SortByField(CPlayerArray& list, PlayerValueField field) {
     if (n < 2) return;
     KeyBuffer<std::uint16_t> buffer(n);
     std::uint16_t* keys = buffer.Keys();
-    for (int i = 0; i < n; ++i) keys[i] = list[i]->*field;
+    const auto& items = list.Items();
+    for (int i = 0; i < n; ++i) keys[i] = PlayerAt(items, i).*field;
     bool inOrder = true;
     for (int i = 1; i < n && inOrder; ++i) inOrder = CompareSortKeys(keys[i], keys[i - 1]) >= 0;
     if (!inOrder) ShellSortByKeys(list, keys);
@@ -119,7 +126,8 @@ void SortBySplitBattingField(CPlayerArray& list, double SplitBattingLine::*field
     if (n < 2) return;
     KeyBuffer<double> buffer(n);
     double* keys = buffer.Keys();
-    for (int i = 0; i < n; ++i) keys[i] = list[i]->SplitBatting.*field;
+    const auto& items = list.Items();
+    for (int i = 0; i < n; ++i) keys[i] = PlayerAt(items, i).SplitBatting.*field;
     ShellSortByKeys(list, keys);
 }
 
