@@ -22,25 +22,37 @@ using TSortPredicate = int (*)(const T* first, const T* second);
 using SortPredicate = TSortPredicate<CObject>;
 
 // Gaps 1, 4, 13, 40, ... (3h + 1), largest not above the count first. Within
-// a pass an element moves forward while the predicate, called with (later,
-// earlier), says it goes first. Only the pointers move.
-template <typename T>
-void ShellSortArray(CItemArray& array, TSortPredicate<T> predicate) {
-    auto& items = array.Items();
-    const int n = array.GetSize();
+// a pass an element moves forward while goesFirst(later, earlier) says it goes
+// first; swap(later, earlier) exchanges two places. Every sort here runs
+// these passes, so the same comparisons give the same order.
+template <typename GoesFirst, typename Swap>
+void ShellSortPasses(int n, GoesFirst goesFirst, Swap swap) {
     int h = 1;
     while (h <= n) h = 3 * h + 1;
     while (h > 2) {
         h /= 3;
         for (int i = h; i < n; ++i) {
             for (int j = i - h; j >= 0; j -= h) {
-                CObject*& later = items[static_cast<std::size_t>(j + h)];
-                CObject*& earlier = items[static_cast<std::size_t>(j)];
-                if (predicate(static_cast<const T*>(later), static_cast<const T*>(earlier)) >= 0) break;
-                std::swap(later, earlier);
+                if (!goesFirst(j + h, j)) break;
+                swap(j + h, j);
             }
         }
     }
+}
+
+// Only the pointers move.
+template <typename T>
+void ShellSortArray(CItemArray& array, TSortPredicate<T> predicate) {
+    auto& items = array.Items();
+    ShellSortPasses(
+        array.GetSize(),
+        [&](int later, int earlier) {
+            return predicate(static_cast<const T*>(items[static_cast<std::size_t>(later)]),
+                             static_cast<const T*>(items[static_cast<std::size_t>(earlier)])) < 0;
+        },
+        [&](int later, int earlier) {
+            std::swap(items[static_cast<std::size_t>(later)], items[static_cast<std::size_t>(earlier)]);
+        });
 }
 
 // The comparison rule shared by every one-key predicate.
@@ -48,6 +60,23 @@ template <typename Key>
 constexpr int CompareSortKeys(Key first, Key second) {
     if (g_SortDescending == 1) return first > second ? -1 : 0;
     return first < second ? -1 : 0;
+}
+
+// ShellSortArray for a one-key predicate whose keys were read beforehand:
+// keys[i] is the key of element i, and keys stay beside their elements.
+// Comparing the stored keys as the predicate compares the elements' keys
+// gives the same moves, without a call and a look into each element per
+// comparison.
+template <typename Key>
+void ShellSortByKeys(CItemArray& array, Key* keys) {
+    auto& items = array.Items();
+    ShellSortPasses(
+        array.GetSize(),
+        [&](int later, int earlier) { return CompareSortKeys(keys[later], keys[earlier]) < 0; },
+        [&](int later, int earlier) {
+            std::swap(items[static_cast<std::size_t>(later)], items[static_cast<std::size_t>(earlier)]);
+            std::swap(keys[later], keys[earlier]);
+        });
 }
 
 // Texts compare byte by byte as unsigned codes; a prefix sorts before the

@@ -1,6 +1,10 @@
 // The computer's four depth charts: per position a starter, a defensive
 // replacement and up to three utility players with their share of starts.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "records/League.h"
 #include "records/Player.h"
@@ -30,10 +34,59 @@ bool IsInfielder(const CPlayer& p) {
     return p.Position == POS_SECOND_BASE || p.Position == POS_THIRD_BASE || p.Position == POS_SHORTSTOP;
 }
 
+// What the builder asks of a candidate, read from the player once: the
+// builder's scans ask it of every candidate for every row of four variants,
+// and these few bytes in one small record keep the scans off the big player
+// records.
+struct Candidate {
+    CPlayer* player = nullptr;
+    std::uint16_t valueVsRight = 0;                   // the key of ValueOrderVsRight
+    std::uint16_t valueVsLeft = 0;                    // the key of ValueOrderVsLeft
+    std::array<std::uint8_t, kDhRow + 1> range{};     // FieldingRangeAt for each row
+    std::array<bool, kDhRow + 1> natural{};           // IsNaturalStarterAt for each row
+    bool infielder = false;
+    bool starter = false;                             // chosen as a starter in this variant
+};
+
+void ReadCandidates(const CPlayerArray& players, std::vector<Candidate>& candidates) {
+    const PlayerValueField vsRight = ValueFieldVsRight();
+    const PlayerValueField vsLeft = ValueFieldVsLeft();
+    candidates.clear();
+    for (int i = 0; i < players.GetSize(); ++i) {
+        Candidate c;
+        c.player = players.GetAt(i);
+        c.valueVsRight = c.player->*vsRight;
+        c.valueVsLeft = c.player->*vsLeft;
+        for (int row = kFirstFieldRow; row <= kDhRow; ++row) {
+            c.range[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(FieldingRangeAt(*c.player, row));
+            c.natural[static_cast<std::size_t>(row)] = IsNaturalStarterAt(*c.player, row);
+        }
+        c.infielder = IsInfielder(*c.player);
+        candidates.push_back(c);
+    }
+}
+
+// The candidates in the order SortLargestFirst would leave the player list
+// in: the same passes over the same keys, from the order the list had.
+void SortCandidates(std::vector<Candidate>& candidates, bool vsLeft) {
+    g_SortDescending = 1;
+    const auto key = [vsLeft](const Candidate& c) { return vsLeft ? c.valueVsLeft : c.valueVsRight; };
+    ShellSortPasses(
+        static_cast<int>(candidates.size()),
+        [&](int later, int earlier) {
+            return CompareSortKeys(key(candidates[static_cast<std::size_t>(later)]),
+                                   key(candidates[static_cast<std::size_t>(earlier)])) < 0;
+        },
+        [&](int later, int earlier) {
+            std::swap(candidates[static_cast<std::size_t>(later)], candidates[static_cast<std::size_t>(earlier)]);
+        });
+    for (Candidate& c : candidates) c.starter = false;
+}
+
 // Builds one variant from the candidates in their value order.
 class DepthChartBuilder {
 public:
-    DepthChartBuilder(const CPlayerArray& candidates, int lastRow) : candidates_(candidates), lastRow_(lastRow) {}
+    DepthChartBuilder(std::vector<Candidate>& candidates, int lastRow) : candidates_(candidates), lastRow_(lastRow) {}
 
     CDepthChart Build() {
         ChooseNaturalStarters();
@@ -43,8 +96,8 @@ public:
             SwapBetterFieldingDh();
         }
         for (int row = kFirstFieldRow; row <= lastRow_; ++row) {
-            if (starters_[row]) {
-                chart_.Positions[row][kStarterEntry].PlayerId = Id(starters_[row]);
+            if (starters_[row] != kNone) {
+                chart_.Positions[row][kStarterEntry].PlayerId = Id(At(starters_[row]).player);
                 if (row != kDhRow) ChooseReplacement(row);
             }
             ChooseUtilityPlayers(row);
@@ -53,36 +106,45 @@ public:
     }
 
 private:
-    static std::uint16_t Id(const CPlayer* p) { return static_cast<std::uint16_t>(p->PlayerId); }
+    static constexpr int kNone = -1;
 
-    bool IsStarter(const CPlayer* p) const {
-        for (int row = kFirstFieldRow; row <= lastRow_; ++row)
-            if (starters_[row] == p) return true;
-        return false;
+    static std::uint16_t Id(const CPlayer* p) { return static_cast<std::uint16_t>(p->PlayerId); }
+    static int Range(const Candidate& c, int row) { return c.range[static_cast<std::size_t>(row)]; }
+
+    int Count() const { return static_cast<int>(candidates_.size()); }
+    Candidate& At(int i) { return candidates_[static_cast<std::size_t>(i)]; }
+
+    // A player is a starter when he holds any row; the same player listed
+    // twice is a starter in both places.
+    void MakeStarter(int row, int index) {
+        starters_[row] = index;
+        const CPlayer* p = At(index).player;
+        for (Candidate& c : candidates_)
+            if (c.player == p) c.starter = true;
     }
 
     int LowestOpenRow() const {
         for (int row = kFirstFieldRow; row <= lastRow_; ++row)
-            if (!starters_[row]) return row;
+            if (starters_[row] == kNone) return row;
         return 0;
     }
 
     void ChooseNaturalStarters() {
         for (int row = kFirstFieldRow; row <= lastRow_; ++row) {
-            for (int i = 0; i < candidates_.GetSize(); ++i) {
-                CPlayer* p = candidates_.GetAt(i);
-                if (!IsStarter(p) && IsNaturalStarterAt(*p, row)) {
-                    starters_[row] = p;
+            for (int i = 0; i < Count(); ++i) {
+                const Candidate& c = At(i);
+                if (!c.starter && c.natural[static_cast<std::size_t>(row)]) {
+                    MakeStarter(row, i);
                     break;
                 }
             }
         }
     }
 
-    bool IsAcceptable(const CPlayer& p, int row, int attempt) const {
+    static bool IsAcceptable(const Candidate& c, int row, int attempt) {
         if (row == kDhRow || attempt >= kAnybodyAttempt) return true;
-        if (FieldingRangeAt(p, row) != 0) return true;
-        return attempt >= kInfieldFallbackAttempt && IsInfielder(p) &&
+        if (Range(c, row) != 0) return true;
+        return attempt >= kInfieldFallbackAttempt && c.infielder &&
                (row == POS_SECOND_BASE || row == POS_THIRD_BASE || row == POS_SHORTSTOP);
     }
 
@@ -93,40 +155,50 @@ private:
             const int row = LowestOpenRow();
             if (row == 0) return;
             bool anyLeft = false;
-            for (int i = 0; i < candidates_.GetSize(); ++i) {
-                CPlayer* p = candidates_.GetAt(i);
-                if (IsStarter(p)) continue;
+            bool taken = false;
+            for (int i = 0; i < Count(); ++i) {
+                const Candidate& c = At(i);
+                if (c.starter) continue;
                 anyLeft = true;
-                if (IsAcceptable(*p, row, attempt)) {
-                    starters_[row] = p;
+                if (IsAcceptable(c, row, attempt)) {
+                    MakeStarter(row, i);
+                    taken = true;
                     break;
                 }
             }
             // Nobody is left to take a position: later attempts cannot do better.
             if (!anyLeft) return;
+            // Nobody taken: nothing changed, and the attempts before the next
+            // fallback would repeat this scan with this answer.
+            if (!taken) attempt = LastAttemptBeforeFallback(attempt);
         }
     }
 
+    // Acceptance depends on the attempt only through the fallback attempts.
+    static int LastAttemptBeforeFallback(int attempt) {
+        if (attempt < kInfieldFallbackAttempt) return kInfieldFallbackAttempt - 1;
+        if (attempt < kAnybodyAttempt) return kAnybodyAttempt - 1;
+        return attempt;
+    }
+
     // A DH who fields a position better than its starter takes the field and
-    // the starter bats as DH.
+    // the starter bats as DH (the set of starters stays the same).
     void SwapBetterFieldingDh() {
         for (int row = kFirstFieldRow; row <= kLastFieldRow; ++row) {
-            CPlayer*& dh = starters_[kDhRow];
-            CPlayer*& fielder = starters_[row];
-            if (!dh || !fielder) continue;
-            if (FieldingRangeAt(*dh, row) > FieldingRangeAt(*fielder, row)) std::swap(dh, fielder);
+            int& dh = starters_[kDhRow];
+            int& fielder = starters_[row];
+            if (dh == kNone || fielder == kNone) continue;
+            if (Range(At(dh), row) > Range(At(fielder), row)) std::swap(dh, fielder);
         }
     }
 
     void ChooseReplacement(int row) {
-        const CPlayer* best = starters_[row];
-        int bestRange = FieldingRangeAt(*best, row);
+        int bestRange = Range(At(starters_[row]), row);
         const CPlayer* replacement = nullptr;
-        for (int i = 0; i < candidates_.GetSize(); ++i) {
-            const CPlayer* p = candidates_.GetAt(i);
-            if (IsStarter(p) || FieldingRangeAt(*p, row) <= bestRange) continue;
-            replacement = p;
-            bestRange = FieldingRangeAt(*p, row);
+        for (const Candidate& c : candidates_) {
+            if (c.starter || Range(c, row) <= bestRange) continue;
+            replacement = c.player;
+            bestRange = Range(c, row);
         }
         if (replacement) chart_.Positions[row][kReplacementEntry].PlayerId = Id(replacement);
     }
@@ -134,11 +206,11 @@ private:
     void ChooseUtilityPlayers(int row) {
         const int lastEntry = row == kDhRow ? kFirstUtilityEntry : kDepthChartEntries - 1;
         int entry = kFirstUtilityEntry;
-        for (int i = 0; i < candidates_.GetSize() && entry <= lastEntry; ++i) {
-            const CPlayer* p = candidates_.GetAt(i);
-            if (IsStarter(p) || (row != kDhRow && FieldingRangeAt(*p, row) == 0)) continue;
-            chart_.Positions[row][entry].PlayerId = Id(p);
-            chart_.Positions[row][entry].StartPct = static_cast<std::uint8_t>(StartingPct(*p, row, entry));
+        for (int i = 0; i < Count() && entry <= lastEntry; ++i) {
+            const Candidate& c = At(i);
+            if (c.starter || (row != kDhRow && Range(c, row) == 0)) continue;
+            chart_.Positions[row][entry].PlayerId = Id(c.player);
+            chart_.Positions[row][entry].StartPct = static_cast<std::uint8_t>(StartingPct(*c.player, row, entry));
             ++entry;
         }
     }
@@ -159,10 +231,16 @@ private:
         return pct;
     }
 
-    const CPlayerArray& candidates_;
+    std::vector<Candidate>& candidates_;
     const int lastRow_;
-    std::array<CPlayer*, kDepthChartPositions> starters_{};
+    std::array<int, kDepthChartPositions> starters_ = NoStarters();
     CDepthChart chart_{};
+
+    static std::array<int, kDepthChartPositions> NoStarters() {
+        std::array<int, kDepthChartPositions> none{};
+        none.fill(kNone);
+        return none;
+    }
 };
 
 } // namespace
@@ -177,10 +255,15 @@ void CTeam::GenerateAutoDepthChart(bool rebuildActiveList) {
         CPlayer* p = Players.GetAt(i);
         if (p && !p->IsPitcher && p->GameStatus != GAMESTATUS_INJURED) WorkList.Add(p);
     }
+    // Each variant sorts the list left by the one before, as the player list
+    // itself would be sorted.
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<std::size_t>(WorkList.GetSize()));
+    ReadCandidates(WorkList, candidates);
     for (int variant = 0; variant < kDepthChartCount; ++variant) {
         const bool vsLeft = variant == DEPTH_VS_LHP || variant == DEPTH_VS_LHP_DH;
-        SortLargestFirst(WorkList, vsLeft ? ValueOrderVsLeft() : ValueOrderVsRight());
-        const CDepthChart built = DepthChartBuilder(WorkList, IsDhVariant(variant) ? kDhRow : kLastFieldRow).Build();
+        SortCandidates(candidates, vsLeft);
+        const CDepthChart built = DepthChartBuilder(candidates, IsDhVariant(variant) ? kDhRow : kLastFieldRow).Build();
         // Ids and percentages only: the reserved byte of each entry stays as read.
         for (int row = 0; row < kDepthChartPositions; ++row) {
             for (int entry = 0; entry < kDepthChartEntries; ++entry) {

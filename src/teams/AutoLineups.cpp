@@ -1,7 +1,9 @@
 // The computer's batting orders: the starters of a depth chart put in order
 // by batting value, slugging, baserunning and average against the starting
 // pitcher's hand.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "records/MatchupRates.h"
 #include "records/Player.h"
@@ -54,33 +56,60 @@ private:
 
 } // namespace
 
-bool CTeam::GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveList) {
+namespace {
+
+// The starters whose matchup line against one hand a run of the four lineups
+// has computed already. The computation is a fixed point of the player's own
+// fields (see records/MatchupRatesMemo.h) and draws nothing; between two
+// lineups only the lineup's own picks happen, which write none of what it
+// reads. So a second computation for the same hand would write the bytes the
+// first left, and is skipped.
+class MatchupsComputed {
+public:
+    bool Has(const CPlayer* p, bool facingLeft) const {
+        return facingLeft == facingLeft_ && std::find(players_.begin(), players_.end(), p) != players_.end();
+    }
+    void Note(const CPlayer* p, bool facingLeft) {
+        if (facingLeft != facingLeft_) players_.clear();
+        facingLeft_ = facingLeft;
+        players_.push_back(p);
+    }
+
+private:
+    bool facingLeft_ = false;
+    std::vector<const CPlayer*> players_;
+};
+
+bool BuildLineup(CTeam& team, bool facingLeft, bool withDh, bool rebuildActiveList, MatchupsComputed* computed) {
     g_SortDescending = 1;
-    if (rebuildActiveList) BuildActiveList();
-    WorkList.SetSize(0);
+    if (rebuildActiveList) team.BuildActiveList();
+    team.WorkList.SetSize(0);
     const int variant = LineupVariant(facingLeft, withDh);
     const int lastRow = withDh ? POS_DESIGNATED_HITTER : POS_RIGHT_FIELD;
     const auto fail = [&] {
-        WorkList.SetSize(0);
-        if (rebuildActiveList) Players.SetSize(0);
+        team.WorkList.SetSize(0);
+        if (rebuildActiveList) team.Players.SetSize(0);
         return false;
     };
 
     // The depth chart's starters. A starter missing from the list, or one
     // named at two positions, leaves too few batters: the stored lineup stays.
     for (int row = POS_CATCHER; row <= lastRow; ++row) {
-        CPlayer* starter = FindPlayer(DepthCharts[variant].Positions[row][0].PlayerId);
+        CPlayer* starter = team.FindPlayer(team.DepthCharts[variant].Positions[row][0].PlayerId);
         if (!starter) return fail();
-        for (int i = 0; i < WorkList.GetSize(); ++i)
-            if (WorkList.GetAt(i) == starter) return fail();
-        ComputeMatchupRates(*starter, facingLeft ? 1 : 0, 0, nullptr);
+        for (int i = 0; i < team.WorkList.GetSize(); ++i)
+            if (team.WorkList.GetAt(i) == starter) return fail();
+        if (!computed || !computed->Has(starter, facingLeft)) {
+            ComputeMatchupRates(*starter, facingLeft ? 1 : 0, 0, nullptr);
+            if (computed) computed->Note(starter, facingLeft);
+        }
         starter->GamePosition = static_cast<std::uint8_t>(row);
-        WorkList.Add(starter);
+        team.WorkList.Add(starter);
     }
 
     const PlayerPredicate battingValue =
         facingLeft ? ComparePlayersByBattingValueVsLeft : ComparePlayersByBattingValueVsRight;
-    BattingOrder order(WorkList);
+    BattingOrder order(team.WorkList);
     order.Pick(battingValue, 3);
     order.Pick(ComparePlayersBySplitSluggingPct, 4);
     order.PickFromCurrentOrder(5);
@@ -97,18 +126,25 @@ bool CTeam::GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveL
     if (withDh) order.PickFromCurrentOrder(9);
 
     for (int s = 0; s < kSpots; ++s) {
-        CLineupSpot& spot = Lineups[variant].Spots[s];
+        CLineupSpot& spot = team.Lineups[variant].Spots[s];
         spot.PlayerId = spots[s] ? static_cast<std::uint16_t>(spots[s]->PlayerId) : 0;
         spot.Position = spots[s] ? spots[s]->GamePosition : 0;
     }
-    WorkList.SetSize(0);
-    if (rebuildActiveList) Players.SetSize(0);
+    team.WorkList.SetSize(0);
+    if (rebuildActiveList) team.Players.SetSize(0);
     return true;
 }
 
+} // namespace
+
+bool CTeam::GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveList) {
+    return BuildLineup(*this, facingLeft, withDh, rebuildActiveList, nullptr);
+}
+
 void CTeam::GenerateAutoLineups(bool rebuildActiveList) {
-    GenerateAutoLineup(true, true, rebuildActiveList);
-    GenerateAutoLineup(true, false, rebuildActiveList);
-    GenerateAutoLineup(false, true, rebuildActiveList);
-    GenerateAutoLineup(false, false, rebuildActiveList);
+    MatchupsComputed computed;
+    BuildLineup(*this, true, true, rebuildActiveList, &computed);
+    BuildLineup(*this, true, false, rebuildActiveList, &computed);
+    BuildLineup(*this, false, true, rebuildActiveList, &computed);
+    BuildLineup(*this, false, false, rebuildActiveList, &computed);
 }

@@ -8,6 +8,7 @@
 #include "records/Random.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
+#include "teams/ValueOrder.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void ComputeRoleValueAverages(CLeague& league) {
         team.Load(n);
         team.BuildPlayerList();
         g_SortDescending = 1;
-        ShellSortArray<CPlayer>(team.Players, ComparePlayersByValue);
+        SortInSortDirection(team.Players, ComparePlayersByValue);
         std::array<int, 4> takenPerRole{};
         std::array<bool, kLastRoleEntry + 1> positionTaken{};
         for (int i = 0; i < team.Players.GetSize(); ++i) {

@@ -2,6 +2,8 @@
 // roster rebuilt from scratch by position and role, then the farm levels by
 // potential, with a transaction line for every player whose level changed.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -27,6 +29,75 @@ constexpr std::int32_t kExpensiveSalary = 3000000;
 constexpr int kFarmPromotionAge = 25;
 constexpr std::int32_t kCallUpSalary = 100000;
 
+// Player id -> roster level for the ids one organisation's level slots hold
+// (at most 220): an open-addressed table with room for every slot, so a
+// rebuild neither allocates nor hashes through a node map for its many
+// questions. Ids are the slots' 1..65535; any other id is never held.
+class LevelTable {
+public:
+    void Clear() { ids_.fill(0); }
+
+    // Adds the id with the level unless it is held already; the entry.
+    std::uint8_t& Emplace(int id, int level, bool& added) {
+        std::size_t at = Home(id);
+        while (ids_[at] != 0 && ids_[at] != id) at = (at + 1) % kCapacity;
+        added = ids_[at] == 0;
+        if (added) {
+            ids_[at] = static_cast<std::uint16_t>(id);
+            levels_[at] = static_cast<std::uint8_t>(level);
+        }
+        return levels_[at];
+    }
+
+    int Find(int id) const {
+        if (id <= 0 || id > 0xFFFF) return ROSTER_LEVEL_NONE;
+        for (std::size_t at = Home(id); ids_[at] != 0; at = (at + 1) % kCapacity)
+            if (ids_[at] == id) return levels_[at];
+        return ROSTER_LEVEL_NONE;
+    }
+
+private:
+    // Twice the slots of the levels (470 - 250), so probes stay short.
+    static constexpr std::size_t kCapacity = 512;
+    static std::size_t Home(int id) { return (static_cast<std::size_t>(id) * 40503u) % kCapacity; }
+
+    std::array<std::uint16_t, kCapacity> ids_{};
+    std::array<std::uint8_t, kCapacity> levels_{};
+};
+
+// Whether a farm level is full at a roster position, kept per position until
+// forgotten. The roster positions are 1..13; any other number read from a
+// damaged file is kept aside.
+class FullPositions {
+public:
+    template <typename Ask>
+    bool Answer(int position, Ask ask) {
+        if (position < 0 || position >= kKnown) {
+            const auto [it, added] = others_.emplace(position, false);
+            if (added) it->second = ask();
+            return it->second;
+        }
+        std::int8_t& known = known_[static_cast<std::size_t>(position)];
+        if (known < 0) known = ask() ? 1 : 0;
+        return known == 1;
+    }
+    void Forget(int position) {
+        if (position < 0 || position >= kKnown)
+            others_.erase(position);
+        else
+            known_[static_cast<std::size_t>(position)] = -1;
+    }
+
+private:
+    static constexpr int kKnown = 16;
+    std::array<std::int8_t, kKnown> known_ = [] {
+        std::array<std::int8_t, kKnown> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
+    std::unordered_map<int, bool> others_;
+};
+
 class RosterRebuild {
 public:
     explicit RosterRebuild(CTeam& team) : team_(team) {}
@@ -36,8 +107,7 @@ public:
     bool Start() {
         if (team_.BuildRoster() == 0) return false;
         NoteLevels();
-        for (int i = 0; i < team_.Players.GetSize(); ++i)
-            if (const CPlayer* p = team_.Players.GetAt(i)) previous_[p] = LevelOf(*p);
+        previous_ = levels_;
         return true;
     }
 
@@ -78,7 +148,7 @@ public:
         for (int i = 0; i < team_.Players.GetSize(); ++i) {
             const CPlayer* p = team_.Players.GetAt(i);
             if (!p) continue;
-            const int before = previous_[p];
+            const int before = previous_.Find(p->PlayerId);
             const int now = LevelOf(*p);
             // A player left without a level (every level full) has no level to
             // name; he keeps his organisation slot and is placed on a later run.
@@ -108,10 +178,8 @@ public:
 
 private:
     bool IsActive(const CPlayer& p) const { return LevelOf(p) == ROSTER_LEVEL_ACTIVE; }
-    bool OnDisabledList(const CPlayer& p) const {
-        const auto it = previous_.find(&p);
-        return it != previous_.end() && it->second == ROSTER_LEVEL_DL;
-    }
+    // The level a player had when the rebuild started.
+    bool OnDisabledList(const CPlayer& p) const { return previous_.Find(p.PlayerId) == ROSTER_LEVEL_DL; }
     // The rebuild asks every player's level many times over while it fills
     // the levels; each answer is kept (as CTeam::GetRosterLevel would give it)
     // and changed only by the rebuild's own moves.
@@ -119,23 +187,22 @@ private:
     // disabled list (codes 1..5) and answers with the first that holds the
     // player: one pass over the slots in that order notes every answer.
     void NoteLevels() {
-        levels_.clear();
+        levels_.Clear();
+        bool added = false;
         for (int level = ROSTER_LEVEL_ACTIVE; level <= ROSTER_LEVEL_DL; ++level) {
             const CSlotRange slots = RosterLevelSlots(level);
             for (int slot = slots.First; slot < slots.End; ++slot)
-                if (const int id = team_.PlayerSlots[slot]; id != 0) levels_.emplace(id, level);
+                if (const int id = team_.PlayerSlots[slot]; id != 0) levels_.Emplace(id, level, added);
         }
     }
-    int LevelOf(const CPlayer& p) const {
-        const auto it = levels_.find(p.PlayerId);
-        return it != levels_.end() ? it->second : ROSTER_LEVEL_NONE;
-    }
+    int LevelOf(const CPlayer& p) const { return levels_.Find(p.PlayerId); }
     bool Place(CSlotRange slots, int level, int playerId) {
         if (!PutInFirstEmptySlot(team_, slots, playerId)) return false;
         // An id the slots cannot hold as given is not found there afterwards.
         if (playerId == 0 || static_cast<std::uint16_t>(playerId) != playerId) return true;
-        const auto [it, added] = levels_.emplace(playerId, level);
-        if (!added && level < it->second) it->second = level;
+        bool added = false;
+        std::uint8_t& held = levels_.Emplace(playerId, level, added);
+        if (!added && level < held) held = static_cast<std::uint8_t>(level);
         return true;
     }
 
@@ -283,11 +350,9 @@ private:
         // The level's fill and whether a roster position is full there change
         // only with the players placed here: both are counted once and kept.
         int filled = CountFilledSlots(team_, slots);
-        std::unordered_map<int, bool> full;
+        FullPositions full;
         const auto isFull = [&](const CPlayer& p) {
-            const auto [it, added] = full.emplace(GetRosterPosition(p), false);
-            if (added) it->second = IsLevelFullAtPosition(p, team_, level);
-            return it->second;
+            return full.Answer(GetRosterPosition(p), [&] { return IsLevelFullAtPosition(p, team_, level); });
         };
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < team_.WorkList.GetSize(); ++i) {
@@ -297,8 +362,8 @@ private:
                 if (IsPlayerReadyForLevel(level, *p) && !isFull(*p) && Place(slots, level, p->PlayerId)) {
                     const int stored = static_cast<std::uint16_t>(p->PlayerId);
                     if (stored != 0) ++filled;
-                    full.erase(GetRosterPosition(*p));
-                    if (const CPlayer* held = LeaguePlayer(stored)) full.erase(GetRosterPosition(*held));
+                    full.Forget(GetRosterPosition(*p));
+                    if (const CPlayer* held = LeaguePlayer(stored)) full.Forget(GetRosterPosition(*held));
                 }
             }
         }
@@ -306,8 +371,8 @@ private:
 
     CTeam& team_;
     int activeLimit_ = 0;
-    std::unordered_map<const CPlayer*, int> previous_;
-    std::unordered_map<int, int> levels_;
+    LevelTable previous_;  // the levels when the rebuild started
+    LevelTable levels_;
 };
 
 } // namespace

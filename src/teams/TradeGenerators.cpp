@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/League.h"
 #include "records/Player.h"
@@ -128,7 +130,7 @@ std::unique_ptr<CTradeProposal> NewProposal(const CTeam& proposer, const CTeam& 
 template <typename Accept>
 int FirstFromTheBottom(CTeam& giving, Accept accept) {
     g_SortDescending = 0;
-    ShellSortArray<CPlayer>(giving.Players, ComparePlayersByValue);
+    SortInSortDirection(giving.Players, ComparePlayersByValue);
     g_SortDescending = 1;
     for (int i = 0; i < giving.Players.GetSize(); ++i)
         if (const CPlayer* p = giving.Players[i]; p && accept(*p)) return p->PlayerId;
@@ -136,6 +138,38 @@ int FirstFromTheBottom(CTeam& giving, Accept accept) {
 }
 
 bool IsComputerTeam(const CTeam& team) { return !team.IsHumanControlled; }
+
+// One question about partner teams, asked again of every partner the draws
+// bring back: each team's answer is kept until Forget. It holds while only
+// the value sorts touch the teams' lists: the answer reads the players' values,
+// positions and health, which nothing here changes, and the skipped question's
+// own sort would find its list still sorted and leave it as it is. The
+// question must draw no random numbers. A proposal's fillers reorder and
+// rebuild lists, and filing one reloads teams: Forget before them.
+template <typename Question>
+class PartnerAnswers {
+public:
+    explicit PartnerAnswers(Question question) : question_(question) {}
+
+    bool operator()(CTeam& team) {
+        for (const Answer& a : answers_)
+            if (a.team == &team) return a.yes;
+        const bool yes = question_(team);
+        if (answers_.empty()) answers_.reserve(kTeamsReserved);
+        answers_.push_back({&team, yes});
+        return yes;
+    }
+    void Forget() { answers_.clear(); }
+
+private:
+    struct Answer {
+        const CTeam* team;
+        bool yes;
+    };
+    static constexpr std::size_t kTeamsReserved = 32;
+    Question question_;
+    std::vector<Answer> answers_;
+};
 
 // The depth test rebuilds the team's list and leaves it empty; the searches
 // go on with the team's list, so it is built again.
@@ -284,14 +318,17 @@ bool ProposeSurplusSwapTrade(CLeagueTeamSet& set) {
             if (!HasSurplusAt(j, p)) continue;
             CPlayer* q = PickSparePlayerAt(j, p);
             if (!q || q->Value <= 300 || q->Age <= 24 || !IsFree(q)) continue;
+            // q plays a field position (j), so the question draws nothing.
+            PartnerAnswers wantsQ([q](CTeam& s) { return TeamWantsPlayer(q, s); });
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
-                if (&s == &p || !TeamWantsPlayer(q, s)) continue;
+                if (&s == &p || !wantsQ(s)) continue;
                 for (int l = POS_CATCHER; l <= POS_RIGHT_FIELD; ++l) {
                     if (l == j || !HasSurplusAt(l, s)) continue;
                     CPlayer* sp = PickSparePlayerAt(l, s);
                     if (!PartnerChance(s, 3)) continue;
                     if (!sp || !TeamWantsPlayer(sp, p) || !AreComparablePlayers(q, sp) || !IsFree(sp)) continue;
+                    wantsQ.Forget();
                     auto proposal = NewProposal(p, s, *q, *sp);
                     if (q->Value + 5 < sp->Value) proposal->Offered[1] = PickFillerPlayer(p, s, *proposal);
                     if (sp->Value + 5 < q->Value) proposal->Requested[1] = PickFillerPlayer(s, p, *proposal);
@@ -341,9 +378,10 @@ bool ProposeStarSwapTrade(CLeagueTeamSet& set) {
             const CPlayer* replacement = PickSparePlayerAt(j, p);
             const bool replaced = replacement && replacement->Value > 280 && replacement->PotentialValue > 300;
             if (!replaced && (j != POS_SP || IsTeamWeakAt(POS_SP, p))) continue;
+            PartnerAnswers clearlyWeakAtJ([j](CTeam& s) { return IsTeamClearlyWeakAt(j, s); });
             for (int t = 0; t < 80; ++t) {
                 CTeam& s = RandomTeam(set);
-                if (&s == &p || !IsTeamClearlyWeakAt(j, s)) continue;
+                if (&s == &p || !clearlyWeakAtJ(s)) continue;
                 for (int l = POS_CATCHER; l <= POS_SP; ++l) {
                     if (l == j || !IsTeamClearlyWeakAt(l, p) || !HasSurplusAt(l, s)) continue;
                     CPlayer* p2 = FindBestHealthyPlayerAt(l, s);
@@ -353,6 +391,7 @@ bool ProposeStarSwapTrade(CLeagueTeamSet& set) {
                         !TeamWantsPlayer(p2, p) || !AreComparablePlayers(q, p2) || !IsFree(p2))
                         continue;
                     if (!p3 || p3->Value <= 260 || p3->PotentialValue <= 280) continue;
+                    clearlyWeakAtJ.Forget();
                     auto proposal = NewProposal(p, s, *q, *p2);
                     if ((proposal->Offered[1] = PickFillerPlayer(p, s, *proposal)) != 0)
                         proposal->Offered[2] = PickFillerPlayer(p, s, *proposal);
@@ -412,9 +451,10 @@ bool ProposePitcherTrade(CLeagueTeamSet& set) {
         for (int j : {POS_SP, POS_MR, POS_CL}) {
             if (!IsTeamWeakAt(j, p)) continue;
             const int surplusAbove = j == POS_SP ? 6 : j == POS_MR ? 5 : 1;
+            PartnerAnswers weakAtJ([j](CTeam& s) { return IsTeamWeakAt(j, s); });
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
-                if (&s == &p || IsTeamWeakAt(j, s) || CountPlayersAt(j, s) <= surplusAbove) continue;
+                if (&s == &p || weakAtJ(s) || CountPlayersAt(j, s) <= surplusAbove) continue;
                 CPlayer* r = PickSparePlayerAt(j, s);
                 if (!TeamWantsPlayer(r, p)) continue;
                 for (int l = POS_CATCHER; l <= POS_RIGHT_FIELD; ++l) {
@@ -425,6 +465,7 @@ bool ProposePitcherTrade(CLeagueTeamSet& set) {
                     if (!sp || !TeamWantsPlayer(sp, s) || (j != POS_MR && !AreComparablePlayers(sp, r)) ||
                         sp->Age <= 24 || !IsFree(sp) || !IsFree(r))
                         continue;
+                    weakAtJ.Forget();
                     auto proposal = NewProposal(p, s, *sp, *r);
                     proposal->Requested[0] = 0;  // the pitcher joins after the offered fillers
                     if (j == POS_SP) proposal->Offered[1] = PickProspectFiller(0, p, s, *proposal);

@@ -211,6 +211,22 @@ TEST_F(DepthChartTest, TooFewPlayersLeaveRowsOpenAndTheLineupFails) {
     EXPECT_EQ(team_.Lineups[DEPTH_VS_RHP].Spots[0].PlayerId, 77);
 }
 
+TEST_F(DepthChartTest, APlayerListedTwiceStartsOnceAndIsNoUtilityPlayer) {
+    auto starters = AddStarters();
+    CPlayer& backupCatcher = NewBatter(POS_CATCHER, 300);
+    PutOnActive(backupCatcher);
+    team_.BuildActiveList();
+    team_.Players.Add(starters[POS_CATCHER]);
+
+    team_.GenerateAutoDepthChart(false);
+
+    for (int variant = 0; variant < kDepthChartCount; ++variant) {
+        EXPECT_EQ(StarterAt(team_, variant, POS_CATCHER), starters[POS_CATCHER]->PlayerId);
+        EXPECT_EQ(Entry(team_, variant, POS_CATCHER, 2).PlayerId, backupCatcher.PlayerId) << "variant " << variant;
+    }
+    team_.Players.SetSize(0);
+}
+
 TEST_F(DepthChartTest, AnEmptyListLeavesTheChartsAlone) {
     team_.DepthCharts[DEPTH_VS_LHP].Positions[POS_CATCHER][0].PlayerId = 42;
     team_.GenerateAutoDepthChart(true);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "TeamFixture.h"
 
@@ -109,5 +112,61 @@ TEST_F(AutoLineupsTest, AStarterMissingFromTheListOrNamedTwiceKeepsTheStoredLine
     EXPECT_TRUE(team_.Players.IsEmpty());
     EXPECT_TRUE(team_.WorkList.IsEmpty());
 }
+
+// The four lineups made together compute each starter's matchup line once
+// per pitcher's hand; they must come out as four lineups made one by one,
+// also when the first lineup of a hand fails part-way.
+class LineupsTogetherTest : public TeamFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    struct Result {
+        std::vector<std::pair<int, int>> spots;  // player id, position
+        std::vector<SplitBattingLine> lines;     // of every active player
+    };
+    std::vector<CPlayer*> Active() const {
+        std::vector<CPlayer*> players;
+        for (int id : IdsIn(kActiveSlots)) players.push_back(g_Players.GetAt(id - 1));
+        return players;
+    }
+    Result Take() const {
+        Result r;
+        for (const CLineup& lineup : team_.Lineups)
+            for (const CLineupSpot& spot : lineup.Spots) r.spots.emplace_back(spot.PlayerId, spot.Position);
+        for (const CPlayer* p : Active()) r.lines.push_back(p->SplitBatting);
+        return r;
+    }
+    void ForgetSplitLines() {
+        for (CPlayer* p : Active()) p->SplitBatting = SplitBattingLine{};
+    }
+};
+
+TEST_P(LineupsTogetherTest, MatchLineupsMadeOneByOne) {
+    AddStandardActiveRoster();
+    int n = 0;
+    for (CPlayer* p : Active()) {
+        ++n;
+        p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
+        p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
+        p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
+        p->BattingRatesVsRight.HomeRuns = static_cast<std::uint8_t>(5 + n % 7);
+    }
+    team_.GenerateAutoDepthChart(true);
+    if (GetParam()) team_.DepthCharts[DEPTH_VS_LHP_DH].Positions[POS_DESIGNATED_HITTER][0].PlayerId = 0;
+
+    team_.GenerateAutoLineups(true);
+    const Result together = Take();
+    ForgetSplitLines();
+    team_.GenerateAutoLineup(true, true, true);
+    team_.GenerateAutoLineup(true, false, true);
+    team_.GenerateAutoLineup(false, true, true);
+    team_.GenerateAutoLineup(false, false, true);
+    const Result oneByOne = Take();
+
+    EXPECT_EQ(together.spots, oneByOne.spots);
+    ASSERT_EQ(together.lines.size(), oneByOne.lines.size());
+    for (std::size_t i = 0; i < together.lines.size(); ++i)
+        EXPECT_EQ(std::memcmp(&together.lines[i], &oneByOne.lines[i], sizeof(SplitBattingLine)), 0) << "player " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLineupFails, LineupsTogetherTest, ::testing::Bool());
 
 } // namespace
