@@ -20,8 +20,8 @@
 
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
+#include "game/farm/FarmMatchups.h"
 #include "records/ItemArray.h"
-#include "records/MatchupRatesMemo.h"
 
 class CPlayer;
 class CTeam;
@@ -283,6 +283,6 @@ private:
     int nextFillInId_ = kFirstFillInId;
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
-    // Skips recomputing a matchup whose player and arguments are unchanged.
-    CMatchupRatesMemo matchupMemo_;
+    // Each player's matchup lines, computed once per side and game.
+    CFarmMatchups matchups_;
 };
