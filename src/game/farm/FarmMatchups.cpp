@@ -18,17 +18,35 @@ bool SameAsFresh(const CPlayer& player, bool vsLeft) {
 #endif
 } // namespace
 
+CFarmMatchups::SSlot& CFarmMatchups::SlotOf(std::uintptr_t key) {
+    const std::size_t mask = slots_.size() - 1;
+    // Fibonacci hashing spreads the aligned addresses over the table.
+    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
+    return slots_[at];
+}
+
+void CFarmMatchups::Grow() {
+    std::vector<SSlot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const SSlot& slot : old)
+        if (slot.key != 0) SlotOf(slot.key) = slot;
+}
+
 void CFarmMatchups::Compute(CPlayer& player, bool vsLeft) {
     // CPlayer is far more than 2-aligned, so the low bit is free for the side.
     const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(&player) | (vsLeft ? 1u : 0u);
-    for (std::size_t at = 0; at < keys_.size(); ++at) {
-        if (keys_[at] != key) continue;
-        player.SplitBatting = lines_[at].batting;
-        player.SplitPitching = lines_[at].pitching;
+    SSlot& slot = SlotOf(key);
+    if (slot.key == key) {
+        const SLines& lines = lines_[slot.index];
+        player.SplitBatting = lines.batting;
+        player.SplitPitching = lines.pitching;
         assert(SameAsFresh(player, vsLeft));
         return;
     }
     ComputeMatchupRates(player, vsLeft ? 1 : 0, 0, nullptr);
-    keys_.push_back(key);
+    slot.key = key;
+    slot.index = static_cast<std::uint32_t>(lines_.size());
     lines_.push_back(SLines{player.SplitBatting, player.SplitPitching});
+    if (lines_.size() * 2 > slots_.size()) Grow();
 }

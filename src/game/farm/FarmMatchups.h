@@ -5,8 +5,8 @@
 // writes any of those; so a player's scratch lines against one side are the
 // same at every matchup of the game. They are computed at his first matchup
 // against that side and copied back at the later ones: the bytes a fresh
-// computation would write. Looking a player up scans one small array of
-// pointers (a game meets a few dozen players).
+// computation would write. A player is found through a small open-addressed
+// table of addresses (a game meets a few dozen players).
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +25,14 @@ private:
         SplitBattingLine batting;
         SplitPitchingLine pitching;
     };
-    std::vector<std::uintptr_t> keys_;  // player address | vsLeft, parallel to lines_
+    struct SSlot {
+        std::uintptr_t key = 0;  // player address | vsLeft; 0 for a free slot
+        std::uint32_t index = 0; // into lines_
+    };
+    // The slot holding the key, or the free slot where it belongs.
+    SSlot& SlotOf(std::uintptr_t key);
+    void Grow();
+
+    std::vector<SSlot> slots_ = std::vector<SSlot>(256);  // a power of two, at most half full
     std::vector<SLines> lines_;
 };
