@@ -241,7 +241,10 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         CTeam& team = *Teams[side];
         for (CPlayer* p : PitchersUsed[side])
             p->PitchesToday = static_cast<std::uint8_t>(std::min<int>(p->PitchesThrown, 255));
-        for (int i = 0; i < team.Players.GetSize(); ++i) {
+        // The real players lead the list; the temporary ones follow them and
+        // are thrown away (or made afresh before their storage is used again)
+        // below, so only the real ones are put back.
+        for (int i = 0; i < RealPlayers[side]; ++i) {
             CPlayer* p = team.Players[i];
             if (p->GameStatus < GAMESTATUS_TIRED) p->GameStatus = GAMESTATUS_AVAILABLE;
             if (p->PlayingHurt) p->GameStatus = GAMESTATUS_DAY_TO_DAY;
@@ -249,7 +252,6 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         }
         PitchersUsed[side].clear();
         for (auto& spot : SpotHistory[side]) spot.clear();
-        // The real players lead the list; the temporary ones follow them.
         team.Players.SetSize(RealPlayers[side]);
         if (SavePlayersAtEnd && GameOver) team.SavePlayers();
         team.Players.RemoveAll();
