@@ -9,6 +9,7 @@
 #include "records/CountFields.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/PlayerRatings.h"
@@ -343,9 +344,22 @@ void GenerateFillInPlayer(int farmLevel, int code, int id, CPlayer& p) {
     p.IsRegular = 1;
     SplitRates(p);
     DrawInjuryRating(p);
-    ComputeDisplayRatings(p);
+    // The talent steps read the overall lines completed from the split
+    // ones; every display rating is computed once, after the handicap.
+    ComputeMatchupRates(p, 0, 0, nullptr);
     ComputeFiveStepRatings(p);
-    ApplyFillInLevelHandicap(p, farmLevel);
+    if (ScaleToFillInLevel(p, farmLevel)) {
+        ComputeDisplayRatings(p);
+        // Of the values computation only what is not zeroed below stays:
+        // a pitcher's scratch lines of the overall matchup and his ERA
+        // rating (a batter's scratch lines are already where it leaves them).
+        if (p.IsPitcher) {
+            ComputeMatchupRates(p, 1, 1, nullptr);
+            RateSplitEra(p);
+        }
+    } else {
+        ComputeDisplayRatings(p);
+    }
     // The twelve value fields: a fill-in ranks below every real player.
     for (std::uint16_t* value : {&p.Value, &p.ValueVsLeft, &p.ValueVsRight, &p.BattingValue, &p.BattingValueVsLeft,
                                  &p.BattingValueVsRight, &p.BaserunningValue, &p.PotentialValue, &p.ValuePlusPotential,

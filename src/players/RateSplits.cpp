@@ -193,12 +193,17 @@ void ApplyRookieHandicap(CPlayer& p) {
         ApplyHandicap(p, {{0.5}, {0.5}, {0.6}, {0.35}, {0.5}, {1.3}});
 }
 
-void ApplyFillInLevelHandicap(CPlayer& p, int farmLevel) {
+bool ScaleToFillInLevel(CPlayer& p, int farmLevel) {
     static constexpr double kBatter[] = {1.9, 1.5, 1.1};
     static constexpr double kPitcher[] = {0.65, 0.85, 1.05};
-    if (farmLevel < 1 || farmLevel > 3) return;
+    if (farmLevel < 1 || farmLevel > 3) return false;
     const double f = p.IsPitcher ? kPitcher[farmLevel - 1] : kBatter[farmLevel - 1];
     ApplyHandicap(p, LevelHandicap(p.IsPitcher != 0, f));
+    return true;
+}
+
+void ApplyFillInLevelHandicap(CPlayer& p, int farmLevel) {
+    if (!ScaleToFillInLevel(p, farmLevel)) return;
     ComputeDisplayRatings(p);
     ComputePlayerValues(p);
 }

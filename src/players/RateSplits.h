@@ -19,6 +19,9 @@ void ApplyRookieHandicap(CPlayer& player);
 // A temporary fill-in of a farm level (1 AAA, 2 AA, 3 A); recomputes the
 // display ratings and values itself.
 void ApplyFillInLevelHandicap(CPlayer& player, int farmLevel);
+// The same handicap alone, without the recomputation; false (and nothing
+// changed) for a level outside 1..3.
+bool ScaleToFillInLevel(CPlayer& player, int farmLevel);
 
 // Roster levels of the farm system as the roster code numbers them.
 inline constexpr int kRosterLevelAAA = 2;

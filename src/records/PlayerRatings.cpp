@@ -194,9 +194,14 @@ void ComputeBatterValues(CPlayer& p) {
         {1, 0, p.BattingValueVsLeft, p.ValueVsLeft, p.AdjustedValueVsLeft},
         {0, 0, p.BattingValueVsRight, p.ValueVsRight, p.AdjustedValueVsRight},
     };
+    // As in ComputeDisplayRatings: one completion, then each side's rate line
+    // (a batter's scratch line for a side is a copy of it); the scratch lines
+    // end as the last side (against right-handers) leaves them.
+    ComputeMatchupRates(p, 0, 0, nullptr);
     for (const Side& side : sides) {
-        ComputeMatchupRates(p, side.vsLeft, side.overall, nullptr);
-        int v = BattingValueOf(p.SplitBatting);
+        const SplitBattingLine& line = side.overall ? p.BattingRates : side.vsLeft ? p.BattingRatesVsLeft
+                                                                                 : p.BattingRatesVsRight;
+        int v = BattingValueOf(line);
         StoreCount(side.battingValue, v);
         v += weights.rangeWeight * rangeAtPosition;
         v += 2 * p.Speed + 2 * p.StealingAbility;
@@ -230,15 +235,17 @@ int PitcherValueFromEra(double era, int walksRating, int strikeoutsRating) {
 }
 
 void ComputeDisplayRatings(CPlayer& p) {
-    ComputeMatchupRates(p, 1, 0, nullptr);
-    RateBatting(p.SplitBatting, p.BattingRatingsVsLeft);
+    // One completion serves every side: without a park, the completion of
+    // the rate lines does not depend on the side asked for (and a second run
+    // rewrites the same bytes), and the batting scratch line of a side is a
+    // plain copy of that side's rate line. The last side asked for (against
+    // right-handers) leaves the scratch lines as they always were.
     ComputeMatchupRates(p, 0, 0, nullptr);
-    RateBatting(p.SplitBatting, p.BattingRatingsVsRight);
+    RateBatting(p.BattingRatesVsLeft, p.BattingRatingsVsLeft);
+    RateBatting(p.BattingRatesVsRight, p.BattingRatingsVsRight);
     RateBatting(p.BattingRates, p.BattingRatings);
 
-    ComputeMatchupRates(p, 1, 0, nullptr);
     RatePitching(p.PitchingRatesVsLeft, p.PitchingRatingsVsLeft);
-    ComputeMatchupRates(p, 0, 0, nullptr);
     RatePitching(p.PitchingRatesVsRight, p.PitchingRatingsVsRight);
     RatePitching(p.PitchingRates, p.PitchingRatings);
 

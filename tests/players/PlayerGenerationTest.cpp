@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "players/PlayerGeneration.h"
 #include "players/RatingGenerators.h"
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
+#include "records/PlayerRatings.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/TempFolder.h"
@@ -290,6 +293,32 @@ TEST_F(PlayerGenerationTest, FillInPlayersAreNamelessWorthlessAndNeverSaved) {
     }
     EXPECT_FALSE(plat::FileExists(PlayersFilePath()));
     EXPECT_EQ(g_Players.GetSize(), 0);
+}
+
+// A fill-in's ratings are those his finished lines give: what a full
+// recomputation of the display ratings and values leaves once the values are
+// zeroed (a level outside 1..3 has no handicap and no values step).
+TEST_F(PlayerGenerationTest, FillInRatingsAreThoseOfHisFinishedLines) {
+    for (int level : {0, 1, 2, 3, 4})
+        for (int code : {2, 6, 9, 11, 12, 13}) {
+            SCOPED_TRACE("level " + std::to_string(level) + " code " + std::to_string(code));
+            plat::SeedRandom(static_cast<std::uint32_t>(100 * level + code));
+            CPlayer p;
+            GenerateFillInPlayer(level, code, 777, p);
+            CPlayer q = p;
+            ComputeDisplayRatings(q);
+            if (level >= 1 && level <= 3) {
+                ComputePlayerValues(q);
+                for (std::uint16_t* value :
+                     {&q.Value, &q.ValueVsLeft, &q.ValueVsRight, &q.BattingValue, &q.BattingValueVsLeft,
+                      &q.BattingValueVsRight, &q.BaserunningValue, &q.PotentialValue, &q.ValuePlusPotential,
+                      &q.AdjustedValue, &q.AdjustedValueVsRight, &q.AdjustedValueVsLeft})
+                    *value = 0;
+            }
+            EXPECT_EQ(std::memcmp(&p.Body(), &q.Body(), sizeof(PlayerRecord)), 0);
+            EXPECT_EQ(std::memcmp(&p.SplitBatting, &q.SplitBatting, sizeof p.SplitBatting), 0);
+            EXPECT_EQ(std::memcmp(&p.SplitPitching, &q.SplitPitching, sizeof p.SplitPitching), 0);
+        }
 }
 
 TEST_F(PlayerGenerationTest, AGivenSeedGivesTheSamePlayers) {

@@ -154,9 +154,9 @@ int CMinorLeagueGame::DrawPlateAppearanceOutcome() {
     CPlayer& pitcher = *CurrentPitcher;
     batter.ResponsiblePitcher = &pitcher;
 
-    matchupMemo_.Compute(batter, pitcher.Throws == 'L', 0, nullptr);
+    matchups_.Compute(batter, pitcher.Throws == 'L');
     const bool batsLeft = batter.Bats == 'L' || (batter.Bats == 'S' && pitcher.Throws == 'R');
-    matchupMemo_.Compute(pitcher, batsLeft ? 1 : 0, 0, nullptr);
+    matchups_.Compute(pitcher, batsLeft);
     BatsFromRight = !batsLeft;
 
     double b = batter.SplitBatting.Average;

@@ -163,7 +163,7 @@ CPlayer* CMinorLeagueGame::ChooseForPosition(int side, int position) {
         const CPlayer& opposing = *Teams[1 - side]->GameFielders[POS_PITCHER];
         const CDepthChart& chart = team.DepthCharts[opposing.Throws == 'L' ? DEPTH_VS_LHP_DH : DEPTH_VS_RHP_DH];
         for (int e = 2; e < kDepthChartEntries; ++e) {
-            CPlayer* p = team.FindPlayer(chart.Positions[position][e].PlayerId);
+            CPlayer* p = FindInSquad(side, chart.Positions[position][e].PlayerId);
             if (p && p->GameStatus == GAMESTATUS_AVAILABLE && !IsInGameLineup(p->PlayerId, team)) return p;
         }
     }
@@ -191,7 +191,7 @@ CPlayer* CMinorLeagueGame::DepthChartChoice(int side, int position) {
     if (position >= 0 && position < kDepthChartPositions) {
         const CDepthChart& chart = team.DepthCharts[opposing && opposing->Throws == 'L' ? DEPTH_VS_LHP_DH : DEPTH_VS_RHP_DH];
         for (int e = 2; e < kDepthChartEntries; ++e) {
-            CPlayer* p = team.FindPlayer(chart.Positions[position][e].PlayerId);
+            CPlayer* p = FindInSquad(side, chart.Positions[position][e].PlayerId);
             if (p && p->GameStatus == GAMESTATUS_AVAILABLE) return p;
         }
     }
@@ -279,10 +279,10 @@ bool CMinorLeagueGame::FindMatchupReliever(int side) {
     };
     std::vector<CPlayer*> list;
     for (std::uint16_t id : team.SetupRelievers)
-        if (CPlayer* p = team.FindPlayer(id); eligible(p)) list.push_back(p);
+        if (CPlayer* p = FindInSquad(side, id); eligible(p)) list.push_back(p);
     if (list.empty())
         for (std::uint16_t id : team.MiddleRelievers)
-            if (CPlayer* p = team.FindPlayer(id); eligible(p)) list.push_back(p);
+            if (CPlayer* p = FindInSquad(side, id); eligible(p)) list.push_back(p);
     if (list.empty())
         for (CPlayer* p : ListOf(team))
             if (eligible(p)) list.push_back(p);
@@ -335,7 +335,7 @@ std::vector<CPlayer*> CMinorLeagueGame::BuildReliefCandidates(int side, int role
         list.clear();
         auto addAll = [&](const auto& ids) {
             for (std::uint16_t id : ids)
-                if (CPlayer* p = id ? team.FindPlayer(id) : nullptr) list.push_back(p);
+                if (CPlayer* p = id ? FindInSquad(side, id) : nullptr) list.push_back(p);
         };
         if (r == RELIEF_MOPUP) addAll(team.MopupRelievers);
         if (r == RELIEF_MIDDLE) {

@@ -152,7 +152,7 @@ bool CMinorLeagueGame::PlayHitAndRun() {
 bool CMinorLeagueGame::PlayLooseBall(int kind) {
     if (AreBasesEmpty()) return false;
     CPlayer& pitcher = *CurrentPitcher;
-    matchupMemo_.Compute(pitcher, 1, 0, nullptr);
+    matchups_.Compute(pitcher, true);
     const SplitPitchingLine& line = pitcher.SplitPitching;
     bool happens = false;
     if (kind == 0) {

@@ -145,7 +145,34 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
         StealTendency[side] = BuntTendency[side] = HookTendency[side] = 0;
         PitchAroundTendency[side] = IntentionalWalkTendency[side] = 0;
         HitAndRunTendency[side] = HitAndRunFrequency(team.Tendencies[TENDENCY_HIT_AND_RUN]);
+        IndexSquad(side);
     }
+}
+
+void CMinorLeagueGame::IndexSquad(int side) {
+    const CTeam& team = *Teams[side];
+    SSquadIndex& index = squad_[side];
+    index.usable = false;
+    index.ids.clear();
+    index.players.clear();
+    for (int i = 0; i < team.Players.GetSize(); ++i) {
+        CPlayer* player = team.Players.GetAt(i);
+        if (!player) continue;
+        const int id = player->PlayerId;
+        if (std::find(index.ids.begin(), index.ids.end(), id) != index.ids.end()) return;
+        index.ids.push_back(id);
+        index.players.push_back(player);
+    }
+    index.usable = true;
+}
+
+CPlayer* CMinorLeagueGame::FindInSquad(int side, int playerId) const {
+    const SSquadIndex& index = squad_[side];
+    if (!index.usable) return Teams[side]->FindPlayer(playerId);
+    const std::size_t count = index.ids.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (index.ids[i] == playerId) return index.players[i];
+    return nullptr;
 }
 
 void CMinorLeagueGame::AddFillIn(CTeam& team, int code) {
@@ -164,17 +191,17 @@ void CMinorLeagueGame::SetUpSide(int side) {
     for (int slot = 0; slot < 9; ++slot) {
         team.GameLineup[slot] = team.Lineups[kind].Spots[slot];
         // A stored id that is not in the squad is an empty slot.
-        if (team.GameLineup[slot].PlayerId != 0 && !team.FindPlayer(team.GameLineup[slot].PlayerId))
+        if (team.GameLineup[slot].PlayerId != 0 && !FindInSquad(side, team.GameLineup[slot].PlayerId))
             team.GameLineup[slot] = CLineupSpot{};
     }
     // Depth-chart starts: the utility men of the chart may take a start.
     const CDepthChart& chart = team.DepthCharts[kind];
     for (CLineupSpot& spot : team.GameLineup) {
         if (spot.PlayerId == 0 || spot.Position >= kDepthChartPositions) continue;
-        const CPlayer* holder = team.FindPlayer(spot.PlayerId);
+        const CPlayer* holder = FindInSquad(side, spot.PlayerId);
         for (int e = 2; e < kDepthChartEntries; ++e) {
             const CDepthChartEntry& entry = chart.Positions[spot.Position][e];
-            if (entry.PlayerId == 0 || !team.FindPlayer(entry.PlayerId)) continue;
+            if (entry.PlayerId == 0 || !FindInSquad(side, entry.PlayerId)) continue;
             const bool starts = RandomInt(100) + 1 <= entry.StartPct || (holder && holder->PlayingHurt && CoinFlip());
             if (starts && !IsInGameLineup(entry.PlayerId, team)) {
                 spot.PlayerId = entry.PlayerId;
@@ -184,7 +211,7 @@ void CMinorLeagueGame::SetUpSide(int side) {
     }
     FillLineup(side);
     for (const CLineupSpot& spot : team.GameLineup) {
-        CPlayer* p = team.FindPlayer(spot.PlayerId);
+        CPlayer* p = FindInSquad(side, spot.PlayerId);
         if (p && spot.Position >= POS_CATCHER && spot.Position <= POS_DH) {
             team.GameFielders[spot.Position] = p;
             p->GamePosition = spot.Position;
@@ -214,7 +241,10 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         CTeam& team = *Teams[side];
         for (CPlayer* p : PitchersUsed[side])
             p->PitchesToday = static_cast<std::uint8_t>(std::min<int>(p->PitchesThrown, 255));
-        for (int i = 0; i < team.Players.GetSize(); ++i) {
+        // The real players lead the list; the temporary ones follow them and
+        // are thrown away (or made afresh before their storage is used again)
+        // below, so only the real ones are put back.
+        for (int i = 0; i < RealPlayers[side]; ++i) {
             CPlayer* p = team.Players[i];
             if (p->GameStatus < GAMESTATUS_TIRED) p->GameStatus = GAMESTATUS_AVAILABLE;
             if (p->PlayingHurt) p->GameStatus = GAMESTATUS_DAY_TO_DAY;
@@ -222,7 +252,6 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         }
         PitchersUsed[side].clear();
         for (auto& spot : SpotHistory[side]) spot.clear();
-        // The real players lead the list; the temporary ones follow them.
         team.Players.SetSize(RealPlayers[side]);
         if (SavePlayersAtEnd && GameOver) team.SavePlayers();
         team.Players.RemoveAll();
@@ -237,7 +266,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
 CPlayer* CMinorLeagueGame::PlayerInSlot(int side, int slot) const {
     if (!Teams[side] || slot < 0 || slot > 8) return nullptr;
     const int id = Teams[side]->GameLineup[slot].PlayerId;
-    return id ? Teams[side]->FindPlayer(id) : nullptr;
+    return id ? FindInSquad(side, id) : nullptr;
 }
 
 CPlayer* CMinorLeagueGame::GetFielder(int position) const {

@@ -64,7 +64,7 @@ int CMinorLeagueGame::FindOpenPosition(int side) const {
 void CMinorLeagueGame::FillLineup(int side) {
     CTeam& team = *Teams[side];
     for (CLineupSpot& s : team.GameLineup) {
-        const CPlayer* p = s.PlayerId ? team.FindPlayer(s.PlayerId) : nullptr;
+        const CPlayer* p = s.PlayerId ? FindInSquad(side, s.PlayerId) : nullptr;
         if (!p || p->GameStatus == GAMESTATUS_INJURED) s = CLineupSpot{};
     }
     // A slot holding a position code that is no field position, or one that
@@ -190,7 +190,7 @@ CPlayer* CMinorLeagueGame::DefensiveReplacement(int side, int position) const {
     if (position < POS_CATCHER || position > POS_RIGHT_FIELD) return nullptr;
     const CTeam& team = *Teams[side];
     const int chart = UseDH ? DEPTH_VS_RHP_DH : DEPTH_VS_RHP;
-    CPlayer* p = team.FindPlayer(team.DepthCharts[chart].Positions[position][1].PlayerId);
+    CPlayer* p = FindInSquad(side, team.DepthCharts[chart].Positions[position][1].PlayerId);
     return p && p->GameStatus == GAMESTATUS_AVAILABLE ? p : nullptr;
 }
 

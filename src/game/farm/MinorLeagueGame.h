@@ -20,8 +20,8 @@
 
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
+#include "game/farm/FarmMatchups.h"
 #include "records/ItemArray.h"
-#include "records/MatchupRatesMemo.h"
 
 class CPlayer;
 class CTeam;
@@ -179,6 +179,9 @@ public:
     // is somehow empty); null for any other number.
     CPlayer* GetFielder(int position) const;
     CPlayer* PlayerInSlot(int side, int slot) const;
+    // The side's squad player with the id, or null: what the team's
+    // FindPlayer answers, from a table of the squad's ids.
+    CPlayer* FindInSquad(int side, int playerId) const;
     static int LineScoreRow(int inning) { return inning < kFarmLineScoreRows ? inning : kFarmLineScoreRows - 1; }
 
     // ---- Step loop and plate appearance (FarmLoop.cpp) ----
@@ -280,9 +283,20 @@ private:
     void SetUpTeams(int homeTeam, int awayTeam);
     void SetUpSide(int side);
     void AddFillIn(CTeam& team, int code);
+    void IndexSquad(int side);
     int nextFillInId_ = kFirstFillInId;
+    // The squads' ids beside their players, made once the squads are
+    // complete (no player joins or leaves a squad, nor changes his id, during
+    // the game). A squad holding an id twice is not indexed: the team's
+    // FindPlayer answers with the first in its list.
+    struct SSquadIndex {
+        bool usable = false;
+        std::vector<int> ids;
+        std::vector<CPlayer*> players;
+    };
+    SSquadIndex squad_[2];
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
-    // Skips recomputing a matchup whose player and arguments are unchanged.
-    CMatchupRatesMemo matchupMemo_;
+    // Each player's matchup lines, computed once per side and game.
+    CFarmMatchups matchups_;
 };

@@ -184,4 +184,30 @@ TEST_F(FarmSetupTest, ALevelOfThirtyKeepsThirtyAndUsesTheDesignatedHitter) {
     }
 }
 
+// The squad table answers as the team's own search does, for every id a game
+// can ask about, also when a level names one player twice (then the team
+// answers).
+TEST_F(FarmSetupTest, SquadLookupAnswersAsTheTeamDoes) {
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "a player named twice" : "every player once");
+        if (twice) {
+            CTeam t;
+            t.Load(2);
+            t.PlayerSlots[kLevelAASlots.First + 24] = t.PlayerSlots[kLevelAASlots.First];
+            t.Save(2);
+        }
+        auto game = NewFarmGame(MINOR_LEVEL_AA);
+        ASSERT_TRUE(game->IsPlayable);
+        for (int side : {0, 1}) {
+            const CTeam& team = *game->Teams[side];
+            std::vector<int> ids = {0, -1, 32767, kFirstFillInId + 60};
+            for (int id = 1; id <= g_Players.GetSize() + 1; ++id) ids.push_back(id);
+            for (int i = 0; i < team.Players.GetSize(); ++i) ids.push_back(team.Players[i]->PlayerId);
+            for (int id : ids) EXPECT_EQ(game->FindInSquad(side, id), team.FindPlayer(id)) << "side " << side << " id " << id;
+        }
+        game->Play();
+        EXPECT_TRUE(game->GameOver);
+    }
+}
+
 } // namespace
