@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -49,21 +50,8 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
-std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
-    int fd = -1;
-    if (flags & O_CREAT) {
-        // Opening a file that is there changes no folder entry (the logs are
-        // appended to many times a day): only a missing one is made under
-        // the watch of the folder's kept listing.
-        fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT) {
-            FolderChange change(path);
-            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-            change.Done();
-        }
-    } else {
-        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-    }
+// Only a regular file is kept open.
+std::FILE* AsWritableStream(int fd, const char* mode) {
     if (fd < 0) return nullptr;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -75,10 +63,35 @@ std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char*
     return f;
 }
 
+int OpenExistingNoFollow(const std::string& path, int flags) {
+    return ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+}
+
+std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
+    int fd = -1;
+    if (flags & O_CREAT) {
+        // Opening a file that is there changes no folder entry (the logs are
+        // appended to many times a day): only a missing one is made under
+        // the watch of the folder's kept listing.
+        fd = OpenExistingNoFollow(path, flags);
+        if (fd < 0 && errno == ENOENT) {
+            FolderChange change(path);
+            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+            change.Done();
+        }
+    } else {
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    return AsWritableStream(fd, mode);
+}
+
 // Opens for reading only a regular file (a FIFO or a device would block or
-// never end) of at most maxSize bytes.
-std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode) {
+// never end) of at most maxSize bytes. openFailed tells a failed open from a
+// file opened and refused.
+std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode,
+                              bool* openFailed = nullptr) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (openFailed) *openFailed = fd < 0;
     if (fd < 0) return nullptr;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
@@ -91,8 +104,137 @@ std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, con
     return f;
 }
 
+// The folder and the last component of a path whose folder ResolvePath looks
+// at alone when the path itself is missing; false for any other path.
+bool SplitLastComponent(const fs::path& given, std::string& folder, std::string& last) {
+    const fs::path name = given.filename();
+    if (name.empty() || name == "." || name == ".." || !given.has_parent_path() ||
+        given.parent_path() == given.root_path())
+        return false;
+    fs::path joined;
+    for (const auto& part : given.parent_path()) joined /= part;
+    folder = joined.string();
+    last = name.string();
+    return true;
+}
+
+// ResolvePath once the path as given is known not to be there.
+std::string ResolveMissingPath(const std::string& path) {
+    const fs::path given(path);
+    std::error_code ec;
+    std::string folder, last;
+    // A new file in a folder named exactly (a box score, a game log): one
+    // look at the folder instead of one at every component of its path.
+    if (SplitLastComponent(given, folder, last) && fs::exists(given.parent_path(), ec)) {
+        const std::string onDisk = FindEntryNoCase(folder, last);
+        return (fs::path(folder) / (onDisk.empty() ? last : onDisk)).string();
+    }
+    fs::path result = given.is_absolute() ? given.root_path() : fs::path();
+    bool matching = true;  // stop searching once a component is missing
+    for (const auto& part : given.relative_path()) {
+        const std::string name = part.string();
+        fs::path exact = result / part;
+        if (!matching || name == "." || name == ".." || fs::exists(exact, ec)) {
+            result = exact;
+            continue;
+        }
+        const std::string onDisk = FindEntryNoCase(result.empty() ? std::string(".") : result.string(), name);
+        if (!onDisk.empty()) {
+            result /= onDisk;
+        } else {
+            result = exact;
+            matching = false;
+        }
+    }
+    return result.string();
+}
+
+// Opening for writing costs the fewest system calls the usual cases allow,
+// with the very outcome of ResolvePath followed by OpenNoFollowUncounted:
+// - a file that is there as named (a news log appended to) is opened at once:
+//   ResolvePath keeps a path that exists;
+// - a file that is missing (a new box score) is made after one look at its
+//   folder, and no open that must fail is tried when the folder's kept
+//   listing says no spelling of the name is there;
+// - anything else (an error, a folder of another spelling) takes the general
+//   way from the start.
+// The resolved path is left in resolved.
+std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const char* mode, std::string& resolved) {
+    const auto general = [&] {
+        resolved = ResolvePath(path);
+        return OpenNoFollowUncounted(resolved, flags, mode);
+    };
+    if (path.empty()) return general();
+    std::string folder, last;
+    const bool split = (flags & O_CREAT) && SplitLastComponent(fs::path(path), folder, last);
+    bool triedAsNamed = false;
+    const auto openAsNamed = [&](int& fd) {
+        triedAsNamed = true;
+        fd = (flags & O_CREAT) ? OpenExistingNoFollow(path, flags)
+                               : ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+        return fd >= 0 || errno == ENOENT;  // false: take the general way
+    };
+    int fd = -1;
+    if (!(split && ProbablyMissing(folder, last))) {
+        if (!openAsNamed(fd)) return general();
+        if (fd >= 0) {
+            resolved = path;
+            return AsWritableStream(fd, mode);
+        }
+    }
+    // The path as named is missing (or, by the kept listing, most likely so).
+    if (!split) return general();
+    const std::optional<std::string> onDisk = LookUpEntryNoCase(folder, last);
+    if (!onDisk) return general();  // no such folder as named
+    if (!onDisk->empty()) {
+        // Some spelling is there: as named first, as ResolvePath would.
+        if (!triedAsNamed) {
+            if (!openAsNamed(fd)) return general();
+            if (fd >= 0) {
+                resolved = path;
+                return AsWritableStream(fd, mode);
+            }
+        }
+        resolved = (fs::path(folder) / *onDisk).string();
+        return OpenNoFollowUncounted(resolved, flags, mode);
+    }
+    // No spelling of the name in a listing just looked at: an open without
+    // O_CREAT would fail, so the file is made at once.
+    resolved = (fs::path(folder) / last).string();
+    FolderChange change(resolved, FolderChange::SJustLookedUp{});
+    fd = ::open(resolved.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        change.DoneEntryThere();
+    else
+        change.Done();
+    return AsWritableStream(fd, mode);
+}
+
 std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
-    return Counted(OpenNoFollowUncounted(path, flags, mode), path, true);
+    std::string resolved;
+    std::FILE* f = OpenForWritingUncounted(path, flags, mode, resolved);
+    return Counted(f, resolved, true);
+}
+
+// Reading opens the path as named first, as ResolvePath keeps a path that
+// exists; only a missing one is looked for in another spelling, and not
+// opened again when it has none.
+std::FILE* OpenForReadingUncounted(const std::string& path, std::int64_t maxSize, const char* mode,
+                                   std::string& resolved) {
+    if (!path.empty()) {
+        bool openFailed = false;
+        std::FILE* f = OpenRegularForRead(path, maxSize, mode, &openFailed);
+        if (!openFailed) {
+            resolved = path;
+            return f;
+        }
+        if (errno == ENOENT) {
+            resolved = ResolveMissingPath(path);
+            return resolved == path ? nullptr : OpenRegularForRead(resolved, maxSize, mode);
+        }
+    }
+    resolved = ResolvePath(path);
+    return OpenRegularForRead(resolved, maxSize, mode);
 }
 
 } // namespace
@@ -119,15 +261,16 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile RecordFile::OpenForRead(const std::string& path) {
-    return RecordFile(Counted(OpenRegularForRead(ResolvePath(path), INT64_MAX, "rb"), path, false));
+    std::string resolved;
+    return RecordFile(Counted(OpenForReadingUncounted(path, INT64_MAX, "rb", resolved), path, false));
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
-    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT, "r+b"));
+    return RecordFile(OpenNoFollow(path, O_RDWR | O_CREAT, "r+b"));
 }
 
 RecordFile RecordFile::OpenTruncated(const std::string& path) {
-    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT | O_TRUNC, "w+b"));
+    return RecordFile(OpenNoFollow(path, O_RDWR | O_CREAT | O_TRUNC, "w+b"));
 }
 
 bool RecordFile::Seek(std::int64_t offset) {
@@ -165,14 +308,17 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     std::string m;
     for (const char* p = mode; *p; ++p)
         if (*p != 't' && *p != 'b') m += *p;
-    const std::string resolved = ResolvePath(path);
-    if (m.empty() || m == "r") return TextFile(Counted(OpenRegularForRead(resolved, kMaxTextFileSize, "r"), resolved, false));
+    if (m.empty() || m == "r") {
+        std::string resolved;
+        std::FILE* f = OpenForReadingUncounted(path, kMaxTextFileSize, "r", resolved);
+        return TextFile(Counted(f, resolved, false));
+    }
     const bool update = m.find('+') != std::string::npos;
     int flags = update ? O_RDWR : O_WRONLY;
     if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;
     if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
     if (m[0] == 'r') flags = O_RDWR;
-    return TextFile(OpenNoFollow(resolved, flags, m.c_str()));
+    return TextFile(OpenNoFollow(path, flags, m.c_str()));
 }
 
 std::int64_t RegularFileSize(const std::string& path) {
@@ -208,36 +354,7 @@ std::string ResolvePath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;
     if (fs::exists(path, ec)) return path;
-
-    fs::path given(path);
-    // A new file in a folder named exactly (a box score, a game log): one
-    // look at the folder instead of one at every component of its path.
-    const fs::path last = given.filename();
-    if (!last.empty() && last != "." && last != ".." && given.has_parent_path() &&
-        given.parent_path() != given.root_path() && fs::exists(given.parent_path(), ec)) {
-        fs::path result;
-        for (const auto& part : given.parent_path()) result /= part;
-        const std::string onDisk = FindEntryNoCase(result.string(), last.string());
-        return (result / (onDisk.empty() ? last : fs::path(onDisk))).string();
-    }
-    fs::path result = given.is_absolute() ? given.root_path() : fs::path();
-    bool matching = true;  // stop searching once a component is missing
-    for (const auto& part : given.relative_path()) {
-        const std::string name = part.string();
-        fs::path exact = result / part;
-        if (!matching || name == "." || name == ".." || fs::exists(exact, ec)) {
-            result = exact;
-            continue;
-        }
-        const std::string onDisk = FindEntryNoCase(result.empty() ? std::string(".") : result.string(), name);
-        if (!onDisk.empty()) {
-            result /= onDisk;
-        } else {
-            result = exact;
-            matching = false;
-        }
-    }
-    return result.string();
+    return ResolveMissingPath(path);
 }
 
 bool FolderExists(const std::string& path) {
