@@ -149,6 +149,14 @@ std::string ResolveMissingPath(const std::string& path) {
     return result.string();
 }
 
+// The kept listing's guess whether the file a path names is still to be
+// made; the path is split at its last "/" only, as a guess may be.
+bool ProbablyMissingFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash != std::string::npos && slash > 0 &&
+           ProbablyMissing(path.substr(0, slash), path.substr(slash + 1));
+}
+
 // Opening for writing costs the fewest system calls the usual cases allow,
 // with the very outcome of ResolvePath followed by OpenNoFollowUncounted:
 // - a file that is there as named (a news log appended to) is opened at once:
@@ -165,8 +173,7 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
         return OpenNoFollowUncounted(resolved, flags, mode);
     };
     if (path.empty()) return general();
-    std::string folder, last;
-    const bool split = (flags & O_CREAT) && SplitLastComponent(fs::path(path), folder, last);
+    const bool mayCreate = (flags & O_CREAT) != 0;
     bool triedAsNamed = false;
     const auto openAsNamed = [&](int& fd) {
         triedAsNamed = true;
@@ -175,7 +182,7 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
         return fd >= 0 || errno == ENOENT;  // false: take the general way
     };
     int fd = -1;
-    if (!(split && ProbablyMissing(folder, last))) {
+    if (!(mayCreate && ProbablyMissingFile(path))) {
         if (!openAsNamed(fd)) return general();
         if (fd >= 0) {
             resolved = path;
@@ -183,7 +190,8 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
         }
     }
     // The path as named is missing (or, by the kept listing, most likely so).
-    if (!split) return general();
+    std::string folder, last;
+    if (!mayCreate || !SplitLastComponent(fs::path(path), folder, last)) return general();
     const std::optional<std::string> onDisk = LookUpEntryNoCase(folder, last);
     if (!onDisk) return general();  // no such folder as named
     if (!onDisk->empty()) {
