@@ -4,7 +4,9 @@
 #include <optional>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include <cerrno>
@@ -50,24 +52,21 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
-// Only a regular file is kept open.
-std::FILE* AsWritableStream(int fd, const char* mode) {
-    if (fd < 0) return nullptr;
-    struct stat info {};
+// Only a regular file is kept open: the descriptor, or -1 (closed).
+int KeptIfRegular(int fd, struct stat& info) {
+    if (fd < 0) return -1;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    std::FILE* f = ::fdopen(fd, mode);
-    if (!f) ::close(fd);
-    return f;
+    return fd;
 }
 
 int OpenExistingNoFollow(const std::string& path, int flags) {
     return ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
 }
 
-std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
+int OpenNoFollowUncounted(const std::string& path, int flags, struct stat& info) {
     int fd = -1;
     if (flags & O_CREAT) {
         // Opening a file that is there changes no folder entry (the logs are
@@ -82,7 +81,7 @@ std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char*
     } else {
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     }
-    return AsWritableStream(fd, mode);
+    return KeptIfRegular(fd, info);
 }
 
 // Opens for reading only a regular file (a FIFO or a device would block or
@@ -166,11 +165,11 @@ bool ProbablyMissingFile(const std::string& path) {
 //   listing says no spelling of the name is there;
 // - anything else (an error, a folder of another spelling) takes the general
 //   way from the start.
-// The resolved path is left in resolved.
-std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const char* mode, std::string& resolved) {
+// The resolved path is left in resolved, the file's status in info.
+int OpenForWritingUncounted(const std::string& path, int flags, std::string& resolved, struct stat& info) {
     const auto general = [&] {
         resolved = ResolvePath(path);
-        return OpenNoFollowUncounted(resolved, flags, mode);
+        return OpenNoFollowUncounted(resolved, flags, info);
     };
     if (path.empty()) return general();
     const bool mayCreate = (flags & O_CREAT) != 0;
@@ -186,7 +185,7 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
         if (!openAsNamed(fd)) return general();
         if (fd >= 0) {
             resolved = path;
-            return AsWritableStream(fd, mode);
+            return KeptIfRegular(fd, info);
         }
     }
     // The path as named is missing (or, by the kept listing, most likely so).
@@ -200,11 +199,11 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
             if (!openAsNamed(fd)) return general();
             if (fd >= 0) {
                 resolved = path;
-                return AsWritableStream(fd, mode);
+                return KeptIfRegular(fd, info);
             }
         }
         resolved = (fs::path(folder) / *onDisk).string();
-        return OpenNoFollowUncounted(resolved, flags, mode);
+        return OpenNoFollowUncounted(resolved, flags, info);
     }
     // No spelling of the name in a listing just looked at: an open without
     // O_CREAT would fail, so the file is made at once.
@@ -215,12 +214,16 @@ std::FILE* OpenForWritingUncounted(const std::string& path, int flags, const cha
         change.DoneEntryThere();
     else
         change.Done();
-    return AsWritableStream(fd, mode);
+    return KeptIfRegular(fd, info);
 }
 
 std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
     std::string resolved;
-    std::FILE* f = OpenForWritingUncounted(path, flags, mode, resolved);
+    struct stat info {};
+    const int fd = OpenForWritingUncounted(path, flags, resolved, info);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
     return Counted(f, resolved, true);
 }
 
@@ -327,6 +330,76 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
     if (m[0] == 'r') flags = O_RDWR;
     return TextFile(OpenNoFollow(path, flags, m.c_str()));
+}
+
+namespace {
+
+// A log file kept open for appending, and what it was when opened: the file
+// the path names is still this one while these agree.
+struct SHeldAppend {
+    int Fd = -1;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    mode_t Mode = 0;
+    uid_t Owner = 0;
+    gid_t Group = 0;
+
+    bool SameFile(const struct stat& now) const {
+        return now.st_dev == Device && now.st_ino == Inode && now.st_mode == Mode && now.st_uid == Owner &&
+               now.st_gid == Group;
+    }
+};
+
+// More are closed all together (each holds a descriptor).
+constexpr std::size_t kHeldAppendLimit = 256;
+std::unordered_map<std::string, SHeldAppend> g_HeldAppends;
+
+bool WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool AppendToTextFile(const std::string& path, std::string_view text) {
+    const auto held = g_HeldAppends.find(path);
+    if (held != g_HeldAppends.end()) {
+        // The path still names the file held, a regular file with the same
+        // rights (a link is seen as itself): opening it would give this file.
+        struct stat now {};
+        if (::lstat(path.c_str(), &now) == 0 && held->second.SameFile(now)) {
+            CountFileOpen(path, true);  // stands for the open it saves
+            WriteWhole(held->second.Fd, text);
+            return true;
+        }
+        ::close(held->second.Fd);
+        g_HeldAppends.erase(held);
+    }
+    std::string resolved;
+    struct stat info {};
+    const int fd = OpenForWritingUncounted(path, O_WRONLY | O_CREAT | O_APPEND, resolved, info);
+    if (fd < 0) return false;
+    CountFileOpen(resolved, true);
+    WriteWhole(fd, text);
+    // Only a file the path names exactly is held: its next append looks at
+    // just that path.
+    if (resolved != path) {
+        ::close(fd);
+        return true;
+    }
+    if (g_HeldAppends.size() >= kHeldAppendLimit) CloseHeldAppends();
+    g_HeldAppends[path] = SHeldAppend{fd, info.st_dev, info.st_ino, info.st_mode, info.st_uid, info.st_gid};
+    return true;
+}
+
+void CloseHeldAppends() {
+    for (const auto& [path, held] : g_HeldAppends) ::close(held.Fd);
+    g_HeldAppends.clear();
 }
 
 std::int64_t RegularFileSize(const std::string& path) {
