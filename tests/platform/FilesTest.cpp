@@ -99,13 +99,17 @@ TEST(AppendToTextFile, EachAppendReachesTheFileThePathNamesNow) {
         TempFolder dir;
         WriteWholeFile(dir.File("target.txt"), "T");
         int opens = 0;
-        plat::SetFileOpenTap([&](const std::string& path, bool forWriting) {
-            if (forWriting && path == dir.File("log.txt")) ++opens;
-        });
-        EXPECT_TRUE(plat::AppendToTextFile(dir.File("log.txt"), "a\n"));
+        const auto append = [&](const char* text) {
+            plat::SetFileOpenTap([&](const std::string& path, bool forWriting) {
+                if (forWriting && path == dir.File("log.txt")) ++opens;
+            });
+            const bool opened = plat::AppendToTextFile(dir.File("log.txt"), text);
+            plat::SetFileOpenTap({});
+            return opened;
+        };
+        EXPECT_TRUE(append("a\n"));
         c.Between(dir);
-        EXPECT_EQ(plat::AppendToTextFile(dir.File("log.txt"), "b\n"), c.SecondOpens);
-        plat::SetFileOpenTap({});
+        EXPECT_EQ(append("b\n"), c.SecondOpens);
         EXPECT_EQ(opens, c.SecondOpens ? 2 : 1);  // each append counts as an open
         if (c.Log) {
             EXPECT_EQ(ReadWholeFile(dir.File("log.txt")), c.Log);
