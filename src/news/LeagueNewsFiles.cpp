@@ -19,30 +19,22 @@ constexpr const char* kTodayNews = "today.txt";
 constexpr const char* kInjuryNews = "linj.txt";
 constexpr const char* kTransactions = "ltrans.txt";
 
-plat::TextFile OpenNewsFile(const char* name, const char* mode) {
-    return plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, name), mode);
-}
-
-void WriteLine(std::FILE* file, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fputc('\n', file);
-}
+std::string NewsFilePath(const char* name) { return LeagueSubPath(fname::kNewsFolder, name); }
 
 // Opens a day block first when the day differs from the marker; the marker
 // moves to the new day even when the file cannot be opened. Returns whether
-// the item was written.
+// the item was written. The block and the item go out in one append.
 template <typename OnNewDay>
 bool AppendDatedItem(const CLeague& league, const char* name, std::int32_t& marker, const std::string& item,
                      OnNewDay onNewDay) {
-    plat::TextFile file = OpenNewsFile(name, "a");
+    std::string text;
     if (marker != league.CurrentDay) {
         marker = league.CurrentDay;
-        WriteNewsDayHeader(file.get(), league);
+        text = NewsDayHeader(league);
         onNewDay();
     }
-    if (!file) return false;
-    WriteLine(file.get(), item);
-    return true;
+    text.append(item).push_back('\n');
+    return plat::AppendToTextFile(NewsFilePath(name), text);
 }
 
 } // namespace
@@ -64,16 +56,15 @@ void CLeague::AppendTransaction(const std::string& line) {
     AppendDatedItem(*this, kTransactions, LastTransactionDay, line, [] {});
 }
 
-void CLeague::ClearTodayNews() { OpenNewsFile(kTodayNews, "w"); }
+void CLeague::ClearTodayNews() { plat::OpenTextFile(NewsFilePath(kTodayNews), "w"); }
 
 // The ticker shows plain sentences: the style digit and the blanks after
 // it are dropped.
 void CLeague::AppendTodayNews(const std::string& text) {
-    plat::TextFile file = OpenNewsFile(kTodayNews, "a");
-    if (!file) return;
     std::string shown = text;
     if (!shown.empty()) shown.erase(0, 1);
     const std::size_t start = shown.find_first_not_of(' ');
     shown.erase(0, start == std::string::npos ? shown.size() : start);
-    WriteLine(file.get(), shown);
+    shown.push_back('\n');
+    plat::AppendToTextFile(NewsFilePath(kTodayNews), shown);
 }

@@ -8,9 +8,5 @@ std::string NewsDayHeading(const CLeague& league) {
            std::to_string(league.Day) + "/" + std::to_string(league.Year) + " :";
 }
 
-void WriteNewsDayHeader(std::FILE* file, const CLeague& league) {
-    if (!file) return;
-    std::fputs("~\n\n", file);
-    std::fputs(NewsDayHeading(league).c_str(), file);
-    std::fputc('\n', file);
-}
+std::string NewsDayHeader(const CLeague& league) { return "~\n\n" + NewsDayHeading(league) + "\n"; }
+

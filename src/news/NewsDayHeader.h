@@ -1,13 +1,11 @@
 #pragma once
 // The block that opens a new league day in a dated news log (the league's
 // and each team's): a rule, an empty line and the dated heading.
-#include <cstdio>
 #include <string>
 
 #include "records/League.h"
 
 // "6 " + weekday + " " + month/day/year + " :" for the league's current date.
 std::string NewsDayHeading(const CLeague& league = g_League);
-// Writes "~", an empty line and the heading, each ended by a line break;
-// nothing without a file.
-void WriteNewsDayHeader(std::FILE* file, const CLeague& league = g_League);
+// "~", an empty line and the heading, each ended by a line break.
+std::string NewsDayHeader(const CLeague& league = g_League);

@@ -2,7 +2,6 @@
 // dated: the first item of a league day is preceded by a day header, kept
 // apart per log by the day field of the team object. The history log takes
 // its items plainly.
-#include <cstdio>
 #include <string>
 
 #include "news/NewsDayHeader.h"
@@ -14,26 +13,17 @@
 
 namespace {
 
-plat::TextFile OpenTeamLog(const CTeam& team, const char* logName) {
-    const std::string name = logName + std::to_string(team.TeamNumber) + ".txt";
-    return plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, name), "a");
-}
-
-void WriteItem(std::FILE* file, const std::string& item) {
-    std::fwrite(item.data(), 1, item.size(), file);
-    std::fputc('\n', file);
+std::string TeamLogPath(const CTeam& team, const char* logName) {
+    return LeagueSubPath(fname::kNewsFolder, logName + std::to_string(team.TeamNumber) + ".txt");
 }
 
 // A log that cannot be opened keeps its day field, so the header still
 // comes with the first item that does get written.
 void AppendDatedItem(const CTeam& team, const char* logName, std::int32_t& lastDay, const std::string& item) {
-    plat::TextFile file = OpenTeamLog(team, logName);
-    if (!file) return;
-    if (lastDay != g_League.CurrentDay) {
-        lastDay = g_League.CurrentDay;
-        WriteNewsDayHeader(file.get());
-    }
-    WriteItem(file.get(), item);
+    const bool newDay = lastDay != g_League.CurrentDay;
+    std::string text = newDay ? NewsDayHeader() : std::string();
+    text.append(item).push_back('\n');
+    if (plat::AppendToTextFile(TeamLogPath(team, logName), text) && newDay) lastDay = g_League.CurrentDay;
 }
 
 } // namespace
@@ -51,6 +41,5 @@ void CTeam::AppendTransaction(const std::string& line) {
 }
 
 void CTeam::AppendHistory(const std::string& line) {
-    plat::TextFile file = OpenTeamLog(*this, "this");
-    if (file) WriteItem(file.get(), line);
+    plat::AppendToTextFile(TeamLogPath(*this, "this"), line + "\n");
 }

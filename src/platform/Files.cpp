@@ -1,9 +1,12 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include <cerrno>
@@ -49,13 +52,27 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 
 // Opens for writing without following a symbolic link at the last component,
 // so that a link planted in a league folder cannot send writes elsewhere.
-std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char* mode) {
+// Only a regular file is kept open: the descriptor, or -1 (closed).
+int KeptIfRegular(int fd, struct stat& info) {
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int OpenExistingNoFollow(const std::string& path, int flags) {
+    return ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+}
+
+int OpenNoFollowUncounted(const std::string& path, int flags, struct stat& info) {
     int fd = -1;
     if (flags & O_CREAT) {
         // Opening a file that is there changes no folder entry (the logs are
         // appended to many times a day): only a missing one is made under
         // the watch of the folder's kept listing.
-        fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+        fd = OpenExistingNoFollow(path, flags);
         if (fd < 0 && errno == ENOENT) {
             FolderChange change(path);
             fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -64,21 +81,16 @@ std::FILE* OpenNoFollowUncounted(const std::string& path, int flags, const char*
     } else {
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     }
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, mode);
-    if (!f) ::close(fd);
-    return f;
+    return KeptIfRegular(fd, info);
 }
 
 // Opens for reading only a regular file (a FIFO or a device would block or
-// never end) of at most maxSize bytes.
-std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode) {
+// never end) of at most maxSize bytes. openFailed tells a failed open from a
+// file opened and refused.
+std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode,
+                              bool* openFailed = nullptr) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (openFailed) *openFailed = fd < 0;
     if (fd < 0) return nullptr;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
@@ -91,8 +103,149 @@ std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, con
     return f;
 }
 
+// The folder and the last component of a path whose folder ResolvePath looks
+// at alone when the path itself is missing; false for any other path.
+bool SplitLastComponent(const fs::path& given, std::string& folder, std::string& last) {
+    const fs::path name = given.filename();
+    if (name.empty() || name == "." || name == ".." || !given.has_parent_path() ||
+        given.parent_path() == given.root_path())
+        return false;
+    fs::path joined;
+    for (const auto& part : given.parent_path()) joined /= part;
+    folder = joined.string();
+    last = name.string();
+    return true;
+}
+
+// ResolvePath once the path as given is known not to be there.
+std::string ResolveMissingPath(const std::string& path) {
+    const fs::path given(path);
+    std::error_code ec;
+    std::string folder, last;
+    // A new file in a folder named exactly (a box score, a game log): one
+    // look at the folder instead of one at every component of its path.
+    if (SplitLastComponent(given, folder, last) && fs::exists(given.parent_path(), ec)) {
+        const std::string onDisk = FindEntryNoCase(folder, last);
+        return (fs::path(folder) / (onDisk.empty() ? last : onDisk)).string();
+    }
+    fs::path result = given.is_absolute() ? given.root_path() : fs::path();
+    bool matching = true;  // stop searching once a component is missing
+    for (const auto& part : given.relative_path()) {
+        const std::string name = part.string();
+        fs::path exact = result / part;
+        if (!matching || name == "." || name == ".." || fs::exists(exact, ec)) {
+            result = exact;
+            continue;
+        }
+        const std::string onDisk = FindEntryNoCase(result.empty() ? std::string(".") : result.string(), name);
+        if (!onDisk.empty()) {
+            result /= onDisk;
+        } else {
+            result = exact;
+            matching = false;
+        }
+    }
+    return result.string();
+}
+
+// The kept listing's guess whether the file a path names is still to be
+// made; the path is split at its last "/" only, as a guess may be.
+bool ProbablyMissingFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash != std::string::npos && slash > 0 &&
+           ProbablyMissing(path.substr(0, slash), path.substr(slash + 1));
+}
+
+// Opening for writing costs the fewest system calls the usual cases allow,
+// with the very outcome of ResolvePath followed by OpenNoFollowUncounted:
+// - a file that is there as named (a news log appended to) is opened at once:
+//   ResolvePath keeps a path that exists;
+// - a file that is missing (a new box score) is made after one look at its
+//   folder, and no open that must fail is tried when the folder's kept
+//   listing says no spelling of the name is there;
+// - anything else (an error, a folder of another spelling) takes the general
+//   way from the start.
+// The resolved path is left in resolved, the file's status in info.
+int OpenForWritingUncounted(const std::string& path, int flags, std::string& resolved, struct stat& info) {
+    const auto general = [&] {
+        resolved = ResolvePath(path);
+        return OpenNoFollowUncounted(resolved, flags, info);
+    };
+    if (path.empty()) return general();
+    const bool mayCreate = (flags & O_CREAT) != 0;
+    bool triedAsNamed = false;
+    const auto openAsNamed = [&](int& fd) {
+        triedAsNamed = true;
+        fd = (flags & O_CREAT) ? OpenExistingNoFollow(path, flags)
+                               : ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+        return fd >= 0 || errno == ENOENT;  // false: take the general way
+    };
+    int fd = -1;
+    if (!(mayCreate && ProbablyMissingFile(path))) {
+        if (!openAsNamed(fd)) return general();
+        if (fd >= 0) {
+            resolved = path;
+            return KeptIfRegular(fd, info);
+        }
+    }
+    // The path as named is missing (or, by the kept listing, most likely so).
+    std::string folder, last;
+    if (!mayCreate || !SplitLastComponent(fs::path(path), folder, last)) return general();
+    const std::optional<std::string> onDisk = LookUpEntryNoCase(folder, last);
+    if (!onDisk) return general();  // no such folder as named
+    if (!onDisk->empty()) {
+        // Some spelling is there: as named first, as ResolvePath would.
+        if (!triedAsNamed) {
+            if (!openAsNamed(fd)) return general();
+            if (fd >= 0) {
+                resolved = path;
+                return KeptIfRegular(fd, info);
+            }
+        }
+        resolved = (fs::path(folder) / *onDisk).string();
+        return OpenNoFollowUncounted(resolved, flags, info);
+    }
+    // No spelling of the name in a listing just looked at: an open without
+    // O_CREAT would fail, so the file is made at once.
+    resolved = (fs::path(folder) / last).string();
+    FolderChange change(resolved, FolderChange::SJustLookedUp{});
+    fd = ::open(resolved.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        change.DoneEntryThere();
+    else
+        change.Done();
+    return KeptIfRegular(fd, info);
+}
+
 std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
-    return Counted(OpenNoFollowUncounted(path, flags, mode), path, true);
+    std::string resolved;
+    struct stat info {};
+    const int fd = OpenForWritingUncounted(path, flags, resolved, info);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return Counted(f, resolved, true);
+}
+
+// Reading opens the path as named first, as ResolvePath keeps a path that
+// exists; only a missing one is looked for in another spelling, and not
+// opened again when it has none.
+std::FILE* OpenForReadingUncounted(const std::string& path, std::int64_t maxSize, const char* mode,
+                                   std::string& resolved) {
+    if (!path.empty()) {
+        bool openFailed = false;
+        std::FILE* f = OpenRegularForRead(path, maxSize, mode, &openFailed);
+        if (!openFailed) {
+            resolved = path;
+            return f;
+        }
+        if (errno == ENOENT) {
+            resolved = ResolveMissingPath(path);
+            return resolved == path ? nullptr : OpenRegularForRead(resolved, maxSize, mode);
+        }
+    }
+    resolved = ResolvePath(path);
+    return OpenRegularForRead(resolved, maxSize, mode);
 }
 
 } // namespace
@@ -119,15 +272,16 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile RecordFile::OpenForRead(const std::string& path) {
-    return RecordFile(Counted(OpenRegularForRead(ResolvePath(path), INT64_MAX, "rb"), path, false));
+    std::string resolved;
+    return RecordFile(Counted(OpenForReadingUncounted(path, INT64_MAX, "rb", resolved), path, false));
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
-    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT, "r+b"));
+    return RecordFile(OpenNoFollow(path, O_RDWR | O_CREAT, "r+b"));
 }
 
 RecordFile RecordFile::OpenTruncated(const std::string& path) {
-    return RecordFile(OpenNoFollow(ResolvePath(path), O_RDWR | O_CREAT | O_TRUNC, "w+b"));
+    return RecordFile(OpenNoFollow(path, O_RDWR | O_CREAT | O_TRUNC, "w+b"));
 }
 
 bool RecordFile::Seek(std::int64_t offset) {
@@ -165,14 +319,87 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     std::string m;
     for (const char* p = mode; *p; ++p)
         if (*p != 't' && *p != 'b') m += *p;
-    const std::string resolved = ResolvePath(path);
-    if (m.empty() || m == "r") return TextFile(Counted(OpenRegularForRead(resolved, kMaxTextFileSize, "r"), resolved, false));
+    if (m.empty() || m == "r") {
+        std::string resolved;
+        std::FILE* f = OpenForReadingUncounted(path, kMaxTextFileSize, "r", resolved);
+        return TextFile(Counted(f, resolved, false));
+    }
     const bool update = m.find('+') != std::string::npos;
     int flags = update ? O_RDWR : O_WRONLY;
     if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;
     if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
     if (m[0] == 'r') flags = O_RDWR;
-    return TextFile(OpenNoFollow(resolved, flags, m.c_str()));
+    return TextFile(OpenNoFollow(path, flags, m.c_str()));
+}
+
+namespace {
+
+// A log file kept open for appending, and what it was when opened: the file
+// the path names is still this one while these agree.
+struct SHeldAppend {
+    int Fd = -1;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    mode_t Mode = 0;
+    uid_t Owner = 0;
+    gid_t Group = 0;
+
+    bool SameFile(const struct stat& now) const {
+        return now.st_dev == Device && now.st_ino == Inode && now.st_mode == Mode && now.st_uid == Owner &&
+               now.st_gid == Group;
+    }
+};
+
+// More are closed all together (each holds a descriptor).
+constexpr std::size_t kHeldAppendLimit = 256;
+std::unordered_map<std::string, SHeldAppend> g_HeldAppends;
+
+bool WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool AppendToTextFile(const std::string& path, std::string_view text) {
+    const auto held = g_HeldAppends.find(path);
+    if (held != g_HeldAppends.end()) {
+        // The path still names the file held, a regular file with the same
+        // rights (a link is seen as itself): opening it would give this file.
+        struct stat now {};
+        if (::lstat(path.c_str(), &now) == 0 && held->second.SameFile(now)) {
+            CountFileOpen(path, true);  // stands for the open it saves
+            WriteWhole(held->second.Fd, text);
+            return true;
+        }
+        ::close(held->second.Fd);
+        g_HeldAppends.erase(held);
+    }
+    std::string resolved;
+    struct stat info {};
+    const int fd = OpenForWritingUncounted(path, O_WRONLY | O_CREAT | O_APPEND, resolved, info);
+    if (fd < 0) return false;
+    CountFileOpen(resolved, true);
+    WriteWhole(fd, text);
+    // Only a file the path names exactly is held: its next append looks at
+    // just that path.
+    if (resolved != path) {
+        ::close(fd);
+        return true;
+    }
+    if (g_HeldAppends.size() >= kHeldAppendLimit) CloseHeldAppends();
+    g_HeldAppends[path] = SHeldAppend{fd, info.st_dev, info.st_ino, info.st_mode, info.st_uid, info.st_gid};
+    return true;
+}
+
+void CloseHeldAppends() {
+    for (const auto& [path, held] : g_HeldAppends) ::close(held.Fd);
+    g_HeldAppends.clear();
 }
 
 std::int64_t RegularFileSize(const std::string& path) {
@@ -208,36 +435,7 @@ std::string ResolvePath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;
     if (fs::exists(path, ec)) return path;
-
-    fs::path given(path);
-    // A new file in a folder named exactly (a box score, a game log): one
-    // look at the folder instead of one at every component of its path.
-    const fs::path last = given.filename();
-    if (!last.empty() && last != "." && last != ".." && given.has_parent_path() &&
-        given.parent_path() != given.root_path() && fs::exists(given.parent_path(), ec)) {
-        fs::path result;
-        for (const auto& part : given.parent_path()) result /= part;
-        const std::string onDisk = FindEntryNoCase(result.string(), last.string());
-        return (result / (onDisk.empty() ? last : fs::path(onDisk))).string();
-    }
-    fs::path result = given.is_absolute() ? given.root_path() : fs::path();
-    bool matching = true;  // stop searching once a component is missing
-    for (const auto& part : given.relative_path()) {
-        const std::string name = part.string();
-        fs::path exact = result / part;
-        if (!matching || name == "." || name == ".." || fs::exists(exact, ec)) {
-            result = exact;
-            continue;
-        }
-        const std::string onDisk = FindEntryNoCase(result.empty() ? std::string(".") : result.string(), name);
-        if (!onDisk.empty()) {
-            result /= onDisk;
-        } else {
-            result = exact;
-            matching = false;
-        }
-    }
-    return result.string();
+    return ResolveMissingPath(path);
 }
 
 bool FolderExists(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -63,6 +64,20 @@ using TextFile = std::unique_ptr<std::FILE, FileCloser>;
 // bytes, so a FIFO, a device or an endless file cannot block the program.
 inline constexpr std::int64_t kMaxTextFileSize = 64 * 1024 * 1024;
 TextFile OpenTextFile(const std::string& path, const char* mode);
+
+// Appends text to a text file as OpenTextFile(path, "a") and one write of
+// the text would; false when the file cannot be opened so (a failed write is
+// not told, as with such a stream closed unchecked). The news logs take
+// thousands of items a season, so the file stays open between appends: each
+// text is written through at once (the file on disk is always whole, and a
+// stop or crash loses nothing a closed stream would keep), and each append
+// first looks at the path (lstat): a file removed, renamed, replaced, made a
+// link or given other rights since is opened anew. Each append counts as an
+// open for writing (FileActivityCounters, the open tap).
+bool AppendToTextFile(const std::string& path, std::string_view text);
+// Closes the files kept open by AppendToTextFile (their contents are on disk
+// already): when a folder tree is removed, and for tests.
+void CloseHeldAppends();
 
 // Size of a regular file that is not a symbolic link; -1 for anything else
 // (missing, a folder, a link, a FIFO, a device).

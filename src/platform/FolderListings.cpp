@@ -81,11 +81,11 @@ bool EntryExists(const std::string& folder, const std::string& name) {
     return ::lstat((fs::path(folder) / name).c_str(), &info) == 0;
 }
 
-void Refresh(SFolderListing& listing, const std::string& folder, const std::string& name) {
+void Refresh(SFolderListing& listing, const std::string& folder, const std::string& name, bool knownThere = false) {
     if (name.empty()) return;
     const std::string key = Lowered(name);
     const auto it = listing.Names.find(key);
-    if (EntryExists(folder, name)) {
+    if (knownThere || EntryExists(folder, name)) {
         if (it == listing.Names.end()) listing.Names.emplace(key, name);
     } else if (it != listing.Names.end() && it->second == name) {
         // Another spelling of the same name may still be there.
@@ -98,9 +98,18 @@ void Refresh(SFolderListing& listing, const std::string& folder, const std::stri
 } // namespace
 
 std::string FindEntryNoCase(const std::string& folderPath, const std::string& name) {
+    return LookUpEntryNoCase(folderPath, name).value_or(std::string());
+}
+
+bool ProbablyMissing(const std::string& folderPath, const std::string& name) {
+    const auto it = g_Listings.find(FolderKey(folderPath));
+    return it != g_Listings.end() && !it->second.Names.count(Lowered(name));
+}
+
+std::optional<std::string> LookUpEntryNoCase(const std::string& folderPath, const std::string& name) {
     const std::string folder = FolderKey(folderPath);
     const auto stamp = StampOf(folder);
-    if (!stamp) return {};
+    if (!stamp) return std::nullopt;
     const std::string key = Lowered(name);
     if (SFolderListing* listing = CurrentListing(folder, stamp)) {
         const auto it = listing->Names.find(key);
@@ -123,14 +132,29 @@ FolderChange::FolderChange(const std::string& entryPath) {
     if (g_Listings.count(folder_)) wasCurrent_ = CurrentListing(folder_, StampOf(folder_)) != nullptr;
 }
 
+FolderChange::FolderChange(const std::string& entryPath, SJustLookedUp) {
+    const fs::path path(entryPath);
+    folder_ = FolderKey(path.parent_path().string());
+    name_ = path.filename().string();
+    // The lookup kept the listing only when it was current (or read it anew).
+    wasCurrent_ = g_Listings.count(folder_) != 0;
+}
+
 void FolderChange::Done(const std::string& alsoTouched) {
     if (!wasCurrent_) return;
     const int error = errno;  // the caller may still report the change's own failure
-    DoneKeepingErrno(alsoTouched);
+    DoneKeepingErrno(alsoTouched, false);
     errno = error;
 }
 
-void FolderChange::DoneKeepingErrno(const std::string& alsoTouched) {
+void FolderChange::DoneEntryThere() {
+    if (!wasCurrent_) return;
+    const int error = errno;
+    DoneKeepingErrno({}, true);
+    errno = error;
+}
+
+void FolderChange::DoneKeepingErrno(const std::string& alsoTouched, bool entryThere) {
     const auto it = g_Listings.find(folder_);
     const auto stamp = StampOf(folder_);
     if (it == g_Listings.end()) return;
@@ -139,7 +163,7 @@ void FolderChange::DoneKeepingErrno(const std::string& alsoTouched) {
         return;
     }
     it->second.Stamp = *stamp;
-    Refresh(it->second, folder_, name_);
+    Refresh(it->second, folder_, name_, entryThere);
     if (!alsoTouched.empty()) Refresh(it->second, folder_, fs::path(alsoTouched).filename().string());
 }
 

@@ -18,6 +18,7 @@ bool RemoveFolderTree(const std::string& path) {
     // Kept listings of the folders inside are gone with them (a folder made
     // again under the same name may reuse the inode).
     ForgetFolderListings();
+    CloseHeldAppends();
     return !ec;
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "platform/Files.h"
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 #include "support/TempFolder.h"
 
@@ -64,4 +69,105 @@ TEST(Files, CopyOverwritesAndListingsMatchPatterns) {
     EXPECT_EQ(plat::ListFolders(dir.Path(), "*.lg"), (std::vector<std::string>{"one.lg", "two.LG"}));
     EXPECT_TRUE(plat::MatchesPattern("car2000.lg", "car????.lg"));
     EXPECT_FALSE(plat::MatchesPattern("car2000.lgx", "*.lg"));
+}
+
+// A log kept open between appends writes to the file its path names at the
+// time of each append, as opening it anew would.
+TEST(AppendToTextFile, EachAppendReachesTheFileThePathNamesNow) {
+    struct SCase {
+        const char* Name;
+        void (*Between)(const TempFolder& dir);
+        bool SecondOpens;
+        const char* Log;     // the log's contents at the end
+        const char* Target;  // target.txt's contents at the end
+    };
+    const SCase cases[] = {
+        {"untouched", [](const TempFolder&) {}, true, "a\nb\n", "T"},
+        {"truncated", [](const TempFolder& d) { plat::OpenTextFile(d.File("log.txt"), "w"); }, true, "b\n", "T"},
+        {"removed", [](const TempFolder& d) { std::filesystem::remove(d.File("log.txt")); }, true, "b\n", "T"},
+        {"replaced", [](const TempFolder& d) { WriteWholeFile(d.File("new.txt"), "X\n");
+                                               std::filesystem::rename(d.File("new.txt"), d.File("log.txt")); },
+         true, "X\nb\n", "T"},
+        {"renamed away", [](const TempFolder& d) { std::filesystem::rename(d.File("log.txt"), d.File("target.txt")); },
+         true, "b\n", "a\n"},
+        {"made a link", [](const TempFolder& d) { std::filesystem::remove(d.File("log.txt"));
+                                                  std::filesystem::create_symlink(d.File("target.txt"), d.File("log.txt")); },
+         false, nullptr, "T"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder dir;
+        WriteWholeFile(dir.File("target.txt"), "T");
+        int opens = 0;
+        const auto append = [&](const char* text) {
+            plat::SetFileOpenTap([&](const std::string& path, bool forWriting) {
+                if (forWriting && path == dir.File("log.txt")) ++opens;
+            });
+            const bool opened = plat::AppendToTextFile(dir.File("log.txt"), text);
+            plat::SetFileOpenTap({});
+            return opened;
+        };
+        EXPECT_TRUE(append("a\n"));
+        c.Between(dir);
+        EXPECT_EQ(append("b\n"), c.SecondOpens);
+        EXPECT_EQ(opens, c.SecondOpens ? 2 : 1);  // each append counts as an open
+        if (c.Log) {
+            EXPECT_EQ(ReadWholeFile(dir.File("log.txt")), c.Log);
+        }
+        EXPECT_EQ(ReadWholeFile(dir.File("target.txt")), c.Target);
+        plat::CloseHeldAppends();
+    }
+}
+
+// Opening for writing skips the look before the open and, in a big folder,
+// the open that must fail; the file opened is still the one ResolvePath
+// names, and a link is never followed.
+TEST(OpenTextFile, WritesGoToTheFileResolvePathNames) {
+    struct SCase {
+        const char* Requested;
+        const char* Mode;
+        const char* Written;  // nullptr: the open fails; "": either spelling on disk
+    };
+    const SCase cases[] = {
+        {"box1.txt", "w", "box1.txt"},      {"BOX1.TXT", "w", "box1.txt"},   {"Box2.txt", "a", "box2.txt"},
+        {"two.txt", "a", "two.txt"},        {"TWO.txt", "a", "TWO.txt"},     {"tWo.txt", "w", ""},
+        {"sub/new.txt", "w", "SUB/new.txt"}, {"gone/x.txt", "w", nullptr},    {"link.txt", "w", nullptr},
+        {"dangling.txt", "a", nullptr},     {"SUB", "a", nullptr},          {"box500.txt", "w", "box500.txt"},
+    };
+    for (const bool listingKept : {false, true}) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Requested) + (listingKept ? " (listing kept)" : ""));
+            plat::ForgetFolderListings();
+            TempFolder dir;
+            for (int i = 1; i < (listingKept ? 100 : 3); ++i) WriteWholeFile(dir.File("box" + std::to_string(i) + ".txt"), "");
+            WriteWholeFile(dir.File("two.txt"), "");
+            WriteWholeFile(dir.File("TWO.txt"), "");
+            WriteWholeFile(dir.File("target.txt"), "T");
+            std::filesystem::create_directory(dir.File("SUB"));
+            std::filesystem::create_symlink(dir.File("target.txt"), dir.File("link.txt"));
+            std::filesystem::create_symlink(dir.File("nowhere.txt"), dir.File("dangling.txt"));
+            plat::ResolvePath(dir.File("missing.txt"));  // reads (and may keep) the listing
+            const std::string expected = plat::ResolvePath(dir.File(c.Requested));
+            std::string opened;
+            plat::SetFileOpenTap([&](const std::string& path, bool) { opened = path; });
+            {
+                plat::TextFile f = plat::OpenTextFile(dir.File(c.Requested), c.Mode);
+                plat::SetFileOpenTap({});
+                ASSERT_EQ(f != nullptr, c.Written != nullptr);
+                if (f) std::fputs("written", f.get());
+            }
+            if (c.Written) {
+                EXPECT_EQ(opened, expected);
+                if (*c.Written) {
+                    EXPECT_EQ(opened, dir.File(c.Written));
+                }
+                EXPECT_EQ(ReadWholeFile(opened), "written");
+            }
+            EXPECT_EQ(ReadWholeFile(dir.File("target.txt")), "T");
+            EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere.txt")));
+            EXPECT_EQ(plat::ListFiles(dir.Path(), "two.txt").size(), 2u);
+            EXPECT_EQ(plat::ListFiles(dir.Path(), "box1.txt").size(), 1u);
+        }
+    }
+    plat::ForgetFolderListings();
 }

@@ -45,33 +45,42 @@ void MarkLatest(std::int32_t& playerId, std::int32_t& day, std::int32_t& month, 
 
 class CMilestoneCheck {
 public:
+    // Most players have nothing to report: the texts are made at their first use.
     CMilestoneCheck(CGame& game, int side, CPlayer& player)
-        : game_(game), team_(*game.TeamOfSide(side)), player_(player), won_(game.IsLeading(side)),
-          name_(CGame::FullName(player)), against_(" against " + TeamNameOf(*game.TeamOfSide(1 - side))),
-          leagueHead_("1    " + TeamAbbreviationOf(team_) + ": ") {}
+        : game_(game), side_(side), team_(*game.TeamOfSide(side)), player_(player), won_(game.IsLeading(side)) {}
 
     void Run() {
         const SplitBattingLine& g = player_.GameBattingLine;
-        if (g.Hits >= 4) TeamNews(" has " + std::to_string(g.Hits) + " hits" + against_ + ".");
+        if (g.Hits >= 4) TeamNews(" has " + std::to_string(g.Hits) + " hits" + Against() + ".");
         CheckCycleOrBigGame();
         if (!game_.IsPostseasonGame) {
-            CheckMilestoneList(kHomeRunMilestones, g.HomeRuns, GetCareerHomeRuns(player_));
-            CheckMilestoneList(kHitMilestones, g.Hits, GetCareerHits(player_));
+            // The career sums are wanted only after a homer or a hit in this game.
+            if (g.HomeRuns >= 1) CheckMilestoneList(kHomeRunMilestones, g.HomeRuns, GetCareerHomeRuns(player_));
+            if (g.Hits >= 1) CheckMilestoneList(kHitMilestones, g.Hits, GetCareerHits(player_));
         }
         if (g.Hits >= 6) {
-            LeagueNews(" has " + std::to_string(g.Hits) + " hits" + against_ + ".");
-            AppendSixHitLog(SixHitLine(LeagueDateText(), g.Hits, g.AtBats, name_, TeamAbbreviationOf(team_),
+            LeagueNews(" has " + std::to_string(g.Hits) + " hits" + Against() + ".");
+            AppendSixHitLog(SixHitLine(LeagueDateText(), g.Hits, g.AtBats, Name(), TeamAbbreviationOf(team_),
                                        g.HomeRuns, g.RunsBattedIn));
         }
         CheckHomeRuns();
         CheckRunsBattedIn();
-        if (g.Runs >= 4) TeamNews(" scores " + std::to_string(g.Runs) + " runs" + against_ + ".");
+        if (g.Runs >= 4) TeamNews(" scores " + std::to_string(g.Runs) + " runs" + Against() + ".");
         CheckStrikeouts();
     }
 
 private:
-    void TeamNews(const std::string& text) { team_.AppendNews("1    " + name_ + text); }
-    void LeagueNews(const std::string& text) { g_League.AppendNews(leagueHead_ + name_ + text); }
+    const std::string& Name() {
+        if (name_.empty()) name_ = CGame::FullName(player_);
+        return name_;
+    }
+    const std::string& Against() {
+        if (against_.empty()) against_ = " against " + TeamNameOf(*game_.TeamOfSide(1 - side_));
+        return against_;
+    }
+    std::string LeagueHead() const { return "1    " + TeamAbbreviationOf(team_) + ": "; }
+    void TeamNews(const std::string& text) { team_.AppendNews("1    " + Name() + text); }
+    void LeagueNews(const std::string& text) { g_League.AppendNews(LeagueHead() + Name() + text); }
 
     void CheckCycleOrBigGame() {
         const SplitBattingLine& g = player_.GameBattingLine;
@@ -83,8 +92,8 @@ private:
             if (events)
                 MarkLatest(events->LastCyclePlayerId, events->LastCycleDay, events->LastCycleMonth, events->LastCycleYear,
                            player_);
-            TeamNews(" hits for the cycle" + against_ + "!");
-            LeagueNews(" hits for the cycle" + against_ + "!");
+            TeamNews(" hits for the cycle" + Against() + "!");
+            LeagueNews(" hits for the cycle" + Against() + "!");
             return;
         }
         const int totalBases = singles + 2 * g.Doubles + 3 * g.Triples + 4 * g.HomeRuns;
@@ -97,15 +106,17 @@ private:
     void CheckMilestoneList(const SMilestone (&milestones)[N], int inGame, int career) {
         if (inGame < 1) return;
         for (const SMilestone& m : milestones)
-            if (career - inGame == m.Count - 1) g_League.AppendNews(leagueHead_ + name_ + m.Text);
+            if (career - inGame == m.Count - 1) g_League.AppendNews(LeagueHead() + Name() + m.Text);
     }
 
     void CheckHomeRuns() {
         static constexpr const char* kVerbs[3] = {"slams", "hits", "crushes"};
         const SplitBattingLine& g = player_.GameBattingLine;
-        const std::string text =
-            std::string(" ") + kVerbs[RandomInt(3) - 1] + " " + std::to_string(g.HomeRuns) + " homers" + against_ + ".";
-        if (g.HomeRuns >= 2) TeamNews(text);
+        // The verb is drawn for every player, reported or not.
+        const char* verb = kVerbs[RandomInt(3) - 1];
+        if (g.HomeRuns < 2) return;
+        const std::string text = std::string(" ") + verb + " " + std::to_string(g.HomeRuns) + " homers" + Against() + ".";
+        TeamNews(text);
         if (g.HomeRuns < 3) return;
         CSpecialEvents* events = g_SpecialEvents.get();
         if (events) ++events->MultiHomerGames;
@@ -115,14 +126,14 @@ private:
                        events->LastMultiHomerYear, player_);
         LeagueNews(text);
         AppendThreeHomerLog(
-            ThreeHomerLine(LeagueDateText(), g.HomeRuns, name_, TeamAbbreviationOf(team_), g.RunsBattedIn));
+            ThreeHomerLine(LeagueDateText(), g.HomeRuns, Name(), TeamAbbreviationOf(team_), g.RunsBattedIn));
     }
 
     void CheckRunsBattedIn() {
         const int rbi = player_.GameBattingLine.RunsBattedIn;
         auto text = [&] {
-            return CoinFlip() ? " drives in " + std::to_string(rbi) + " runs" + against_ + "."
-                              : " has " + std::to_string(rbi) + " RBI" + against_ + ".";
+            return CoinFlip() ? " drives in " + std::to_string(rbi) + " runs" + Against() + "."
+                              : " has " + std::to_string(rbi) + " RBI" + Against() + ".";
         };
         if (rbi >= 5) TeamNews(text());
         if (rbi >= 8) LeagueNews(text());
@@ -132,23 +143,23 @@ private:
         const SplitPitchingLine& g = player_.GamePitchingLine;
         const int k = g.Strikeouts;
         auto text = [&] {
-            return CoinFlip() ? " strikes out " + std::to_string(k) + against_ + "."
-                              : " fans " + std::to_string(k) + " batters" + against_ + ".";
+            return CoinFlip() ? " strikes out " + std::to_string(k) + Against() + "."
+                              : " fans " + std::to_string(k) + " batters" + Against() + ".";
         };
         if (k >= 11) TeamNews(text());
         if (k < 15) return;
         LeagueNews(text());
-        AppendFifteenStrikeoutLog(FifteenStrikeoutLine(LeagueDateText(), k, name_, TeamAbbreviationOf(team_),
+        AppendFifteenStrikeoutLog(FifteenStrikeoutLine(LeagueDateText(), k, Name(), TeamAbbreviationOf(team_),
                                                        g.Innings, g.Thirds, g.Hits, g.EarnedRuns, g.Walks));
     }
 
     CGame& game_;
+    int side_;
     CTeam& team_;
     CPlayer& player_;
     bool won_;
-    std::string name_;
-    std::string against_;
-    std::string leagueHead_;
+    std::string name_;     // made by Name()
+    std::string against_;  // made by Against()
 };
 
 } // namespace
