@@ -136,7 +136,9 @@ void DevelopWeekly(CPlayer& p, CTeam& team, bool pitcher) {
     else if (RandomInt(slumpOdds) == 1)
         TalentBreakthrough(p, team);
 
-    FinishPass(p);
+    // The scouting view computes the display ratings and values first, and
+    // both are a function of the rates and talents alone (a second pass gives
+    // the same bytes), so the week's pass is not run twice.
     ApplyScoutingView(p, through);
 }
 
