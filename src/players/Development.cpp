@@ -46,6 +46,29 @@ Mentor MentorAt(int level, bool pitcher) {
     return Mentor{role, pitcher ? &CCoachRecord::DevelopPitchersSkill : &CCoachRecord::DevelopHittersSkill};
 }
 
+// The coach quality of DevelopmentCoachQuality for a player whose level is known.
+int CoachQualityAtLevel(const CPlayer& p, const CTeam& team, int level, const CCoach** through) {
+    const bool pitcher = p.IsPitcher != 0;
+    const int headRole = pitcher ? STAFF_PITCHING_COACH : STAFF_HITTING_COACH;
+    const CCoach* head = team.FindStaff(headRole);
+    const bool onLevel = level >= ROSTER_LEVEL_ACTIVE && level <= ROSTER_LEVEL_A;
+
+    const CCoach* mentor = nullptr;
+    int quality = 1;
+    if (onLevel) {
+        const Mentor m = MentorAt(level, pitcher);
+        mentor = team.FindStaff(m.role);
+        if (mentor) quality = ClampSkill(mentor->*m.skill);
+    } else if (head) {
+        // On the disabled list or without a level the head coach works with him.
+        mentor = head;
+        quality = ClampSkill(pitcher ? head->PitchingCoachSkill : head->HittingCoachSkill);
+    }
+    if (through) *through = mentor ? mentor : head;
+    if (!g_League.CoachSystemOn) return kCoachSystemOffQuality;
+    return quality;
+}
+
 void FinishPass(CPlayer& p) {
     ComputeDisplayRatings(p);
     ComputePlayerValues(p);
@@ -54,8 +77,9 @@ void FinishPass(CPlayer& p) {
 void DevelopWeekly(CPlayer& p, CTeam& team, bool pitcher) {
     const Side side = pitcher ? kPitcherSide : kBatterSide;
     const CCoach* through = nullptr;
-    const int a = DevelopmentCoachQuality(p, team, &through);
+    // One search of the roster slots serves the coach and the growth checks.
     const int level = team.GetRosterLevel(p.PlayerId);
+    const int a = CoachQualityAtLevel(p, team, level, &through);
     const int peak = PeakAge(p);
     const int type = DevelopmentType(p);
 
@@ -136,7 +160,9 @@ void DevelopWeekly(CPlayer& p, CTeam& team, bool pitcher) {
     else if (RandomInt(slumpOdds) == 1)
         TalentBreakthrough(p, team);
 
-    FinishPass(p);
+    // The scouting view computes the display ratings and values first, and
+    // both are a function of the rates and talents alone (a second pass gives
+    // the same bytes), so the week's pass is not run twice.
     ApplyScoutingView(p, through);
 }
 
@@ -183,26 +209,7 @@ bool DrawDecline(const CPlayer& p) {
 }
 
 int DevelopmentCoachQuality(const CPlayer& p, const CTeam& team, const CCoach** through) {
-    const bool pitcher = p.IsPitcher != 0;
-    const int headRole = pitcher ? STAFF_PITCHING_COACH : STAFF_HITTING_COACH;
-    const CCoach* head = team.FindStaff(headRole);
-    const int level = team.GetRosterLevel(p.PlayerId);
-    const bool onLevel = level >= ROSTER_LEVEL_ACTIVE && level <= ROSTER_LEVEL_A;
-
-    const CCoach* mentor = nullptr;
-    int quality = 1;
-    if (onLevel) {
-        const Mentor m = MentorAt(level, pitcher);
-        mentor = team.FindStaff(m.role);
-        if (mentor) quality = ClampSkill(mentor->*m.skill);
-    } else if (head) {
-        // On the disabled list or without a level the head coach works with him.
-        mentor = head;
-        quality = ClampSkill(pitcher ? head->PitchingCoachSkill : head->HittingCoachSkill);
-    }
-    if (through) *through = mentor ? mentor : head;
-    if (!g_League.CoachSystemOn) return kCoachSystemOffQuality;
-    return quality;
+    return CoachQualityAtLevel(p, team, team.GetRosterLevel(p.PlayerId), through);
 }
 
 void DevelopBatterWeekly(CPlayer& player, CTeam& team) { DevelopWeekly(player, team, false); }

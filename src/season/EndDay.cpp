@@ -41,8 +41,12 @@ void RunTeamUpkeep(const CLeague& league) {
         team->BuildRoster();
         team->ManageInjuredPlayers();
         team->AutoManage();
-        team->BuildRoster();
-        if (!g_MultiDaySimulation) team->SavePlayers();
+        // Only the players' save reads the list again; the team's own save
+        // writes its records alone, so a run of days needs no fresh list.
+        if (!g_MultiDaySimulation) {
+            team->BuildPlayerList();
+            team->SavePlayers();
+        }
         team->Save(n);
     }
 }

@@ -1,6 +1,8 @@
 // Weekly and off-season development, the collapse and the coach quality.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include "DevelopmentFixture.h"
@@ -120,5 +122,33 @@ TEST_F(DevelopmentTest, OffseasonKeepsAVeteranInsideHisBands) {
     EXPECT_EQ(p.BattingRatesVsLeft.HomeRuns, before.HomeRuns);
     EXPECT_EQ(p.BattingRatesVsLeft.Walks, before.Walks);
 }
+
+// A week's pass leaves what a fresh computation of the display ratings and
+// values gives (the exact view, with the coach system off), however the rates
+// moved: the pass computes them once, at its end.
+class WeeklyPassEndsComputed : public DevelopmentFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WeeklyPassEndsComputed, AfterEveryWeek) {
+    g_League.CoachSystemOn = 0;
+    CPlayer& batter = NewPlayer(false, GetParam());
+    CPlayer& pitcher = NewPlayer(true, GetParam());
+    plat::SeedRandom(static_cast<unsigned>(GetParam()));
+    auto bytes = [](const CPlayer& p) {
+        std::array<unsigned char, sizeof(PlayerRecord)> b;
+        std::memcpy(b.data(), static_cast<const PlayerRecord*>(&p), b.size());
+        return b;
+    };
+    for (int week = 1; week <= 26; ++week) {
+        for (CPlayer* p : {&batter, &pitcher}) {
+            DevelopPlayerWeekly(*p, team_);
+            const auto developed = bytes(*p);
+            ComputeDisplayRatings(*p);
+            ComputePlayerValues(*p);
+            ASSERT_TRUE(bytes(*p) == developed) << (p->IsPitcher ? "pitcher" : "batter") << ", week " << week;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, WeeklyPassEndsComputed, ::testing::Values(19, 22, 27, 36));
 
 } // namespace
