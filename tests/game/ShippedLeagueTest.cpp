@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "GameSummary.h"
 #include "game/Game.h"
@@ -13,6 +15,9 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/ScheduleDay.h"
 #include "support/ShippedLeagueCopy.h"
 
 namespace {
@@ -85,6 +90,55 @@ TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
     EXPECT_LT(doubleDigitRuns, teamGames / 5);
     EXPECT_LT(maxRuns, 40);
     EXPECT_LE(mostPitchers, 10);
+}
+
+// A game a person watches, played without a screen.
+class CWatchedView : public CNullGameView {
+public:
+    bool ShowsPlay() const override { return true; }
+};
+
+// A shown league game plays the day's other games along on its scoreboard.
+// Quitting it resets them too: every player of the league is as he was before,
+// the day's slots stay unplayed and "players.dat" is not touched.
+TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
+    CScheduleDay day;
+    int today = 0;
+    for (int d = 1; d <= kDaysPerYear && today == 0; ++d) {
+        day.Load(d);
+        const auto unplayed = std::count_if(std::begin(day.Games), std::end(day.Games), [](const CGameSlot& s) {
+            return s.GameId != 0 && s.HomeTeam > 0 && s.Played == 0;
+        });
+        if (unplayed >= 3) today = d;
+    }
+    ASSERT_NE(today, 0) << "no day with three games";
+    g_League.CurrentDay = today;
+    const CGameSlot* shown = std::find_if(std::begin(day.Games), std::end(day.Games),
+                                          [](const CGameSlot& s) { return s.GameId != 0 && s.HomeTeam > 0; });
+
+    std::vector<PlayerRecord> before;
+    for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players.GetAt(i)->Body());
+    const std::string playersFile = ReadWholeFile(LeaguePath(fname::kPlayers));
+
+    CWatchedView view;
+    auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
+    ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+    const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
+                                      [](const auto& g) { return g != nullptr; });
+    ASSERT_GE(others, 2);
+    for (int step = 0; step < 60 && !game->IsOver; ++step) game->PlayStep();
+    ASSERT_FALSE(game->IsOver);
+    game->QuitRequested = true;
+    game.reset();
+
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        SCOPED_TRACE(g_Players.GetAt(i)->PlayerId);
+        ASSERT_EQ(std::memcmp(&g_Players.GetAt(i)->Body(), &before[static_cast<std::size_t>(i)], sizeof(PlayerRecord)),
+                  0);
+    }
+    day.Load(today);
+    for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
+    EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kPlayers)), playersFile);
 }
 
 } // namespace
