@@ -174,20 +174,24 @@ int OpenForWritingUncounted(const std::string& path, int flags, std::string& res
     if (path.empty()) return general();
     const bool mayCreate = (flags & O_CREAT) != 0;
     bool triedAsNamed = false;
-    const auto openAsNamed = [&](int& fd) {
-        triedAsNamed = true;
-        fd = (flags & O_CREAT) ? OpenExistingNoFollow(path, flags)
-                               : ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-        return fd >= 0 || errno == ENOENT;  // false: take the general way
-    };
     int fd = -1;
-    if (!(mayCreate && ProbablyMissingFile(path))) {
-        if (!openAsNamed(fd)) return general();
+    // Opens the path as named: true when that settles the open (fd is the
+    // file, or what the general way gives after an error other than a
+    // missing file), false when the path as named is missing.
+    const auto settledAsNamed = [&] {
+        triedAsNamed = true;
+        fd = mayCreate ? OpenExistingNoFollow(path, flags)
+                       : ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             resolved = path;
-            return KeptIfRegular(fd, info);
+            fd = KeptIfRegular(fd, info);
+            return true;
         }
-    }
+        if (errno == ENOENT) return false;
+        fd = general();
+        return true;
+    };
+    if (!(mayCreate && ProbablyMissingFile(path)) && settledAsNamed()) return fd;
     // The path as named is missing (or, by the kept listing, most likely so).
     std::string folder, last;
     if (!mayCreate || !SplitLastComponent(fs::path(path), folder, last)) return general();
@@ -195,13 +199,7 @@ int OpenForWritingUncounted(const std::string& path, int flags, std::string& res
     if (!onDisk) return general();  // no such folder as named
     if (!onDisk->empty()) {
         // Some spelling is there: as named first, as ResolvePath would.
-        if (!triedAsNamed) {
-            if (!openAsNamed(fd)) return general();
-            if (fd >= 0) {
-                resolved = path;
-                return KeptIfRegular(fd, info);
-            }
-        }
+        if (!triedAsNamed && settledAsNamed()) return fd;
         resolved = (fs::path(folder) / *onDisk).string();
         return OpenNoFollowUncounted(resolved, flags, info);
     }

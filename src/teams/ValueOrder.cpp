@@ -55,8 +55,10 @@ constexpr OneFieldOrder kOneFieldOrders[] = {
     {ComparePlayersByBaserunningValue, &PlayerRecord::BaserunningValue},
 };
 
-const OneFieldOrder* FindOneFieldOrder(PlayerPredicate predicate) {
-    for (const OneFieldOrder& order : kOneFieldOrders)
+// The entry of a table of keyed orders that sorts as the predicate does.
+template <typename Order, std::size_t N>
+const Order* FindOrder(const Order (&orders)[N], PlayerPredicate predicate) {
+    for (const Order& order : orders)
         if (order.predicate == predicate) return &order;
     return nullptr;
 }
@@ -115,12 +117,6 @@ constexpr SplitBattingOrder kSplitBattingOrders[] = {
     {ComparePlayersBySplitBattingAverage, &SplitBattingLine::Average},
 };
 
-const SplitBattingOrder* FindSplitBattingOrder(PlayerPredicate predicate) {
-    for (const SplitBattingOrder& order : kSplitBattingOrders)
-        if (order.predicate == predicate) return &order;
-    return nullptr;
-}
-
 void SortBySplitBattingField(CPlayerArray& list, double SplitBattingLine::*field) {
     const int n = list.GetSize();
     if (n < 2) return;
@@ -134,9 +130,9 @@ void SortBySplitBattingField(CPlayerArray& list, double SplitBattingLine::*field
 } // namespace
 
 void SortInSortDirection(CPlayerArray& list, PlayerPredicate predicate) {
-    if (const OneFieldOrder* order = FindOneFieldOrder(predicate))
+    if (const OneFieldOrder* order = FindOrder(kOneFieldOrders, predicate))
         SortByField(list, order->key);
-    else if (const SplitBattingOrder* split = FindSplitBattingOrder(predicate))
+    else if (const SplitBattingOrder* split = FindOrder(kSplitBattingOrders, predicate))
         SortBySplitBattingField(list, split->key);
     else
         ShellSortArray<CPlayer>(list, predicate);
