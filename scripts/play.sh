@@ -3,8 +3,6 @@
 # (build/release/game) and starts it there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=OFF
-cmake --build build/release --target program_folder
+scripts/build-game.sh
 cd build/release/game
 exec ./velk "$@"

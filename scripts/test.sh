@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs the dependencies; builds everything with clang, AddressSanitizer
+# First the play command's path (scripts/check-play.sh): the program built
+# as scripts/play.sh builds it, started and ended; then the README's
+# benchmark build in the same folder and one benchmark run from it.
+# Then installs the dependencies; builds everything with clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzz targets included, and runs every
 # test and each fuzz target for a short bounded time; then builds the engine
 # tier alone in Release with GCC and without the display libraries, and runs
@@ -8,6 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 JOBS=$(nproc)
+
+scripts/check-play.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=ON
+cmake --build build/release
+bench_folder=$(mktemp -d)
+build/release/bench/bench_season "$bench_folder"
+rm -rf "$bench_folder"
 
 # Line tables only (-g1): sanitizer reports keep their file and line, and the
 # build costs far less than with full debug information.

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages, then builds the game and its program folder
+# (build/release/game) in Release: what scripts/play.sh starts, and what CI
+# checks through scripts/check-play.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=OFF
+cmake --build build/release --target program_folder
+if [ ! -x build/release/game/velk ]; then
+  echo "build/release/game/velk was not built" >&2
+  exit 1
+fi
