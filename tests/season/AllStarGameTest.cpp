@@ -49,6 +49,16 @@ protected:
         p.SeasonBatting.SluggingPct = .450;
         return p;
     }
+    // Every team with enough qualified players for both squads to fill up.
+    void FillTeams() {
+        for (int team = 1; team <= 4; ++team) {
+            for (int i = 0; i < 5; ++i) Pitcher(team, 1, 100, 0, 3.0 + i / 10.0);
+            for (int i = 0; i < 5; ++i) Pitcher(team, 2, 40, 30, 3.0 + i / 10.0);
+            for (int i = 0; i < 2; ++i) Pitcher(team, 3, 35, 35, 2.0);
+            for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) Hitter(team, position, 90);
+            Hitter(team, POS_CATCHER, 80);
+        }
+    }
     static void ScheduleAllStarGame(int d) {
         CScheduleDay day = Day(d);
         day.Games[0] = CGameSlot{};
@@ -168,13 +178,7 @@ TEST_F(AllStarGame, SquadsFillTheQuotasFromHealthyQualifiedPlayers) {
 // and what the rest of the eve changes after the squads are picked outlives
 // the game, whose own counts are dropped.
 TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
-    for (int team = 1; team <= 4; ++team) {
-        for (int i = 0; i < 5; ++i) Pitcher(team, 1, 100, 0, 3.0 + i / 10.0);
-        for (int i = 0; i < 5; ++i) Pitcher(team, 2, 40, 30, 3.0 + i / 10.0);
-        for (int i = 0; i < 2; ++i) Pitcher(team, 3, 35, 35, 2.0);
-        for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) Hitter(team, position, 90);
-        Hitter(team, POS_CATCHER, 80);
-    }
+    FillTeams();
     const auto playersFile = [] {
         std::ifstream in(LeaguePath(fname::kPlayers), std::ios::binary);
         std::ostringstream bytes;
@@ -212,6 +216,22 @@ TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
         EXPECT_EQ(g_Players[i]->SeasonBatting.PlateAppearances, appearances[i]) << "player " << i + 1;
     EXPECT_EQ(playersFile(), before);
     g_MultiDaySimulation = 0;
+    g_League.AllStarDay = 0;
+}
+
+// The game's card plays it as any other: "Sim" here, "Play" when shown.
+TEST_F(AllStarGame, TheCardPlaysTheGame) {
+    FillTeams();
+    g_League.CurrentDay = g_League.AllStarDay = 190;
+    ScheduleAllStarGame(190);
+    ScheduleGame(200, 1, 2);
+    PrepareAllStarGame(g_League);
+    std::filesystem::create_directories(LeagueSubPath("box", ""));
+    CDaySimulation simulation(NullSeasonView());
+    simulation.PlayGame(0, true);
+    EXPECT_EQ(Day(190).Games[0].Played, 1);
+    EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", "box5000.txt")));
+    EXPECT_EQ(g_League.CurrentDay, 191);
     g_League.AllStarDay = 0;
 }
 
