@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "game/InGameInjuries.h"
@@ -15,7 +16,9 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "season/EndDay.h"
+#include "teams/TeamReadiness.h"
 
 namespace {
 
@@ -27,15 +30,51 @@ double SecondsSince(Clock::time_point start) {
 
 constexpr int kDelayMilliseconds = 500;
 
-// The all-star squads are the two team records after the league's teams;
-// until the all-star preparation names them the slot holds no teams.
-bool IsSlotTeam(const CGameSlot& slot, int n) {
-    const int last = slot.GameId == GAME_KEY_ALL_STAR ? g_League.ValidTeamCount() + 2 : g_League.ValidTeamCount();
-    return n >= 1 && n <= std::min(last, kMaxTeams);
+bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
+
+// The all-star game names no teams in its slot: the game takes the two
+// squads that the eve of the all-star day builds after the league's teams.
+// Without both squads (a league of one sub-league, a day made the all-star
+// day after its eve) the game can never be played.
+bool AllStarSquadsReady() {
+    if (g_League.ValidSubLeagueCount() < kAllStarSquads) return false;
+    for (int s = 1; s <= kAllStarSquads; ++s) {
+        const int n = g_League.TeamCount + s;
+        if (n < 1 || n > kMaxTeamRecords) return false;
+        CTeam squad;
+        squad.Load(n);
+        if (std::none_of(std::begin(squad.PlayerSlots), std::end(squad.PlayerSlots), [](auto id) { return id != 0; }))
+            return false;
+    }
+    return true;
 }
 
 bool IsPlayableSlot(const CGameSlot& slot) {
-    return slot.GameId > 0 && !slot.Played && IsSlotTeam(slot, slot.HomeTeam) && IsSlotTeam(slot, slot.AwayTeam);
+    if (slot.GameId <= 0 || slot.Played) return false;
+    if (slot.GameId == GAME_KEY_ALL_STAR) return AllStarSquadsReady();
+    return IsLeagueTeam(slot.HomeTeam) && IsLeagueTeam(slot.AwayTeam);
+}
+
+// A human-managed team of the day's games (of one slot when slot is 0..19)
+// that lacks what it needs to play is named to its manager, and nothing is
+// played: the computer never fills his roster for him. True when all can play.
+bool HumanTeamsCanPlay(const CScheduleDayRecord& day, int slot, ISeasonView& view) {
+    for (int i = 0; i < kGameSlotsPerDay; ++i) {
+        const CGameSlot& s = day.Games[i];
+        if ((slot >= 0 && i != slot) || !IsPlayableSlot(s) || s.GameId == GAME_KEY_ALL_STAR) continue;
+        for (int n : {s.AwayTeam, s.HomeTeam}) {
+            CTeam team;
+            team.Load(n);
+            if (!team.IsHumanControlled) continue;
+            const std::vector<std::string> missing = MissingToPlay(team, g_League.RosterLimit);
+            if (missing.empty()) continue;
+            std::string what;
+            for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
+            view.ShowNotice(JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"));
+            return false;
+        }
+    }
+    return true;
 }
 
 int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }
@@ -104,7 +143,7 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     CScheduleDay day;
     day.Load(DisplayedDay);
     CGameSlot& s = day.Games[slot];
-    if (!IsPlayableSlot(s)) return;
+    if (!IsPlayableSlot(s) || !HumanTeamsCanPlay(day, slot, view_)) return;
     const auto start = Clock::now();
     auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(!simulate), false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
@@ -185,6 +224,10 @@ void CDaySimulation::SimulateDay() {
     }
     CScheduleDay day;
     day.Load(today);
+    if (!HumanTeamsCanPlay(day, -1, view_)) {
+        StopRequested = 1;
+        return;
+    }
     bool lastJumpedIn = false;
     for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
         if (!IsPlayableSlot(day.Games[slot])) continue;

@@ -22,6 +22,7 @@ struct SSimulationTimings {
 
 // True when every slot of the day is empty, played, or names teams that are
 // not in the league (a slot that can never be played does not hold the day).
+// The all-star game names no teams: it holds the day while both squads exist.
 bool AllGamesPlayed(const CScheduleDayRecord& day);
 
 class CDaySimulation {
@@ -29,7 +30,9 @@ public:
     explicit CDaySimulation(ISeasonView& view);
 
     // Slot 0..19 of DisplayedDay: shown (a person may manage it) or
-    // simulated. A game that did not end leaves its slot unplayed.
+    // simulated. A game that did not end leaves its slot unplayed. Neither
+    // this nor SimulateDay plays while a human-managed team of the game
+    // lacks what it needs to play; the manager is told what is missing.
     void PlayGame(int slot, bool simulate);
     // The remaining games of the league's current day, then its end of day.
     void SimulateDay();

@@ -16,6 +16,7 @@
 #include "records/Team.h"
 #include "season/LeagueCalendar.h"
 #include "season/PeriodAwards.h"
+#include "season/Postseason.h"
 #include "season/SeasonCallPoints.h"
 #include "season/SeasonView.h"
 #include "season/Standings.h"
@@ -51,9 +52,16 @@ void RunTeamUpkeep(const CLeague& league) {
     }
 }
 
+// A postseason that the last day of the year cuts short ends undecided.
+void EndPostseasonCutShort(CLeague& league) {
+    if (EndPostseasonWithoutGamesLeft(league))
+        CurrentSeasonView().ShowNotice("NO DAYS LEFT FOR THE POSTSEASON", "The season ends without a champion.");
+}
+
 void RunSeasonPhase(CLeague& league) {
     if (league.InPostseason) {
         if (!league.SeasonOver && CallIsPlayoffRoundOver()) CallAdvancePlayoffRound();
+        EndPostseasonCutShort(league);
         return;
     }
     if (league.SeasonOver || !IsRegularSeasonOver(league)) return;
@@ -62,6 +70,7 @@ void RunSeasonPhase(CLeague& league) {
     UpdateComputerRosters(league);
     league.InPostseason = 1;
     CallSetUpPlayoffs();
+    EndPostseasonCutShort(league);
 }
 
 void RunDailyPlayerUpkeepOfLeague() {

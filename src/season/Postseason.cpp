@@ -11,6 +11,7 @@
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
 #include "season/ChallengeScore.h"
+#include "season/EndDay.h"
 #include "season/LeagueTeams.h"
 #include "season/SeasonAwards.h"
 
@@ -160,6 +161,13 @@ void ScheduleSeries(CLeague& league, int first, int second, int bestOf) {
         day.ExtraDay = 1;
         day.Save(d);
     }
+}
+
+bool EndPostseasonWithoutGamesLeft(CLeague& league) {
+    if (!league.InPostseason || league.SeasonOver || AnyGameScheduledFrom(league.CurrentDay)) return false;
+    EndPostseason(league, 0);
+    league.Save();
+    return true;
 }
 
 bool AddGameToFreeSlot(CLeague& league, int away, int home, CScheduleDay& day) {

@@ -22,6 +22,11 @@ bool IsPlayoffRoundOver(const CLeague& league);
 // Pairs the current round's winners for the next round, or ends the
 // postseason after the final.
 void AdvancePlayoffRound(CLeague& league);
+// A postseason with a series still open and no game left in the year (a
+// round that began too late for the days left, whose later games fell past
+// the last day) cannot go on: it ends there, without a champion, with the
+// season awards. False, changing nothing, while a game is left.
+bool EndPostseasonWithoutGamesLeft(CLeague& league);
 
 // The games of one series, the second team (the higher seed) at home in
 // games 1, 2 and the last ones. Round 1 starts two days after the current

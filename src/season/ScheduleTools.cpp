@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/League.h"
+#include "records/PostseasonSeries.h"
 #include "records/Random.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -73,7 +74,8 @@ void CLeague::CleanScheduleForNewSeason() {
         for (CGameSlot& slot : day.Games) {
             // Tie-break and postseason games are last season's alone.
             if (day.ExtraDay) slot.GameId = slot.HomeTeam = slot.AwayTeam = 0;
-            if (slot.GameId > 0 && d != AllStarDay) slot.GameId = NextGameId++;
+            // Numbered as new games are, never with the all-star game's id.
+            if (slot.GameId > 0 && d != AllStarDay) slot.GameId = TakeNextGameId(*this);
             ClearResults(slot);
         }
         day.ExtraDay = 0;

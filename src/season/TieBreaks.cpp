@@ -50,8 +50,7 @@ bool ScheduleTieBreaks(CLeague& league) {
                 wildCardSettled[s] = true;
                 continue;
             }
-            AddTieBreakGame(league, first.TeamNumber, second.TeamNumber);
-            scheduled = true;
+            scheduled |= AddTieBreakGame(league, first.TeamNumber, second.TeamNumber);
         }
     }
     if (league.SubLeagueCount == 2 && wildCardFormat) {
@@ -60,16 +59,15 @@ bool ScheduleTieBreaks(CLeague& league) {
             COwnedTeamList outside;
             LoadOutsideTeams(league, s, outside);
             if (outside.Size() < 2 || outside[1]->GamesBehind != 0) continue;
-            AddTieBreakGame(league, outside[0]->TeamNumber, outside[1]->TeamNumber);
-            scheduled = true;
+            scheduled |= AddTieBreakGame(league, outside[0]->TeamNumber, outside[1]->TeamNumber);
         }
     }
     return scheduled;
 }
 
-void AddTieBreakGame(CLeague& league, int first, int second) {
+bool AddTieBreakGame(CLeague& league, int first, int second) {
     const int d = league.CurrentDay;
-    if (d < 1 || d > kDaysPerYear) return;
+    if (d < 1 || d > kDaysPerYear) return false;
     CScheduleDay day;
     day.Load(d);
     for (int i = 0; i < kTieBreakSlots; ++i) {
@@ -79,8 +77,9 @@ void AddTieBreakGame(CLeague& league, int first, int second) {
         slot.HomeTeam = static_cast<std::uint8_t>(second);
         slot.AwayTeam = static_cast<std::uint8_t>(first);
         slot.GameId = TakeNextGameId(league);
-        break;
+        day.ExtraDay = 1;
+        day.Save(d);
+        return true;
     }
-    day.ExtraDay = 1;
-    day.Save(d);
+    return false;
 }

@@ -40,6 +40,16 @@ std::string TeamFile(const TeamFileKind& kind, int team, const char* extension) 
 
 std::uint8_t MapByte(const TeamNumberMap& map, int old) { return static_cast<std::uint8_t>(map.Map(old)); }
 
+// Sets number to its new value; true when it changed.
+template <typename Number>
+bool Remap(Number& number, const TeamNumberMap& map) {
+    if (number == 0) return false;
+    const auto mapped = static_cast<Number>(map.Map(number));
+    if (mapped == number) return false;
+    number = mapped;
+    return true;
+}
+
 void RemapSchedule(const TeamNumberMap& map) {
     for (int n = 1; n <= kDaysPerYear + 1; ++n) {
         CScheduleDay day;
@@ -63,6 +73,7 @@ void RemapSchedule(const TeamNumberMap& map) {
 
 void RemapPostseason(CLeague& league, const TeamNumberMap& map) {
     league.ChampionTeam = static_cast<std::int16_t>(map.Map(league.ChampionTeam));
+    league.ChallengeTeam = map.Map(league.ChallengeTeam);
     for (auto& series : league.PlayoffTeams)
         for (auto& side : series)
             for (std::uint8_t& team : side) team = MapByte(map, team);
@@ -88,27 +99,25 @@ void RemapCoachOffers(const TeamNumberMap& map) {
     for (int n = 1; n <= count; ++n) {
         CCoach coach;
         coach.Load(n);
-        if (coach.OfferingTeam == 0) continue;
-        const int team = map.Map(coach.OfferingTeam);
-        if (team == coach.OfferingTeam) continue;
-        coach.OfferingTeam = team;
-        coach.Save(n);
+        if (Remap(coach.OfferingTeam, map)) coach.Save(n);
     }
 }
 
-void RemapPlayerOffers(const TeamNumberMap& map) {
+// The open offers and the opponents of the game logs (an opponent that is
+// gone reads 0, no team).
+bool RemapPlayer(CPlayer& player, const TeamNumberMap& map) {
     bool changed = false;
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        CPlayer* player = g_Players[i];
-        if (!player) continue;
-        for (CContractDemand* block : {&player->Contract, &player->Extension, &player->BestOffer}) {
-            if (block->Team == 0) continue;
-            const int team = map.Map(block->Team);
-            if (team == block->Team) continue;
-            block->Team = team;
-            changed = true;
-        }
-    }
+    for (CContractDemand* block : {&player.Contract, &player.Extension, &player.BestOffer})
+        changed |= Remap(block->Team, map);
+    for (int i = 0; i < player.BattingGameLogSize(); ++i) changed |= Remap(player.BattingGameLog[i].Opponent, map);
+    for (int i = 0; i < player.PitchingGameLogSize(); ++i) changed |= Remap(player.PitchingGameLog[i].Opponent, map);
+    return changed;
+}
+
+void RemapPlayers(const TeamNumberMap& map) {
+    bool changed = false;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (CPlayer* player = g_Players[i]) changed |= RemapPlayer(*player, map);
     if (changed) SaveAllPlayers();
 }
 
@@ -154,7 +163,7 @@ void RemapStoredTeamNumbers(CLeague& league, const TeamNumberMap& map) {
     RemapPostseason(league, map);
     RemapTradeProposals(map);
     RemapCoachOffers(map);
-    RemapPlayerOffers(map);
+    RemapPlayers(map);
 }
 
 void RemapHeadToHead(CTeam& team, const TeamNumberMap& map) {

@@ -223,6 +223,12 @@ TEST_F(ComputerManager, InjuredPitcherIsReplacedUnlessTheGameIsOver) {
     EXPECT_NE(g.Pitcher, &starter);
     EXPECT_EQ(g.PitchersUsed[SIDE_HOME].size(), 2u);
     EXPECT_FALSE(g.MustChangePitcher[SIDE_HOME]);
+    // He comes in between the halves, so he may leave (pinch-hit for, or the
+    // game over) before he faces anybody: he is listed all the same, with
+    // his line of one appearance and no batter and no out.
+    const SplitPitchingLine& line = g.Pitcher->GamePitchingLine;
+    EXPECT_EQ(line.Games, 1);
+    EXPECT_EQ(line.BattersFaced + line.Innings + line.Thirds, 0);
 }
 
 // The ninth, one run ahead, a runner on: the closer's moment. A reliever who

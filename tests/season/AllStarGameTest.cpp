@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 #include <string>
@@ -17,6 +18,8 @@
 #include "records/LeaguePaths.h"
 #include "records/ScheduleDay.h"
 #include "season/AllStarGame.h"
+#include "season/DaySimulation.h"
+#include "season/SeasonView.h"
 #include "SmallLeague.h"
 
 namespace {
@@ -45,6 +48,30 @@ protected:
         p.SeasonBatting.Average = .280;
         p.SeasonBatting.SluggingPct = .450;
         return p;
+    }
+    // Every team with enough qualified players for both squads to fill up.
+    void FillTeams() {
+        for (int team = 1; team <= 4; ++team) {
+            for (int i = 0; i < 5; ++i) Pitcher(team, 1, 100, 0, 3.0 + i / 10.0);
+            for (int i = 0; i < 5; ++i) Pitcher(team, 2, 40, 30, 3.0 + i / 10.0);
+            for (int i = 0; i < 2; ++i) Pitcher(team, 3, 35, 35, 2.0);
+            for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) Hitter(team, position, 90);
+            Hitter(team, POS_CATCHER, 80);
+        }
+    }
+    static void ScheduleAllStarGame(int d) {
+        CScheduleDay day = Day(d);
+        day.Games[0] = CGameSlot{};
+        day.Games[0].GameId = GAME_KEY_ALL_STAR;
+        day.Save(d);
+    }
+    static void ScheduleGame(int d, int away, int home) {
+        CScheduleDay day = Day(d);
+        day.Games[0] = CGameSlot{};
+        day.Games[0].GameId = 1;
+        day.Games[0].AwayTeam = static_cast<std::uint8_t>(away);
+        day.Games[0].HomeTeam = static_cast<std::uint8_t>(home);
+        day.Save(d);
     }
     static std::unique_ptr<CTeam> Squad(int s) { return Team(g_League.TeamCount + s + 1); }
     static bool OnSquad(const CTeam& squad, const CPlayer& p) {
@@ -147,16 +174,11 @@ TEST_F(AllStarGame, SquadsFillTheQuotasFromHealthyQualifiedPlayers) {
 }
 
 // The eve of the all-star day inside a run of several days: the players are
-// not saved for the game, and what the rest of the eve changes after the
-// squads are picked outlives the game, whose own counts are dropped.
+// not saved for the game, the day's play takes the game from the schedule,
+// and what the rest of the eve changes after the squads are picked outlives
+// the game, whose own counts are dropped.
 TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
-    for (int team = 1; team <= 4; ++team) {
-        for (int i = 0; i < 5; ++i) Pitcher(team, 1, 100, 0, 3.0 + i / 10.0);
-        for (int i = 0; i < 5; ++i) Pitcher(team, 2, 40, 30, 3.0 + i / 10.0);
-        for (int i = 0; i < 2; ++i) Pitcher(team, 3, 35, 35, 2.0);
-        for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) Hitter(team, position, 90);
-        Hitter(team, POS_CATCHER, 80);
-    }
+    FillTeams();
     const auto playersFile = [] {
         std::ifstream in(LeaguePath(fname::kPlayers), std::ios::binary);
         std::ostringstream bytes;
@@ -166,24 +188,30 @@ TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
     const std::string before = playersFile();
     g_MultiDaySimulation = 1;
     g_League.CurrentDay = g_League.AllStarDay = 190;
+    ScheduleAllStarGame(190);
+    ScheduleGame(200, 1, 2);  // the season goes on after the all-star day
     PrepareAllStarGame(g_League);
     EXPECT_EQ(playersFile(), before) << "nothing saved for the game";
+    ASSERT_FALSE(AllGamesPlayed(Day(190).Record()));
 
     const auto squad = Squad(0);
     CPlayer& star = *g_Players[squad->PlayerSlots[0] - 1];
     star.SeasonBatting.HomeRuns = 33;  // the rest of the eve
-    star.InjuryDays = 4;
     std::vector<int> appearances;
     for (CPlayer* p : PlayersIn(g_Players)) appearances.push_back(p->SeasonBatting.PlateAppearances);
 
-    auto game = std::make_unique<CGame>(0, 0, NullGameView(), false, GAME_KEY_ALL_STAR);
-    ASSERT_TRUE(game->CanBePlayed);
-    game->Play();
-    EXPECT_TRUE(game->IsOver);
-    game.reset();
+    std::filesystem::create_directories(LeagueSubPath("box", ""));
+    CDaySimulation simulation(NullSeasonView());
+    simulation.SimulateDay();
+
+    const CGameSlot played = Day(190).Games[0];
+    EXPECT_EQ(played.Played, 1);
+    EXPECT_EQ(std::set<int>({played.HomeTeam, played.AwayTeam}), std::set<int>({5, 6}));
+    EXPECT_NE(played.HomeRuns, played.AwayRuns);
+    EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", "box5000.txt")));
+    EXPECT_EQ(g_League.CurrentDay, 191) << "the all-star day is over";
 
     EXPECT_EQ(star.SeasonBatting.HomeRuns, 33);
-    EXPECT_EQ(star.InjuryDays, 4);
     for (int i = 0; i < g_Players.GetSize(); ++i)
         EXPECT_EQ(g_Players[i]->SeasonBatting.PlateAppearances, appearances[i]) << "player " << i + 1;
     EXPECT_EQ(playersFile(), before);
@@ -191,6 +219,42 @@ TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
     g_League.AllStarDay = 0;
 }
 
+// The game's card plays it as any other: "Sim" here, "Play" when shown.
+TEST_F(AllStarGame, TheCardPlaysTheGame) {
+    FillTeams();
+    g_League.CurrentDay = g_League.AllStarDay = 190;
+    ScheduleAllStarGame(190);
+    ScheduleGame(200, 1, 2);
+    PrepareAllStarGame(g_League);
+    std::filesystem::create_directories(LeagueSubPath("box", ""));
+    CDaySimulation simulation(NullSeasonView());
+    simulation.PlayGame(0, true);
+    EXPECT_EQ(Day(190).Games[0].Played, 1);
+    EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", "box5000.txt")));
+    EXPECT_EQ(g_League.CurrentDay, 191);
+    g_League.AllStarDay = 0;
+}
+
+// The all-star slot names no teams: it holds its day while both squads exist
+// and never otherwise, so a league that cannot play it is not stopped by it.
+TEST_F(AllStarGame, TheSlotHoldsItsDayOnlyWhenBothSquadsExist) {
+    struct SCase {
+        const char* Name;
+        int SubLeagues;
+        bool Prepared;
+        bool Holds;
+    };
+    for (const SCase& c : {SCase{"two squads", 2, true, true}, SCase{"not prepared", 2, false, false},
+                           SCase{"one sub-league", 1, true, false}}) {
+        for (int n = 1; n <= 6; ++n) CTeam{}.Save(n);
+        g_Players.DeleteAll();
+        MakeLeague(c.SubLeagues, 1, 2);
+        for (int team = 1; team <= g_League.TeamCount; ++team) Hitter(team, POS_CATCHER, 90);
+        ScheduleAllStarGame(190);
+        if (c.Prepared) PrepareAllStarGame(g_League);
+        EXPECT_EQ(!AllGamesPlayed(Day(190).Record()), c.Holds) << c.Name;
+    }
+}
 } // namespace
 
 namespace {

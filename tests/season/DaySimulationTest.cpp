@@ -12,6 +12,8 @@
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "season/DaySimulation.h"
 #include "season/OrganisationChecks.h"
 #include "season/RecordBookVisit.h"
@@ -202,6 +204,68 @@ TEST_F(DaySimulationTest, APastDayFinishedFromItsCardDoesNotMoveTheDate) {
     day.Load(today + 1);
     EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
     EXPECT_EQ(g_League.CurrentDay, today);
+}
+
+} // namespace
+
+namespace {
+
+// A human-managed team that cannot take the field (a short active roster, no
+// starting pitcher): the manager is told what is missing before anything is
+// played, from a day's run and from the game's card alike; a whole one plays.
+TEST_F(DaySimulationTest, AHumanManagedTeamThatIsShortIsToldAndNothingIsPlayed) {
+    if (!Loaded()) return;
+    const int today = g_League.CurrentDay;
+    CScheduleDay day;
+    day.Load(today);
+    ASSERT_GT(day.Games[0].GameId, 0);
+    const int n = day.Games[0].AwayTeam;
+    CTeam loaded;
+    loaded.Load(n);
+    const CTeamRecord original = loaded.Record();
+    const std::string name = ReadFixedBuffer(original.Name);
+    struct SCase {
+        const char* Name;
+        int ActiveRemoved;
+        bool DropStarter;
+        std::string Notice;  // empty: the day is played
+    };
+    const SCase cases[] = {
+        {"short", 10, false, name + " cannot play:|15 of 25 active players!"},
+        {"no starter", 0, true, name + " cannot play:|no starting pitcher!"},
+        {"both", 10, true, name + " cannot play:|15 of 25 active players, no starting pitcher!"},
+        {"whole", 0, false, ""},
+    };
+    for (const SCase& c : cases) {
+        CTeam team;
+        team.Load(n);
+        team.Record() = original;
+        team.IsHumanControlled = 1;
+        int removed = 0;
+        for (int slot = kActiveSlots.First; slot < kActiveSlots.End && removed < c.ActiveRemoved; ++slot) {
+            const int id = team.PlayerSlots[slot];
+            if (id == 0 || id == team.Rotation[team.NextStarter - 1]) continue;
+            team.PlayerSlots[slot] = 0;
+            ++removed;
+        }
+        if (c.DropStarter) team.Rotation[team.NextStarter - 1] = 0;
+        team.Save(n);
+        view_.notices.clear();
+        CDaySimulation simulation(view_);
+        if (!c.Notice.empty()) {
+            simulation.PlayGame(0, true);
+            simulation.SimulateDay();
+            day.Load(today);
+            EXPECT_EQ(PlayedSlots(day), 0) << c.Name;
+            EXPECT_EQ(simulation.StopRequested, 1) << c.Name;
+            EXPECT_EQ(g_League.CurrentDay, today) << c.Name;
+            EXPECT_EQ(view_.notices, (std::vector<std::string>{c.Notice, c.Notice})) << c.Name;
+        } else {
+            simulation.SimulateDay();
+            EXPECT_EQ(g_League.CurrentDay, today + 1) << c.Name;
+            EXPECT_TRUE(view_.notices.empty()) << c.Name;
+        }
+    }
 }
 
 } // namespace

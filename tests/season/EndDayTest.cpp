@@ -188,6 +188,37 @@ TEST_F(EndDayTest, ALeagueWithoutAScheduleIsToldOnceAndNeverEndsItsSeason) {
     EXPECT_EQ(view.notices[0], "CREATE A SCHEDULE!|(League Setup)");
 }
 
+// A round whose last games fell past the year's last day: the season ends
+// undecided rather than waiting for a day that never comes; while a game of
+// the round is left, it goes on.
+TEST_F(EndDayTest, APostseasonWithoutAGameLeftInTheYearEndsWithoutAChampion) {
+    struct SCase {
+        int GameDay;  // 0: none
+        bool Ends;
+    };
+    for (const SCase c : {SCase{0, true}, SCase{365, false}}) {
+        ResetLeagueState();
+        SetDate(364, 30, 12, 3);
+        g_League.InPostseason = 1;
+        g_League.PlayoffRound = 1;
+        g_League.PlayoffRoundCount = 1;
+        g_League.PlayoffBestOf[0] = 7;
+        g_League.PlayoffTeams[0][0][0] = 1;
+        g_League.PlayoffTeams[0][1][0] = 2;
+        g_League.PlayoffWins[0][0][0] = 2;
+        g_League.PlayoffWins[0][1][0] = 2;
+        g_League.ClearSchedule();
+        if (c.GameDay) ScheduleGame(c.GameDay, false);
+        NoticeLog view;
+        SeasonViewScope scope(view);
+        EndDay(g_League);
+        EXPECT_EQ(g_League.SeasonOver, c.Ends ? 1 : 0) << c.GameDay;
+        EXPECT_EQ(g_League.ChampionTeam, 0);
+        EXPECT_EQ(view.notices, c.Ends ? std::vector<std::string>{"NO DAYS LEFT FOR THE POSTSEASON|The season ends without a champion."}
+                                       : std::vector<std::string>{});
+    }
+}
+
 TEST_F(EndDayTest, AnyGameScheduledFromLooksAtTheDayAndEveryLaterDay) {
     ScheduleGame(300, true);
     EXPECT_TRUE(AnyGameScheduledFrom(1));

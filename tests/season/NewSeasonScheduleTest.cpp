@@ -1,6 +1,7 @@
 // Cleaning and shuffling last season's schedule for the next one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -72,6 +73,30 @@ TEST_F(NewSeasonSchedule, CleaningDropsExtraGamesRenumbersInDayAndSlotOrderAndWi
     EXPECT_TRUE(Games(280).empty());
     EXPECT_TRUE(Games(285).empty());
     EXPECT_EQ(g_League.NextGameId, 4);
+}
+
+// A schedule of more than 4999 games: the 5000th game is numbered past the
+// all-star game's id, as a new game would be.
+TEST_F(NewSeasonSchedule, CleaningNeverGivesARegularGameTheAllStarId) {
+    WriteLastSeason();
+    int games = 3;  // those of last season's regular days
+    for (int d = 1; d <= 260 && games < 5010; ++d) {
+        if (d == 100 || d == 101 || d == g_League.AllStarDay) continue;
+        CScheduleDay day = Day(d);
+        for (int slot = 0; slot < kGameSlotsPerDay && games < 5010; ++slot, ++games) PutGame(day, slot, 1, 1, 2);
+        day.Save(d);
+    }
+
+    g_League.CleanScheduleForNewSeason();
+
+    int allStarIds = 0, highest = 0;
+    for (int d = 1; d <= kDaysPerYear; ++d)
+        for (const CGameSlot& slot : Day(d).Games) {
+            allStarIds += slot.GameId == GAME_KEY_ALL_STAR;
+            if (slot.GameId != 900) highest = std::max(highest, slot.GameId);
+        }
+    EXPECT_EQ(allStarIds, 1);
+    EXPECT_EQ(highest, 5011) << "5010 games numbered 1..4999 and 5001..5011";
 }
 
 TEST_F(NewSeasonSchedule, ShufflingMovesEachScheduleToATeamOfTheSameDivision) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -21,15 +25,25 @@ TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrow
     EXPECT_EQ(g_League.SeasonOver, 1);
     EXPECT_EQ(g_League.InPostseason, 1);
     int scheduled = 0;  // days of the regular schedule; tie-break and postseason days are extra days
+    int allStarGames = 0;
     for (int d = 1; d <= kDaysPerYear; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {
-            if (slot.GameId == 0 || slot.GameId == GAME_KEY_ALL_STAR) continue;
-            if (!day.ExtraDay) ++scheduled;
+            if (slot.GameId == 0) continue;
             EXPECT_EQ(slot.Played, 1) << "day " << d << " game " << slot.GameId;
+            if (slot.GameId == GAME_KEY_ALL_STAR) {
+                ++allStarGames;
+                EXPECT_EQ(d, g_League.AllStarDay);
+                EXPECT_EQ(std::min(slot.HomeTeam, slot.AwayTeam), g_League.TeamCount + 1) << "the squads played it";
+                EXPECT_EQ(std::max(slot.HomeTeam, slot.AwayTeam), g_League.TeamCount + 2);
+            } else if (!day.ExtraDay) {
+                ++scheduled;
+            }
         }
     }
+    EXPECT_EQ(allStarGames, 1);
+    EXPECT_TRUE(std::filesystem::exists(LeagueSubPath("box", "box5000.txt")));
     EXPECT_GT(scheduled, 0);
     int wins = 0, losses = 0, tieBreakGames = 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
@@ -44,6 +58,14 @@ TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrow
     }
     EXPECT_EQ(wins, losses);
     EXPECT_EQ(wins, scheduled + tieBreakGames / 2);
+    // The all-star game is an exhibition: its decisions stay out of the season lines.
+    int pitchersWins = 0, pitchersLosses = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        pitchersWins += g_Players[i]->SeasonPitching.Wins;
+        pitchersLosses += g_Players[i]->SeasonPitching.Losses;
+    }
+    EXPECT_EQ(pitchersWins, wins);
+    EXPECT_EQ(pitchersLosses, losses);
 
     // The champion won the last round's only series.
     const int last = g_League.PlayoffRound;

@@ -34,6 +34,15 @@ TEST_F(TieBreaks, TwoTeamsLevelAtTheTopPlayOneGameTodayTheSecondAtHome) {
     EXPECT_EQ(g_League.NextGameId, 901);
 }
 
+// The regular season ended on the year's last day: no day is left for the
+// game, the standings' order settles the tie and the postseason can begin.
+TEST_F(TieBreaks, ATieAfterTheYearsLastDayAddsNoGameAndReportsNone) {
+    SetUpLeague(2, {{90, 72}, {90, 72}, {85, 77}, {80, 82}, {88, 74}, {87, 75}, {70, 92}, {92, 70}});
+    g_League.CurrentDay = kDaysPerYear + 1;
+    EXPECT_FALSE(ScheduleTieBreaks(g_League));
+    EXPECT_EQ(g_League.NextGameId, 900);
+}
+
 TEST_F(TieBreaks, NoTieNoGame) {
     SetUpLeague(2, {{91, 71}, {90, 72}, {85, 77}, {80, 82}, {88, 74}, {87, 75}, {70, 92}, {92, 70}});
     EXPECT_FALSE(ScheduleTieBreaks(g_League));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "personnel/DraftState.h"
 #include "platform/Files.h"
@@ -142,6 +143,23 @@ protected:
     }
 };
 
+// A player's game logs against these opponents, batting and pitching.
+void PlayAgainst(CPlayer& p, const std::vector<int>& batting, const std::vector<int>& pitching) {
+    p.BattingGameLogCount = static_cast<std::int32_t>(batting.size());
+    for (std::size_t i = 0; i < batting.size(); ++i) p.BattingGameLog[i].Opponent = static_cast<std::uint8_t>(batting[i]);
+    p.PitchingGameLogCount = static_cast<std::int32_t>(pitching.size());
+    for (std::size_t i = 0; i < pitching.size(); ++i)
+        p.PitchingGameLog[i].Opponent = static_cast<std::uint8_t>(pitching[i]);
+}
+
+void ExpectOpponents(const CPlayer& p, const std::vector<int>& batting, const std::vector<int>& pitching) {
+    std::vector<int> b, q;
+    for (int i = 0; i < p.BattingGameLogSize(); ++i) b.push_back(p.BattingGameLog[i].Opponent);
+    for (int i = 0; i < p.PitchingGameLogSize(); ++i) q.push_back(p.PitchingGameLog[i].Opponent);
+    EXPECT_EQ(b, batting);
+    EXPECT_EQ(q, pitching);
+}
+
 TEST_F(LeagueStructureTest, ANewTeamTakesItsPlaceByNameAndEveryLaterTeamKeepsItsFilesRecordsAndGames) {
     // Golf at Kilo on day 100; a proposal between Golf and Mike; Mike's
     // offer to a coach and Kilo's to a player.
@@ -161,6 +179,8 @@ TEST_F(LeagueStructureTest, ANewTeamTakesItsPlaceByNameAndEveryLaterTeamKeepsIts
     coach.Save(2);
     g_Players[0]->BestOffer.Team = 4;
     g_League.ChampionTeam = 5;
+    g_League.ChallengeTeam = 3;
+    PlayAgainst(*g_Players[0], {4, 1}, {5});
 
     CLeagueStructure structure;
     structure.LoadFromLeague();
@@ -213,6 +233,8 @@ TEST_F(LeagueStructureTest, ANewTeamTakesItsPlaceByNameAndEveryLaterTeamKeepsIts
     coach.Load(2);
     EXPECT_EQ(coach.OfferingTeam, 6);
     EXPECT_EQ(g_Players[0]->BestOffer.Team, 5);
+    EXPECT_EQ(g_League.ChallengeTeam, 4);
+    ExpectOpponents(*g_Players[0], {5, 1}, {6});
 }
 
 TEST_F(LeagueStructureTest, DeletingATeamReleasesItsPlayersAndStaffAndLeavesNoFilesBehindTheLastTeam) {
@@ -221,9 +243,11 @@ TEST_F(LeagueStructureTest, DeletingATeamReleasesItsPlayersAndStaffAndLeavesNoFi
     day.Games[1] = Game(8, 5, 3);
     day.Save(100);
     g_League.CoachSystemOn = 1;
+    PlayAgainst(*g_Players[0], {2, 3, 5}, {2, 4});
     CLeagueStructure structure;
     structure.LoadFromLeague();
     ASSERT_TRUE(DeleteTeam(structure, 2));  // Delta
+    ExpectOpponents(*g_Players[0], {0, 2, 4}, {0, 3});  // no team in place of Delta
 
     EXPECT_EQ(g_League.TeamCount, 4);
     ExpectTeamFollows("Alpha", 1, 1);

@@ -55,8 +55,8 @@ TEST_F(SeasonMainLoopTest, SimulateSeasonFromTheCalendarPlaysEveryGameAndTheMain
         CScheduleDay day;
         day.Load(d);
         for (const CGameSlot& slot : day.Games) {
-            if (slot.GameId == 0 || slot.GameId == GAME_KEY_ALL_STAR) continue;
-            if (!day.ExtraDay) ++games;
+            if (slot.GameId == 0) continue;
+            if (!day.ExtraDay && slot.GameId != GAME_KEY_ALL_STAR) ++games;
             EXPECT_EQ(slot.Played, 1) << "day " << d << " game " << slot.GameId;
         }
     }

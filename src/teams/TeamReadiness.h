@@ -1,0 +1,18 @@
+#pragma once
+// What a human-managed team lacks to take the field. The computer keeps its
+// own teams whole every day; a human manager's roster is left to him, so
+// before his team plays the day's simulation asks here and tells him what
+// is missing instead of playing the game short-handed.
+#include <string>
+#include <vector>
+
+class CTeam;
+
+// The regular active roster: what a team must carry to play, also after
+// September 1 raises the limit.
+inline constexpr int kPlayingRosterSize = 25;
+
+// The team's shortcomings, one text each ("15 of 25 active players", "no
+// starting pitcher"); empty when it can play. Builds the team's player list
+// as its active roster.
+std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit);
