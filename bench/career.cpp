@@ -22,9 +22,7 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <unistd.h>
-
-#include "game/InjuryTable.h"
+#include "ShippedLeagueFolder.h"
 #include "personnel/ComputerOffseason.h"
 #include "personnel/PeriodView.h"
 #include "platform/Random.h"
@@ -142,26 +140,8 @@ void HandAllTeamsToTheComputer() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const fs::path program(VELK_GAME_DIR);
-    if (!fs::exists(program / fname::kFallbackLeague / fname::kLeague)) {
-        std::fprintf(stderr, "no shipped league in %s\n", program.c_str());
-        return 1;
-    }
-    const bool keep = argc > 1;
-    const fs::path folder =
-        keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("velk-bench-career-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(folder / fname::kFallbackLeague, ec);
-    fs::create_directories(folder);
-    fs::copy(program / fname::kFallbackLeague, folder / fname::kFallbackLeague, fs::copy_options::recursive);
-    for (const char* name : {fname::kEras, fname::kInjuryTable})
-        fs::copy_file(program / name, folder / name, fs::copy_options::overwrite_existing);
-
-    g_ProgramDir = folder.string();
-    g_LeagueFolder = fname::kFallbackLeague;
-    g_League.Load();
-    g_League.LoadPlayers();
-    LoadInjuryTable();
+    const std::optional<SBenchLeague> league = OpenShippedLeagueCopy(argc, argv, "career");
+    if (!league) return 1;
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
 
@@ -187,14 +167,12 @@ int main(int argc, char** argv) {
         double cash = 0, payroll = 0;
         AverageMoney(cash, payroll);
         std::printf("%-6d %7.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %7.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
-                    year, seasonSeconds, offSeconds, PeakMegabytes(), FolderMegabytes(folder / fname::kFallbackLeague),
+                    year, seasonSeconds, offSeconds, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
                     end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, cash, payroll, end.age,
                     end.runsPerGame, end.average, end.homeRunsPerGame, end.strikeoutsPerPa, end.walksPerPa);
         std::fflush(stdout);
     }
 
-    g_InjuryTypes.DeleteAll();
-    g_Players.DeleteAll();
-    if (!keep) fs::remove_all(folder, ec);
+    league->Close();
     return 0;
 }
