@@ -4,7 +4,7 @@
 // the main screen's phases run it. One row per season:
 //
 //   season, off    wall time of the season and of its change of year with
-//                  the off-season after it
+//                  the off-season after it, each with its processor time
 //   peak MB        the process's peak resident memory so far
 //   folder MB      the league folder's size after the off-season
 //   active .. empty  players on the active rosters, on the farm levels, free
@@ -100,6 +100,14 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Processor seconds of the process so far (user and system): the wall time
+// of a shared machine is the load's as much as the program's.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -145,29 +153,33 @@ int main(int argc, char** argv) {
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
 
-    std::printf("%-6s %7s %6s %7s %9s %6s %5s %5s %7s %5s %7s %7s %5s %5s %5s %5s %5s %5s\n", "season", "season",
-                "off", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "payr M", "age",
+    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %7s %5s %5s %5s %5s %5s %5s\n", "season", "season",
+                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "payr M", "age",
                 "R/G", "AVG", "HR/G", "K/PA", "BB/PA");
     for (int season = 1; season <= kSeasons; ++season) {
         const int year = g_League.Year;
         auto start = std::chrono::steady_clock::now();
+        double processor = ProcessorSeconds();
         {
             CRecordBookVisit book;
             CDaySimulation simulation(NullSeasonView());
             simulation.SimulateSeason(false);
         }
         const double seasonSeconds = Seconds(start);
+        const double seasonProcessor = ProcessorSeconds() - processor;
         const SSeasonEnd end = MeasureSeasonEnd();
 
         start = std::chrono::steady_clock::now();
+        processor = ProcessorSeconds();
         AdvanceToNextYear(g_League);
         RunComputerOffseason(NullPeriodView());
         const double offSeconds = Seconds(start);
+        const double offProcessor = ProcessorSeconds() - processor;
 
         double cash = 0, payroll = 0;
         AverageMoney(cash, payroll);
-        std::printf("%-6d %7.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %7.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
-                    year, seasonSeconds, offSeconds, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
+        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %7.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
+                    year, seasonSeconds, seasonProcessor, offSeconds, offProcessor, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
                     end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, cash, payroll, end.age,
                     end.runsPerGame, end.average, end.homeRunsPerGame, end.strikeoutsPerPa, end.walksPerPa);
         std::fflush(stdout);
