@@ -186,7 +186,9 @@ TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMadeAndNoEmptyRecordTake
     int drafted = 0;
     for (int i = 0; i < g_Players.GetSize(); ++i) {
         drafted += g_Players[i]->IsFreeAgent == 0;
-        if (g_Players[i]->IsEmptySlot) EXPECT_EQ(g_Players[i]->IsFreeAgent, 1) << "empty record " << i + 1 << " drafted";
+        if (g_Players[i]->IsEmptySlot) {
+            EXPECT_EQ(g_Players[i]->IsFreeAgent, 1) << "empty record " << i + 1 << " drafted";
+        }
     }
     EXPECT_EQ(drafted, 9);
     EXPECT_EQ(DraftLog().find("NO PICK"), std::string::npos);
