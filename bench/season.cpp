@@ -7,12 +7,9 @@
 //   bench_season FOLDER     leave the simulated league in FOLDER/car2001.lg
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "game/InjuryTable.h"
+#include "ShippedLeagueFolder.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
@@ -23,29 +20,9 @@
 #include "season/RecordBookVisit.h"
 #include "season/SeasonView.h"
 
-namespace fs = std::filesystem;
-
 int main(int argc, char** argv) {
-    const fs::path program(VELK_GAME_DIR);
-    if (!fs::exists(program / fname::kFallbackLeague / fname::kLeague)) {
-        std::fprintf(stderr, "no shipped league in %s\n", program.c_str());
-        return 1;
-    }
-    const bool keep = argc > 1;
-    const fs::path folder =
-        keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("velk-bench-season-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(folder / fname::kFallbackLeague, ec);
-    fs::create_directories(folder);
-    fs::copy(program / fname::kFallbackLeague, folder / fname::kFallbackLeague, fs::copy_options::recursive);
-    for (const char* name : {fname::kEras, fname::kInjuryTable})
-        fs::copy_file(program / name, folder / name, fs::copy_options::overwrite_existing);
-
-    g_ProgramDir = folder.string();
-    g_LeagueFolder = fname::kFallbackLeague;
-    g_League.Load();
-    g_League.LoadPlayers();
-    LoadInjuryTable();
+    const std::optional<SBenchLeague> league = OpenShippedLeagueCopy(argc, argv, "season");
+    if (!league) return 1;
     plat::SeedRandom(7u);
 
     const plat::FileActivity before = plat::FileActivityCounters();
@@ -71,8 +48,6 @@ int main(int argc, char** argv) {
     std::printf("  final date         %d/%d/%d (day %d), season over %d\n", g_League.Month, g_League.Day,
                 g_League.Year, g_League.CurrentDay, g_League.SeasonOver);
 
-    g_InjuryTypes.DeleteAll();
-    g_Players.DeleteAll();
-    if (!keep) fs::remove_all(folder, ec);
+    league->Close();
     return 0;
 }

@@ -88,6 +88,7 @@ void CDraftPicks::LoadTeamOnTheClock() {
 }
 
 void CDraftPicks::BuildPool() {
+    poolBuilt_ = true;
     LoadTeamOnTheClock();
     // In a challenge league a computer team sees the true ratings.
     const bool ownScout = team_->IsHumanControlled || !g_League.ChallengeLeague;
@@ -95,7 +96,7 @@ void CDraftPicks::BuildPool() {
     g_DraftPool.SetSize(0);
     for (int i = 0; i < g_Players.GetSize(); ++i) {
         CPlayer* p = g_Players[i];
-        if (!p || !p->IsFreeAgent || !(p->YearsOfService == 0 || g_League.InitialDraft)) continue;
+        if (!p || !IsDraftable(*p)) continue;  // a retired player's empty record is never drafted
         ApplyScoutingView(*p, scout_);
         g_DraftPool.Add(p);
     }
@@ -209,6 +210,7 @@ CPlayer* CDraftPicks::ChooseFantasyLate(bool battingOnly) {
 
 CPlayer* CDraftPicks::MakePick() {
     if (state_.IsOver) return nullptr;
+    if (!poolBuilt_) BuildPool();
     LoadTeamOnTheClock();
     team_->BuildRoster();
     bool battingOnly = false;

@@ -38,8 +38,9 @@ public:
     // player, seen by that team's scouting director.
     void BuildPool();
     // One computer pick for the team on the clock; the player taken, or null
-    // when none was found (the pick is then logged as lost). The draft has
-    // advanced and the pool is rebuilt afterwards.
+    // when none was found (the pick is then logged as lost). The first pick
+    // builds the pool; the draft has advanced and the pool is rebuilt
+    // afterwards.
     CPlayer* MakePick();
     // A pick the user confirmed for the team on the clock.
     void RecordHumanPick(CPlayer& player);
@@ -66,4 +67,5 @@ private:
     CDraftState& state_;
     std::unique_ptr<CTeam> team_;
     CCoach* scout_ = nullptr;
+    bool poolBuilt_ = false;
 };

@@ -260,6 +260,7 @@ void MoveRetiredPlayers() {
         p->Contract = {};
         p->Extension = {};
         p->IsEmptySlot = 1;
+        p->IsFreeAgent = 0;  // never drafted, signed or listed again
         const int n = LoadRetiredCount() + 1;
         if (KeepsRetiredRecord(*p) && n <= kMaxPlayerRecords) {
             p->PlayerId = static_cast<std::int16_t>(n);

@@ -175,15 +175,23 @@ TEST_F(DraftTest, AnEmptyPoolEndsTheDraftWithALostPick) {
     picks.DraftToEnd();  // nothing left to do, and no endless loop
 }
 
-TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMade) {
+TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMadeAndNoEmptyRecordTaken) {
+    // The three best prospects' records are empty (players who retired as
+    // free agents in an older league still carry the flag).
+    for (int i = 0; i < 3; ++i) g_Players[i]->IsEmptySlot = 1;
     CDraftState state = ThreeTeamDraft(true);
-    CDraftPicks picks(state);
-    picks.BuildPool();
+    CDraftPicks picks(state);  // the draft builds its own pool
     picks.DraftToEnd();
     EXPECT_TRUE(state.IsOver);
     int drafted = 0;
-    for (int i = 0; i < g_Players.GetSize(); ++i) drafted += g_Players[i]->IsFreeAgent == 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        drafted += g_Players[i]->IsFreeAgent == 0;
+        if (g_Players[i]->IsEmptySlot) {
+            EXPECT_EQ(g_Players[i]->IsFreeAgent, 1) << "empty record " << i + 1 << " drafted";
+        }
+    }
     EXPECT_EQ(drafted, 9);
+    EXPECT_EQ(DraftLog().find("NO PICK"), std::string::npos);
 }
 
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {

@@ -300,6 +300,29 @@ TEST_F(NextYear, TheWholeRunOpensTheNewYearInItsPreseason) {
     EXPECT_EQ(plan.Stamina, 0);
 }
 
+TEST_F(NextYear, AFreeAgentWhoRetiresLeavesAnEmptyRecordThatIsNoFreeAgent) {
+    // More retiring free agents than the three teams' 15 rookies can take the
+    // records of: some records stay empty.
+    for (int i = 0; i < 20; ++i) {
+        auto* p = new CPlayer();
+        g_Players.Add(p);
+        p->PlayerId = static_cast<std::int16_t>(g_Players.GetSize());
+        p->IsFreeAgent = 1;
+        p->FreeAgentYears = 3;  // his fourth year as a free agent retires him
+        p->Age = 33;
+        p->BirthYear = 1968;
+    }
+    AdvanceToNextYear(g_League);
+    int empty = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        const CPlayer& p = *g_Players[i];
+        if (!p.IsEmptySlot) continue;
+        ++empty;
+        EXPECT_EQ(p.IsFreeAgent, 0) << "record " << i + 1;
+    }
+    EXPECT_EQ(empty, 5);
+}
+
 // Records the questions and notices of the change of year and answers Yes.
 class CRecordingView : public ISeasonView {
 public:

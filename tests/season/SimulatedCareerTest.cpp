@@ -1,18 +1,19 @@
 // A career goes on: the shared simulated season of the shipped league is
-// carried into the next year, the league is opened again, and the second
-// season is drafted for and simulated to its end.
+// carried into the next year, the league is opened again, and further
+// seasons follow, each after the whole off-season the computer runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "personnel/DraftPicks.h"
-#include "personnel/CoachHiring.h"
-#include "personnel/DraftState.h"
+#include "CareerChecks.h"
+#include "personnel/ComputerOffseason.h"
 #include "personnel/PeriodView.h"
-#include "personnel/TrainingPlans.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueCheck.h"
@@ -27,6 +28,7 @@
 #include "season/SeasonReset.h"
 #include "season/SeasonView.h"
 #include "support/SimulatedSeason.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,11 +36,39 @@ struct SLastSeason {
     int atBats = 0, homeRuns = 0, games = 0;
 };
 
+// The shared season and the ones after it.
+constexpr int kCareerSeasons = 3;
+constexpr int kComputerLevelLimit = 40;  // a farm level the computer fills
+
+struct SOrganisationSizes {
+    int organisations = 0, farm = 0, largestLevel = 0, teamsInCredit = 0;
+};
+
+SOrganisationSizes MeasureOrganisations() {
+    SOrganisationSizes sizes;
+    auto count = [](const CTeam& team, CSlotRange range) {
+        return static_cast<int>(std::count_if(team.PlayerSlots + range.First, team.PlayerSlots + range.End,
+                                              [](std::uint16_t id) { return id != 0; }));
+    };
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        sizes.organisations += count(team, kOrganisationSlots);
+        for (CSlotRange level : {kLevelASlots, kLevelAASlots, kLevelAAASlots}) {
+            sizes.farm += count(team, level);
+            sizes.largestLevel = std::max(sizes.largestLevel, count(team, level));
+        }
+        sizes.teamsInCredit += team.Cash >= 0;
+    }
+    return sizes;
+}
+
 class SimulatedCareerTest : public SimulatedSeasonCopy {};
 
-TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndASecondSeasonIsPlayed) {
+TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndTheCareerGoesOnWhole) {
     if (!Loaded()) return;
     ASSERT_EQ(g_League.SeasonOver, 1);
+    for (const std::string& fault : CareerFaults()) ADD_FAILURE() << fault;
     const int year = g_League.Year;
     std::map<int, SLastSeason> played;  // by player id
     for (int i = 0; i < g_Players.GetSize(); ++i) {
@@ -109,34 +139,35 @@ TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndASe
     }
     EXPECT_GT(games, 0);
 
-    // The preseason as the computer finishes it: the coaches hired, the
-    // amateur draft, the free-agent period closed, spring training run.
-    if (g_League.CoachSystemOn) {
-        ASSERT_EQ(g_League.InCoachHiring, 1);
-        FinishAllCoachRounds(NullPeriodView());
+    // Every later season: the whole off-season as the computer finishes it,
+    // every phase in the main screen's order, then the season; after each,
+    // the organisations, lineups and statistics hold only players and agree.
+    std::vector<SOrganisationSizes> sizes{MeasureOrganisations()};
+    for (int season = 2; season <= kCareerSeasons; ++season) {
+        SCOPED_TRACE("season " + std::to_string(season));
+        if (season > 2) AdvanceToNextYear(g_League);
+        RunComputerOffseason(NullPeriodView());
         EXPECT_EQ(g_League.InCoachHiring, 0);
-        EXPECT_EQ(g_League.CoachHiringRound, 6);
+        EXPECT_EQ(g_League.InFreeAgency, 0);
+        EXPECT_EQ(g_League.InDraft, 0);
+        EXPECT_EQ(g_League.SpringTrainingOpen, 0);
+        EXPECT_EQ(ReadWholeFile(LeagueSubPath(fname::kNewsFolder, "draftlog.txt")).find("NO PICK"), std::string::npos);
+        {
+            CRecordBookVisit visit;
+            CDaySimulation simulation(NullSeasonView());
+            simulation.SimulateSeason(false);
+        }
+        ASSERT_EQ(g_League.SeasonOver, 1) << "stopped on day " << g_League.CurrentDay << " of " << g_League.Year;
+        EXPECT_GT(g_League.ChampionTeam, 0);
+        for (const std::string& fault : CareerFaults()) ADD_FAILURE() << fault;
+        sizes.push_back(MeasureOrganisations());
+        const SOrganisationSizes& before = sizes[sizes.size() - 2];
+        const SOrganisationSizes& now = sizes.back();
+        EXPECT_LE(now.largestLevel, kComputerLevelLimit);
+        EXPECT_GE(now.organisations, before.organisations) << "organisation players fell";
+        EXPECT_GE(now.farm, before.farm) << "farm players fell";
+        EXPECT_GT(now.teamsInCredit, 0) << "every team's cash is negative";
     }
-    CDraftState draft;
-    ASSERT_TRUE(draft.Load());
-    CDraftPicks(draft).DraftToEnd();
-    EXPECT_EQ(g_League.InDraft, 0);
-    g_League.InFreeAgency = 0;
-    {
-        CTrainingPlanSet plans;
-        plans.Load();
-        RunSpringTraining(plans, NullPeriodView());
-        EXPECT_TRUE(plans.Save());
-    }
-    EXPECT_EQ(g_League.SpringTrainingOpen, 0);
-
-    {
-        CRecordBookVisit visit;
-        CDaySimulation simulation(NullSeasonView());
-        simulation.SimulateSeason(false);
-    }
-    EXPECT_EQ(g_League.SeasonOver, 1) << "stopped on day " << g_League.CurrentDay << " of " << g_League.Year;
-    EXPECT_GT(g_League.ChampionTeam, 0);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The shipped league of the built program folder, copied with the eras and
+// the injury table into a program folder and opened, for a benchmark that
+// plays it: into the folder named by the first argument (left there), else
+// into a temporary folder that Close removes.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/InjuryTable.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+
+struct SBenchLeague {
+    std::filesystem::path Folder;
+    bool Keep = false;
+
+    // Empty the pools; remove a temporary folder.
+    void Close() const {
+        g_InjuryTypes.DeleteAll();
+        g_Players.DeleteAll();
+        std::error_code ec;
+        if (!Keep) std::filesystem::remove_all(Folder, ec);
+    }
+};
+
+inline std::optional<SBenchLeague> OpenShippedLeagueCopy(int argc, char** argv, const std::string& benchName) {
+    namespace fs = std::filesystem;
+    const fs::path program(VELK_GAME_DIR);
+    if (!fs::exists(program / fname::kFallbackLeague / fname::kLeague)) {
+        std::fprintf(stderr, "no shipped league in %s\n", program.c_str());
+        return std::nullopt;
+    }
+    SBenchLeague league;
+    league.Keep = argc > 1;
+    league.Folder = league.Keep ? fs::path(argv[1])
+                                : fs::temp_directory_path() / ("velk-bench-" + benchName + "-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(league.Folder / fname::kFallbackLeague, ec);
+    fs::create_directories(league.Folder);
+    fs::copy(program / fname::kFallbackLeague, league.Folder / fname::kFallbackLeague, fs::copy_options::recursive);
+    for (const char* name : {fname::kEras, fname::kInjuryTable})
+        fs::copy_file(program / name, league.Folder / name, fs::copy_options::overwrite_existing);
+
+    g_ProgramDir = league.Folder.string();
+    g_LeagueFolder = fname::kFallbackLeague;
+    g_League.Load();
+    g_League.LoadPlayers();
+    LoadInjuryTable();
+    return league;
+}
