@@ -1,10 +1,11 @@
 // The program as a separate process: a termination signal saves the open
-// league and ends it as Quit does.
+// league and ends it as Quit does; at start-up it ends it where it waits.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -42,8 +43,8 @@ int WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
     return -1;
 }
 
-// The built program started in the temporary program folder on SIGTERM's
-// path: the pictures linked in, a window.
+// The built program as a process of its own in the temporary program folder
+// (the pictures linked in, a window on SDL's dummy driver).
 class ProgramProcess : public ShippedLeagueFixture {
 protected:
     // Starts the program and waits until it watches the signals; false when
@@ -109,6 +110,10 @@ struct StartUpDamage {
     const char* file;
     bool fifo;  // else the file is cut short
 };
+
+void PrintTo(const StartUpDamage& damage, std::ostream* out) {
+    *out << damage.file << (damage.fifo ? " a FIFO" : " cut short");
+}
 
 // A start-up league that is refused: the program neither hangs on a file
 // that would block (a FIFO) nor ignores SIGTERM while the notice of the
