@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include <sys/stat.h>
@@ -22,9 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// True once the process has its own handler for SIGHUP, which only the
-// program installs (the window system handles SIGINT and SIGTERM itself).
-bool WatchesSignals(pid_t pid) {
+// True once the process runs the program (not the test's own copy before
+// exec, which may have inherited the handlers of an in-process run) and has
+// its own handler for SIGHUP, which only the program installs (the window
+// system handles SIGINT and SIGTERM itself).
+bool WatchesSignals(pid_t pid, const std::string& program) {
+    std::error_code error;
+    if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::canonical(program, error)) return false;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGHUP - 1)) & 1;
@@ -52,6 +57,7 @@ protected:
     bool Start() {
         const std::string program = BuiltProgramFolder() + "/velk";
         if (!fs::exists(program)) return false;
+        program_ = program;
         WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
         fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
                                      fs::path(ProgramFolder()) / fname::kGraphicsFolder);
@@ -64,13 +70,13 @@ protected:
             _exit(91);
         }
         const auto started = std::chrono::steady_clock::now();
-        while (!WatchesSignals(pid_) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
+        while (!WatchesSignals(pid_, program) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return true;
     }
     // Sends the signal; the exit status, or -1 when the program did not end.
     int SignalAndWait(int signal) {
-        if (!WatchesSignals(pid_)) return -2;
+        if (!WatchesSignals(pid_, program_)) return -2;
         kill(pid_, signal);
         const int status = WaitForExit(pid_, std::chrono::seconds(10));
         if (status == -1) {
@@ -82,6 +88,7 @@ protected:
 
 private:
     pid_t pid_ = -1;
+    std::string program_;
 };
 
 class SignalTest : public ProgramProcess, public ::testing::WithParamInterface<int> {};
