@@ -20,7 +20,9 @@ std::string AskExportPath(const std::string& extension) {
     if (typed.find_first_not_of(' ') == std::string::npos) return {};
     const std::string name = ExportFileName(typed, extension);
     if (name.empty()) {
-        ShowNotice("Not saved: a file name cannot hold / \\ : or ..", "Type a name such as box1.");
+        ShowNotice(ExportFileNameTooLong(typed, extension) ? "Not saved: the file name is too long."
+                                                           : "Not saved: a file name cannot hold / \\ : or ..",
+                   "Type a name such as box1.");
         return {};
     }
     const std::string path = ExportPath(name);

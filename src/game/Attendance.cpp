@@ -8,7 +8,9 @@
 #include "records/Team.h"
 
 void CGame::ComputeAttendance() {
-    const int capacity = Park ? Park->Capacity : 0;
+    // The capacity comes from "Park.dat" as it stands: bounded so that the
+    // crowd and the season's sums of crowds stay within their counts.
+    const int capacity = std::clamp(Park ? Park->Capacity : 0, 0, kMaxParkCapacity);
     // Postseason and all-star crowds fill the park.
     if (IsPostseason() || GameKey == GAME_KEY_ALL_STAR) {
         Attendance = std::max(capacity - RandomInt(100) + 1, 0);

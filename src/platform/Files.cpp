@@ -446,9 +446,10 @@ bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::error_code ec;
     if (fs::is_directory(resolved, ec)) return false;
-    std::FILE* f = std::fopen(resolved.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
+    // Without blocking: opening a FIFO to read waits for a writer.
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 

@@ -108,6 +108,8 @@ void CountBytesWritten(std::size_t size);
 std::string ResolvePath(const std::string& path);
 
 bool FolderExists(const std::string& path);
+// Something that is not a folder is there and can be opened for reading;
+// the look never blocks (a FIFO without a writer counts as there).
 bool FileExists(const std::string& path);
 // Creates one folder; fails when it exists already or the parent is missing.
 bool CreateFolder(const std::string& path);

@@ -36,7 +36,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxPlainFileName) return false;
     for (unsigned char c : name)
         if (c < 32 || c == '/' || c == '\\' || c == ':' || c == 127) return false;
     return true;

@@ -2,6 +2,7 @@
 // Building paths. Names that come from the records are written with
 // backslashes; every path here is joined with "/" and any backslash in a
 // piece becomes "/".
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -21,6 +22,7 @@ std::string FolderOf(const std::string& path);
 
 // True when name is usable as one file or folder name: not empty, not "." or
 // "..", no path separator, no control character, and not over 200 bytes.
+inline constexpr std::size_t kMaxPlainFileName = 200;
 bool IsPlainFileName(const std::string& name);
 
 } // namespace plat

@@ -47,7 +47,8 @@ public:
     // the count does not match.
     static Surface FromPixels(int width, int height, std::span<const Pixel> pixels);
     // Reads a BMP file (the name is matched without regard to case); null
-    // when it is missing or unreadable.
+    // when it is missing or unreadable, or its header declares a picture
+    // whose rows the file does not hold or that is larger than 4096 x 4096.
     static Surface LoadBmp(const std::string& path);
 
     bool SaveBmp(const std::string& path) const;

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -19,6 +22,7 @@
 #include "records/ScheduleDay.h"
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
+#include "records/TextJoin.h"
 
 namespace {
 
@@ -72,6 +76,34 @@ Problem RecordCount(const FileState& state, std::int64_t recordSize, std::int64_
 bool ReadAt(const std::string& path, std::int64_t offset, void* data, std::size_t size) {
     plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     return file && file.Seek(offset) && file.Read(data, size) == size;
+}
+
+// The whole year (a shorter file loses the rest of the season), and every
+// day's date as a day of a calendar: the calendar shows it. A day never
+// written reads as zeros.
+Problem CheckSchedule(const FileState& state) {
+    if (auto p = RecordCount(state, kScheduleDayRecordSize, kDaysPerYear + 1, kLastScheduleDay + 1)) return p;
+    std::vector<CScheduleDayRecord> days(static_cast<std::size_t>(state.size / kScheduleDayRecordSize));
+    if (!ReadAt(state.path, 0, days.data(), days.size() * sizeof(CScheduleDayRecord))) return "cannot be read";
+    for (std::size_t n = 1; n < days.size(); ++n) {
+        const CScheduleDayRecord& d = days[n];
+        const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> fields[] = {
+            {"the weekday", {d.Weekday, 7}}, {"the day of the month", {d.Day, 31}}, {"the month", {d.Month, 12}},
+            {"the year", {d.Year, 9999}},    {"the day of the year", {d.DayNumber, kLastScheduleDay}},
+        };
+        for (const auto& [name, value] : fields)
+            if (auto p = OutOfRange(name, value.first, 0, value.second))
+                return JoinText("day ", std::to_string(n), ": ", *p);
+    }
+    return std::nullopt;
+}
+
+// A subfolder the program writes into must be a folder of the league, not a
+// link that would send its files elsewhere.
+Problem NotALink(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return "is a link, not a folder of the league";
+    return std::nullopt;
 }
 
 // The int32 count at the start of a file.
@@ -175,6 +207,7 @@ private:
     bool CheckCounted(const char* name, std::int64_t recordSize, int maxCount, int* count);
     bool CheckTeams(int players, int parks, int coaches);
     bool CheckOptional(const char* name, const std::function<Problem(const FileState&)>& check);
+    bool CheckSubfolders();
 
     std::string folder_;
     CLeagueRecord league_{};
@@ -252,10 +285,15 @@ bool FolderCheck::CheckTeams(int players, int parks, int coaches) {
         CTeamStaffRecord ids{};
         if (!ReadAt(staff.path, std::int64_t{n} * kTeamStaffRecordSize, &ids, sizeof ids))
             return Fail(fname::kTeams2, "cannot be read");
-        for (std::int32_t id : ids.StaffIds)
+        for (std::int32_t id : ids.StaffIds) {
+            // The staff names coaches of a file that is not there: that file is wrong.
+            if (id > 0 && coaches < 0)
+                return Fail(fname::kCoaches,
+                            JoinText("is missing (team ", std::to_string(n), " employs coach ", std::to_string(id), ")"));
             if (id < 0 || id > std::max(coaches, 0))
                 return Fail(fname::kTeams2, "team " + std::to_string(n) + " employs coach " + std::to_string(id) +
                                                 " of " + std::to_string(std::max(coaches, 0)));
+        }
     }
     return true;
 }
@@ -264,6 +302,12 @@ bool FolderCheck::CheckOptional(const char* name, const std::function<Problem(co
     const FileState state = Examine(folder_, name);
     if (!state.present) return true;
     return Fail(name, NotUsable(state)) && Fail(name, check(state));
+}
+
+bool FolderCheck::CheckSubfolders() {
+    for (const char* name : {fname::kNewsFolder, fname::kBoxFolder, fname::kLogosFolder, fname::kExchangeFolder})
+        if (!Fail(name, NotALink(plat::ResolvePath(plat::Join(folder_, name))))) return false;
+    return true;
 }
 
 std::optional<LeagueProblem> FolderCheck::Run() {
@@ -278,13 +322,11 @@ std::optional<LeagueProblem> FolderCheck::Run() {
                          }) &&
            CheckCounted(fname::kCoaches, kCoachRecordSize, kMaxCoachRecords, &coaches) &&
            CheckTeams(players, parks, coaches) &&
-           CheckOptional(fname::kSchedule,
-                         [](const FileState& s) {
-                             return RecordCount(s, kScheduleDayRecordSize, 0, kLastScheduleDay + 1);
-                         }) &&
+           CheckOptional(fname::kSchedule, CheckSchedule) &&
            CheckOptional(fname::kRecords, [](const FileState& s) { return ExactSize(s, kRecordBookFileSize); }) &&
            CheckOptional(fname::kSpecial,
-                         [](const FileState& s) { return ExactSize(s, sizeof(CSpecialEventsRecord)); }));
+                         [](const FileState& s) { return ExactSize(s, sizeof(CSpecialEventsRecord)); }) &&
+           CheckSubfolders());
     return result_;
 }
 

@@ -21,11 +21,13 @@ std::string LeagueSubPath(const std::string& folder, const std::string& name);
 std::string LeagueFolderLabel(const std::string& folder);
 
 // The file name an export gets from what the user typed: the name without
-// surrounding spaces, with the extension (".htm", ".pdf", ".txt") added
-// unless it ends in it already. Empty when the typed name is not one bare
-// file name (a separator, "..", a control character, nothing at all), so an
-// export can never land outside the export folder.
+// surrounding spaces, in UTF-8, with the extension (".htm", ".pdf", ".txt")
+// added unless it ends in it already. Empty when the typed name is not one
+// bare file name (a separator, "..", a control character, nothing at all, or
+// too long), so an export can never land outside the export folder.
 std::string ExportFileName(const std::string& typed, const std::string& extension);
+// Whether that name is refused for its length alone.
+bool ExportFileNameTooLong(const std::string& typed, const std::string& extension);
 // The export folder's path under the program folder ("export"), created
 // when missing; and a file in it.
 std::string ExportFolderPath();

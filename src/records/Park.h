@@ -14,6 +14,9 @@ constexpr int kParkRecordSize = 140;
 constexpr int kParkConfigRecordSize = 80;
 // Record 0 of "Park.dat" holds the count; parks are records 1 to this.
 constexpr int kMaxParkRecords = 255;
+// The most seats a game counts, whatever "Park.dat" holds (a crowd times a
+// percentage, and a season of crowds, stay within an int).
+constexpr int kMaxParkCapacity = 1'000'000;
 constexpr int kParkPointCount = 20;
 
 // Park types and surfaces.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/Coach.h"
+#include "records/CountFields.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
@@ -78,23 +79,6 @@ void RunDailyPlayerUpkeepOfLeague() {
         if (CPlayer* player = g_Players[i]) RunDailyPlayerUpkeep(*player);
 }
 
-// One read of the coach file; only the coaches with a birthday are written.
-void AgeCoachesOnBirthday(const CLeague& league) {
-    const int count = LoadCoachCount();
-    if (count <= 0) return;
-    std::vector<CCoachRecord> records(static_cast<std::size_t>(count));
-    ReadRecordAt(LeaguePath(fname::kCoaches), kCoachRecordSize, records.data(),
-                 records.size() * sizeof(CCoachRecord));
-    for (int n = 1; n <= count; ++n) {
-        const CCoachRecord& record = records[static_cast<std::size_t>(n - 1)];
-        if (record.BirthDay != league.Day || record.BirthMonth != league.Month) continue;
-        CCoach coach;
-        coach.Record() = record;
-        ++coach.Age;
-        coach.Save(n);
-    }
-}
-
 struct STradeDay {
     int Rounds = 0;
     int ChanceDenominator = 3;
@@ -113,6 +97,23 @@ STradeDay DrawTradeDay(int frequency) {
 }
 
 } // namespace
+
+// One read of the coach file; only the coaches with a birthday are written.
+void AgeCoachesOnBirthday(const CLeague& league) {
+    const int count = LoadCoachCount();
+    if (count <= 0) return;
+    std::vector<CCoachRecord> records(static_cast<std::size_t>(count));
+    ReadRecordAt(LeaguePath(fname::kCoaches), kCoachRecordSize, records.data(),
+                 records.size() * sizeof(CCoachRecord));
+    for (int n = 1; n <= count; ++n) {
+        const CCoachRecord& record = records[static_cast<std::size_t>(n - 1)];
+        if (record.BirthDay != league.Day || record.BirthMonth != league.Month) continue;
+        CCoach coach;
+        coach.Record() = record;
+        BumpCount(coach.Age);  // an age from the file stops at its limit
+        coach.Save(n);
+    }
+}
 
 bool AnyGameScheduledFrom(int day) {
     if (day < 1) day = 1;

@@ -17,5 +17,9 @@ bool IsRegularSeasonOver(CLeague& league);
 // (played or not); one read of "schedule.dat".
 bool AnyGameScheduledFrom(int day);
 
+// The coaches whose birthday the league's date is grow a year older (a step
+// of the chain): one read of the coach file, only they are written.
+void AgeCoachesOnBirthday(const CLeague& league);
+
 // The computer trade pass of one day (step 7 of the chain).
 void RunComputerTrades(CLeague& league);

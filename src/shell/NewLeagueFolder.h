@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Paths.h"
+
 // A template of the program folder's "create" folder and its name in the
 // new league folder.
 struct TemplateCopy {
@@ -19,7 +21,7 @@ struct TemplateCopy {
 std::string NewLeagueFolderName(const std::string& leagueName);
 
 // The longest folder name a league gets (the name with ".lg", in UTF-8).
-inline constexpr std::size_t kMaxFolderName = 200;
+inline constexpr std::size_t kMaxFolderName = plat::kMaxPlainFileName;
 // Why the name cannot become a new league ("The name is too long.", "A
 // league of that name already exists.", ...), or empty when it can.
 std::string NewLeagueRefusal(const std::string& leagueName);

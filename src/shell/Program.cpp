@@ -69,6 +69,14 @@ void EndOnTerminationSignals() {
     });
 }
 
+void EndOnTerminationSignalsAtStartUp() {
+    // Nothing has changed yet, and a league half read must not be saved.
+    SetTerminationHandler([] {
+        ReleaseDisplay();
+        std::_Exit(0);
+    });
+}
+
 void ShowFileErrors() {
     plat::SetFileErrorReporter([](const plat::FileError& error) {
         ShowNotice(error.Message(), "Check the free disk space and the folder's permissions.");
@@ -76,14 +84,17 @@ void ShowFileErrors() {
 }
 
 int RunProgram(int, char**) {
+    // Watched before anything can wait: a request while the league loads is
+    // acted on when the loading is done, one while start-up waits for a
+    // person (the notice of a damaged league) ends the program there.
+    plat::WatchTerminationSignals();
+    EndOnTerminationSignalsAtStartUp();
     PrepareProgram();
     if (const int failure = InitApp()) {
         ReleaseDisplay();
         return failure;
     }
-    // Taken over from the window system at once; a request that comes while
-    // the league loads is acted on when the loading is done.
-    plat::WatchTerminationSignals();
+    plat::WatchTerminationSignals();  // taken back from the window system, should it have taken them
     LoadInterface();
     ShowFileErrors();
     LoadStartLeague();

@@ -20,6 +20,9 @@ void ShowFileErrors();
 // SIGTERM, SIGINT and SIGHUP (watched from start-up on) save the league and
 // end the program as Quit does, the next time a loop waits for input.
 void EndOnTerminationSignals();
+// Until the league is loaded they end the program where it waits (a notice
+// of start-up), saving nothing.
+void EndOnTerminationSignalsAtStartUp();
 // Saves the league, every player, "setup.dat" and the special events, then
 // empties the league objects ("Saving League").
 void SaveAndCloseLeague();

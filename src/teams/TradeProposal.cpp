@@ -216,7 +216,8 @@ bool IsNewTradeProposal(const CTradeProposal& proposal) {
 void ExpireTradeProposals() {
     RewriteEachProposal([](CTradeProposal& proposal) {
         if (!proposal.IsClosed &&
-            (proposal.DayStamp + kTradeProposalLifeDays < g_League.CurrentDay || g_League.Month > 7)) {
+            // A stamp from the file may be anything: compared without adding to it.
+            (proposal.DayStamp < g_League.CurrentDay - kTradeProposalLifeDays || g_League.Month > 7)) {
             proposal.IsClosed = 1;
             return true;
         }

@@ -363,4 +363,27 @@ TEST_F(ReportPageScreen, ExportNamesStayInTheExportFolder) {
     EXPECT_EQ(ExportFileName("Box1.PDF", ".pdf"), "Box1.PDF");
 }
 
+// Typed text is Windows-1252; the export's file is named in UTF-8 as every
+// name on disk is. A name too long for a file is told so.
+TEST_F(ReportPageScreen, ExportNamesAreUtf8AndTooLongIsSaid) {
+    page_.LoadFile(folder_.File("r.txt"));
+    screen_.Type("R\xE9" "cord");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    page_.ExportHtml();
+    EXPECT_TRUE(fs::exists(folder_.File("export/R\xC3\xA9" "cord.htm")));
+    EXPECT_FALSE(fs::exists(folder_.File("export/R\xE9" "cord.htm")));
+
+    screen_.ClearTexts();
+    screen_.Type(std::string(210, 'a'));
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the refusal
+    page_.ExportHtml();
+    EXPECT_TRUE(screen_.HasText("Not saved: the file name is too long."));
+    EXPECT_TRUE(ExportFileNameTooLong(std::string(210, 'a'), ".htm"));
+    EXPECT_FALSE(screen_.HasText("Not saved: a file name cannot hold / \\ : or .."));
+    EXPECT_EQ(ExportFileName(std::string(196, 'a'), ".htm"), std::string(196, 'a') + ".htm");
+    EXPECT_EQ(ExportFileName(std::string(197, 'a'), ".htm"), "");
+}
+
 } // namespace

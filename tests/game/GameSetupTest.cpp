@@ -1,5 +1,8 @@
 // Building a game: roster checks, starting pitchers and lineups, pitch
 // limits, tendencies, the crowd, and the game notes.
+#include <cstdint>
+#include <limits>
+
 #include "GameFixture.h"
 #include "ScriptedDraws.h"
 #include "records/Park.h"
@@ -250,6 +253,25 @@ TEST_F(GameSetup, PostseasonCrowdsFillThePark) {
     g_League.InPostseason = 0;
     EXPECT_EQ(game->Attendance, 49990);
     EXPECT_TRUE(game->IsSellout);
+}
+
+// The capacity comes from "Park.dat" as it stands: any value gives a crowd
+// between none and the most seats a game counts.
+TEST_F(GameSetup, CrowdsOfADamagedCapacityStayInRange) {
+    for (const std::int32_t capacity : {std::numeric_limits<std::int32_t>::max(), 30'000'000,
+                                        std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(capacity);
+        game = NewGame();
+        game->Park->Capacity = capacity;
+        game->HomeTeam()->FanLoyalty = 7;
+        for (const int postseason : {0, 1}) {
+            g_League.InPostseason = static_cast<std::uint8_t>(postseason);
+            game->ComputeAttendance();
+            EXPECT_GE(game->Attendance, 0);
+            EXPECT_LE(game->Attendance, kMaxParkCapacity + 25);
+        }
+        g_League.InPostseason = 0;
+    }
 }
 
 TEST(GameNotes, WordsAreTakenUpToABlank) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -130,6 +132,52 @@ TEST(DisplaySurface, BmpRoundTripAndScaledLoad) {
     WriteWholeFile(folder.File("junk.bmp"), "BM not really a picture");
     EXPECT_FALSE(big.LoadScaled(folder.File("junk.bmp")));
     EXPECT_EQ(big.GetPixel(2, 2), kRed);
+}
+
+// A BMP file: the file header, the 40-byte info header, then the pixel bytes.
+std::string BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth, std::size_t pixelBytes) {
+    std::string bytes(54 + pixelBytes, '\0');
+    auto put = [&](std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(width), 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, depth, 2);
+    return bytes;
+}
+
+// The size a header declares is bounded before anything is decoded: a
+// picture whose rows are not in the file is refused, not allocated.
+TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
+    struct Case {
+        std::int32_t width, height;
+        std::uint16_t depth;
+        std::size_t pixelBytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {2, 2, 24, 16, true},                 // two rows of 6 bytes, padded to 8
+        {2, -2, 24, 16, true},                // stored top-down
+        {2, 2, 24, 15, false},                // the last row cut short
+        {4000, 4000, 24, 64, false},          // declares 48 MB in 118 bytes
+        {16384, 16384, 24, 64, false},        // declares 768 MB in 118 bytes
+        {8192, 4096, 1, 1024 * 4096, false},  // whole, but far over any picture's size once decoded
+        {2, 2, 7, 16, false},                 // no such depth
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        WriteWholeFile(folder.File("logo.bmp"), BmpFile(c.width, c.height, c.depth, c.pixelBytes));
+        const Surface read = Surface::LoadBmp(folder.File("logo.bmp"));
+        EXPECT_EQ(static_cast<bool>(read), c.loads);
+        if (c.loads) EXPECT_EQ(read.Width(), 2);
+    }
 }
 
 } // namespace

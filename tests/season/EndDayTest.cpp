@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -99,6 +101,20 @@ TEST_F(EndDayTest, PlayersAndCoachesWithABirthdayOnTheNewDayGetOlder) {
     second.Load(2);
     EXPECT_EQ(first.Age, 51);
     EXPECT_EQ(second.Age, 50);
+}
+
+// An age from a damaged coach file stops at its limit on his birthday.
+TEST_F(EndDayTest, ACoachAgeAtItsLimitStaysThere) {
+    SaveCoachCount(1);
+    CCoach coach;
+    coach.Age = std::numeric_limits<std::int32_t>::max();
+    coach.BirthDay = 1;
+    coach.BirthMonth = 9;
+    coach.Save(1);
+    EndDay(g_League);
+    CCoach read;
+    read.Load(1);
+    EXPECT_EQ(read.Age, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(EndDayTest, InjuriesCountDownAndPitchersRest) {

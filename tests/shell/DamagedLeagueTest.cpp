@@ -10,12 +10,16 @@
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "ShellFixture.h"
 #include "display/Input.h"
 #include "platform/FileErrors.h"
+#include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/LeagueCheck.h"
 #include "records/Player.h"
+#include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "shell/LeagueSession.h"
 #include "support/FileErrorLog.h"
@@ -67,6 +71,12 @@ struct Damage {
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 void Cut(const std::string& path, std::uintmax_t size) { fs::resize_file(path, size); }
+
+// In place of the file: reading it would wait for a writer that never comes.
+void MakeFifo(const std::string& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
 
 const Damage kDamages[] = {
     {"players cut to half", "players.dat",
@@ -131,6 +141,9 @@ const Damage kDamages[] = {
      }},
     {"team employs a coach not there", "Teams2.dat",
      [](const std::string& f, const std::string&) {
+         std::string coaches(2 * kCoachRecordSize, '\0');
+         coaches[0] = 1;  // one coach
+         WriteWholeFile(f + "/coaches.dat", coaches);
          const std::int32_t id = 7;
          PutInt(f + "/Teams2.dat", kTeamStaffRecordSize, &id, sizeof id);
      }},
@@ -138,6 +151,28 @@ const Damage kDamages[] = {
      [](const std::string& f, const std::string&) { WriteWholeFile(f + "/records.dat", "short"); }},
     {"schedule not whole days", "schedule.dat",
      [](const std::string& f, const std::string&) { WriteWholeFile(f + "/schedule.dat", std::string(700, '\0')); }},
+    {"schedule empty", "schedule.dat", [](const std::string& f, const std::string&) { WriteWholeFile(f + "/schedule.dat", ""); }},
+    {"schedule cut to half a year", "schedule.dat",
+     [](const std::string& f, const std::string&) {
+         WriteWholeFile(f + "/schedule.dat", std::string(183 * kScheduleDayRecordSize, '\0'));
+     }},
+    {"schedule random bytes", "schedule.dat",
+     [](const std::string& f, const std::string&) {
+         WriteWholeFile(f + "/schedule.dat", RandomBytes(366 * kScheduleDayRecordSize));
+     }},
+    {"coaches missing while a team employs one", "coaches.dat",
+     [](const std::string& f, const std::string&) {
+         const std::int32_t id = 1;
+         PutInt(f + "/Teams2.dat", kTeamStaffRecordSize, &id, sizeof id);
+     }},
+    {"news a link out of the folder", "news",
+     [](const std::string& f, const std::string& outside) { fs::create_directory_symlink(outside, f + "/news"); }},
+    {"box a link out of the folder", "box",
+     [](const std::string& f, const std::string& outside) { fs::create_directory_symlink(outside, f + "/BOX"); }},
+    {"league a FIFO", "league.dat", [](const std::string& f, const std::string&) { MakeFifo(f + "/league.dat"); }},
+    {"special a FIFO", "special.dat", [](const std::string& f, const std::string&) { MakeFifo(f + "/special.dat"); }},
+    {"records a FIFO", "records.dat", [](const std::string& f, const std::string&) { MakeFifo(f + "/records.dat"); }},
+    {"retired a FIFO", "retired.dat", [](const std::string& f, const std::string&) { MakeFifo(f + "/retired.dat"); }},
 };
 
 class DamagedLeagueTest : public ShellFixture, public ::testing::WithParamInterface<Damage> {};

@@ -1,15 +1,18 @@
 // The program as a separate process: a termination signal saves the open
-// league and ends it as Quit does.
+// league and ends it as Quit does; at start-up it ends it where it waits.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// True once the process has its own handler for SIGHUP, which only the
-// program installs (the window system handles SIGINT and SIGTERM itself).
-bool WatchesSignals(pid_t pid) {
+// True once the process runs the program (not the test's own copy before
+// exec, which may have inherited the handlers of an in-process run) and has
+// its own handler for SIGHUP, which only the program installs (the window
+// system handles SIGINT and SIGTERM itself).
+bool WatchesSignals(pid_t pid, const std::string& program) {
+    std::error_code error;
+    if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::canonical(program, error)) return false;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGHUP - 1)) & 1;
@@ -41,36 +48,56 @@ int WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
     return -1;
 }
 
-class SignalTest : public ShippedLeagueFixture, public ::testing::WithParamInterface<int> {};
+// The built program as a process of its own in the temporary program folder
+// (the pictures linked in, a window on SDL's dummy driver).
+class ProgramProcess : public ShippedLeagueFixture {
+protected:
+    // Starts the program and waits until it watches the signals; false when
+    // there is no program to start (the test is skipped then).
+    bool Start() {
+        const std::string program = BuiltProgramFolder() + "/velk";
+        if (!fs::exists(program)) return false;
+        program_ = program;
+        WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
+        fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
+                                     fs::path(ProgramFolder()) / fname::kGraphicsFolder);
+        pid_ = fork();
+        if (pid_ < 0) return false;
+        if (pid_ == 0) {
+            if (chdir(ProgramFolder().c_str()) != 0) _exit(90);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(91);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        while (!WatchesSignals(pid_, program) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return true;
+    }
+    // Sends the signal; the exit status, or -1 when the program did not end.
+    int SignalAndWait(int signal) {
+        if (!WatchesSignals(pid_, program_)) return -2;
+        kill(pid_, signal);
+        const int status = WaitForExit(pid_, std::chrono::seconds(10));
+        if (status == -1) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string program_;
+};
+
+class SignalTest : public ProgramProcess, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, SavesTheLeagueAndEnds) {
-    const std::string program = BuiltProgramFolder() + "/velk";
-    if (!fs::exists(program)) GTEST_SKIP() << "no program at " << program;
-    WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
-    fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
-                                 fs::path(ProgramFolder()) / fname::kGraphicsFolder);
     const std::string setup = ProgramPath(fname::kSetup);
     ASSERT_FALSE(fs::exists(setup));
-
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (chdir(ProgramFolder().c_str()) != 0) _exit(90);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(91);
-    }
-    const auto started = std::chrono::steady_clock::now();
-    while (!WatchesSignals(pid) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(WatchesSignals(pid)) << "the program did not start";
-    kill(pid, GetParam());
-    const int status = WaitForExit(pid, std::chrono::seconds(10));
-    if (status == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    EXPECT_EQ(status, 0);
+    if (!Start()) GTEST_SKIP() << "no program in " << BuiltProgramFolder();
+    EXPECT_EQ(SignalAndWait(GetParam()), 0);
     // Saved as at a Quit: "setup.dat" names the league, whose files are whole.
     EXPECT_EQ(std::string(ReadWholeFile(setup).c_str()), fname::kFallbackLeague);
     EXPECT_EQ(fs::file_size(LeaguePath(fname::kLeague)), 1088u);
@@ -80,6 +107,46 @@ INSTANTIATE_TEST_SUITE_P(EachSignal, SignalTest, ::testing::Values(SIGTERM, SIGI
                          [](const auto& info) {
                              if (info.param == SIGTERM) return std::string("SIGTERM");
                              return std::string(info.param == SIGINT ? "SIGINT" : "SIGHUP");
+                         });
+
+} // namespace
+
+namespace {
+
+struct StartUpDamage {
+    const char* file;
+    bool fifo;  // else the file is cut short
+};
+
+void PrintTo(const StartUpDamage& damage, std::ostream* out) {
+    *out << damage.file << (damage.fifo ? " a FIFO" : " cut short");
+}
+
+// A start-up league that is refused: the program neither hangs on a file
+// that would block (a FIFO) nor ignores SIGTERM while the notice of the
+// damage waits, and it writes nothing.
+class StartUpSignalTest : public ProgramProcess, public ::testing::WithParamInterface<StartUpDamage> {};
+
+TEST_P(StartUpSignalTest, EndsWhileTheDamageNoticeWaits) {
+    const std::string file = LeaguePath(GetParam().file);
+    fs::remove(file);
+    if (GetParam().fifo)
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    else
+        WriteWholeFile(file, "short");
+    if (!Start()) GTEST_SKIP() << "no program in " << BuiltProgramFolder();
+    EXPECT_EQ(SignalAndWait(SIGTERM), 0);
+    EXPECT_EQ(fs::is_fifo(file), GetParam().fifo);
+    EXPECT_FALSE(fs::exists(ProgramPath(fname::kSetup)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, StartUpSignalTest,
+                         ::testing::Values(StartUpDamage{fname::kLeague, true}, StartUpDamage{fname::kSpecial, true},
+                                           StartUpDamage{fname::kRecords, true}, StartUpDamage{fname::kRetired, true},
+                                           StartUpDamage{fname::kLeague, false}),
+                         [](const auto& info) {
+                             const std::string name = info.param.file;
+                             return name.substr(0, name.find('.')) + (info.param.fifo ? "Fifo" : "Short");
                          });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +102,18 @@ TEST_F(TradeFileTest, ProposalsExpireAfterSevenDaysAndAllCloseInAugust) {
     g_League.Month = 8;
     ExpireTradeProposals();
     EXPECT_TRUE(Record(2).IsClosed);
+}
+
+// A day stamp from the file may be any number: the latest one never wraps
+// into "long ago".
+TEST_F(TradeFileTest, AStampAtItsLimitDoesNotExpire) {
+    FileToHumanTeam({NewPlayer(300).PlayerId}, {NewPlayer(300).PlayerId});
+    CTradeProposal stamped = Record(1);
+    stamped.DayStamp = std::numeric_limits<std::int32_t>::max();
+    stamped.Write(1);
+    g_League.CurrentDay = 200;
+    ExpireTradeProposals();
+    EXPECT_FALSE(Record(1).IsClosed);
 }
 
 TEST_F(TradeFileTest, ADamagedFileIsReadOnlyAsFarAsItIsSound) {

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/stats/GameText.h"
 #include "game/stats/StoryCallPoints.h"
+#include "records/CountFields.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
@@ -87,7 +88,7 @@ private:
         const int singles = g.Hits - g.Doubles - g.Triples - g.HomeRuns;
         if (singles >= 1 && g.Doubles >= 1 && g.Triples >= 1 && g.HomeRuns >= 1) {
             CSpecialEvents* events = g_SpecialEvents.get();
-            if (events) ++events->Cycles;
+            if (events) BumpCount(events->Cycles);  // a count from the file stops at its limit
             CallWriteHittingStory(3, game_, player_);
             if (events)
                 MarkLatest(events->LastCyclePlayerId, events->LastCycleDay, events->LastCycleMonth, events->LastCycleYear,
@@ -119,7 +120,7 @@ private:
         TeamNews(text);
         if (g.HomeRuns < 3) return;
         CSpecialEvents* events = g_SpecialEvents.get();
-        if (events) ++events->MultiHomerGames;
+        if (events) BumpCount(events->MultiHomerGames);
         if (won_) CallWritePitchingStory(1, game_, &player_);
         if (events)
             MarkLatest(events->LastMultiHomerPlayerId, events->LastMultiHomerDay, events->LastMultiHomerMonth,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/Files.h"
@@ -35,6 +36,12 @@ namespace {
 
 constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
 constexpr std::int64_t kMaxPictureSide = 16384;
+// 64 MB of pixels once decoded: far above any picture of the program.
+constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
+constexpr std::int64_t kFileHeaderSize = 14;
+constexpr std::int64_t kCoreHeaderSize = 12;
+constexpr std::int64_t kInfoHeaderSize = 40;
+constexpr std::int64_t kRle8 = 1, kRle4 = 2;
 
 std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t size) {
     std::uint64_t value = 0;
@@ -45,15 +52,29 @@ std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t 
 }
 
 // A picture file reaches SDL only when it is a regular file of sane size
-// whose header names a sane width and height.
+// whose header names a sane width, height and depth, and whose rows, unless
+// coded in runs, are all in the file: a small file cannot make the decoder
+// allocate and fill a picture of gigabytes.
 bool IsSanePicture(const std::string& bytes) {
-    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (size < kFileHeaderSize + kCoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') return false;
     const std::int64_t header = LittleEndian(bytes, 14, 4);
-    const bool core = header == 12;
+    const bool core = header == kCoreHeaderSize;
+    if (!core && (header < kInfoHeaderSize || kFileHeaderSize + header > size)) return false;
     const std::int64_t width = core ? LittleEndian(bytes, 18, 2) : LittleEndian(bytes, 18, 4);
     std::int64_t height = core ? LittleEndian(bytes, 20, 2) : LittleEndian(bytes, 22, 4);
     if (height < 0) height = -height;  // rows stored top-down
-    return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        width * height > kMaxPicturePixels)
+        return false;
+    const std::int64_t compression = core ? 0 : LittleEndian(bytes, 30, 4);
+    if (compression == kRle8 || compression == kRle4) return true;  // bounded by the area alone
+    const std::int64_t depth = core ? LittleEndian(bytes, 24, 2) : LittleEndian(bytes, 28, 2);
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
+        return false;
+    const std::int64_t rowBytes = (width * depth + 31) / 32 * 4;
+    const std::int64_t pixelsAt = std::max(kFileHeaderSize + header, LittleEndian(bytes, 10, 4));
+    return pixelsAt <= size && rowBytes * height <= size - pixelsAt;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "StatsFixture.h"
 
@@ -99,6 +101,21 @@ TEST_F(CareerMilestones, ACycleCountsAndIsAnnounced) {
                                         "1    Batter Number13 hits for the cycle against Mediancity!"}));
     EXPECT_EQ(Items("lnews.txt"),
               std::vector<std::string>{"1    AVT: Batter Number13 hits for the cycle against Mediancity!"});
+}
+
+// The counts come from "special.dat" as it stands: one at its limit stays there.
+TEST_F(CareerMilestones, FeatCountsFromADamagedFileStopAtTheirLimit) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    g_SpecialEvents->Cycles = kMax;
+    g_SpecialEvents->MultiHomerGames = kMax;
+    Hit(1, 1, 1, 1);
+    Game().CheckCareerMilestones();
+    NewStatsGame();
+    Hit(0, 0, 0, 3);
+    Game().CheckCareerMilestones();
+    EXPECT_EQ(g_SpecialEvents->Cycles, kMax);
+    EXPECT_EQ(g_SpecialEvents->MultiHomerGames, kMax);
+    EXPECT_EQ(g_SpecialEvents->LastMultiHomerPlayerId, 13);
 }
 
 TEST_F(CareerMilestones, FourHitsWithoutASingleAreNoCycle) {
