@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "personnel/DraftPicks.h"
 #include "personnel/FreeAgency.h"
 #include "personnel/FreeAgentOffers.h"
 #include "personnel/TeamNeeds.h"
@@ -236,6 +237,55 @@ TEST_F(TeamNeedsTest, CrowdedSlots) {
     EXPECT_TRUE(IsSlotCrowded(team_, POS_LEFT_FIELD));
     EXPECT_FALSE(IsSlotCrowded(team_, POS_CATCHER));  // a catcher needs six
     EXPECT_FALSE(IsSlotCrowded(team_, POS_DESIGNATED_HITTER));
+    ResetTeam();
+    members[10] = Starter(300);  // a value of 300 is not above it
+    Organise(members);
+    EXPECT_FALSE(IsSlotCrowded(team_, POS_SP));
+    ResetTeam();
+    members[10] = Starter(301);  // the eleventh
+    members.push_back(Fielder(POS_CATCHER, 250));
+    Organise(members);
+    EXPECT_TRUE(IsSlotCrowded(team_, POS_SP));
+    EXPECT_TRUE(IsSlotCrowded(team_, POS_CATCHER));
+}
+
+// A salary of up to 300,000 is affordable to any team, even one without money.
+TEST_F(TeamNeedsTest, AMinimalSalaryIsAlwaysAffordable) {
+    Organise({Fielder(POS_CATCHER, 300)});
+    EXPECT_TRUE(CanTeamAffordFreeAgent(300'000, team_));
+    EXPECT_FALSE(CanTeamAffordFreeAgent(300'100, team_));
+}
+
+// The amateur draft's need, in its order: an empty field position, fewer
+// than six starters, fewer than five relievers, no closer, a field position
+// with fewer than two; players of 36 and older are not counted.
+TEST_F(TeamNeedsTest, TheAmateurDraftNeedFollowsItsOrder) {
+    struct SCase {
+        const char* Name;
+        int Starters, Relievers, Closers, CatcherAge, Catchers;
+        int Need;
+    };
+    const SCase cases[] = {
+        {"every need met", 6, 5, 1, 35, 2, DRAFT_NEED_ANY},
+        {"five starters", 5, 5, 1, 35, 2, POS_SP},
+        {"four relievers", 6, 4, 1, 35, 2, POS_MR},
+        {"no closer", 6, 5, 0, 35, 2, POS_CL},
+        {"one catcher", 6, 5, 1, 35, 1, POS_CATCHER},
+        {"only catchers of 36", 6, 4, 0, 36, 2, POS_CATCHER},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetTeam();
+        std::vector<Member> members;
+        for (int i = 0; i < c.Starters; ++i) members.push_back(Starter(300));
+        for (int i = 0; i < c.Relievers; ++i) members.push_back(Reliever(300));
+        for (int i = 0; i < c.Closers; ++i) members.push_back(Closer(300));
+        for (int i = 0; i < c.Catchers; ++i) members.push_back(Fielder(POS_CATCHER, 300, c.CatcherAge));
+        for (int pos = POS_FIRST_BASE; pos <= POS_RIGHT_FIELD; ++pos)
+            for (int i = 0; i < 2; ++i) members.push_back(Fielder(pos, 300));
+        Organise(members);
+        EXPECT_EQ(FindDraftNeed(team_), c.Need);
+    }
 }
 
 } // namespace
