@@ -65,7 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DemandCase{"rookie hitter 200", false, 0, 200, 1, 100'000}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-class ContractModelTest : public TeamFixture {};
+class ContractModelTest : public TeamFixture {
+protected:
+    // A shortstop of 30 with seven years of service who wants a winning
+    // team: his personal sum 1970 + 2 - 1 + 30 = 2001 is odd.
+    CPlayer& PlayerWhoWantsAWinner() {
+        CPlayer& p = NewBatter(POS_SHORTSTOP, 300);
+        p.YearsOfService = 7;
+        p.Age = 30;
+        p.BirthYear = 1970;
+        p.BirthMonth = 2;
+        p.BirthDay = 1;
+        p.DesireToWin = 2;
+        return p;
+    }
+};
 
 TEST_F(ContractModelTest, EveryDemandLiesWithinTheLimits) {
     CPlayer p;
@@ -193,14 +207,8 @@ TEST_F(ContractModelTest, AContractOfSeveralYearsMayNotReachFortyThree) {
 // under .500 judges an extension against his asking price; at five under the
 // demand still does.
 TEST_F(ContractModelTest, ALosingTeamPaysTheAskingPriceToAPlayerWhoWantsAWinner) {
-    CPlayer& p = NewBatter(POS_SHORTSTOP, 300);
-    p.YearsOfService = 7;
-    p.Age = 30;
-    p.BirthYear = 1970;
-    p.BirthMonth = 2;
-    p.BirthDay = 1;
-    p.DesireToWin = 2;  // wants a winner: the personal sum 2001 is odd
-    p.Loyalty = 2;      // does not test the market: 1943 is not 1 modulo 15
+    CPlayer& p = PlayerWhoWantsAWinner();
+    p.Loyalty = 2;  // does not test the market: 1970 - 30 + 1 + 2 = 1943 is not 1 modulo 15
     p.YearsLeft() = 1;
     team_.GamesPlayed = 40;
     plat::ScriptRandomDraws({kTails});
@@ -223,13 +231,7 @@ TEST_F(ContractModelTest, ALosingTeamPaysTheAskingPriceToAPlayerWhoWantsAWinner)
 // tenths of his demand; in the first round one who wants a winner refuses a
 // team that lost more than it won last season.
 TEST_F(ContractModelTest, TheFreeAgentPeriodsOpeningRules) {
-    CPlayer& p = NewBatter(POS_SHORTSTOP, 300);
-    p.YearsOfService = 7;
-    p.Age = 30;
-    p.BirthYear = 1970;
-    p.BirthMonth = 2;
-    p.BirthDay = 1;
-    p.DesireToWin = 2;  // wants a winner: the personal sum 2001 is odd
+    CPlayer& p = PlayerWhoWantsAWinner();
     g_League.InFreeAgency = 1;
     enum Salary { kAboveSixTenths, kSixTenths, kDemand };
     struct SCase {
