@@ -43,7 +43,7 @@ TEST_F(TradeHelpersTest, ComparablePlayersAreCloseInAgeAndValue) {
         bool Comparable;
     };
     const SCase cases[] = {
-        {27, 34, 300, 300, 0, true},   {27, 35, 300, 300, 0, false},  // at most 7 years apart
+        {26, 33, 300, 300, 0, true},   {25, 33, 300, 300, 0, false},  // at most 7 years apart
         {33, 35, 300, 300, 0, true},   {32, 35, 300, 300, 0, false},  // over 34: at most 2
         {31, 34, 300, 300, 0, true},                                  // 34 is not over 34
         {24, 25, 300, 300, 0, true},   {24, 26, 300, 300, 0, false},  // under 25: at most 1

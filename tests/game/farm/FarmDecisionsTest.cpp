@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "../ScriptedDraws.h"
 #include "FarmFixture.h"
 #include "platform/Random.h"
 #include "records/Player.h"
@@ -439,5 +440,50 @@ TEST_F(FarmDecisionsTest, InningsPastTheLineScoreAreBookedOnItsLastRow) {
     EXPECT_EQ(CMinorLeagueGame::LineScoreRow(79), 79);
     EXPECT_EQ(CMinorLeagueGame::LineScoreRow(80), 79);
 }
+
+} // namespace
+
+// ---- The single's table ----
+
+namespace {
+
+// A single through the infield (RandomInt(100) below 55) goes to the spot of
+// g = RandomInt(100): below 5, to 44, to 74, to 94, above, from the line on
+// the batter's side (1, 3, 5, 7, 9 for a right-handed batter, 9 .. 1 for a
+// left-handed one). Each spot draws its fielder as it must.
+struct SSingleCase {
+    bool BatsRight;
+    int G;
+    int Spot;
+};
+
+class FarmSingleTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SSingleCase> {};
+
+TEST_P(FarmSingleTest, ThroughTheInfieldToTheSpotOfItsBand) {
+    const SSingleCase& c = GetParam();
+    CMinorLeagueGame& g = *game;
+    g.BattingSide = 0;
+    g.FieldingSide = 1;
+    g.Batter = g.PlayerInSlot(0, 3);
+    g.BatsFromRight = c.BatsRight;
+    g.DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
+    plat::ClearScriptedDraws();
+    ScriptRandomInts({{100, 1}, {100, c.G}});
+    if (c.Spot == 3 || c.Spot == 7) ScriptRandomInts({{100, 1}});
+    if (c.Spot == 5) ScriptRandomInts({{2, 1}});
+    ScriptRandomInts({{500, 500}, {200, 200}, {4, 1}});  // not caught, no infield hit
+    if (c.Spot == 1 || c.Spot == 9) ScriptRandomInts({{2, 2}});
+    g.PlaySingle();
+    EXPECT_EQ(g.GroundSpot, c.Spot);
+    EXPECT_EQ(g.RunnerOnFirst, g.Batter);
+    EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+    plat::ClearScriptedDraws();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, FarmSingleTest,
+    ::testing::Values(SSingleCase{true, 4, 1}, SSingleCase{true, 5, 3}, SSingleCase{true, 44, 3}, SSingleCase{true, 45, 5},
+                      SSingleCase{true, 74, 5}, SSingleCase{true, 75, 7}, SSingleCase{true, 94, 7}, SSingleCase{true, 95, 9},
+                      SSingleCase{false, 4, 9}, SSingleCase{false, 45, 5}, SSingleCase{false, 95, 1}));
 
 } // namespace
