@@ -52,7 +52,9 @@ TEST(LeagueCheck, TheLastTeamAndPlayerPassAndTheNextIsRefused) {
         WriteWholeFile(path, bytes);
         const auto problem = CheckLeagueFolder(league);
         EXPECT_EQ(problem.has_value(), edge.Refused) << (problem ? problem->Message() : "");
-        if (problem) EXPECT_EQ(problem->file, edge.File);
+        if (problem) {
+            EXPECT_EQ(problem->file, edge.File);
+        }
     }
 }
 
