@@ -491,3 +491,39 @@ TEST(PitcherRatingsTest, HoldingRunnersAndDurationsByTheirBands) {
     }
     plat::ClearScriptedDraws();
 }
+
+// Bunting: a fast batter (speed above 3) bunts for a hit at 4 or 5 after two
+// heads, else at 2 when RandomInt(4) is 2, else 1; a power hitter (above 25
+// home runs) who does not bunt for a hit sacrifices at 1; a good bunter at 3
+// to 5; anybody else at RandomInt(5).
+TEST(BatterRatingsTest, BuntingFollowsSpeedAndPower) {
+    struct SCase {
+        const char* Name;
+        int Speed, HomeRuns;
+        std::vector<std::pair<int, int>> Draws;
+        int BuntForHit, SacrificeBunt;
+    };
+    const SCase cases[] = {
+        {"fast, two heads", 4, 30, {{2, 1}, {2, 1}, {2, 2}, {3, 1}}, 5, 3},
+        {"fast, heads then tails", 4, 26, {{2, 1}, {2, 2}, {4, 2}}, 2, 1},
+        {"fast, tails", 4, 26, {{2, 2}, {4, 1}}, 1, 1},
+        {"speed 3 flips no coin", 3, 25, {{4, 3}, {5, 4}}, 1, 4},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlayer p;
+        p.IsPitcher = 1;  // no stealing draws
+        p.Speed = static_cast<decltype(p.Speed)>(c.Speed);
+        p.BattingRates.Triples = 5;  // fits either speed: no triples draw
+        p.BattingRates.HomeRuns = static_cast<decltype(p.BattingRates.HomeRuns)>(c.HomeRuns);
+        std::vector<int> raw;
+        for (const auto& [n, value] : c.Draws) raw.push_back(RawDrawFor(n, value));
+        plat::ClearScriptedDraws();
+        plat::ScriptRandomDraws(raw);
+        FinishBatterRatings(p);
+        EXPECT_EQ(p.BuntForHit, c.BuntForHit);
+        EXPECT_EQ(p.SacrificeBunt, c.SacrificeBunt);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+    }
+    plat::ClearScriptedDraws();
+}
