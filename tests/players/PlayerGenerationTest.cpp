@@ -527,3 +527,33 @@ TEST(BatterRatingsTest, BuntingFollowsSpeedAndPower) {
     }
     plat::ClearScriptedDraws();
 }
+
+namespace {
+
+// A rookie's position from r = RandomInt(1120): catcher up to 90, first base
+// to 165, second base to 247, third base to 317, shortstop to 380, left field
+// to 455, centre field to 525, right field to 600, pitcher above. Every draw
+// of the generation is the same raw value, so every RandomInt(1120) gives r.
+class RookiePositionTest : public PlayerGenerationTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RookiePositionTest, FollowsTheRookieTable) {
+    const auto [r, position] = GetParam();
+    g_League.TeamCount = 1;
+    plat::ClearScriptedDraws();
+    plat::ScriptRandomDraws(std::vector<int>(5000, RawDrawFor(1120, r)));
+    GenerateRookies({});
+    plat::ClearScriptedDraws();
+    ASSERT_GT(g_Players.GetSize(), 0);
+    EXPECT_EQ(g_Players.GetAt(0)->Position, position) << "r " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RookiePositionTest,
+    ::testing::Values(std::pair{90, POS_CATCHER}, std::pair{91, POS_FIRST_BASE}, std::pair{165, POS_FIRST_BASE},
+                      std::pair{166, POS_SECOND_BASE}, std::pair{247, POS_SECOND_BASE}, std::pair{248, POS_THIRD_BASE},
+                      std::pair{317, POS_THIRD_BASE}, std::pair{318, POS_SHORTSTOP}, std::pair{380, POS_SHORTSTOP},
+                      std::pair{381, POS_LEFT_FIELD}, std::pair{455, POS_LEFT_FIELD}, std::pair{456, POS_CENTER_FIELD},
+                      std::pair{525, POS_CENTER_FIELD}, std::pair{526, POS_RIGHT_FIELD}, std::pair{600, POS_RIGHT_FIELD},
+                      std::pair{601, POS_PITCHER}));
+
+} // namespace
