@@ -502,12 +502,15 @@ TEST(BatterRatingsTest, BuntingFollowsSpeedAndPower) {
         int Speed, HomeRuns;
         std::vector<std::pair<int, int>> Draws;
         int BuntForHit, SacrificeBunt;
+        std::size_t Left = 0;  // draws not made
     };
     const SCase cases[] = {
         {"fast, two heads", 4, 30, {{2, 1}, {2, 1}, {2, 2}, {3, 1}}, 5, 3},
         {"fast, heads then tails", 4, 26, {{2, 1}, {2, 2}, {4, 2}}, 2, 1},
         {"fast, tails", 4, 26, {{2, 2}, {4, 1}}, 1, 1},
         {"speed 3 flips no coin", 3, 25, {{4, 3}, {5, 4}}, 1, 4},
+        // Draws that would be two heads and a 2 for a fast batter.
+        {"speed 3 with heads waiting", 3, 25, {{4, 1}, {5, 1}, {2, 2}}, 1, 1, 1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -523,7 +526,7 @@ TEST(BatterRatingsTest, BuntingFollowsSpeedAndPower) {
         FinishBatterRatings(p);
         EXPECT_EQ(p.BuntForHit, c.BuntForHit);
         EXPECT_EQ(p.SacrificeBunt, c.SacrificeBunt);
-        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), c.Left);
     }
     plat::ClearScriptedDraws();
 }
