@@ -487,3 +487,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SSingleCase{false, 4, 9}, SSingleCase{false, 45, 5}, SSingleCase{false, 95, 1}));
 
 } // namespace
+
+namespace {
+
+// A double in the air (RandomInt(100) below 70) goes to the spot of
+// a = RandomInt(100): below 30, to 64, 74, 79, 84, 91, 96, above; for a
+// right-handed batter the spots 1, 8, 9, 3, 7, 4, 2, 6, for a left-handed
+// one 7, 9, 8, 5, 1, 4, 6, 2.
+struct SDoubleCase {
+    bool BatsRight;
+    int A;
+    int Spot;
+};
+
+class FarmDoubleTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SDoubleCase> {};
+
+TEST_P(FarmDoubleTest, InTheAirToTheSpotOfItsBand) {
+    const SDoubleCase& c = GetParam();
+    CMinorLeagueGame& g = *game;
+    g.BattingSide = 0;
+    g.FieldingSide = 1;
+    g.Batter = g.PlayerInSlot(0, 3);
+    g.BatsFromRight = c.BatsRight;
+    plat::ClearScriptedDraws();
+    ScriptRandomInts({{100, 1}, {100, c.A}});  // the rest of the play draws as it comes
+    g.PlayDouble();
+    EXPECT_EQ(g.AirSpot, c.Spot);
+    plat::ClearScriptedDraws();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, FarmDoubleTest,
+    ::testing::Values(SDoubleCase{true, 29, 1}, SDoubleCase{true, 30, 8}, SDoubleCase{true, 64, 8}, SDoubleCase{true, 65, 9},
+                      SDoubleCase{true, 74, 9}, SDoubleCase{true, 75, 3}, SDoubleCase{true, 79, 3}, SDoubleCase{true, 80, 7},
+                      SDoubleCase{true, 84, 7}, SDoubleCase{true, 85, 4}, SDoubleCase{true, 91, 4}, SDoubleCase{true, 92, 2},
+                      SDoubleCase{true, 96, 2}, SDoubleCase{true, 97, 6}, SDoubleCase{false, 29, 7}, SDoubleCase{false, 80, 1},
+                      SDoubleCase{false, 97, 2}));
+
+} // namespace
