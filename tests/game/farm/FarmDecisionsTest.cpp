@@ -451,24 +451,33 @@ namespace {
 // g = RandomInt(100): below 5, to 44, to 74, to 94, above, from the line on
 // the batter's side (1, 3, 5, 7, 9 for a right-handed batter, 9 .. 1 for a
 // left-handed one). Each spot draws its fielder as it must.
-struct SSingleCase {
+struct SSpotCase {
     bool BatsRight;
-    int G;
+    int Draw;  // the draw of the spot's band
     int Spot;
 };
 
-class FarmSingleTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SSingleCase> {};
+// The away side at bat, its fourth batter up with the case's hand.
+class FarmHitSpotTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SSpotCase> {
+protected:
+    CMinorLeagueGame& AwayBatterUp() {
+        CMinorLeagueGame& g = *game;
+        g.BattingSide = 0;
+        g.FieldingSide = 1;
+        g.Batter = g.PlayerInSlot(0, 3);
+        g.BatsFromRight = GetParam().BatsRight;
+        g.DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
+        plat::ClearScriptedDraws();
+        return g;
+    }
+};
+
+class FarmSingleTest : public FarmHitSpotTest {};
 
 TEST_P(FarmSingleTest, ThroughTheInfieldToTheSpotOfItsBand) {
-    const SSingleCase& c = GetParam();
-    CMinorLeagueGame& g = *game;
-    g.BattingSide = 0;
-    g.FieldingSide = 1;
-    g.Batter = g.PlayerInSlot(0, 3);
-    g.BatsFromRight = c.BatsRight;
-    g.DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
-    plat::ClearScriptedDraws();
-    ScriptRandomInts({{100, 1}, {100, c.G}});
+    const SSpotCase& c = GetParam();
+    CMinorLeagueGame& g = AwayBatterUp();
+    ScriptRandomInts({{100, 1}, {100, c.Draw}});
     if (c.Spot == 3 || c.Spot == 7) ScriptRandomInts({{100, 1}});
     if (c.Spot == 5) ScriptRandomInts({{2, 1}});
     ScriptRandomInts({{500, 500}, {200, 200}, {4, 1}});  // not caught, no infield hit
@@ -482,35 +491,20 @@ TEST_P(FarmSingleTest, ThroughTheInfieldToTheSpotOfItsBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, FarmSingleTest,
-    ::testing::Values(SSingleCase{true, 4, 1}, SSingleCase{true, 5, 3}, SSingleCase{true, 44, 3}, SSingleCase{true, 45, 5},
-                      SSingleCase{true, 74, 5}, SSingleCase{true, 75, 7}, SSingleCase{true, 94, 7}, SSingleCase{true, 95, 9},
-                      SSingleCase{false, 4, 9}, SSingleCase{false, 45, 5}, SSingleCase{false, 95, 1}));
-
-} // namespace
-
-namespace {
+    ::testing::Values(SSpotCase{true, 4, 1}, SSpotCase{true, 5, 3}, SSpotCase{true, 44, 3}, SSpotCase{true, 45, 5},
+                      SSpotCase{true, 74, 5}, SSpotCase{true, 75, 7}, SSpotCase{true, 94, 7}, SSpotCase{true, 95, 9},
+                      SSpotCase{false, 4, 9}, SSpotCase{false, 45, 5}, SSpotCase{false, 95, 1}));
 
 // A double in the air (RandomInt(100) below 70) goes to the spot of
 // a = RandomInt(100): below 30, to 64, 74, 79, 84, 91, 96, above; for a
 // right-handed batter the spots 1, 8, 9, 3, 7, 4, 2, 6, for a left-handed
 // one 7, 9, 8, 5, 1, 4, 6, 2.
-struct SDoubleCase {
-    bool BatsRight;
-    int A;
-    int Spot;
-};
-
-class FarmDoubleTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SDoubleCase> {};
+class FarmDoubleTest : public FarmHitSpotTest {};
 
 TEST_P(FarmDoubleTest, InTheAirToTheSpotOfItsBand) {
-    const SDoubleCase& c = GetParam();
-    CMinorLeagueGame& g = *game;
-    g.BattingSide = 0;
-    g.FieldingSide = 1;
-    g.Batter = g.PlayerInSlot(0, 3);
-    g.BatsFromRight = c.BatsRight;
-    plat::ClearScriptedDraws();
-    ScriptRandomInts({{100, 1}, {100, c.A}});  // the rest of the play draws as it comes
+    const SSpotCase& c = GetParam();
+    CMinorLeagueGame& g = AwayBatterUp();
+    ScriptRandomInts({{100, 1}, {100, c.Draw}});  // the rest of the play draws as it comes
     g.PlayDouble();
     EXPECT_EQ(g.AirSpot, c.Spot);
     plat::ClearScriptedDraws();
@@ -518,10 +512,10 @@ TEST_P(FarmDoubleTest, InTheAirToTheSpotOfItsBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, FarmDoubleTest,
-    ::testing::Values(SDoubleCase{true, 29, 1}, SDoubleCase{true, 30, 8}, SDoubleCase{true, 64, 8}, SDoubleCase{true, 65, 9},
-                      SDoubleCase{true, 74, 9}, SDoubleCase{true, 75, 3}, SDoubleCase{true, 79, 3}, SDoubleCase{true, 80, 7},
-                      SDoubleCase{true, 84, 7}, SDoubleCase{true, 85, 4}, SDoubleCase{true, 91, 4}, SDoubleCase{true, 92, 2},
-                      SDoubleCase{true, 96, 2}, SDoubleCase{true, 97, 6}, SDoubleCase{false, 29, 7}, SDoubleCase{false, 80, 1},
-                      SDoubleCase{false, 97, 2}));
+    ::testing::Values(SSpotCase{true, 29, 1}, SSpotCase{true, 30, 8}, SSpotCase{true, 64, 8}, SSpotCase{true, 65, 9},
+                      SSpotCase{true, 74, 9}, SSpotCase{true, 75, 3}, SSpotCase{true, 79, 3}, SSpotCase{true, 80, 7},
+                      SSpotCase{true, 84, 7}, SSpotCase{true, 85, 4}, SSpotCase{true, 91, 4}, SSpotCase{true, 92, 2},
+                      SSpotCase{true, 96, 2}, SSpotCase{true, 97, 6}, SSpotCase{false, 29, 7}, SSpotCase{false, 80, 1},
+                      SSpotCase{false, 97, 2}));
 
 } // namespace
