@@ -12,6 +12,10 @@
 #include "personnel/FreeAgency.h"
 #include "personnel/FreeAgentOffers.h"
 #include "personnel/TeamNeeds.h"
+#include "game/ScriptedDraws.h"
+#include "platform/Random.h"
+#include "records/Random.h"
+#include "teams/Contracts.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueState.h"
@@ -225,6 +229,43 @@ TEST_F(TeamNeedsTest, HeldBestOffersCountAgainstWhatATeamCanAfford) {
     EXPECT_FALSE(CanTeamAffordFreeAgent(5'000'001, team_));
     team_.IsHumanControlled = 1;
     EXPECT_TRUE(CanTeamAffordFreeAgent(5'000'001, team_));
+}
+
+// The standard offer to a lone candidate, a star starter wanted by a team of
+// the biggest market without a starter: his demand raised by RandomInt(8)
+// per cent, then by 10 per cent for the first need, then on heads by
+// RandomInt(10) per cent (each to the hundred); a year more when
+// RandomInt(3) is 1; held as his best offer when he accepts it.
+TEST_F(TeamNeedsTest, AStandardOfferRaisesTheDemandByItsDraws) {
+    g_League.InFreeAgency = 1;
+    g_League.FreeAgentRound = 2;
+    team_.Market = 8;
+    team_.Cash = 50'000'000;
+    Organise({Fielder(POS_CATCHER, 300)});
+    CPlayer& star = NewPlayer(Starter(500));
+    star.Age = 28;
+    star.YearsOfService = 7;
+    star.IsFreeAgent = 1;
+    BuildFreeAgentPool();
+    const CContractDemand d = ComputeSalaryDemand(star, 0);
+    ASSERT_GT(star.Value, 380);
+    auto raised = [](std::int32_t salary, int percent) { return salary + RoundToHundred(salary * (percent / 100.0)); };
+    struct SCase {
+        int Raise, Coin, BigMarketRaise, YearDraw, Years;
+    };
+    for (const SCase& c : {SCase{5, 2, 0, 1, d.Years + 1}, SCase{8, 2, 0, 2, d.Years}, SCase{1, 1, 10, 3, d.Years}}) {
+        star.BestOffer = {};
+        plat::ClearScriptedDraws();
+        ScriptRandomInts({{4, 2}, {8, c.Raise}, {2, c.Coin}});  // no price cut
+        if (c.BigMarketRaise) ScriptRandomInts({{10, c.BigMarketRaise}});
+        ScriptRandomInts({{3, c.YearDraw}});
+        MakeFreeAgentOffer(POS_SP, team_);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+        EXPECT_EQ(star.BestOffer.Salary, raised(raised(raised(d.Salary, c.Raise), 10), c.BigMarketRaise)) << c.Raise;
+        EXPECT_EQ(star.BestOffer.Years, c.Years);
+        EXPECT_EQ(star.BestOffer.Team, 1);
+    }
+    plat::ClearScriptedDraws();
 }
 
 TEST_F(TeamNeedsTest, CrowdedSlots) {
