@@ -251,6 +251,49 @@ TEST_F(ComputerManager, AReliefPitcherFacesABatterBeforeHeIsReplaced) {
     EXPECT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
 }
 
+// A reliever may throw his pitch limit; the first pitch past it takes him out.
+TEST_F(ComputerManager, ARelieverLeavesOnlyPastHisPitchLimit) {
+    CGame& g = *game_;
+    g.Inning = 3;
+    g.ChangePitcher(SIDE_HOME);
+    CPlayer& reliever = *g.Pitcher;
+    ASSERT_EQ(g.PitchersUsed[SIDE_HOME].size(), 2u);
+    g.CloserMode[SIDE_HOME] = false;
+    g.LastOutcome = PA_STRIKEOUT;
+    reliever.GamePitchingLine.BattersFaced = 1;
+    reliever.PitchLimit = 30;
+    reliever.PitchesThrown = 30;
+    EXPECT_FALSE(g.ShouldChangePitcher(SIDE_HOME));
+    reliever.PitchesThrown = 31;
+    EXPECT_TRUE(g.ShouldChangePitcher(SIDE_HOME));
+}
+
+// A pitcher coming in with a lead of four or more is in a save situation
+// when the tying run is on base or at the plate: lead - runners - 2 <= 0.
+TEST_F(ComputerManager, ASaveSituationNeedsTheTyingRunOnBaseOrAtThePlate) {
+    struct SCase {
+        int Lead, Runners;
+        bool Save;
+    };
+    for (const SCase& c : {SCase{3, 0, true}, SCase{4, 2, true}, SCase{5, 2, false}, SCase{5, 3, true},
+                           SCase{6, 3, false}, SCase{4, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "lead " << c.Lead << ", " << c.Runners << " on");
+        TearDown();
+        SetUp();
+        CGame& g = *game_;
+        g.Inning = 8;
+        g.HomeRuns = c.Lead;
+        g.AwayRuns = 0;
+        CPlayer** bases[] = {&g.RunnerOnFirst, &g.RunnerOnSecond, &g.RunnerOnThird};
+        for (int b = 0; b < c.Runners; ++b) *bases[b] = Runner(45 + b);
+        const CPlayer* starter = &HomeStarter();
+        g.ChangePitcher(SIDE_HOME);
+        ASSERT_NE(g.Pitcher, starter);
+        EXPECT_EQ(g.Pitcher->InSaveSituation, c.Save ? 1 : 0);
+        EXPECT_EQ(g.Pitcher->SeasonPitching.SaveOpportunities, c.Save ? 1 : 0);
+    }
+}
+
 } // namespace
 
 // The home side of a long extra-inning game: every reliever and bench player

@@ -243,3 +243,61 @@ TEST_F(GameFlow, EveryEventCodeHasDigitsAndAKnownType) {
 }
 
 } // namespace
+
+namespace {
+
+// The throw home and the throw to third on a hit: out when the draw of
+// RandomInt(1000) is below the fielder's arm against the runner's speed,
+// 35 x arm - 20 x speed + 55 from third (centre field 5 less, right field
+// 25 less), 23 x arm - 10 x speed + 60 from second (20 and 60 less).
+struct SThrowCase {
+    bool FromThird;
+    int Fielder, Arm, Speed, Draw;
+    bool Out;
+};
+
+class RunnerThrows : public GameFlow, public ::testing::WithParamInterface<SThrowCase> {};
+
+TEST_P(RunnerThrows, OutWhenTheDrawIsBelowTheArmAgainstTheSpeed) {
+    const SThrowCase& c = GetParam();
+    AtBat(SIDE_AWAY, 3);
+    game->Outcome = PA_SINGLE;
+    game->FlyBallDepth = 0;
+    game->PlayFielder = c.Fielder;
+    game->GetFielder(c.Fielder)->OutfieldArm = static_cast<decltype(game->GetFielder(c.Fielder)->OutfieldArm)>(c.Arm);
+    CPlayer* runner = Runner(4);
+    runner->Speed = static_cast<decltype(runner->Speed)>(c.Speed);
+    plat::ClearScriptedDraws();
+    if (c.FromThird) {
+        game->RunnerOnThird = runner;
+        ScriptRandomInts({{1000, c.Draw}, {4, 2}});  // no play on the runner from first
+        game->RunnerFromThirdTriesToScore(false);
+        EXPECT_EQ(game->ScoredRunners.size(), c.Out ? 0u : 1u);
+    } else {
+        game->RunnerOnSecond = runner;
+        if (c.Fielder == POS_LEFT_FIELD) ScriptRandomInts({{2, 2}});  // he tries
+        ScriptRandomInts({{1000, c.Draw}});
+        game->RunnerFromSecondTriesForThird(false);
+        EXPECT_EQ(game->RunnerOnThird, c.Out ? nullptr : runner);
+    }
+    EXPECT_EQ(game->Outs, c.Out ? 1 : 0);
+    EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+    plat::ClearScriptedDraws();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, RunnerThrows,
+    ::testing::Values(SThrowCase{true, POS_LEFT_FIELD, 5, 3, 169, true}, SThrowCase{true, POS_LEFT_FIELD, 5, 3, 170, false},
+                      SThrowCase{true, POS_CENTER_FIELD, 5, 3, 164, true},
+                      SThrowCase{true, POS_CENTER_FIELD, 5, 3, 165, false},
+                      SThrowCase{true, POS_RIGHT_FIELD, 5, 3, 144, true}, SThrowCase{true, POS_RIGHT_FIELD, 5, 3, 145, false},
+                      SThrowCase{true, POS_LEFT_FIELD, 3, 5, 59, true}, SThrowCase{true, POS_LEFT_FIELD, 3, 5, 60, false},
+                      SThrowCase{true, POS_LEFT_FIELD, 0, 5, 1, false},  // never below 0
+                      SThrowCase{false, POS_LEFT_FIELD, 5, 3, 144, true}, SThrowCase{false, POS_LEFT_FIELD, 5, 3, 145, false},
+                      SThrowCase{false, POS_CENTER_FIELD, 5, 3, 124, true},
+                      SThrowCase{false, POS_CENTER_FIELD, 5, 3, 125, false},
+                      SThrowCase{false, POS_RIGHT_FIELD, 5, 3, 84, true}, SThrowCase{false, POS_RIGHT_FIELD, 5, 3, 85, false},
+                      SThrowCase{false, POS_RIGHT_FIELD, 4, 5, 41, true}, SThrowCase{false, POS_RIGHT_FIELD, 4, 5, 42, false},
+                      SThrowCase{false, POS_RIGHT_FIELD, 1, 5, 1, false}));
+
+} // namespace

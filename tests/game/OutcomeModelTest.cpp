@@ -121,6 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
                   PA_SINGLE}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The bands end on their last value: the draw equal to the hit-by-pitch
+// weight hits the batter, the next one walks him; the draw equal to the sum
+// of both still walks him.
+TEST(OutcomeModel, EachBandEndsOnItsLastValue) {
+    SOutcomeWeights w{};
+    w.HitByPitch = RandomIntOf(S, 300);
+    w.Walks = RandomIntOf(S, 3000) - w.HitByPitch;
+    w.Strikeouts = S;
+    const struct {
+        int Raw;
+        int Expected;
+    } cases[] = {{300, PA_HIT_BY_PITCH}, {301, PA_WALK}, {3000, PA_WALK}};
+    for (const auto& c : cases) {
+        plat::ClearScriptedDraws();
+        plat::ScriptRandomDraws({c.Raw});
+        EXPECT_EQ(DrawOutcomeFromWeights(w, TACTIC_SWING_AWAY, 0, 0).Outcome, c.Expected) << c.Raw;
+    }
+    plat::ClearScriptedDraws();
+    plat::ScriptRandomDraws({3001, 0});
+    EXPECT_NE(DrawOutcomeFromWeights(w, TACTIC_SWING_AWAY, 0, 0).Outcome, PA_WALK);
+    plat::ClearScriptedDraws();
+}
+
 TEST(OutcomeModel, CatcherInterferenceTakesFiveRawValuesInEvery32768) {
     plat::ClearScriptedDraws();
     plat::ScriptRandomDraws({0, 4, 5, 32767});

@@ -94,6 +94,17 @@ TEST_F(PlateAppearance, AThirdHomeRunSurvivesHalfTheTime) {
     EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
 }
 
+TEST_F(PlateAppearance, AFirstOrSecondHomeRunStandsWithoutACoin) {
+    for (int before : {0, 1}) {
+        game->Batter->GameBattingLine.HomeRuns = static_cast<std::uint8_t>(before);
+        ScriptHit(290000);
+        ScriptRandomInts({{2, 1}});  // a coin that would make it a double
+        EXPECT_EQ(game->DrawPlateAppearanceOutcome(), PA_HOME_RUN) << before;
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 1u) << "no coin is drawn";
+        plat::ClearScriptedDraws();
+    }
+}
+
 TEST_F(PlateAppearance, APitcherOverHisLimitTiresAndGivesUpMore) {
     game->Pitcher->PitchLimit = 100;
     game->Pitcher->PitchesThrown = 140;

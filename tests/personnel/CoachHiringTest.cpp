@@ -206,7 +206,11 @@ TEST_F(CoachHiringTest, FinishAllRoundsSkipsTheOffersAlreadyMade) {
     EXPECT_EQ(g_League.InCoachHiring, 0);
     EXPECT_EQ(g_League.CoachHiringRound, 6);
     EXPECT_EQ(Coach(id).Available, 0);  // signed in round 4 or 5
-    EXPECT_EQ(CoachLog().find("Round 4 :"), CoachLog().rfind("Round 4 :"));
+    const std::string log = CoachLog();
+    const std::size_t round4 = log.find("Round 4 :");
+    ASSERT_NE(round4, std::string::npos) << log;
+    EXPECT_EQ(round4, log.rfind("Round 4 :"));
+    EXPECT_GT(log.find("Joe Smith"), round4) << log;
 }
 
 TEST(CoachSigningText, OneYearAndMoreYears) {

@@ -194,6 +194,26 @@ TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMadeAndNoEmptyRecordTake
     EXPECT_EQ(DraftLog().find("NO PICK"), std::string::npos);
 }
 
+// In a replay a player without playing time is passed over for a position
+// need until round 18.
+TEST_F(DraftTest, InAReplayPlayersWithoutPlayingTimeWaitForRound18) {
+    g_League.ReplayMode = 1;
+    for (int round : {17, 18}) {
+        CDraftState state = ThreeTeamDraft(false);
+        state.Round = static_cast<decltype(state.Round)>(round);
+        CDraftPicks picks(state);
+        picks.BuildPool();
+        EXPECT_EQ(picks.ChooseComputerPick(POS_SHORTSTOP) != nullptr, round == 18) << round;
+    }
+    g_Players[3]->IsRegular = 1;
+    CDraftState state = ThreeTeamDraft(false);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    CPlayer* pick = picks.ChooseComputerPick(POS_SHORTSTOP);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->PlayerId, 4);
+}
+
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {
     CTeam team;
     EXPECT_EQ(FindDraftNeed(team), POS_CATCHER);

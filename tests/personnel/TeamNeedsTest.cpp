@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "personnel/DraftPicks.h"
 #include "personnel/FreeAgency.h"
 #include "personnel/FreeAgentOffers.h"
 #include "personnel/TeamNeeds.h"
+#include "game/ScriptedDraws.h"
+#include "platform/Random.h"
+#include "records/Random.h"
+#include "teams/Contracts.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueState.h"
@@ -226,6 +231,43 @@ TEST_F(TeamNeedsTest, HeldBestOffersCountAgainstWhatATeamCanAfford) {
     EXPECT_TRUE(CanTeamAffordFreeAgent(5'000'001, team_));
 }
 
+// The standard offer to a lone candidate, a star starter wanted by a team of
+// the biggest market without a starter: his demand raised by RandomInt(8)
+// per cent, then by 10 per cent for the first need, then on heads by
+// RandomInt(10) per cent (each to the hundred); a year more when
+// RandomInt(3) is 1; held as his best offer when he accepts it.
+TEST_F(TeamNeedsTest, AStandardOfferRaisesTheDemandByItsDraws) {
+    g_League.InFreeAgency = 1;
+    g_League.FreeAgentRound = 2;
+    team_.Market = 8;
+    team_.Cash = 50'000'000;
+    Organise({Fielder(POS_CATCHER, 300)});
+    CPlayer& star = NewPlayer(Starter(500));
+    star.Age = 28;
+    star.YearsOfService = 7;
+    star.IsFreeAgent = 1;
+    BuildFreeAgentPool();
+    const CContractDemand d = ComputeSalaryDemand(star, 0);
+    ASSERT_GT(star.Value, 380);
+    auto raised = [](std::int32_t salary, int percent) { return salary + RoundToHundred(salary * (percent / 100.0)); };
+    struct SCase {
+        int Raise, Coin, BigMarketRaise, YearDraw, Years;
+    };
+    for (const SCase& c : {SCase{5, 2, 0, 1, d.Years + 1}, SCase{8, 2, 0, 2, d.Years}, SCase{1, 1, 10, 3, d.Years}}) {
+        star.BestOffer = {};
+        plat::ClearScriptedDraws();
+        ScriptRandomInts({{4, 2}, {8, c.Raise}, {2, c.Coin}});  // no price cut
+        if (c.BigMarketRaise) ScriptRandomInts({{10, c.BigMarketRaise}});
+        ScriptRandomInts({{3, c.YearDraw}});
+        MakeFreeAgentOffer(POS_SP, team_);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+        EXPECT_EQ(star.BestOffer.Salary, raised(raised(raised(d.Salary, c.Raise), 10), c.BigMarketRaise)) << c.Raise;
+        EXPECT_EQ(star.BestOffer.Years, c.Years);
+        EXPECT_EQ(star.BestOffer.Team, 1);
+    }
+    plat::ClearScriptedDraws();
+}
+
 TEST_F(TeamNeedsTest, CrowdedSlots) {
     std::vector<Member> members;
     for (int i = 0; i < 11; ++i) members.push_back(Starter(i < 10 ? 320 : 290));
@@ -236,6 +278,55 @@ TEST_F(TeamNeedsTest, CrowdedSlots) {
     EXPECT_TRUE(IsSlotCrowded(team_, POS_LEFT_FIELD));
     EXPECT_FALSE(IsSlotCrowded(team_, POS_CATCHER));  // a catcher needs six
     EXPECT_FALSE(IsSlotCrowded(team_, POS_DESIGNATED_HITTER));
+    ResetTeam();
+    members[10] = Starter(300);  // a value of 300 is not above it
+    Organise(members);
+    EXPECT_FALSE(IsSlotCrowded(team_, POS_SP));
+    ResetTeam();
+    members[10] = Starter(301);  // the eleventh
+    members.push_back(Fielder(POS_CATCHER, 250));
+    Organise(members);
+    EXPECT_TRUE(IsSlotCrowded(team_, POS_SP));
+    EXPECT_TRUE(IsSlotCrowded(team_, POS_CATCHER));
+}
+
+// A salary of up to 300,000 is affordable to any team, even one without money.
+TEST_F(TeamNeedsTest, AMinimalSalaryIsAlwaysAffordable) {
+    Organise({Fielder(POS_CATCHER, 300)});
+    EXPECT_TRUE(CanTeamAffordFreeAgent(300'000, team_));
+    EXPECT_FALSE(CanTeamAffordFreeAgent(300'100, team_));
+}
+
+// The amateur draft's need, in its order: an empty field position, fewer
+// than six starters, fewer than five relievers, no closer, a field position
+// with fewer than two; players of 36 and older are not counted.
+TEST_F(TeamNeedsTest, TheAmateurDraftNeedFollowsItsOrder) {
+    struct SCase {
+        const char* Name;
+        int Starters, Relievers, Closers, CatcherAge, Catchers;
+        int Need;
+    };
+    const SCase cases[] = {
+        {"every need met", 6, 5, 1, 35, 2, DRAFT_NEED_ANY},
+        {"five starters", 5, 5, 1, 35, 2, POS_SP},
+        {"four relievers", 6, 4, 1, 35, 2, POS_MR},
+        {"no closer", 6, 5, 0, 35, 2, POS_CL},
+        {"one catcher", 6, 5, 1, 35, 1, POS_CATCHER},
+        {"only catchers of 36", 6, 4, 0, 36, 2, POS_CATCHER},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetTeam();
+        std::vector<Member> members;
+        for (int i = 0; i < c.Starters; ++i) members.push_back(Starter(300));
+        for (int i = 0; i < c.Relievers; ++i) members.push_back(Reliever(300));
+        for (int i = 0; i < c.Closers; ++i) members.push_back(Closer(300));
+        for (int i = 0; i < c.Catchers; ++i) members.push_back(Fielder(POS_CATCHER, 300, c.CatcherAge));
+        for (int pos = POS_FIRST_BASE; pos <= POS_RIGHT_FIELD; ++pos)
+            for (int i = 0; i < 2; ++i) members.push_back(Fielder(pos, 300));
+        Organise(members);
+        EXPECT_EQ(FindDraftNeed(team_), c.Need);
+    }
 }
 
 } // namespace

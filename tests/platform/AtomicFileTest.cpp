@@ -42,6 +42,21 @@ TEST(AtomicFile, CommitReplacesTheWholeFileAndLeavesNoTemporaryFile) {
 
 // Each write and the commit fail in turn: the old file stays, the temporary
 // file goes and the failure names the file.
+// A replaced file keeps its permissions; a new one is readable by all.
+TEST(AtomicFile, AReplacedFileKeepsItsPermissions) {
+    TempFolder dir;
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    WriteWholeFile(dir.File("private.dat"), "old");
+    ASSERT_EQ(::chmod(dir.File("private.dat").c_str(), 0600), 0);
+    ASSERT_TRUE(plat::SaveFileAtomically(dir.File("private.dat"), "new"));
+    EXPECT_EQ(modeOf(dir.File("private.dat")), 0600u);
+    ASSERT_TRUE(plat::SaveFileAtomically(dir.File("fresh.dat"), "new"));
+    EXPECT_EQ(modeOf(dir.File("fresh.dat")), 0644u);
+}
+
 TEST(AtomicFile, EveryFailurePointKeepsTheOldFile) {
     TempFolder dir;
     const std::string path = dir.File("players.dat");

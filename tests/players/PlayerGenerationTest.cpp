@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ScriptedDraws.h"
 #include "players/LeagueFolderFixture.h"
 #include "players/NameLists.h"
 #include "players/PlayerGeneration.h"
@@ -387,3 +388,175 @@ TEST_F(PlayerGenerationTest, FillFarmSystemMakesOnlyThePlayersEachLevelMisses) {
     EXPECT_EQ(team.CountLevelAAA() + team.CountLevelAA() + team.CountLevelA(), 61);
     EXPECT_EQ(g_Surnames.GetSize(), 0);
 }
+
+// A fast batter (speed above 3) has at least 5 triples (6 to 8 when he had
+// fewer), a slower one at most 7 (3 to 5 when he had more).
+TEST(BatterRatingsTest, TriplesFitTheSpeed) {
+    struct SCase {
+        int Speed, Triples, Low, High;
+    };
+    const SCase cases[] = {{4, 4, 6, 8}, {4, 5, 5, 5}, {4, 8, 8, 8}, {3, 4, 4, 4}, {3, 7, 7, 7}, {3, 8, 3, 5}};
+    for (const SCase& c : cases) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            plat::SeedRandom(seed);
+            CPlayer p;
+            p.Speed = static_cast<decltype(p.Speed)>(c.Speed);
+            p.BattingRates.Triples = static_cast<decltype(p.BattingRates.Triples)>(c.Triples);
+            FinishBatterRatings(p);
+            EXPECT_GE(p.BattingRates.Triples, c.Low) << "speed " << c.Speed << ", " << c.Triples << " triples";
+            EXPECT_LE(p.BattingRates.Triples, c.High) << "speed " << c.Speed << ", " << c.Triples << " triples";
+        }
+    }
+}
+
+// The secondary positions a fielder can cover, drawn in their order; each
+// draw scripted, its boundary value and the first value past it.
+TEST(FieldingRangesTest, SecondaryRangesFollowTheirDraws) {
+    enum { P = 1, C, B1, B2, B3, SS, LF, CF, RF };
+    struct SCase {
+        const char* Name;
+        int Position, Speed, OwnRange;  // own range preset for the catcher, first and third base
+        std::vector<std::pair<int, int>> Draws;
+        std::array<int, 10> Ranges;  // expected, 1..9
+    };
+    const SCase cases[] = {
+        {"catcher to first, not third", C, 3, 3, {{100, 10}, {2, 1}, {100, 11}}, {0, 0, 3, 2}},
+        {"catcher of 2 stays", C, 3, 2, {{100, 1}, {100, 1}}, {0, 0, 2}},
+        {"first to catcher", B1, 3, 4, {{100, 5}, {2, 2}}, {0, 0, 3, 4}},
+        {"first to the corners", B1, 3, 4, {{100, 6}, {2, 1}, {2, 2}}, {0, 0, 0, 4, 0, 0, 0, 3, 0, 2}},
+        {"first stays", B1, 3, 4, {{100, 11}}, {0, 0, 0, 4}},
+        {"second everywhere", B2, 4, 0,
+         {{3, 2}, {50, 9}, {3, 3}, {50, 19}, {3, 1}, {25, 1}, {20, 10}, {2, 1}, {20, 11}, {20, 10}, {2, 2}},
+         {0, 0, 0, 0, 4, 4, 2, 4, 0, 3}},
+        {"second stays", B2, 4, 0, {{3, 2}, {50, 10}, {50, 20}, {25, 2}}, {0, 0, 0, 0, 4}},
+        {"third to short and first", B3, 3, 3, {{100, 10}, {2, 1}, {100, 10}}, {0, 0, 0, 3, 0, 3, 3}},
+        {"third to second", B3, 3, 3, {{100, 20}, {2, 2}, {100, 11}}, {0, 0, 0, 0, 2, 3}},
+        {"third stays", B3, 3, 3, {{100, 21}, {100, 11}}, {0, 0, 0, 0, 0, 3}},
+        {"short to second and left", SS, 3, 0, {{3, 2}, {30, 10}, {2, 1}, {30, 11}, {30, 1}, {20, 10}, {2, 2}, {20, 11}, {20, 11}},
+         {0, 0, 0, 0, 3, 0, 3, 2}},
+        {"short stays", SS, 3, 0, {{3, 2}, {30, 11}, {30, 11}, {30, 2}}, {0, 0, 0, 0, 0, 0, 3}},
+        {"left to right and center", LF, 4, 0, {{3, 2}, {2, 1}, {2, 1}, {9, 2}, {2, 2}}, {0, 0, 0, 0, 0, 0, 0, 4, 2, 4}},
+        {"left stays", LF, 4, 0, {{3, 2}, {2, 2}, {9, 3}}, {0, 0, 0, 0, 0, 0, 0, 4}},
+        {"center to both corners", CF, 3, 0, {{3, 2}, {2, 1}, {2, 2}, {2, 1}, {2, 1}}, {0, 0, 0, 0, 0, 0, 0, 3, 3, 4}},
+        {"right to center", RF, 4, 0, {{3, 2}, {2, 2}, {9, 3}, {2, 1}}, {0, 0, 0, 0, 0, 0, 0, 0, 3, 4}},
+        {"right stays", RF, 4, 0, {{3, 2}, {2, 2}, {9, 4}}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
+        {"a range above 5 is 5", SS, 5, 0, {{3, 3}, {30, 11}, {30, 11}, {30, 2}}, {0, 0, 0, 0, 0, 0, 5}},
+        {"a range of 0 is 3", SS, 1, 0, {{3, 1}, {30, 11}, {30, 11}, {30, 2}}, {0, 0, 0, 0, 0, 0, 3}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlayer p;
+        p.Position = static_cast<std::int16_t>(c.Position);
+        p.Speed = static_cast<decltype(p.Speed)>(c.Speed);
+        p.FieldingRange[c.Position] = static_cast<std::uint8_t>(c.OwnRange);
+        p.FieldingRange[CF] = p.FieldingRange[LF] = p.FieldingRange[RF] = c.Position >= LF ? 5 : 0;  // cleared
+        plat::ClearScriptedDraws();
+        std::vector<int> raw;
+        for (const auto& [n, value] : c.Draws) raw.push_back(RawDrawFor(n, value));
+        plat::ScriptRandomDraws(raw);
+        GenerateFieldingRatings(p, c.Position, 0.99);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u) << "every draw made, no more";
+        for (int at = 1; at <= 9; ++at) EXPECT_EQ(p.FieldingRange[at], c.Ranges[static_cast<std::size_t>(at)]) << "at " << at;
+        EXPECT_DOUBLE_EQ(p.FieldingPct[c.Position], 0.99);
+    }
+    plat::ClearScriptedDraws();
+}
+
+// Holding runners and the durations of a new pitcher, from one draw r of
+// RandomInt(100) each. Every draw of the generation is the same raw value,
+// so every RandomInt(100) gives r: a pitcher throws left for r up to 30.
+TEST(PitcherRatingsTest, HoldingRunnersAndDurationsByTheirBands) {
+    struct SCase {
+        int Role, R;
+        char Throws;
+        int Holding, Duration;  // as a starter for role 1, as a reliever otherwise
+    };
+    const SCase cases[] = {
+        {2, 4, 'L', 1, 1},   {2, 5, 'L', 2, 2},   {2, 16, 'L', 2, 2},  {2, 17, 'L', 3, 2},  {2, 19, 'L', 3, 2},
+        {2, 20, 'L', 3, 3},  {2, 30, 'L', 3, 3},  {2, 31, 'R', 2, 3},  {2, 36, 'R', 2, 3},  {2, 37, 'R', 3, 3},
+        {2, 69, 'R', 3, 3},  {2, 70, 'R', 3, 4},  {2, 74, 'R', 3, 4},  {2, 75, 'R', 4, 4},  {2, 89, 'R', 4, 4},
+        {2, 90, 'R', 4, 5},  {2, 91, 'R', 5, 5},  {3, 90, 'R', 4, 5},  {1, 3, 'L', 1, 1},   {1, 4, 'L', 1, 2},
+        {1, 19, 'L', 3, 2},  {1, 20, 'L', 3, 3},  {1, 69, 'R', 3, 3},  {1, 70, 'R', 3, 4},  {1, 89, 'R', 4, 4},
+        {1, 90, 'R', 4, 5},
+    };
+    for (const SCase& c : cases) {
+        plat::ClearScriptedDraws();
+        plat::ScriptRandomDraws(std::vector<int>(400, RawDrawFor(100, c.R)));
+        CPlayer p;
+        GeneratePitcher(p, c.Role);
+        EXPECT_EQ(p.Throws, c.Throws) << "role " << c.Role << ", r " << c.R;
+        EXPECT_EQ(p.HoldingRunners, c.Holding) << "role " << c.Role << ", r " << c.R;
+        EXPECT_EQ(c.Role == 1 ? p.DurationAsStarter : p.DurationAsReliever, c.Duration)
+            << "role " << c.Role << ", r " << c.R;
+    }
+    plat::ClearScriptedDraws();
+}
+
+// Bunting: a fast batter (speed above 3) bunts for a hit at 4 or 5 after two
+// heads, else at 2 when RandomInt(4) is 2, else 1; a power hitter (above 25
+// home runs) who does not bunt for a hit sacrifices at 1; a good bunter at 3
+// to 5; anybody else at RandomInt(5).
+TEST(BatterRatingsTest, BuntingFollowsSpeedAndPower) {
+    struct SCase {
+        const char* Name;
+        int Speed, HomeRuns;
+        std::vector<std::pair<int, int>> Draws;
+        int BuntForHit, SacrificeBunt;
+        std::size_t Left = 0;  // draws not made
+    };
+    const SCase cases[] = {
+        {"fast, two heads", 4, 30, {{2, 1}, {2, 1}, {2, 2}, {3, 1}}, 5, 3},
+        {"fast, heads then tails", 4, 26, {{2, 1}, {2, 2}, {4, 2}}, 2, 1},
+        {"fast, tails", 4, 26, {{2, 2}, {4, 1}}, 1, 1},
+        {"speed 3 flips no coin", 3, 25, {{4, 3}, {5, 4}}, 1, 4},
+        // Draws that would be two heads and a 2 for a fast batter.
+        {"speed 3 with heads waiting", 3, 25, {{4, 1}, {5, 1}, {2, 2}}, 1, 1, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlayer p;
+        p.IsPitcher = 1;  // no stealing draws
+        p.Speed = static_cast<decltype(p.Speed)>(c.Speed);
+        p.BattingRates.Triples = 5;  // fits either speed: no triples draw
+        p.BattingRates.HomeRuns = static_cast<decltype(p.BattingRates.HomeRuns)>(c.HomeRuns);
+        std::vector<int> raw;
+        for (const auto& [n, value] : c.Draws) raw.push_back(RawDrawFor(n, value));
+        plat::ClearScriptedDraws();
+        plat::ScriptRandomDraws(raw);
+        FinishBatterRatings(p);
+        EXPECT_EQ(p.BuntForHit, c.BuntForHit);
+        EXPECT_EQ(p.SacrificeBunt, c.SacrificeBunt);
+        EXPECT_EQ(plat::ScriptedDrawsLeft(), c.Left);
+    }
+    plat::ClearScriptedDraws();
+}
+
+namespace {
+
+// A rookie's position from r = RandomInt(1120): catcher up to 90, first base
+// to 165, second base to 247, third base to 317, shortstop to 380, left field
+// to 455, centre field to 525, right field to 600, pitcher above. Every draw
+// of the generation is the same raw value, so every RandomInt(1120) gives r.
+class RookiePositionTest : public PlayerGenerationTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RookiePositionTest, FollowsTheRookieTable) {
+    const auto [r, position] = GetParam();
+    g_League.TeamCount = 1;
+    plat::ClearScriptedDraws();
+    plat::ScriptRandomDraws(std::vector<int>(5000, RawDrawFor(1120, r)));
+    GenerateRookies({});
+    plat::ClearScriptedDraws();
+    ASSERT_GT(g_Players.GetSize(), 0);
+    EXPECT_EQ(g_Players.GetAt(0)->Position, position) << "r " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RookiePositionTest,
+    ::testing::Values(std::pair{90, POS_CATCHER}, std::pair{91, POS_FIRST_BASE}, std::pair{165, POS_FIRST_BASE},
+                      std::pair{166, POS_SECOND_BASE}, std::pair{247, POS_SECOND_BASE}, std::pair{248, POS_THIRD_BASE},
+                      std::pair{317, POS_THIRD_BASE}, std::pair{318, POS_SHORTSTOP}, std::pair{380, POS_SHORTSTOP},
+                      std::pair{381, POS_LEFT_FIELD}, std::pair{455, POS_LEFT_FIELD}, std::pair{456, POS_CENTER_FIELD},
+                      std::pair{525, POS_CENTER_FIELD}, std::pair{526, POS_RIGHT_FIELD}, std::pair{600, POS_RIGHT_FIELD},
+                      std::pair{601, POS_PITCHER}));
+
+} // namespace

@@ -339,6 +339,9 @@ TEST_F(PlayerFiles, ReadingARecordPastTheEndGivesZeros) {
     player.Age = 12;
     ASSERT_TRUE(ReadPlayerRecord(Players(), 4, player.Body()));
     EXPECT_EQ(player.Age, 0);
+    // The last record number there can be is read; the next is refused.
+    EXPECT_TRUE(ReadPlayerRecord(Players(), kMaxPlayerRecords, player.Body()));
+    EXPECT_FALSE(ReadPlayerRecord(Players(), kMaxPlayerRecords + 1, player.Body()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Random.h"
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -233,6 +234,21 @@ TEST_F(EndDayTest, APostseasonWithoutAGameLeftInTheYearEndsWithoutAChampion) {
         EXPECT_EQ(view.notices, c.Ends ? std::vector<std::string>{"NO DAYS LEFT FOR THE POSTSEASON|The season ends without a champion."}
                                        : std::vector<std::string>{});
     }
+}
+
+// The computer trades until the end of July: from August 1 not even the
+// day's chance of a trade is drawn.
+TEST_F(EndDayTest, ComputerTradesStopAtTheEndOfJuly) {
+    g_League.TradeFrequency = 5;  // a trade day when RandomInt(2) is 1
+    g_League.SubLeagues[1].ComputerTradesOn = 1;
+    for (const auto& [month, drawn] : {std::pair{7, 1u}, std::pair{8, 0u}}) {
+        SetDate(200, 1, month, 1);
+        plat::ClearScriptedDraws();
+        plat::ScriptRandomDraws({32767});  // RandomInt(2) = 2: no trade today
+        RunComputerTrades(g_League);
+        EXPECT_EQ(1u - plat::ScriptedDrawsLeft(), drawn) << "month " << month;
+    }
+    plat::ClearScriptedDraws();
 }
 
 TEST_F(EndDayTest, AnyGameScheduledFromLooksAtTheDayAndEveryLaterDay) {

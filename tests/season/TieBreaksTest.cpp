@@ -59,6 +59,15 @@ TEST_F(TieBreaks, ALevelTeamWithMoreWinsThanEveryOtherTeamTakesTheWildCardWithou
     EXPECT_EQ(Games(kToday), (GameList{"8@10"}));
 }
 
+// Level with the best team outside the division leaders is not ahead of it:
+// the division's tie is played.
+TEST_F(TieBreaks, ALevelTeamWithAsManyWinsAsTheBestOutsideTeamPlays) {
+    SetUpLeague(3, {{95, 67}, {95, 67}, {96, 66}, {95, 67}, {92, 70}, {80, 82},
+                    {99, 63}, {88, 74}, {97, 65}, {87, 75}, {93, 69}, {70, 92}});
+    EXPECT_TRUE(ScheduleTieBreaks(g_League));
+    EXPECT_EQ(Games(kToday), (GameList{"1@2"}));
+}
+
 TEST_F(TieBreaks, ALevelTeamNotAheadOfTheBestOutsideTeamPlaysAndTheWildCardIsCheckedToo) {
     SetUpLeague(3, {{90, 72}, {90, 72}, {96, 66}, {91, 71}, {92, 70}, {91, 71},
                     {99, 63}, {80, 82}, {97, 65}, {81, 81}, {93, 69}, {70, 92}});

@@ -19,18 +19,20 @@ struct DemandCase {
     int value;
     int proYears;
     int salary;  // expected yearly salary of the extension demand
+    int age = 30;
 };
 
 class DemandTable : public ::testing::TestWithParam<DemandCase> {};
 
 // Extension demands of 30-year-olds with 7 professional years: the table's
-// salary times 0.9 (no period factor).
+// salary times 0.9 (no period factor); 0.6 of it below three years of
+// service, 0.8 with three or four, 1.2 above ten, and 0.7 of it above 35.
 TEST_P(DemandTable, BaseSalaryByValueAndRole) {
     const DemandCase c = GetParam();
     CPlayer p;
     p.IsPitcher = c.pitcher ? 1 : 0;
     p.PitcherRole = static_cast<std::uint8_t>(c.role);
-    p.Age = 30;
+    p.Age = static_cast<std::int16_t>(c.age);
     p.BirthDay = 2;
     p.BirthMonth = 2;
     p.YearsOfService = static_cast<std::int16_t>(c.proYears);
@@ -51,12 +53,33 @@ INSTANTIATE_TEST_SUITE_P(
                       DemandCase{"hitter 491", false, 0, 491, 7, 9'000'000},
                       DemandCase{"hitter 490", false, 0, 490, 7, 8'100'000},
                       DemandCase{"starter 500, veteran", true, 1, 500, 12, 10'000'000},
+                      DemandCase{"starter 500, ten years", true, 1, 500, 10, 9'000'000},
+                      DemandCase{"starter 500, five years", true, 1, 500, 5, 9'000'000},
+                      DemandCase{"starter 500, four years", true, 1, 500, 4, 7'200'000},
+                      DemandCase{"starter 500, three years", true, 1, 500, 3, 7'200'000},
+                      DemandCase{"starter 500, two years", true, 1, 500, 2, 5'400'000},
+                      DemandCase{"starter 500, aged 35", true, 1, 500, 7, 9'000'000, 35},
+                      DemandCase{"starter 500, aged 36", true, 1, 500, 7, 6'300'000, 36},
                       DemandCase{"closer 400 passes 520 x 0.75", true, 3, 400, 7, 3'375'000},
                       DemandCase{"middle reliever 280 passes 465 x 0.6", true, 2, 280, 7, 2'160'000},
                       DemandCase{"rookie hitter 200", false, 0, 200, 1, 100'000}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-class ContractModelTest : public TeamFixture {};
+class ContractModelTest : public TeamFixture {
+protected:
+    // A shortstop of 30 with seven years of service who wants a winning
+    // team: his personal sum 1970 + 2 - 1 + 30 = 2001 is odd.
+    CPlayer& PlayerWhoWantsAWinner() {
+        CPlayer& p = NewBatter(POS_SHORTSTOP, 300);
+        p.YearsOfService = 7;
+        p.Age = 30;
+        p.BirthYear = 1970;
+        p.BirthMonth = 2;
+        p.BirthDay = 1;
+        p.DesireToWin = 2;
+        return p;
+    }
+};
 
 TEST_F(ContractModelTest, EveryDemandLiesWithinTheLimits) {
     CPlayer p;
@@ -153,8 +176,97 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"fifth refused offer", 1, 0, 30, 1, 4, 1, 1, CONTRACT_TALKS_OVER},
         VerdictCase{"five refused before", 1, 0, 30, 1, 5, 1, 1, CONTRACT_TALKS_OVER},
         VerdictCase{"first refused offer", 1, 0, 30, 1, 0, -1, 1, CONTRACT_MORE_MONEY},
-        VerdictCase{"one year at the demand outside the period", 0, 0, 30, 0, 0, 1, -1, CONTRACT_ACCEPT}),
+        VerdictCase{"one year at the demand outside the period", 0, 0, 30, 0, 0, 1, -1, CONTRACT_ACCEPT},
+        VerdictCase{"two years for ten million outside the period", 0, 0, 30, 1, 0, 2, 10'000'000, CONTRACT_ACCEPT},
+        VerdictCase{"two years just under ten million", 0, 0, 30, 1, 0, 2, 9'999'999, CONTRACT_FEWER_YEARS},
+        VerdictCase{"the twentieth game", 1, 0, 20, 1, 0, -1, -1, CONTRACT_ACCEPT},
+        VerdictCase{"third refused offer", 1, 0, 30, 1, 2, -1, 1, CONTRACT_MORE_MONEY},  // the coin is tails
+        VerdictCase{"twelve years at the demand", 1, 0, 30, 1, 0, 12, -1, CONTRACT_FEWER_YEARS},
+        VerdictCase{"one year of the three demanded", 1, 0, 30, 1, 0, 1, -1, CONTRACT_MORE_YEARS},
+        VerdictCase{"to the age of 43", 1, 0, 30, 1, 0, 16, -1, CONTRACT_WONT_LAST},
+        VerdictCase{"to the age of 42", 1, 0, 30, 1, 0, 15, -1, CONTRACT_FEWER_YEARS}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A contract of more than one year may not reach the player's 43rd year.
+TEST_F(ContractModelTest, AContractOfSeveralYearsMayNotReachFortyThree) {
+    CPlayer& p = NewBatter(POS_SHORTSTOP, 300);
+    p.YearsOfService = 7;
+    struct SCase {
+        int Age, Years, Judgement;
+    };
+    for (const SCase& c : {SCase{40, 2, OFFER_FITS}, SCase{40, 3, OFFER_WONT_LAST}, SCase{42, 1, OFFER_FITS}}) {
+        p.Age = static_cast<std::int16_t>(c.Age);
+        const CContractDemand offer{0, 1, {}, static_cast<std::int16_t>(c.Years), 20'000'000, 0};
+        plat::ScriptRandomDraws({kTails, kTails, kTails, kTails});
+        EXPECT_EQ(JudgeOfferAgainstDemand(p, offer, 1), c.Judgement) << c.Age << " + " << c.Years;
+        plat::ClearScriptedDraws();
+    }
+}
+
+// A player who wants a winner and plays for a team more than five games
+// under .500 judges an extension against his asking price; at five under the
+// demand still does.
+TEST_F(ContractModelTest, ALosingTeamPaysTheAskingPriceToAPlayerWhoWantsAWinner) {
+    CPlayer& p = PlayerWhoWantsAWinner();
+    p.Loyalty = 2;  // does not test the market: 1970 - 30 + 1 + 2 = 1943 is not 1 modulo 15
+    p.YearsLeft() = 1;
+    team_.GamesPlayed = 40;
+    plat::ScriptRandomDraws({kTails});
+    const CContractDemand offer = ComputeSalaryDemand(p, 1);
+    plat::ClearScriptedDraws();
+    struct SCase {
+        int Wins, Losses, Verdict;
+    };
+    for (const SCase& c : {SCase{10, 15, CONTRACT_ACCEPT}, SCase{10, 16, CONTRACT_MORE_MONEY}}) {
+        team_.Wins = static_cast<decltype(team_.Wins)>(c.Wins);
+        team_.Losses = static_cast<decltype(team_.Losses)>(c.Losses);
+        NegotiationRounds(p) = 0;
+        plat::ScriptRandomDraws({kTails, kTails, kTails, kTails});
+        EXPECT_EQ(EvaluateContractOffer(p, team_, offer, 1), c.Verdict) << c.Wins << "-" << c.Losses;
+        plat::ClearScriptedDraws();
+    }
+}
+
+// In the free-agent period a player without an offer takes more than six
+// tenths of his demand; in the first round one who wants a winner refuses a
+// team that lost more than it won last season.
+TEST_F(ContractModelTest, TheFreeAgentPeriodsOpeningRules) {
+    CPlayer& p = PlayerWhoWantsAWinner();
+    g_League.InFreeAgency = 1;
+    enum Salary { kAboveSixTenths, kSixTenths, kDemand };
+    struct SCase {
+        const char* Name;
+        int Round, Wins, Losses, BestOffer;
+        Salary Offered;
+        int Verdict;
+    };
+    const SCase cases[] = {
+        {"above six tenths", 3, 0, 0, 0, kAboveSixTenths, CONTRACT_ACCEPT},
+        {"six tenths", 3, 0, 0, 0, kSixTenths, CONTRACT_MORE_MONEY},
+        {"above six tenths with an offer held", 3, 0, 0, 1, kAboveSixTenths, CONTRACT_MORE_MONEY},
+        {"a losing team in round 1", 1, 80, 81, 0, kDemand, CONTRACT_WANTS_WINNER},
+        {"a .500 team in round 1", 1, 81, 81, 0, kDemand, CONTRACT_ACCEPT},
+        {"a losing team in round 2", 2, 80, 81, 0, kDemand, CONTRACT_ACCEPT},
+    };
+    for (const SCase& c : cases) {
+        g_League.FreeAgentRound = c.Round;
+        plat::ScriptRandomDraws({kTails});
+        const CContractDemand d = ComputeSalaryDemand(p, 0);
+        plat::ClearScriptedDraws();
+        const std::int32_t sixTenths = RoundToInt(d.Salary * 0.6);
+        const std::int32_t salary =
+            c.Offered == kDemand ? d.Salary : c.Offered == kSixTenths ? sixTenths : sixTenths + 100;
+        team_.LastSeasonWins = static_cast<decltype(team_.LastSeasonWins)>(c.Wins);
+        team_.LastSeasonLosses = static_cast<decltype(team_.LastSeasonLosses)>(c.Losses);
+        p.BestOffer = {};
+        p.BestOffer.Salary = c.BestOffer;
+        p.BestOffer.Years = d.Years;
+        const CContractDemand offer{0, 1, {}, d.Years, salary, 0};
+        plat::ScriptRandomDraws({kTails, kTails, kTails, kTails});
+        EXPECT_EQ(EvaluateContractOffer(p, team_, offer, 0), c.Verdict) << c.Name;
+        plat::ClearScriptedDraws();
+    }
+}
 
 TEST_F(ContractModelTest, RefusedExtensionsAreCounted) {
     CPlayer& p = NewBatter(POS_SHORTSTOP, 300);

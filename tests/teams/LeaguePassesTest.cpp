@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,12 @@ TEST_F(RoleValueTest, AveragesTheBestOfEachRoleOverTheTeamsAndLeavesEmptyRolesAt
 class LeaguePassesTest : public ShippedLeagueCopy {
 protected:
     void SetUp() override {
+        // Every build makes the shipped league (the program folder target):
+        // without it these tests fail rather than pass unseen.
+        ASSERT_TRUE(std::filesystem::exists(std::string(VELK_GAME_DIR) + "/" + kShippedLeague + "/" + fname::kLeague))
+            << "build the program folder first";
         ShippedLeagueCopy::SetUp();
-        if (!Loaded()) return;
+        ASSERT_TRUE(Loaded());
         plat::SeedRandom(5u);
         CTeam human;
         human.Load(1);
@@ -82,7 +87,6 @@ protected:
 };
 
 TEST_F(LeaguePassesTest, AHumanManagedTeamIsNeverTouchedByAComputerPass) {
-    if (!Loaded()) return;
     const std::string before = HumanTeamBytes();
     const std::string otherTeams = ReadWholeFile(LeaguePath(fname::kTeams)).substr(2 * kTeamRecordSize);
     g_League.RosterLimit = 40;
@@ -95,7 +99,6 @@ TEST_F(LeaguePassesTest, AHumanManagedTeamIsNeverTouchedByAComputerPass) {
 }
 
 TEST_F(LeaguePassesTest, WeeklySigningsNeedTheFinancialSystemAndComputerTransactions) {
-    if (!Loaded()) return;
     const std::string teams = ReadWholeFile(LeaguePath(fname::kTeams));
     for (const auto& [finances, trades] : {std::pair{0, 1}, std::pair{1, 0}}) {
         g_League.FinancesOn = static_cast<std::uint8_t>(finances);

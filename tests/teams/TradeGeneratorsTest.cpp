@@ -40,8 +40,8 @@ protected:
     }
 
     // No player in two organisations, no id twice in one, every level
-    // player in his organisation.
-    void ExpectLegalOrganisations() {
+    // player in his organisation. The owner of each player.
+    std::map<int, int> ExpectLegalOrganisations() {
         std::map<int, int> owner;
         for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
             CTeam team;
@@ -61,6 +61,7 @@ protected:
             }
             EXPECT_LE(team.CountActive(), std::max<int>(g_League.RosterLimit, 25) + 20) << n;
         }
+        return owner;
     }
 };
 
@@ -112,8 +113,17 @@ TEST_F(TradeGeneratorsTest, DeadlineRoundsKeepProposalsAndOrganisationsSound) {
 TEST_F(TradeGeneratorsTest, OffseasonRoundsRunAndLeaveLegalOrganisations) {
     g_League.Month = 12;
     g_League.FinancesOn = 1;
+    const std::map<int, int> before = ExpectLegalOrganisations();
     RunOffseasonTrades();
-    ExpectLegalOrganisations();
+    const std::map<int, int> after = ExpectLegalOrganisations();
+    // Trades were made: players changed organisations, none left one.
+    int moved = 0;
+    for (const auto& [id, team] : before) {
+        ASSERT_TRUE(after.count(id)) << "player " << id << " left every organisation";
+        moved += after.at(id) != team;
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(after.size(), before.size());
 }
 
 } // namespace

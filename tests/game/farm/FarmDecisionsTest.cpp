@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "../ScriptedDraws.h"
 #include "FarmFixture.h"
 #include "platform/Random.h"
 #include "records/Player.h"
@@ -439,5 +440,82 @@ TEST_F(FarmDecisionsTest, InningsPastTheLineScoreAreBookedOnItsLastRow) {
     EXPECT_EQ(CMinorLeagueGame::LineScoreRow(79), 79);
     EXPECT_EQ(CMinorLeagueGame::LineScoreRow(80), 79);
 }
+
+} // namespace
+
+// ---- The single's table ----
+
+namespace {
+
+// A single through the infield (RandomInt(100) below 55) goes to the spot of
+// g = RandomInt(100): below 5, to 44, to 74, to 94, above, from the line on
+// the batter's side (1, 3, 5, 7, 9 for a right-handed batter, 9 .. 1 for a
+// left-handed one). Each spot draws its fielder as it must.
+struct SSpotCase {
+    bool BatsRight;
+    int Draw;  // the draw of the spot's band
+    int Spot;
+};
+
+// The away side at bat, its fourth batter up with the case's hand.
+class FarmHitSpotTest : public FarmDecisionsTest, public ::testing::WithParamInterface<SSpotCase> {
+protected:
+    CMinorLeagueGame& AwayBatterUp() {
+        CMinorLeagueGame& g = *game;
+        g.BattingSide = 0;
+        g.FieldingSide = 1;
+        g.Batter = g.PlayerInSlot(0, 3);
+        g.BatsFromRight = GetParam().BatsRight;
+        g.DefensiveAlignment = TACTIC_NORMAL_DEFENSE;
+        plat::ClearScriptedDraws();
+        return g;
+    }
+};
+
+class FarmSingleTest : public FarmHitSpotTest {};
+
+TEST_P(FarmSingleTest, ThroughTheInfieldToTheSpotOfItsBand) {
+    const SSpotCase& c = GetParam();
+    CMinorLeagueGame& g = AwayBatterUp();
+    ScriptRandomInts({{100, 1}, {100, c.Draw}});
+    if (c.Spot == 3 || c.Spot == 7) ScriptRandomInts({{100, 1}});
+    if (c.Spot == 5) ScriptRandomInts({{2, 1}});
+    ScriptRandomInts({{500, 500}, {200, 200}, {4, 1}});  // not caught, no infield hit
+    if (c.Spot == 1 || c.Spot == 9) ScriptRandomInts({{2, 2}});
+    g.PlaySingle();
+    EXPECT_EQ(g.GroundSpot, c.Spot);
+    EXPECT_EQ(g.RunnerOnFirst, g.Batter);
+    EXPECT_EQ(plat::ScriptedDrawsLeft(), 0u);
+    plat::ClearScriptedDraws();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, FarmSingleTest,
+    ::testing::Values(SSpotCase{true, 4, 1}, SSpotCase{true, 5, 3}, SSpotCase{true, 44, 3}, SSpotCase{true, 45, 5},
+                      SSpotCase{true, 74, 5}, SSpotCase{true, 75, 7}, SSpotCase{true, 94, 7}, SSpotCase{true, 95, 9},
+                      SSpotCase{false, 4, 9}, SSpotCase{false, 45, 5}, SSpotCase{false, 95, 1}));
+
+// A double in the air (RandomInt(100) below 70) goes to the spot of
+// a = RandomInt(100): below 30, to 64, 74, 79, 84, 91, 96, above; for a
+// right-handed batter the spots 1, 8, 9, 3, 7, 4, 2, 6, for a left-handed
+// one 7, 9, 8, 5, 1, 4, 6, 2.
+class FarmDoubleTest : public FarmHitSpotTest {};
+
+TEST_P(FarmDoubleTest, InTheAirToTheSpotOfItsBand) {
+    const SSpotCase& c = GetParam();
+    CMinorLeagueGame& g = AwayBatterUp();
+    ScriptRandomInts({{100, 1}, {100, c.Draw}});  // the rest of the play draws as it comes
+    g.PlayDouble();
+    EXPECT_EQ(g.AirSpot, c.Spot);
+    plat::ClearScriptedDraws();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, FarmDoubleTest,
+    ::testing::Values(SSpotCase{true, 29, 1}, SSpotCase{true, 30, 8}, SSpotCase{true, 64, 8}, SSpotCase{true, 65, 9},
+                      SSpotCase{true, 74, 9}, SSpotCase{true, 75, 3}, SSpotCase{true, 79, 3}, SSpotCase{true, 80, 7},
+                      SSpotCase{true, 84, 7}, SSpotCase{true, 85, 4}, SSpotCase{true, 91, 4}, SSpotCase{true, 92, 2},
+                      SSpotCase{true, 96, 2}, SSpotCase{true, 97, 6}, SSpotCase{false, 29, 7}, SSpotCase{false, 80, 1},
+                      SSpotCase{false, 97, 2}));
 
 } // namespace

@@ -147,6 +147,25 @@ TEST_F(GameEnd, ACompleteGameAnnouncesItsFeat) {
     }
 }
 
+// A quality start: six innings or more with three earned runs or fewer.
+TEST_F(GameEnd, AQualityStartIsSixInningsWithThreeEarnedRunsAtMost) {
+    struct SCase {
+        int Innings, EarnedRuns, QualityStarts;
+    };
+    for (const SCase& c : {SCase{6, 3, 1}, SCase{6, 4, 0}, SCase{5, 0, 0}, SCase{9, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.Innings << " innings, " << c.EarnedRuns << " earned");
+        NewStatsGame();
+        CPlayer& starter = Player(1);
+        starter.SeasonPitching.QualityStarts = 0;
+        Pitched(starter, c.Innings, 5, c.EarnedRuns, c.EarnedRuns);
+        Finish(c.EarnedRuns + 1, c.EarnedRuns, {&starter, &Player(6)});
+        Game().RecordGameEnd();
+        EXPECT_EQ(starter.SeasonPitching.QualityStarts, c.QualityStarts);
+        starter.ClearGameData();
+        Player(6).ClearGameData();
+    }
+}
+
 TEST_F(GameEnd, AReliefPitcherWhoPitchesTheLastThreeStrongInningsOfAWinSaves) {
     struct SCase {
         int Innings, Earned, Hits;

@@ -2,18 +2,25 @@
 // league set up for its fantasy draft.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "display/Input.h"
 #include "personnel/DraftState.h"
 #include "personnel/FantasyDraft.h"
 #include "personnel/screens/DraftScreen.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/LeaguePaths.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "shell/Commands.h"
 #include "shell/ScreenCommands.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -53,6 +60,18 @@ TEST_F(DraftScreenTest, TheOrderCanBeDrawnAgainOrChosenPickByPick) {
     CDraftState before;
     ASSERT_TRUE(before.Load());
     screen_.Click(kRandomOrderX, kBottomY);
+    RunScreen();
+    // The same teams in another order.
+    CDraftState drawn;
+    ASSERT_TRUE(drawn.Load());
+    const int teams = g_League.ValidTeamCount();
+    std::vector<int> oldOrder(before.Order, before.Order + teams), newOrder(drawn.Order, drawn.Order + teams);
+    EXPECT_NE(newOrder, oldOrder);
+    std::sort(oldOrder.begin(), oldOrder.end());
+    std::sort(newOrder.begin(), newOrder.end());
+    EXPECT_EQ(newOrder, oldOrder);
+
+    // Choosing pick by pick starts from an empty order.
     screen_.Click(kCustomOrderX, kBottomY);
     screen_.Key(KEY_ESCAPE);  // ignored on the custom-order page
     RunScreen();
@@ -60,6 +79,9 @@ TEST_F(DraftScreenTest, TheOrderCanBeDrawnAgainOrChosenPickByPick) {
     EXPECT_TRUE(screen_.HasText("DRAFT ORDER"));
     EXPECT_TRUE(screen_.HasText("Choose Pick 1 :"));
     screen_.SaveScreen("draft_custom_order");
+    CDraftState chosen;
+    ASSERT_TRUE(chosen.Load());
+    EXPECT_EQ(std::count(chosen.Order, chosen.Order + teams, 0), teams);
 }
 
 TEST_F(DraftScreenTest, TheAvailablePlayersReportListsTheFreeAgents) {
@@ -84,6 +106,17 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     RunScreen();
     EXPECT_TRUE(screen_.HasText("Right-click on player to pick."));
     EXPECT_TRUE(screen_.HasText("The draft is over !"));
+    // The player right-clicked is the first pick, made for the team first on the clock.
+    std::string signed_;
+    for (const DrawnText& t : screen_.Texts())
+        if (signed_.empty() && t.Text.starts_with("Sign ") && t.Text.ends_with(" ?"))
+            signed_ = t.Text.substr(5, t.Text.size() - 7);
+    ASSERT_FALSE(signed_.empty()) << "no pick was asked for";
+    const std::string log = ReadWholeFile(LeagueSubPath(fname::kNewsFolder, "draftlog.txt"));
+    const std::size_t firstPick = log.find(" pick:  ");
+    ASSERT_NE(firstPick, std::string::npos);
+    const std::string line = log.substr(firstPick, log.find('\n', firstPick) - firstPick);
+    EXPECT_TRUE(line.ends_with(" " + signed_)) << line << " is not " << signed_;
     CDraftState state;
     ASSERT_TRUE(state.Load());
     EXPECT_TRUE(state.IsOver);

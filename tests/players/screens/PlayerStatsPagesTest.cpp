@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,15 +241,36 @@ TEST_F(PlayerStatsPages, EveryPlayerOfTheLeague) {
     }
     ASSERT_TRUE(WriteScoutingReport(*players.front()));
     const std::size_t step = players.size() / 12;
+    // Every page draws its figures, and the whole screen names the player.
+    auto expectDrawn = [this](const std::function<void()>& draw, const std::string& what) {
+        Screen().ClearTexts();
+        draw();
+        EXPECT_GE(Screen().Texts().size(), 5u) << what;
+    };
+    auto expectNamed = [this](const CPlayer& p) {
+        const std::string last = ReadFixedBuffer(p.LastName);
+        bool named = false;
+        for (const DrawnText& t : Screen().Texts()) named = named || t.Text.find(last) != std::string::npos;
+        EXPECT_TRUE(named) << last;
+    };
     for (std::size_t i = 0; i < players.size(); i += step) {
         CPlayer& p = *players[i];
+        SCOPED_TRACE(testing::Message() << "player " << p.PlayerId);
         for (int sub = PLAYER_SUBPAGE_OVERALL; sub <= PLAYER_SUBPAGE_MINORS; ++sub) {
-            DrawBattingStatsSubPage(p, sub);
-            DrawPitchingStatsSubPage(p, sub);
+            // The game log and the career pages are viewers the screen opens itself.
+            if (sub == PLAYER_SUBPAGE_GAME_BY_GAME || sub == PLAYER_SUBPAGE_CAREER) {
+                DrawBattingStatsSubPage(p, sub);
+                DrawPitchingStatsSubPage(p, sub);
+                continue;
+            }
+            expectDrawn([&] { DrawBattingStatsSubPage(p, sub); }, "batting " + std::to_string(sub));
+            expectDrawn([&] { DrawPitchingStatsSubPage(p, sub); }, "pitching " + std::to_string(sub));
         }
-        DrawFieldingStatsPage(p);
+        expectDrawn([&] { DrawFieldingStatsPage(p); }, "fielding");
         DrawScreen(p, PLAYER_PAGE_BATTING_RATINGS, 1, true);
+        expectNamed(p);
         DrawScreen(p, PLAYER_PAGE_PITCHING_RATINGS, 1, true);
+        expectNamed(p);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TeamScreenFixture.h"
+#include "records/GlobalPools.h"
 #include "teams/RosterLevels.h"
 #include "teams/screens/RosterScreen.h"
 
@@ -138,6 +139,8 @@ TEST_F(RosterScreenTest, RefusedMoveShowsWhyAndChangesNoFile) {
     g_League.RosterLimit = static_cast<std::int16_t>(Team().CountActive());
     const std::string teams = TeamsFile();
     const std::string log = TransactionLog();
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (g_Players[i]) g_Players[i]->InjuryDays = 0;  // nobody may go on the disabled list
     CRosterScreen page(Team());
     Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
     ClickOk();
@@ -147,7 +150,8 @@ TEST_F(RosterScreenTest, RefusedMoveShowsWhyAndChangesNoFile) {
     page.Run();
     EXPECT_TRUE(Screen().HasText("Selected Roster is full !"));
     const CPlayer& active = *page.Lists[ROSTER_LIST_ACTIVE]->Players[0];
-    EXPECT_TRUE(active.InjuryDays != 0 || Screen().HasText(ReadFixedBuffer(active.LastName) + " is not injured ! "));
+    ASSERT_EQ(active.InjuryDays, 0);
+    EXPECT_TRUE(Screen().HasText(ReadFixedBuffer(active.LastName) + " is not injured ! "));
     EXPECT_EQ(TeamsFile(), teams);
     EXPECT_EQ(TransactionLog(), log);
 }

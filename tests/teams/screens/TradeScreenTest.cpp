@@ -100,7 +100,7 @@ TEST_F(TradeScreenTest, TheDeadlineClosesThePageFromAugust) {
 TEST_F(TradeScreenTest, PlayersAreAddedOnceEachAndFiveAtMost) {
     CTradeScreen page(nullptr);
     ASSERT_EQ(page.OfferingTeam->TeamNumber, kUser);
-    EXPECT_TRUE(screen_.HasText("NO TEAM SELECTED!") || true);
+    EXPECT_EQ(page.ReceivingTeam, nullptr);  // no team is chosen yet
 
     // Asking for players before a team is chosen.
     screen_.Click(kReceivingAddX, kAddY);
