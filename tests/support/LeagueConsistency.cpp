@@ -12,6 +12,7 @@
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
+#include "records/TextJoin.h"
 
 std::optional<std::string> CheckLeagueConsistency() {
     CLeagueRecord league{};
@@ -25,7 +26,7 @@ std::optional<std::string> CheckLeagueConsistency() {
         for (const CGameSlot& slot : day.Games) {
             if (slot.GameId <= 0 || slot.GameId == GAME_KEY_ALL_STAR || !slot.Played) continue;
             if (slot.HomeTeam < 1 || slot.HomeTeam > teams || slot.AwayTeam < 1 || slot.AwayTeam > teams)
-                return "day " + std::to_string(d) + " names a team the league lacks";
+                return JoinText(std::string("day "), std::to_string(d), std::string(" names a team the league lacks"));
             const bool homeWon = slot.HomeRuns > slot.AwayRuns;
             ++wins[homeWon ? slot.HomeTeam : slot.AwayTeam];
             ++losses[homeWon ? slot.AwayTeam : slot.HomeTeam];
@@ -36,9 +37,10 @@ std::optional<std::string> CheckLeagueConsistency() {
         CTeam team;
         team.Load(n);
         if (team.Wins != wins[static_cast<std::size_t>(n)] || team.Losses != losses[static_cast<std::size_t>(n)])
-            return "team " + std::to_string(n) + " stands " + std::to_string(team.Wins) + "-" +
-                   std::to_string(team.Losses) + ", the schedule says " + std::to_string(wins[n]) + "-" +
-                   std::to_string(losses[n]);
+            return JoinText(std::string("team "), std::to_string(n), std::string(" stands "),
+                            std::to_string(team.Wins), std::string("-"), std::to_string(team.Losses),
+                            std::string(", the schedule says "), std::to_string(wins[static_cast<std::size_t>(n)]),
+                            std::string("-"), std::to_string(losses[static_cast<std::size_t>(n)]));
     }
     CPlayerArray players;
     ReadPlayerFile(PlayersFilePath(), players, kMaxPlayerRecords, true);
@@ -49,7 +51,8 @@ std::optional<std::string> CheckLeagueConsistency() {
     }
     players.DeleteAll();
     if (decisions[0] != games || decisions[1] != games)
-        return "the pitchers hold " + std::to_string(decisions[0]) + " wins and " + std::to_string(decisions[1]) +
-               " losses for " + std::to_string(games) + " games";
+        return JoinText(std::string("the pitchers hold "), std::to_string(decisions[0]), std::string(" wins and "),
+                        std::to_string(decisions[1]), std::string(" losses for "), std::to_string(games),
+                        std::string(" games"));
     return std::nullopt;
 }
