@@ -132,6 +132,8 @@ TEST_F(RunEndTest, AFullDiskAtTheEndOfARunKeepsTheLeagueAsBeforeAndIsNotEndedAsS
     fs::current_path(ProgramFolder());
     const int status = RunProgram(0, nullptr);
     fs::current_path(current);
+    // The program took the termination signals over; this process gives them back.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     plat::SetIdleHandler({});
     plat::SetFileOpenTap({});
     plat::FailNthFileWrite(0);
