@@ -45,9 +45,10 @@ std::function<void()>& TerminationHandler() {
 }
 
 // A termination signal ends the program where it waits for input, once the
-// interface has said how (the shell saves the league first).
+// interface has said how (the shell saves the league first), and not within
+// work that ends itself first (a run of simulated days).
 void HandleTermination() {
-    if (!plat::TerminationRequested() || !TerminationHandler()) return;
+    if (!plat::TerminationRequested() || plat::TerminationDeferred() || !TerminationHandler()) return;
     const auto handler = std::exchange(TerminationHandler(), {});
     handler();
 }

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/FileErrors.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
 #include "platform/Paths.h"
@@ -18,15 +20,14 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// Makes the rename itself durable.
+} // namespace
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-} // namespace
 
 AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
     std::string pattern = target_ + ".tmp-XXXXXX";
@@ -36,6 +37,7 @@ AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
     change.Done(fd_ >= 0 ? pattern : std::string());
     if (fd_ < 0) {
         failed_ = true;
+        if (FileStep* step = FileStep::Taking(target_)) step->SaveFailed();
         ReportFileError(path, Reason(error));
         return;
     }
@@ -54,6 +56,7 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::Fail(const std::string& reason) {
     if (!failed_) ReportFileError(target_, reason);
     failed_ = true;
+    if (FileStep* step = FileStep::Taking(target_)) step->SaveFailed();
 }
 
 void AtomicFile::Discard() {
@@ -97,6 +100,16 @@ bool AtomicFile::Commit() {
         Fail(Reason(errno));
     } else if (::fsync(fd_) != 0) {
         Fail(Reason(errno));
+    } else if (FileStep* step = FileStep::Taking(target_)) {
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0) {
+            Fail(Reason(errno));
+        } else {
+            step->Stage(temp_, target_);
+            temp_.clear();
+            committed_ = true;
+            return true;
+        }
     } else {
         const int fd = fd_;
         fd_ = -1;

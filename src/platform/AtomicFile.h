@@ -13,6 +13,10 @@
 //
 // The target is never followed through a symbolic link: the rename replaces
 // the link itself, so a save stays in its folder.
+//
+// Within an open plat::FileStep of the target's folder (platform/FileStep.h)
+// Commit flushes and closes the temporary file and leaves its rename to the
+// step.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -44,6 +48,9 @@ private:
     bool failed_ = false;
     bool committed_ = false;
 };
+
+// Flushes a folder's entries to disk (after a rename in it).
+void SyncFolder(const std::string& folder);
 
 // Saves bytes as the whole file, atomically. False (and reported) on failure.
 bool SaveFileAtomically(const std::string& path, std::string_view bytes);

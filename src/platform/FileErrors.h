@@ -31,10 +31,23 @@ FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter);
 void ReportFileError(const std::string& file, const std::string& reason);
 
 void FailNthFileWrite(int n);
+// A full disk: the nth write from now and every one after it fail, until
+// FailNthFileWrite or this is called again (0 turns it off).
+void FailFileWritesFromNth(int n);
 // Writes through the file layer so far (for tests that count a save's writes).
 long long FileWriteCount();
 // Called by the file layer before each write: counts it and answers false
 // (with errno set to ENOSPC) when this one is to fail.
 bool FileWritePermitted();
+
+// Crash tests: the hook sees every file operation just before it is done,
+// with its number since start-up; what is on disk then is what a kill at that
+// moment would leave. An operation is a write as counted above, or a rename
+// or removal of a step (platform/FileStep.h). An empty hook turns it off.
+using FileOperationHook = std::function<void(long long operation)>;
+void SetFileOperationHook(FileOperationHook hook);
+long long FileOperationCount();
+// Called by the file layer before each operation.
+void FileOperationReached();
 
 } // namespace plat

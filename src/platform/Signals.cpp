@@ -8,6 +8,7 @@ namespace plat {
 namespace {
 
 volatile std::sig_atomic_t g_requested = 0;
+int g_deferrals = 0;
 
 void OnTerminationSignal(int) { g_requested = 1; }
 
@@ -24,5 +25,9 @@ void WatchTerminationSignals() {
 bool TerminationRequested() { return g_requested != 0; }
 
 void ClearTerminationRequest() { g_requested = 0; }
+
+TerminationDeferral::TerminationDeferral() { ++g_deferrals; }
+TerminationDeferral::~TerminationDeferral() { --g_deferrals; }
+bool TerminationDeferred() { return g_deferrals > 0; }
 
 } // namespace plat

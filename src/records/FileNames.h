@@ -37,6 +37,9 @@ inline constexpr const char* kTrades = "Trade.dat";
 inline constexpr const char* kStories = "story.dat";
 inline constexpr const char* kSpecial = "special.dat";
 inline constexpr const char* kDraft = "draft.dat";
+// Present only while a day, a run or a save is being put in place
+// (records/LeagueCommit.h).
+inline constexpr const char* kCommitJournal = "commit.jnl";
 // Rewritten whole for the player on show in the player screen.
 inline constexpr const char* kScoutingReport = "scouting.txt";
 inline constexpr const char* kPlayerGameLog = "glog.txt";

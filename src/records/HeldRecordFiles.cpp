@@ -1,9 +1,11 @@
 #include "records/HeldRecordFiles.h"
 
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
@@ -19,12 +21,6 @@ std::map<std::string, SHeldFile>& HeldFiles() {
     return files;
 }
 
-bool Flush(const std::string& path, SHeldFile& file) {
-    if (!file.Changed) return true;
-    if (!plat::SaveFileAtomically(path, file.Bytes)) return false;
-    file.Changed = false;
-    return true;
-}
 
 } // namespace
 
@@ -50,8 +46,8 @@ CHeldRecordFiles::~CHeldRecordFiles() {
     for (const std::string& path : paths_) {
         auto found = HeldFiles().find(path);
         if (found == HeldFiles().end() || --found->second.Holders > 0) continue;
-        Flush(path, found->second);  // a failure was reported; the file on disk stays as it was
-        HeldFiles().erase(found);
+        // Unsaved changes stay held for the next commit.
+        if (!found->second.Changed) HeldFiles().erase(found);
     }
 }
 
@@ -65,10 +61,31 @@ CHeldRecordFiles HoldSeasonRunFiles() {
                             fname::kTrades, fname::kLeague, fname::kParks,   fname::kParkConfig};
 }
 
-bool FlushHeldRecordFiles() {
+bool SaveChangedHeldRecordFiles() {
     bool ok = true;
-    for (auto& [path, file] : HeldFiles()) ok = Flush(path, file) && ok;
+    for (auto& [path, file] : HeldFiles())
+        if (file.Changed) ok = plat::SaveFileAtomically(path, file.Bytes) && ok;
     return ok;
+}
+
+void HeldRecordFilesSaved() {
+    auto& files = HeldFiles();
+    for (auto it = files.begin(); it != files.end();) {
+        it->second.Changed = false;
+        it = it->second.Holders > 0 ? std::next(it) : files.erase(it);
+    }
+}
+
+void ForgetUnsavedHeldRecordFiles() {
+    std::erase_if(HeldFiles(), [](const auto& entry) { return entry.second.Holders == 0; });
+}
+
+bool FlushHeldRecordFiles() {
+    plat::FileStep step(LeagueFolderPath(), fname::kCommitJournal);
+    const bool saved = SaveChangedHeldRecordFiles();
+    if (!saved || !step.Commit()) return false;
+    HeldRecordFilesSaved();
+    return true;
 }
 
 SHeldFile* FindHeldRecordFile(const std::string& path) {

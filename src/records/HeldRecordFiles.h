@@ -4,14 +4,16 @@
 // A season run reads and writes the team, staff, coach and schedule records
 // thousands of times a day. While a CHeldRecordFiles scope is open, each
 // named file is read once; every record read and write through RecordIo
-// (records/RecordIo.h) goes to the copy in memory, and FlushHeldRecordFiles()
-// saves each file that changed whole and atomically (platform/AtomicFile.h).
-// The end of a single day flushes; a run of days flushes when it ends. The
-// scope flushes when it closes (a run that ends, is interrupted or unwinds),
-// so the files on disk are the truth again whenever no run is going on.
+// (records/RecordIo.h) goes to the copy in memory, and the league's commit
+// (records/LeagueCommit.h) saves each file that changed, with the players
+// and the league record, as one step. The end of a day and the end of a run
+// commit.
 //
-// Scopes nest: a file stays held until its last scope closes. Only code that
-// goes through RecordIo may touch a held file while it is held.
+// Scopes nest: a file stays held until its last scope closes, and a file
+// whose changes are not saved yet (a commit failed, as on a full disk) stays
+// held after that until a commit saves it: nothing of a day reaches the disk
+// without the rest of it. Only code that goes through RecordIo may touch a
+// held file while it is held.
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -38,10 +40,18 @@ CHeldRecordFiles HoldSeasonDayFiles();
 // The parks, which every game reads, are held too.
 CHeldRecordFiles HoldSeasonRunFiles();
 
-// Saves every held file that changed since it was read or last saved. False
-// (each failure reported by the file layer) when one could not be saved; it
-// stays changed in memory and the next flush tries again.
+// Saves every held file that changed since it was read or last saved, as one
+// step (platform/FileStep.h). False (each failure reported by the file layer)
+// when one could not be saved; they all stay changed in memory and the next
+// flush tries again.
 bool FlushHeldRecordFiles();
+// The parts of a commit: saves each changed held file (within the commit's
+// step), then, once the step is in place, marks them saved.
+bool SaveChangedHeldRecordFiles();
+void HeldRecordFilesSaved();
+// Drops the changes a failed commit kept held (no scope holds them any more):
+// the league in memory they belong to is being replaced.
+void ForgetUnsavedHeldRecordFiles();
 
 // For RecordIo: the bytes of a held file, or null when the path is not held.
 // The copy reads as missing (null Exists) when the file was not there.

@@ -1,6 +1,7 @@
 #include "records/LeagueState.h"
 
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/RecordBook.h"
 #include "records/Sorting.h"
@@ -20,4 +21,5 @@ void ResetLeagueState() {
     g_SortDescending = 1;
     g_SortPosition = 1;
     g_MultiDaySimulation = 0;
+    ForgetUnsavedHeldRecordFiles();
 }

@@ -9,9 +9,11 @@
 #include "game/Game.h"
 #include "game/InGameInjuries.h"
 #include "game/PostGame.h"
+#include "platform/Signals.h"
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -212,11 +214,20 @@ bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
 }
 
 void CDaySimulation::SimulateDay() {
+    // A day on its own is a run of one day: committed whole when it ends.
+    const CHeldRecordFiles held = HoldSeasonRunFiles();
+    const plat::TerminationDeferral deferral;
+    g_MultiDaySimulation = 1;
+    PlayToday();
+    g_MultiDaySimulation = 0;
+    CommitLeague();
+}
+
+void CDaySimulation::PlayToday() {
     StopRequested = 0;
     g_League.StopSimulationRequest = 0;
     g_League.HandOffCommand = g_League.HandOffTeam = 0;
     const int today = g_League.CurrentDay;
-    const CHeldRecordFiles held = HoldSeasonDayFiles();
     if (today < 1 || today > kDaysPerYear) {
         view_.ShowNotice("NO SCHEDULED GAMES", "");
         StopRequested = 1;
@@ -239,6 +250,9 @@ void CDaySimulation::SimulateDay() {
         if (lastJumpedIn) view_.ShowProgress();
         view_.Present();
         if (g_League.DelayBetweenGames) view_.Wait(kDelayMilliseconds);
+        // A termination signal ends the run at this game boundary; the run
+        // then commits what it did.
+        if (plat::TerminationRequested()) StopRequested = 1;
         if (StopRequested) break;
     }
     day.Save(today);
@@ -246,6 +260,7 @@ void CDaySimulation::SimulateDay() {
     if (g_League.StopSimulationRequest) StopRequested = 1;
     view_.ShowProgress();
     if (!StopRequested && view_.PollInterruptKey()) StopRequested = 1;
+    if (plat::TerminationRequested()) StopRequested = 1;
 }
 
 bool CDaySimulation::RunEnded(RunEnd end) const {
@@ -261,12 +276,14 @@ bool CDaySimulation::RunEnded(RunEnd end) const {
 void CDaySimulation::SimulateDays(RunEnd end) {
     g_League.StopSimulationRequest = 0;
     // The team, staff, coach, schedule and league files stay in memory for
-    // the whole run and are saved, with the players, when it ends.
+    // the whole run and are committed, with the players, as one step when it
+    // ends (records/LeagueCommit.h).
     const CHeldRecordFiles held = HoldSeasonRunFiles();
+    const plat::TerminationDeferral deferral;
     view_.ShowProgress();
     g_MultiDaySimulation = 1;
     do {
-        SimulateDay();
+        PlayToday();
         // A season that has nothing left to play and is not over cannot go on.
         if (!StopRequested && !RunEnded(end) && !g_League.SeasonOver && !AnyGameScheduledFrom(g_League.CurrentDay)) {
             view_.ShowNotice("NO SCHEDULED GAMES", "");
@@ -277,8 +294,7 @@ void CDaySimulation::SimulateDays(RunEnd end) {
     g_MultiDaySimulation = 0;
     const auto start = Clock::now();
     view_.ShowWaitBox("SAVING LEAGUE");
-    FlushHeldRecordFiles();
-    g_League.SavePlayers();
+    CommitLeague();
     Timings.SavingSeconds += SecondsSince(start);
 }
 

@@ -15,7 +15,7 @@ struct CScheduleDayRecord;
 struct SSimulationTimings {
     double GameSeconds = 0;       // set-up, play and post-game work of every game
     double EndOfDaySeconds = 0;
-    double SavingSeconds = 0;     // the player table at the end of multi-day runs
+    double SavingSeconds = 0;     // the commit at the end of multi-day runs
     int Games = 0;
     int Days = 0;
 };
@@ -34,10 +34,13 @@ public:
     // this nor SimulateDay plays while a human-managed team of the game
     // lacks what it needs to play; the manager is told what is missing.
     void PlayGame(int slot, bool simulate);
-    // The remaining games of the league's current day, then its end of day.
+    // The remaining games of the league's current day, then its end of day,
+    // committed as one step (records/LeagueCommit.h).
     void SimulateDay();
     // Repeat the day until a Monday, the 1st of a month, or the start of the
-    // postseason (stopBeforePlayoffs) or the end of the season; or a stop.
+    // postseason (stopBeforePlayoffs) or the end of the season; or a stop (a
+    // termination signal stops at the next game boundary). The run is
+    // committed as one step when it ends.
     void SimulateWeek();
     void SimulateMonth();
     void SimulateSeason(bool stopBeforePlayoffs);
@@ -51,6 +54,8 @@ public:
 private:
     enum class RunEnd { Week, Month, Postseason, SeasonOver };
     void SimulateDays(RunEnd end);
+    // Today's remaining games and its end of day, within a run.
+    void PlayToday();
     bool RunEnded(RunEnd end) const;
     // One game of today's record, played hidden; false when it did not end.
     bool SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn);

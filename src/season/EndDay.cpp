@@ -9,6 +9,7 @@
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Random.h"
@@ -182,8 +183,10 @@ void EndDay(CLeague& league) {
     RunDailyPlayerUpkeepOfLeague();
     AgeCoachesOnBirthday(league);
     if (league.AllStarDay != 0 && league.CurrentDay == league.AllStarDay) CallPrepareAllStarGame();
-    // The day's records are on disk before the date that says it is over; a
-    // run of days saves them all when it ends.
-    if (!g_MultiDaySimulation) FlushHeldRecordFiles();
-    league.Save();
+    // The day ends as one step; a run of days commits when it ends.
+    if (g_MultiDaySimulation) {
+        league.Save();
+    } else {
+        CommitLeague();
+    }
 }

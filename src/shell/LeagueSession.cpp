@@ -7,8 +7,10 @@
 #include "platform/Paths.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueCheck.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/SpecialEvents.h"
 #include "records/TextHelpers.h"
@@ -25,12 +27,14 @@ void ChooseStartLeague() {
 }
 
 void ResetLeagueObjects() {
+    ForgetUnsavedHeldRecordFiles();
     g_Players.DeleteAll();
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
     g_League = CLeague();
 }
 
 void LoadOpenLeague() {
+    ForgetUnsavedHeldRecordFiles();  // what a failed commit kept belongs to the league replaced
     g_League.Load();
     g_League.LoadPlayers(ShowPlayerFileProgress);
 }
@@ -44,10 +48,9 @@ void SetLeagueOpen(bool open) { g_LeagueOpen = open; }
 
 bool SaveOpenLeague() {
     if (!g_LeagueOpen) return true;
-    // Each file is replaced whole and atomically, the players first and
-    // "league.dat" last; the first failure stops the save, so a failure (or
-    // a crash) leaves each file either old or new, and a league that opens.
-    return g_League.SavePlayers(ShowPlayerFileProgress) && g_League.Save();
+    // One step: a failure (or a crash) leaves every file old or every file
+    // new, and a league that opens.
+    return CommitLeague(ShowPlayerFileProgress);
 }
 
 bool OpenStartLeague() {
@@ -66,7 +69,11 @@ bool OpenStartLeague() {
 
 std::optional<LeagueProblem> CheckLeagueToOpen(const std::string& folder) {
     if (!plat::IsPlainFileName(folder)) return LeagueProblem{folder, "is not a league folder of the program"};
-    return CheckLeagueFolder(plat::Join(g_ProgramDir, folder));
+    const std::string path = plat::Join(g_ProgramDir, folder);
+    // A save a crash cut short is completed (or was never in place) first.
+    if (plat::FolderExists(path))
+        if (auto problem = FinishLeagueCommit(path)) return problem;
+    return CheckLeagueFolder(path);
 }
 
 void ShowLeagueProblem(const std::string& folder, const LeagueProblem& problem, const std::string& outcome) {

@@ -51,21 +51,25 @@ void LoadStartLeague() {
     LoadParkBackground(RandomInt(g_League.TeamCount));
 }
 
-void SaveAndCloseLeague() {
+bool SaveAndCloseLeague() {
     ShowWaitBox("Saving League");
-    SaveOpenLeague();
+    const bool saved = SaveOpenLeague();
+    // The failure itself was shown; the folder keeps the league as last saved.
+    if (!saved) ShowNotice(kLeagueNotSavedText, "It stays as it was last saved.");
     SaveSetupFile(LeagueIsOpen());
     ResetLeagueObjects();
     FreeInjuryTypes();
+    return saved;
 }
 
 void EndOnTerminationSignals() {
-    // As Quit does: the league and "setup.dat" saved, then the program ends.
+    // As Quit does: the league and "setup.dat" saved, then the program ends
+    // (with a failure status when the league could not be saved).
     SetTerminationHandler([] {
-        SaveOpenLeague();
+        const bool saved = SaveOpenLeague();
         SaveSetupFile(LeagueIsOpen());
         ReleaseDisplay();
-        std::_Exit(0);
+        std::_Exit(saved ? 0 : kLeagueNotSavedStatus);
     });
 }
 
@@ -107,9 +111,9 @@ int RunProgram(int, char**) {
     }
     delete g_MenuBar;
     g_MenuBar = nullptr;
-    SaveAndCloseLeague();
+    const bool saved = SaveAndCloseLeague();
     plat::SetFileErrorReporter({});
     UnloadFonts();
     ReleaseDisplay();
-    return 0;
+    return saved ? 0 : kLeagueNotSavedStatus;
 }

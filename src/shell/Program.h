@@ -1,7 +1,13 @@
 #pragma once
 // Start-up, the main loop and shut-down of the program.
 
-// The whole run: 0 after a normal end, else the display's start-up error.
+// The exit status of a program that ended without saving its league (the
+// disk full, say): the league folder keeps what was last saved.
+inline constexpr int kLeagueNotSavedStatus = 1;
+inline constexpr const char* kLeagueNotSavedText = "THE LEAGUE COULD NOT BE SAVED";
+
+// The whole run: 0 after a normal end, kLeagueNotSavedStatus when the
+// league could not be saved at the end, else the display's start-up error.
 // The arguments are not used.
 int RunProgram(int argc, char** argv);
 
@@ -18,11 +24,13 @@ void LoadStartLeague();
 // Failed saves and record writes are shown in a notice from here on.
 void ShowFileErrors();
 // SIGTERM, SIGINT and SIGHUP (watched from start-up on) save the league and
-// end the program as Quit does, the next time a loop waits for input.
+// end the program as Quit does, the next time a loop waits for input (a run
+// of simulated days ends at a game boundary and commits first).
 void EndOnTerminationSignals();
 // Until the league is loaded they end the program where it waits (a notice
 // of start-up), saving nothing.
 void EndOnTerminationSignalsAtStartUp();
 // Saves the league, every player, "setup.dat" and the special events, then
-// empties the league objects ("Saving League").
-void SaveAndCloseLeague();
+// empties the league objects ("Saving League"). False, after a notice that
+// says so, when the league could not be saved.
+bool SaveAndCloseLeague();

@@ -1,10 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "platform/Signals.h"
 #include "support/Headless.h"
 
 namespace {
+
+// A termination signal is acted on where the program waits for input, but
+// not while work that ends itself first (a run of simulated days) defers it.
+TEST(Input, ATerminationRequestWaitsWhileDeferred) {
+    HeadlessDisplay screen;
+    int ended = 0;
+    SetTerminationHandler([&] { ++ended; });
+    plat::WatchTerminationSignals();
+    std::raise(SIGTERM);
+    {
+        const plat::TerminationDeferral run;
+        screen.Key(KEY_ESCAPE);
+        PumpOneMessage();
+        EXPECT_EQ(ended, 0);
+    }
+    screen.Key(KEY_ESCAPE);
+    PumpOneMessage();
+    EXPECT_EQ(ended, 1);
+    plat::ClearTerminationRequest();
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+}
 
 TEST(Input, WindowCloseSetsQuit) {
     HeadlessDisplay screen;

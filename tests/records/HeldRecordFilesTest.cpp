@@ -8,6 +8,7 @@
 #include "records/FileNames.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -41,11 +42,45 @@ TEST_F(HeldRecordFiles, RecordsGoToMemoryAndReachTheDiskWhenFlushed) {
         ASSERT_EQ(flushed.size(), 3u * kTeamRecordSize);
         EXPECT_EQ(flushed.substr(2 * kTeamRecordSize), BytesOf(second.Record()));
 
-        first.Save(2);  // saved again when the scope closes
+        first.Save(2);  // not saved when the scope closes: held for the next commit
     }
+    ASSERT_NE(FindHeldRecordFile(LeagueFile(fname::kTeams)), nullptr);
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)).substr(2 * kTeamRecordSize), BytesOf(second.Record()));
     CTeam loaded;
     loaded.Load(2);
     EXPECT_EQ(BytesOf(loaded.Record()), BytesOf(first.Record()));
+    ASSERT_TRUE(FlushHeldRecordFiles());
+    EXPECT_EQ(FindHeldRecordFile(LeagueFile(fname::kTeams)), nullptr);
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)).substr(2 * kTeamRecordSize), BytesOf(first.Record()));
+}
+
+// The held files are saved as one step: a failure in any of them leaves
+// every one as it was, and no temporary file behind.
+TEST_F(HeldRecordFiles, AFlushIsOneStepAndAFailureLeavesEveryFileOld) {
+    CTeam team;
+    FillWithPattern(team.Record(), 6);
+    team.Save(1);
+    g_League.CurrentDay = 40;
+    ASSERT_TRUE(g_League.Save());
+    const std::string teamsBefore = ReadWholeFile(LeagueFile(fname::kTeams));
+    const std::string leagueBefore = ReadWholeFile(LeagueFile(fname::kLeague));
+    FileErrorLog errors;
+    const CHeldRecordFiles held{fname::kTeams, fname::kLeague};
+    FillWithPattern(team.Record(), 7);
+    team.Save(1);
+    g_League.CurrentDay = 41;
+    ASSERT_TRUE(g_League.Save());
+    for (int failing = 1; failing <= 4; ++failing) {  // each file's write and its flush
+        plat::FailNthFileWrite(failing);
+        EXPECT_FALSE(FlushHeldRecordFiles()) << "write " << failing;
+        EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)), teamsBefore) << "write " << failing;
+        EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kLeague)), leagueBefore) << "write " << failing;
+        EXPECT_TRUE(plat::ListFiles(LeagueFolderPath(), "*.tmp-*").empty());
+    }
+    ASSERT_TRUE(FlushHeldRecordFiles());
+    EXPECT_NE(ReadWholeFile(LeagueFile(fname::kTeams)), teamsBefore);
+    EXPECT_NE(ReadWholeFile(LeagueFile(fname::kLeague)), leagueBefore);
+    EXPECT_FALSE(plat::FileExists(LeagueFile(fname::kCommitJournal)));
 }
 
 // A held file reads and grows as the file on disk would.
@@ -71,6 +106,7 @@ TEST_F(HeldRecordFiles, MissingFilesShortFilesAndGapsBehaveAsOnDisk) {
         past.Load(364);  // the gap reads as zeros
         EXPECT_EQ(BytesOf(past.Record()), std::string(kScheduleDayRecordSize, '\0'));
         EXPECT_FALSE(plat::FileExists(LeagueFile(fname::kSchedule)));
+        ASSERT_TRUE(FlushHeldRecordFiles());
     }
     const std::string file = ReadWholeFile(LeagueFile(fname::kSchedule));
     ASSERT_EQ(file.size(), 366u * kScheduleDayRecordSize);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "ShellFixture.h"
 #include "display/Input.h"
 #include "records/FileNames.h"
+#include "records/League.h"
+#include "records/TextHelpers.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "shell/LeagueSession.h"
@@ -74,6 +77,37 @@ TEST_F(LeagueSessionTest, FolderWithoutAWholeLeagueRecordIsRefused) {
     }
     // Nothing of the open league was written either.
     EXPECT_FALSE(std::filesystem::exists(LeaguePath(fname::kLeague)));
+}
+
+// Opening a league finishes the commit a crash cut short and clears what a
+// crash left of unfinished saves; a journal that is not whole refuses it.
+TEST_F(LeagueSessionTest, OpeningFinishesAnInterruptedCommitAndRemovesLeftovers) {
+    namespace fs = std::filesystem;
+    auto& screen = StartDisplay();
+    MakeLeagueFolder("new.lg", "New League");
+    MakeLeagueFolder("torn.lg", "Torn League");
+    const std::string folder = ProgramPath("new.lg");
+    // Its league record renamed, as the commit left it beside the old one.
+    CLeagueRecord renamed{};
+    const std::string old = ReadWholeFile(folder + "/league.dat");
+    ASSERT_EQ(old.size(), sizeof renamed);
+    std::memcpy(&renamed, old.data(), sizeof renamed);
+    CopyToFixedBuffer("Committed", renamed.Name);
+    WriteWholeFile(folder + "/league.dat.tmp-A1b2C3", std::string(reinterpret_cast<const char*>(&renamed), sizeof renamed));
+    WriteWholeFile(folder + "/" + fname::kCommitJournal, "step\nleague.dat.tmp-A1b2C3\tleague.dat\nend\n");
+    WriteWholeFile(folder + "/players.dat.tmp-x9Y8z7", std::string(20000, 'p'));
+    WriteWholeFile(ProgramPath("torn.lg") + "/" + fname::kCommitJournal, "step\nleague.dat.tmp-A1b2C3\tleague.dat\n");
+
+    ASSERT_TRUE(SwitchToLeague("new.lg"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Committed");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_FALSE(fs::exists(folder + "/" + fname::kCommitJournal));
+
+    screen.Key(KEY_ENTER);  // the notice
+    EXPECT_FALSE(SwitchToLeague("torn.lg"));
+    EXPECT_TRUE(screen.HasText("commit.jnl: is damaged: the last save cannot be completed"));
+    EXPECT_EQ(g_LeagueFolder, "new.lg");
 }
 
 } // namespace

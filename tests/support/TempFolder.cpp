@@ -17,8 +17,19 @@ TempFolder::~TempFolder() {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    // In one read where the size is known: players.dat is 36 MB.
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ec && size > 0) {
+        std::string bytes(size, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        return bytes;
+    }
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::vector<std::string> FileLines(const std::string& path) {

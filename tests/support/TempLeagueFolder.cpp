@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "records/HeldRecordFiles.h"
 #include "records/LeaguePaths.h"
 
 TempLeagueFolder::TempLeagueFolder(const std::string& league, const std::vector<std::string>& subFolders)
@@ -13,6 +14,8 @@ TempLeagueFolder::TempLeagueFolder(const std::string& league, const std::vector<
 }
 
 TempLeagueFolder::~TempLeagueFolder() {
+    // Changes a test left held belong to its folder, not the next test's.
+    ForgetUnsavedHeldRecordFiles();
     g_ProgramDir = savedProgramDir_;
     g_LeagueFolder = savedLeagueFolder_;
 }

@@ -1,0 +1,196 @@
+#include "platform/FileStep.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileErrors.h"
+#include "platform/Files.h"
+#include "platform/FolderListings.h"
+#include "platform/Paths.h"
+
+namespace plat {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeading = "step\n";
+constexpr const char* kEnd = "end\n";
+constexpr const char* kTempMark = ".tmp-";
+constexpr std::size_t kTempSuffix = 6;  // mkostemp's XXXXXX
+constexpr std::size_t kLargestJournal = 64 * 1024;
+
+FileStep* g_open = nullptr;
+
+std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\t\n") == std::string::npos;
+}
+
+// "<target>.tmp-XXXXXX" as AtomicFile names its temporary files.
+bool IsTempNameOf(const std::string& temp, const std::string& target) {
+    const std::string stem = target + kTempMark;
+    if (temp.size() != stem.size() + kTempSuffix || temp.compare(0, stem.size(), stem) != 0) return false;
+    for (std::size_t i = stem.size(); i < temp.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(temp[i]))) return false;
+    return true;
+}
+
+bool IsTempName(const std::string& name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    return mark != std::string::npos && mark > 0 && IsTempNameOf(name, name.substr(0, mark));
+}
+
+bool RenameInFolder(const std::string& from, const std::string& to) {
+    FileOperationReached();
+    FolderChange change(to);
+    const bool renamed = ::rename(from.c_str(), to.c_str()) == 0;
+    change.Done(from);
+    return renamed;
+}
+
+bool RemoveInFolder(const std::string& path) {
+    FileOperationReached();
+    FolderChange change(path);
+    const bool removed = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    change.Done();
+    return removed;
+}
+
+// The (temporary, target) names of a whole journal; false for anything else.
+bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, std::string>>& moves) {
+    const std::string heading = kHeading;
+    const std::string end = kEnd;
+    if (text.size() < heading.size() + end.size() || text.compare(0, heading.size(), heading) != 0 ||
+        text.compare(text.size() - end.size(), end.size(), end) != 0)
+        return false;
+    std::size_t at = heading.size();
+    const std::size_t stop = text.size() - end.size();
+    while (at < stop) {
+        const std::size_t lineEnd = text.find('\n', at);
+        const std::size_t tab = text.find('\t', at);
+        if (lineEnd == std::string::npos || lineEnd > stop || tab == std::string::npos || tab > lineEnd) return false;
+        std::string temp = text.substr(at, tab - at);
+        std::string target = text.substr(tab + 1, lineEnd - tab - 1);
+        if (!IsPlainName(target) || !IsTempNameOf(temp, target)) return false;
+        moves.emplace_back(std::move(temp), std::move(target));
+        at = lineEnd + 1;
+    }
+    return !moves.empty();
+}
+
+} // namespace
+
+FileStep::FileStep(std::string folder, std::string journalName)
+    : folder_(std::move(folder)), journal_(Join(folder_, journalName)), outer_(g_open) {
+    // A journal an earlier step could not finish goes first.
+    if (FinishFileStep(folder_, journalName) == StepRecovery::Unfinished) failed_ = true;
+    g_open = this;
+}
+
+FileStep::~FileStep() { Discard(); }
+
+FileStep* FileStep::Taking(const std::string& target) {
+    FileStep* step = g_open;
+    if (!step || step->closed_) return nullptr;
+    return FolderOf(target) == ResolvePath(step->folder_) ? step : nullptr;
+}
+
+void FileStep::Stage(const std::string& temp, const std::string& target) {
+    for (SStaged& staged : staged_) {
+        if (staged.Target != target) continue;
+        RemoveInFolder(staged.Temp);  // saved again within the step: the later save counts
+        staged.Temp = temp;
+        return;
+    }
+    staged_.push_back({temp, target});
+}
+
+void FileStep::Close() {
+    if (closed_) return;
+    closed_ = true;
+    g_open = outer_;
+}
+
+void FileStep::Discard() {
+    Close();
+    for (const SStaged& staged : staged_) {
+        FolderChange change(staged.Temp);
+        ::unlink(staged.Temp.c_str());
+        change.Done();
+    }
+    staged_.clear();
+}
+
+bool FileStep::Commit() {
+    if (closed_) return false;
+    Close();  // the journal's own save is not one of the step's
+    if (failed_) {
+        Discard();
+        return false;
+    }
+    if (staged_.empty()) return true;
+    std::string text = kHeading;
+    for (const SStaged& staged : staged_) text += NameOf(staged.Temp) + '\t' + NameOf(staged.Target) + '\n';
+    text += kEnd;
+    if (!SaveFileAtomically(journal_, text)) {
+        Discard();
+        return false;
+    }
+    // The step is taken: from here on a crash leaves it to FinishFileStep.
+    bool ok = true;
+    for (const SStaged& staged : staged_) {
+        if (RenameInFolder(staged.Temp, staged.Target)) continue;
+        ReportFileError(staged.Target, std::strerror(errno));
+        ok = false;
+    }
+    staged_.clear();
+    SyncFolder(ResolvePath(folder_));
+    if (!ok) return false;  // the journal stays for the next opening to finish
+    RemoveInFolder(journal_);
+    SyncFolder(ResolvePath(folder_));
+    return true;
+}
+
+StepRecovery FinishFileStep(const std::string& folder, const std::string& journalName) {
+    const std::string base = ResolvePath(folder);
+    const std::string journal = Join(base, journalName);
+    struct stat st {};
+    if (::lstat(journal.c_str(), &st) != 0) return StepRecovery::NoJournal;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> moves;
+    if (!S_ISREG(st.st_mode) || !ReadSmallFile(journal, kLargestJournal, text) || !ParseJournal(text, moves))
+        return StepRecovery::Damaged;
+    for (const auto& [temp, target] : moves) {
+        const std::string from = Join(base, temp);
+        // A temporary file no longer there was renamed before the crash.
+        if (IsRegularFile(from) && !RenameInFolder(from, Join(base, target))) return StepRecovery::Unfinished;
+    }
+    SyncFolder(base);
+    if (!RemoveInFolder(journal)) return StepRecovery::Unfinished;
+    SyncFolder(base);
+    return StepRecovery::Finished;
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    const std::string base = ResolvePath(folder);
+    std::error_code ec;
+    std::vector<std::string> leftovers;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTempName(it->path().filename().string())) leftovers.push_back(it->path().string());
+    for (const std::string& path : leftovers)
+        if (IsRegularFile(path)) RemoveInFolder(path);
+}
+
+} // namespace plat

@@ -1,0 +1,73 @@
+#pragma once
+// Several whole-file saves of one folder as one step: after a crash at any
+// moment the folder holds every old file or every new one, never a mix.
+//
+// While a FileStep is open, each AtomicFile (platform/AtomicFile.h) of its
+// folder writes and flushes its temporary file but leaves it unrenamed.
+// Commit then saves a small journal naming each temporary file and the file
+// it replaces (atomically, so the journal is whole or absent), renames every
+// temporary file into place, flushes the folder and removes the journal. A
+// step closed without Commit, or one with a save that failed, removes its
+// temporary files and changes nothing.
+//
+//   plat::FileStep step(folder, "commit.jnl");
+//   SaveThis();  SaveThat();        // each an AtomicFile of the folder
+//   if (!step.Commit()) ...;        // reported; every file is as it was
+//
+// A crash before the journal is whole leaves the old files (and temporary
+// files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
+// journal that FinishFileStep completes at the next opening of the folder.
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class FileStep {
+public:
+    FileStep(std::string folder, std::string journalName);
+    ~FileStep();
+    FileStep(const FileStep&) = delete;
+    FileStep& operator=(const FileStep&) = delete;
+
+    // Puts every save of the step in place as one step. False when a save
+    // failed (reported by the file layer; every file stays as it was), or
+    // when a rename failed (reported; the journal stays, and the next
+    // opening of the folder or the next step completes it).
+    bool Commit();
+
+    // For AtomicFile: the open step that takes a save of target, or null.
+    static FileStep* Taking(const std::string& target);
+    // For AtomicFile: a flushed and closed temporary file to put in place.
+    void Stage(const std::string& temp, const std::string& target);
+    // For AtomicFile: a save of the step failed.
+    void SaveFailed() { failed_ = true; }
+
+private:
+    struct SStaged {
+        std::string Temp;
+        std::string Target;
+    };
+    void Close();
+    void Discard();
+
+    std::string folder_;
+    std::string journal_;
+    std::vector<SStaged> staged_;
+    FileStep* outer_ = nullptr;
+    bool failed_ = false;
+    bool closed_ = false;
+};
+
+enum class StepRecovery {
+    NoJournal,   // nothing to do
+    Finished,    // a step a crash cut short was completed
+    Damaged,     // the journal is not one this program wrote whole
+    Unfinished,  // a rename failed; the journal stays
+};
+// Completes the step whose journal a crash left in the folder.
+StepRecovery FinishFileStep(const std::string& folder, const std::string& journalName);
+// Removes the temporary files ("<name>.tmp-XXXXXX") of saves a crash cut
+// short. Run after FinishFileStep, never while a step is open.
+void RemoveLeftoverTempFiles(const std::string& folder);
+
+} // namespace plat

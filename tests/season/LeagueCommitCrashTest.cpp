@@ -1,0 +1,195 @@
+// A crash at any moment of a simulated day, and of the commit at the end of
+// a week's run, leaves the league folder as it was before the work or as an
+// uninterrupted run leaves it, never between.
+//
+// The work runs once in a child process for the files it leaves, then again
+// here; before each sampled file operation a child of the moment copies the
+// league folder (what a kill then would leave), opens the copy as the program
+// opens a league and compares it with both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/InjuryTable.h"
+#include "platform/FileErrors.h"
+#include "platform/Random.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCheck.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
+#include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "season/DaySimulation.h"
+#include "support/LeagueConsistency.h"
+#include "season/RecordBookVisit.h"
+#include "support/ShippedLeagueCopy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The league's own files by name (the news and box-score subfolders are
+// logs written as the games go, outside the commit).
+using Files = std::map<std::string, std::string>;
+
+Files FilesOf(const fs::path& folder) {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+// The files as they are now, linked: the opening below only renames and
+// removes, and the work waits until it is done.
+void LinkFiles(const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.is_regular_file()) fs::create_hard_link(entry.path(), to / entry.path().filename());
+}
+
+// What a child tells of the folder it opened.
+enum Outcome { kBefore = 10, kAfter = 11, kNotOpened = 12, kLeftovers = 13, kMixed = 14 };
+
+class LeagueCommitCrashTest : public ShippedLeagueCopy {
+protected:
+    LeagueCommitCrashTest() : ShippedLeagueCopy({fname::kEras, fname::kInjuryTable}) {}
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
+        LoadInjuryTable();
+        league_ = fs::path(LeagueFolderPath());
+        before_ = FilesOf(league_);
+        fs::copy(league_, fs::path(ProgramDir()) / "before", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        plat::SetFileOperationHook({});
+        g_InjuryTypes.DeleteAll();
+        ShippedLeagueCopy::TearDown();
+    }
+
+    void Work(const std::function<void(CDaySimulation&)>& work) {
+        plat::SeedRandom(23u);
+        CRecordBookVisit book;
+        CDaySimulation simulation(NullSeasonView());
+        work(simulation);
+    }
+
+    // Runs the work in a child process: the number of file operations it
+    // made, and the league folder it left in after_; the folder is then as
+    // before again.
+    long long RunUninterrupted(const std::function<void(CDaySimulation&)>& work) {
+        const fs::path count = fs::path(ProgramDir()) / "operations";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const long long start = plat::FileOperationCount();
+            Work(work);
+            WriteWholeFile(count.string(), std::to_string(plat::FileOperationCount() - start));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        after_ = FilesOf(league_);
+        EXPECT_NE(after_, before_);
+        EXPECT_EQ(after_.count(fname::kCommitJournal), 0u);
+        fs::remove_all(league_);
+        fs::copy(fs::path(ProgramDir()) / "before", league_, fs::copy_options::recursive);
+        return std::stoll(ReadWholeFile(count.string()));
+    }
+
+    // The folder a kill at this moment leaves, opened as the program opens a
+    // league: a child's outcome.
+    int OpenCopyOfTheMoment() {
+        const fs::path copy = fs::path(ProgramDir()) / "crash.lg";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            inChild_ = true;
+            LinkFiles(league_, copy);
+            if (FinishLeagueCommit(copy.string())) _exit(kNotOpened);
+            const Files files = FilesOf(copy);
+            for (const auto& [name, bytes] : files)
+                if (name == fname::kCommitJournal || name.find(".tmp-") != std::string::npos) _exit(kLeftovers);
+            if (files == before_) _exit(kBefore);
+            if (files == after_) _exit(kAfter);
+            std::string mixed;
+            for (const auto& [name, bytes] : files)
+                mixed += name + (before_.count(name) && before_.at(name) == bytes ? " old" : "") +
+                         (after_.count(name) && after_.at(name) == bytes ? " new" : "") + "; ";
+            WriteWholeFile((fs::path(ProgramDir()) / "mixed").string(), mixed);
+            _exit(kMixed);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        fs::remove_all(copy);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Runs the work here, opening the copy of the moment before each sampled
+    // operation; every copy opens as before or after, and this run leaves
+    // what the uninterrupted one left.
+    void CrashAtEachSampledOperation(const std::function<void(CDaySimulation&)>& work, long long total,
+                                     long long every) {
+        std::map<int, int> outcomes;
+        const long long start = plat::FileOperationCount();
+        plat::SetFileOperationHook([&](long long operation) {
+            if (inChild_) return;
+            const long long n = operation - start;
+            // The last operations are the commit's journal, renames and
+            // removal; the rest are sampled, every kind among them.
+            if (n > 3 && n < total - 30 && n % every != 0) return;
+            const int outcome = OpenCopyOfTheMoment();
+            ++outcomes[outcome];
+            EXPECT_TRUE(outcome == kBefore || outcome == kAfter)
+                << "operation " << n << " of " << total << ": outcome " << outcome << " "
+                << (outcome == kMixed ? ReadWholeFile((fs::path(ProgramDir()) / "mixed").string()) : "");
+        });
+        Work(work);
+        plat::SetFileOperationHook({});
+        EXPECT_EQ(plat::FileOperationCount() - start, total);
+        EXPECT_GT(outcomes[kBefore], 0);
+        EXPECT_GT(outcomes[kAfter], 0);
+        // Finishing the work from the folder before it gives the same files.
+        EXPECT_TRUE(FilesOf(league_) == after_);
+    }
+
+    fs::path league_;
+    Files before_, after_;
+    bool inChild_ = false;
+};
+
+// The league opens and its files agree with one another.
+void ExpectWholeLeague() {
+    EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt);
+    EXPECT_EQ(CheckLeagueConsistency(), std::nullopt);
+}
+
+TEST_F(LeagueCommitCrashTest, ADayIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    const auto day = [](CDaySimulation& simulation) { simulation.SimulateDay(); };
+    const long long total = RunUninterrupted(day);
+    ExpectWholeLeague();
+    CrashAtEachSampledOperation(day, total, 800);
+    ExpectWholeLeague();
+}
+
+TEST_F(LeagueCommitCrashTest, AWeeksRunIsBeforeOrAfterAfterACrashAtAnyFileOperationOfItsCommit) {
+    if (!Loaded()) return;
+    const auto week = [](CDaySimulation& simulation) { simulation.SimulateWeek(); };
+    const long long total = RunUninterrupted(week);
+    CrashAtEachSampledOperation(week, total, 1000);
+    ExpectWholeLeague();
+}
+
+} // namespace
