@@ -461,7 +461,9 @@ std::map<std::string, Painter> Painters() {
         {"bc12.bmp", [] { return Tile([](int x, int y) { return Weave(x, y, Rgb(26, 62, 66), 12); }); }},
         {"bc15.bmp", [] { return Tile([](int x, int y) { return Pinstripe(x, y, Rgb(44, 48, 58), 15); }); }},
         {"bc18.bmp", [] { return Tile([](int x, int y) { return Canvas_(x, y, Rgb(66, 70, 40), 18); }); }},
-        {"bc20.bmp", [] { return Tile([](int x, int y) { return Brushed(x, y, Rgb(52, 76, 110), 20); }); }},
+        // The last tile is light: the screens write black, navy, red and
+        // green on it (game cards, the game screen's lineup, report pages).
+        {"bc20.bmp", [] { return Tile([](int x, int y) { return Brushed(x, y, Rgb(190, 200, 214), 20); }, 0.1); }},
     };
 }
 

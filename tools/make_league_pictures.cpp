@@ -287,7 +287,8 @@ void DrawParkBackground(Canvas& c, const ParkSource& park, int n, Colour homeCol
                 }
     }
 
-    // The scoreboard over centre field carries the park's name.
+    // The scoreboard over centre field stays dark: screens write their own
+    // texts across this part of the picture, so it carries no lettering.
     const int boardX = 352, boardY = 96, boardW = 320, boardH = 76;
     for (int y = boardY; y < boardY + boardH; ++y)
         for (int x = boardX; x < boardX + boardW; ++x) {
@@ -296,7 +297,6 @@ void DrawParkBackground(Canvas& c, const ParkSource& park, int n, Colour homeCol
         }
     for (int y = boardY + boardH; y < static_cast<int>(StandsTop(512)); ++y)
         for (int x = 500; x < 524; ++x) c.Blend(x, y, Rgb(80, 80, 86), 1);
-    Letter(c, park.name, true, 28, boardX, boardY + 8, boardW, 40, Rgb(255, 190, 60), Rgb(60, 30, 0), 1);
     const Mask distance = TextMask(std::to_string(park.fences[3]), plat::FontFace::Sans, true, 20, 80, 24);
     Stamp(c, distance, 472, static_cast<int>(WallTop(512)) + 3, Rgb(240, 240, 230));
     Save(c, path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "display/CoveredAreas.h"
 #include "display/MainWindow.h"
 
 int g_DrawColour = 0;
@@ -55,6 +56,7 @@ void FillBox(int left, int top, int right, int bottom) {
     if (right == left || bottom == top) return;
     g_BackBuffer.FillRect({left, top, right - left, bottom - top}, plat::ToPixel({0, 0, 0}));
     g_BackBuffer.FillRect({left + 1, top + 1, right - left - 2, bottom - top - 2}, fill);
+    ReportCoveredArea(left, top, right - left, bottom - top, 255);
 }
 
 void DrawLineSegment(int x1, int y1, int x2, int y2) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/CoveredAreas.h"
 #include "display/Input.h"
 #include "display/Pictures.h"
 #include "display/ProgramIcon.h"
@@ -149,6 +150,7 @@ void BlitSurface(const plat::Surface& surface, int x, int y, int width, int heig
     if (height == SCREEN_HEIGHT - 1) height = SCREEN_HEIGHT;
     const plat::Pixel key = static_cast<plat::Pixel>(colourKey) & 0xFFFFu;
     g_BackBuffer.BlitStretched(surface, {x, y, width, height}, key);
+    ReportCoveredArea(x, y, width, height, 255);
 }
 
 void MainWindowProc(const plat::Event& event) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "display/CoveredAreas.h"
 #include "display/Drawing.h"
 #include "display/MainWindow.h"
 #include "platform/Input.h"
@@ -29,6 +30,7 @@ void DrawTranslucentTexture(const plat::Surface& texture, int x, int y, int widt
     const int w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
     if (clearFirst) g_BackBuffer.Fill(0);
     g_BackBuffer.BlendStretched(texture, {left, top, w, h}, 0, static_cast<std::uint8_t>(alpha));
+    ReportCoveredArea(left, top, w, h, clearFirst ? 255 : alpha);
 }
 
 void ShadePanel(int x, int y, int width, int height, int alpha) {
@@ -89,6 +91,8 @@ void FadeScreen() {
         start = plat::Ticks();
         ForcePresent();
     }
+    // What was there is dimmed out of the way of what comes over it.
+    ReportCoveredArea(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 255);
 }
 
 void WaitMilliseconds(int milliseconds) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLogoSize = 150;
 
+std::string LogoFileName(int team) { return "logo" + std::to_string(team) + ".bmp"; }
+
 } // namespace
 
 bool LoadPictureFile(plat::Surface& surface, const std::string& path) {
@@ -27,10 +29,11 @@ void LoadScreenPictures() {
 
 void DrawTeamLogo(int team, int x, int y, int width, int height) {
     plat::Surface logo = CreateSystemSurface(kLogoSize, kLogoSize);
-    const std::string file = "logo" + std::to_string(team) + ".bmp";
-    if (!LoadPictureFile(logo, LeagueSubPath(fname::kLogosFolder, file))) return;
+    if (!LoadPictureFile(logo, LeagueSubPath(fname::kLogosFolder, LogoFileName(team)))) return;
     BlitSurface(logo, x, y, width, height, 0);
 }
+
+std::string TeamLogoFile(int team) { return plat::Join(g_LeagueFolder, fname::kLogosFolder, LogoFileName(team)); }
 
 std::string ParkPictureName(int park) {
     if (park < 1) return {};

@@ -12,6 +12,9 @@ void LoadScreenPictures();
 // The league's logo of the team, stretched to the rectangle with black left
 // out; read from disk on every call; nothing when the file is missing.
 void DrawTeamLogo(int team, int x, int y, int width, int height);
+// Where the league keeps the team's logo, relative to the program folder
+// ("<league>/logos/logo<n>.bmp"): the file DrawTeamLogo reads.
+std::string TeamLogoFile(int team);
 // The park's picture becomes g_BackgroundPicture; park 0 means a random
 // park from 1 to 30. A park without a picture keeps the old background.
 void LoadParkBackground(int park);

@@ -139,7 +139,10 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhib
     Inning = 1;
     InningsPlayed = 1;
     IsPostseasonGame = IsPostseason() && !IsExhibition;
-    if (IsDisplayed()) ComputeLeaderRanks();
+    if (IsDisplayed()) {
+        View->ShowWaitBox("Calculating league leaders...");
+        ComputeLeaderRanks();
+    }
     BattingOrderIndex[SIDE_AWAY] = BattingOrderIndex[SIDE_HOME] = 0;
     BattingSide = SIDE_AWAY;
     FieldingSide = SIDE_HOME;

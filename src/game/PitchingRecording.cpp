@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "records/Player.h"
+#include "records/PlayerStats.h"
 #include "records/Team.h"
 
 namespace {
@@ -53,7 +54,7 @@ void RefreshOpponentRates(Line& l, int hitBatsmen) {
 }
 
 void RefreshSplitLine(SplitPitchingLine& l) {
-    if (l.Innings != 0 || l.Thirds != 0) l.Era = l.EarnedRuns * 9.0 / (l.Innings + 0.333 * l.Thirds);
+    if (l.Innings != 0 || l.Thirds != 0) l.Era = l.EarnedRuns * 9.0 / ExactInnings(l.Innings, l.Thirds);
     RefreshOpponentRates(l, l.HitBatsmen);
 }
 
@@ -159,7 +160,7 @@ void CGame::RecordPitching(const SPitchingEvent& e, CPlayer* pitcher) {
 CPlayer& RefreshPitchingAverages(CPlayer& player, bool isHome) {
     PitchingLine& s = player.SeasonPitching;
     if (s.Innings != 0 || s.Thirds != 0) {
-        const double x = s.Innings + 0.333 * s.Thirds;
+        const double x = ExactInnings(s.Innings, s.Thirds);
         s.Era = s.EarnedRuns * 9.0 / x;
         s.HitsPer9 = s.Hits * 9.0 / x;
         s.StrikeoutsPer9 = s.Strikeouts * 9.0 / x;

@@ -7,6 +7,7 @@
 #include "game/PostGame.h"
 #include "records/CountFields.h"
 #include "records/Player.h"
+#include "records/PlayerStats.h"
 #include "records/Team.h"
 
 namespace {
@@ -76,8 +77,7 @@ void AddPitchingTotals(CTeam& team, const std::vector<CPlayer*>& pitchers) {
         AddToCount(t.BattersFaced, g.BattersFaced);
         AddToCount(t.OpponentAtBats, g.AtBats);
         team.TeamOpponentAverage = t.OpponentAtBats ? static_cast<double>(t.HitsAllowed) / t.OpponentAtBats : 0.0;
-        // The team ERA divides by thirds of 0.33333, as it always has.
-        const double innings = t.InningsPitched + t.InningThirds * 0.33333;
+        const double innings = ExactInnings(t.InningsPitched, t.InningThirds);
         team.TeamEra = innings > 0 ? t.EarnedRuns * 9 / innings : 0.0;
     }
 }

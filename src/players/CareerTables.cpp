@@ -1,6 +1,7 @@
 #include "players/CareerTables.h"
 
 #include "records/Player.h"
+#include "records/PlayerStats.h"
 #include "records/TextHelpers.h"
 
 namespace {
@@ -124,7 +125,7 @@ CareerPitchingTable BuildCareerPitchingTable(const CPlayer& player, int year) {
     CareerPitchingRow& t = table.Total;
     for (const CareerPitchingRow& r : table.Seasons) AddTo(t, r);
     t.HasEra = t.Innings > 0;
-    if (t.HasEra) t.Era = 9.0 * t.EarnedRuns / (t.Innings + 0.3333 * t.Thirds);
+    if (t.HasEra) t.Era = 9.0 * t.EarnedRuns / ExactInnings(t.Innings, t.Thirds);
     return table;
 }
 

@@ -24,7 +24,9 @@ double ReadAverage(const std::string& answer) {
 }
 
 void EditBirthday(CPlayer& p, const TextAsker& ask) {
-    const std::string line = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965") + ",";
+    const std::string typed = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965");
+    if (typed.empty()) return;  // Escape or no answer keeps the date
+    const std::string line = typed + ",";
     const int month = Clamp(ReadTypedNumber(GetCsvField(line, 0)), 1, 12);
     const int day = Clamp(ReadTypedNumber(GetCsvField(line, 1)), 1, 31);
     int year = ReadTypedNumber(GetCsvField(line, 2));

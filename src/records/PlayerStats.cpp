@@ -23,9 +23,6 @@ void Zero(Line& line) {
     std::memset(&line, 0, sizeof line);
 }
 
-// Innings for the per-nine rates: whole innings plus thirds as 0.333 each.
-double InningsForRates(int whole, int thirds) { return whole + thirds * 0.333; }
-
 // Component ERA on whole innings only; the callers make sure both divisors
 // are above 0.
 double ComponentEra(int hits, int homeRuns, int walks, int hitBatsmen, int battersFaced, int innings) {
@@ -101,9 +98,11 @@ void ComputeSplitBattingAverages(SplitBattingLine& s) {
         s.OnBasePct = static_cast<double>(s.Hits + s.Walks + s.HitByPitch) / s.PlateAppearances;
 }
 
+double ExactInnings(int whole, int thirds) { return whole + thirds / 3.0; }
+
 void ComputePitchingLineAverages(PitchingLine& p) {
     if (p.Innings != 0 || p.Thirds != 0) {
-        const double perNine = 9.0 / InningsForRates(p.Innings, p.Thirds);
+        const double perNine = 9.0 / ExactInnings(p.Innings, p.Thirds);
         p.Era = p.EarnedRuns * perNine;
         p.HitsPer9 = p.Hits * perNine;
         p.HomeRunsPer9 = p.HomeRuns * perNine;
@@ -169,7 +168,7 @@ void SRecentPitchingTotals::Add(const PitchingGameLogEntry& e) {
 }
 
 double SRecentPitchingTotals::Era() const {
-    return innings > 0 ? 9.0 * earnedRuns / (innings + thirds * 0.3333) : 0.0;
+    return innings > 0 ? 9.0 * earnedRuns / ExactInnings(innings, thirds) : 0.0;
 }
 
 void SumRecentBatting(CPlayer& p, int n) {
@@ -305,6 +304,10 @@ std::int32_t GetCareerGamesStarted(const CPlayer& p) {
 }
 std::int32_t GetCareerOpponentAtBats(const CPlayer& p) { return 3 * GetCareerInningsPitched(p) + GetCareerHitsAllowed(p); }
 double GetCareerEarnedRunAverage(const CPlayer& p) {
-    const std::int32_t innings = GetCareerInningsPitched(p);
+    // Every third counts, this season's too (the career innings above drop
+    // the thirds left over).
+    const double innings =
+        ExactInnings(CareerPitching(p, &PitchingHistorySlot::Innings, p.SeasonPitching.Innings),
+                     CareerPitching(p, &PitchingHistorySlot::Thirds, p.SeasonPitching.Thirds));
     return innings == 0 ? 0.0 : 9.0 * GetCareerEarnedRuns(p) / innings;
 }

@@ -14,6 +14,11 @@ struct SplitPitchingLine;
 struct BattingGameLogEntry;
 struct PitchingGameLogEntry;
 
+// Innings pitched as the divisor of an ERA or a rate per nine innings: the
+// whole innings plus each third as exactly a third (2 earned runs in 2 1/3
+// innings are a 7.71 ERA).
+double ExactInnings(int whole, int thirds);
+
 // Season and last-year batting lines and their four handed splits.
 void ComputeBattingAverages(CPlayer& player);
 // Last season's pitching line and its two handed splits.

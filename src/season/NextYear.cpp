@@ -293,7 +293,7 @@ void BringInRookies(const CLeague& league) {
         CallImportHistoricalRookies())
         return;
     view.ShowWaitBox("GENERATING ROOKIES");
-    GenerateRookies();
+    GenerateRookies([&view](int percent, const char* text) { view.ShowProgressBox(text, percent); });
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void AddPitchingHistory(CPlayer& p, int year) {
     h.Shutouts = s.Shutouts;
     h.Games = s.Games;
     h.HomeRuns = s.HomeRuns;
-    h.Era = s.Innings > 0 ? 9.0 * s.EarnedRuns / (s.Innings + s.Thirds * 0.33333) : 0.0;
+    h.Era = s.Innings > 0 ? 9.0 * s.EarnedRuns / ExactInnings(s.Innings, s.Thirds) : 0.0;
 }
 
 } // namespace

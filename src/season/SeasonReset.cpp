@@ -14,6 +14,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "records/PlayerStats.h"
 #include "records/Random.h"
 #include "records/ScheduleDay.h"
 #include "records/SpecialEvents.h"
@@ -183,7 +184,7 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {
-    long long hits = 0, atBats = 0, homeRuns = 0, wins = 0, saves = 0, earnedRuns = 0, innings = 0;
+    long long hits = 0, atBats = 0, homeRuns = 0, wins = 0, saves = 0, earnedRuns = 0, innings = 0, thirds = 0;
     for (const BattingHistorySlot& season : p.BattingHistory) {
         hits += season.Hits;
         atBats += season.AtBats;
@@ -194,9 +195,11 @@ bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {
         saves += season.Saves;
         earnedRuns += season.EarnedRuns;
         innings += season.Innings;
+        thirds += season.Thirds;
     }
     if (p.IsPitcher) {
-        const double era = innings > 0 ? 9.0 * static_cast<double>(earnedRuns) / static_cast<double>(innings) : 0.0;
+        const double exact = ExactInnings(static_cast<int>(innings), static_cast<int>(thirds));
+        const double era = innings > 0 ? 9.0 * static_cast<double>(earnedRuns) / exact : 0.0;
         return wins >= league.HofWins || saves >= league.HofSaves ||
                (wins >= league.HofWinsWithEra && era <= league.HofEra);
     }

@@ -39,6 +39,9 @@ public:
     // A box that stays up while a long pass runs ("PREPARING ALLSTAR GAME",
     // "SAVING LEAGUE").
     virtual void ShowWaitBox(const std::string& /*text*/) {}
+    // A box with a bar filled to percent (0..100) while a long pass runs
+    // ("GENERATING ROOKIES").
+    virtual void ShowProgressBox(const std::string& /*text*/, double /*percent*/) {}
     // The pause of "Delay between Games".
     virtual void Wait(int /*milliseconds*/) {}
     // The season-over screen with a team's challenge score (0..100).

@@ -18,6 +18,7 @@ public:
         ::ShowNotice3(first, second, third);
     }
     void ShowWaitBox(const std::string& text) override { ::ShowWaitBox(text); }
+    void ShowProgressBox(const std::string& text, double percent) override { ::ShowProgressBox(text, percent); }
 };
 
 } // namespace

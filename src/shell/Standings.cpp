@@ -304,6 +304,10 @@ void LayoutPass::Bracket() {
         if (draw_) {
             SetText(5, 0, 6);
             Panel(11, x, 120, 250, 500, 200);
+            // The black round name and the navy "(Best of n)" on a light
+            // strip: the panel is dark.
+            SelectPanelTile(100);
+            ShadePanel(x + 5, 126, 240, 40, 210);
             PaintText(x + 125, 130, ReadFixedBuffer(g_League.PlayoffRoundNames[r]));
             SetText(1, 1, 6);
             PaintText(x + 125, 150, "(Best of " + IntToString(g_League.PlayoffBestOf[r]) + ")");

@@ -65,7 +65,7 @@ TEST_F(PostGame, TeamRecordsOfAWin) {
     EXPECT_EQ(away.TotalAttendance, 0);
 }
 
-TEST_F(PostGame, TeamPitchingTotalsCarryThirdsAndUseTheOldEraDivisor) {
+TEST_F(PostGame, TeamPitchingTotalsCarryThirdsAndCountEachThirdExactly) {
     auto game = NewGame();
     CTeam& home = *game->HomeTeam();
     CPlayer& starter = *game->PitchersUsed[SIDE_HOME].front();
@@ -83,7 +83,7 @@ TEST_F(PostGame, TeamPitchingTotalsCarryThirdsAndUseTheOldEraDivisor) {
     UpdateTeamRecords(*game);
     EXPECT_EQ(home.Pitching.InningsPitched, 8);
     EXPECT_EQ(home.Pitching.InningThirds, 2);
-    EXPECT_NEAR(home.TeamEra, 9.0 * 9 / 8.66666, 1e-9);  // 9.3462, not 9.3461
+    EXPECT_NEAR(home.TeamEra, 9.0 * 9 / (8 + 2 / 3.0), 1e-9);  // 9.3462
     EXPECT_EQ(home.TeamAverage, 0.0);                     // no at-bat yet: 0, not 0/0
 
     // Two outings of two thirds each make one more inning and one third.

@@ -96,6 +96,8 @@ TEST_F(ShippedLeague, BoxScoresLookLikeBaseball) {
 class CWatchedView : public CNullGameView {
 public:
     bool ShowsPlay() const override { return true; }
+    void ShowWaitBox(const std::string& text) override { WaitBoxes.push_back(text); }
+    std::vector<std::string> WaitBoxes;
 };
 
 // A shown league game plays the day's other games along on its scoreboard.
@@ -123,6 +125,8 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     CWatchedView view;
     auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
     ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+    // The set-up of a shown game says what keeps it busy.
+    EXPECT_EQ(std::count(view.WaitBoxes.begin(), view.WaitBoxes.end(), "Calculating league leaders..."), 1);
     const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
                                       [](const auto& g) { return g != nullptr; });
     ASSERT_GE(others, 2);

@@ -13,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Surface.h"
 #include "records/Coach.h"
 #include "records/Era.h"
 #include "records/FileNames.h"
@@ -139,6 +140,26 @@ TEST_F(ProgramFolderTest, EveryParkPictureExists) {
         }
         EXPECT_GT(park.PointX[17], 0);
         EXPECT_GT(park.Capacity, 0);
+    }
+}
+
+// The screens write their own texts across the upper middle of a park's
+// picture (the calendar's dates, the standings): the scoreboard there is
+// one plain colour, with no lettering under those texts.
+TEST_F(ProgramFolderTest, ParkPicturesCarryNoLetteringOnTheScoreboard) {
+    const int parks = LoadParkCount();
+    ASSERT_GT(parks, 0);
+    for (int n = 1; n <= parks; ++n) {
+        CPark park;
+        park.Load(n);
+        const std::string name = ReadFixedBuffer(park.PictureFile, 20);
+        const plat::Surface picture = plat::Surface::LoadBmp(plat::Join(GameDir(), fname::kGraphicsFolder, name));
+        ASSERT_TRUE(picture) << name;
+        const plat::Pixel board = picture.GetPixel(360, 104);
+        int other = 0;
+        for (int y = 104; y < 168; ++y)
+            for (int x = 360; x < 664; ++x) other += picture.GetPixel(x, y) != board ? 1 : 0;
+        EXPECT_EQ(other, 0) << name;
     }
 }
 

@@ -82,6 +82,10 @@ class BirthdayAnswers : public PlayerEditorTest, public ::testing::WithParamInte
 TEST_P(BirthdayAnswers, DateAndAge) {
     const BirthdayCase& c = GetParam();
     g_League.Day = static_cast<std::int16_t>(c.league);
+    player_.BirthMonth = 6;
+    player_.BirthDay = 9;
+    player_.BirthYear = 1975;
+    player_.Age = 25;
     Edit(EDIT_BIRTHDAY, {c.answer});
     EXPECT_EQ(player_.BirthMonth, c.month);
     EXPECT_EQ(player_.BirthDay, c.day);
@@ -94,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BirthdayAnswers,
                                            BirthdayCase{"3,15,70", 3, 15, 20, 1970, 31},
                                            BirthdayCase{"12,7,1965", 12, 7, 1, 1965, 35},
                                            // Held to a real date: no month 13, no day 0, no future year.
-                                           BirthdayCase{"13,0,2050", 12, 1, 1, 2001, 0}));
+                                           BirthdayCase{"13,0,2050", 12, 1, 1, 2001, 0},
+                                           // Escape or no answer keeps the date.
+                                           BirthdayCase{"", 6, 9, 1, 1975, 25}));
 
 TEST_F(PlayerEditorTest, PositionCycleSetsThePitcherFlag) {
     player_.Position = 10;

@@ -7,6 +7,7 @@
 #include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
+#include "records/TextHelpers.h"
 
 namespace {
 std::unique_ptr<CPlayer> NewPlayer() { return std::make_unique<CPlayer>(); }
@@ -158,7 +159,7 @@ TEST(LastYearPitching, ThirdsCountAsAThirdAndMissingDivisorsKeepValues) {
     l.EarnedRuns = 1;
     l.ComponentEra = 4.5;
     ComputeLastYearPitchingAverages(*p);
-    EXPECT_NEAR(l.Era, 9.0 / 0.666, 1e-9);
+    EXPECT_NEAR(l.Era, 13.5, 1e-9);
     EXPECT_DOUBLE_EQ(l.ComponentEra, 4.5);  // no whole innings
 
     l.Innings = 5;
@@ -178,6 +179,27 @@ TEST(LastYearPitching, ThirdsCountAsAThirdAndMissingDivisorsKeepValues) {
     EXPECT_DOUBLE_EQ(s.OpponentAverage, 0.25);
     EXPECT_DOUBLE_EQ(s.OpponentSluggingPct, 0.40);
     EXPECT_DOUBLE_EQ(s.OpponentOnBasePct, 35.0 / 110);
+}
+
+// Every third is exactly a third: the ERA and the rates per nine innings.
+TEST(PitchingRates, ThirdsOfAnInningAreExactThirds) {
+    const struct {
+        int Innings, Thirds, EarnedRuns;
+        const char* Era;
+    } cases[] = {{0, 1, 2, "54.00"}, {2, 1, 2, "7.71"}, {0, 2, 1, "13.50"}, {9, 0, 3, "3.00"}, {100, 2, 40, "3.58"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Era);
+        auto p = NewPlayer();
+        PitchingLine& l = p->LastYearPitching;
+        l.Innings = c.Innings;
+        l.Thirds = c.Thirds;
+        l.EarnedRuns = c.EarnedRuns;
+        l.Strikeouts = c.EarnedRuns;
+        ComputeLastYearPitchingAverages(*p);
+        EXPECT_EQ(FormatDecimal(l.Era, 2), c.Era);
+        EXPECT_EQ(FormatDecimal(l.StrikeoutsPer9, 2), c.Era);
+        EXPECT_DOUBLE_EQ(ExactInnings(c.Innings, c.Thirds), c.Innings + c.Thirds / 3.0);
+    }
 }
 
 TEST(RecentGames, BattingSumsTheNewestEntries) {
@@ -222,7 +244,7 @@ TEST(RecentGames, PitchingCarriesThirdsAndCountsDecisions) {
     EXPECT_EQ(s.Losses, 1);
     EXPECT_EQ(s.Walks, 4);
     EXPECT_EQ(s.Strikeouts, 10);
-    EXPECT_NEAR(s.Era, 27.0 / 10.3333, 1e-9);
+    EXPECT_NEAR(s.Era, 81.0 / 31, 1e-9);  // 3 earned runs in 10 1/3 innings
 
     auto none = NewPlayer();
     AddPitchingGame(*none, 0, 2, 1, DECISION_NONE);
@@ -310,13 +332,13 @@ TEST(CareerTotals, InningsCarryEveryThreeThirds) {
     }
     EXPECT_EQ(GetCareerInningsPitched(*p), 36);
     p->SeasonPitching.Innings = 9;
-    p->SeasonPitching.Thirds = 2;  // the season's thirds are left out
+    p->SeasonPitching.Thirds = 2;  // left out of the innings, not of the ERA
     p->SeasonPitching.EarnedRuns = 0;
     p->SeasonPitching.GamesStarted = 2;
     p->SeasonPitching.Hits = 10;
     EXPECT_EQ(GetCareerInningsPitched(*p), 45);
     EXPECT_EQ(GetCareerEarnedRuns(*p), 15);
-    EXPECT_DOUBLE_EQ(GetCareerEarnedRunAverage(*p), 3.0);
+    EXPECT_DOUBLE_EQ(GetCareerEarnedRunAverage(*p), 9.0 * 15 / (44 + 7 / 3.0));
     EXPECT_EQ(GetCareerHitsAllowed(*p), 100);
     EXPECT_EQ(GetCareerOpponentAtBats(*p), 235);
     EXPECT_EQ(GetCareerGamesStarted(*p), 32);

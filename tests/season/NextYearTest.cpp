@@ -334,6 +334,9 @@ public:
         Shown.push_back(first + "|" + second);
     }
     void ShowWaitBox(const std::string& text) override { Shown.push_back(text); }
+    void ShowProgressBox(const std::string& text, double percent) override {
+        Shown.push_back(text + " " + std::to_string(static_cast<int>(percent)) + "%");
+    }
     std::vector<std::string> Shown;
 };
 
@@ -347,6 +350,12 @@ TEST_F(NextYear, RealRookiesAreOfferedUpToTheYear2000AndGeneratedWhileTheImportI
         const bool asked = std::count(view.Shown.begin(), view.Shown.end(), "Import real rookies ?|") == 1;
         EXPECT_EQ(asked, year == 1999) << year;
         EXPECT_EQ(std::count(view.Shown.begin(), view.Shown.end(), "GENERATING ROOKIES"), 1) << year;
+        // The bar fills as the rookies are made, team by team, to the last.
+        EXPECT_EQ(std::count_if(view.Shown.begin(), view.Shown.end(),
+                                [](const std::string& s) { return s.rfind("GENERATING ROOKIES ", 0) == 0; }),
+                  g_League.TeamCount)
+            << year;
+        EXPECT_EQ(std::count(view.Shown.begin(), view.Shown.end(), "GENERATING ROOKIES 100%"), 1) << year;
         EXPECT_EQ(std::count(view.Shown.begin(), view.Shown.end(), "PROCESSING FREE AGENTS"), 1) << year;
     }
     EXPECT_EQ(g_League.Year, 2001);

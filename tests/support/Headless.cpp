@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "display/CoveredAreas.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
@@ -38,13 +40,15 @@ HeadlessDisplay::HeadlessDisplay() : savedProgramDir_(g_ProgramDir), programDir_
     LoadFonts();
     // Whatever the window system queued while the window opened goes first.
     PumpWindowMessages();
-    SetTextObserver([this](const DrawnText& t) { texts_.push_back(t); });
+    SetTextObserver([this](const DrawnText& t) { OnText(t); });
+    SetCoverObserver([this](const CoveredArea& a) { OnCover(a.X, a.Y, a.Width, a.Height, a.Opacity); });
     plat::SetIdleHandler([this] { OnIdle(); });
 }
 
 HeadlessDisplay::~HeadlessDisplay() {
     plat::SetIdleHandler({});
     SetTextObserver({});
+    SetCoverObserver({});
     UnloadFonts();
     ReleaseDisplay();
     ResetScreenState();
@@ -159,6 +163,119 @@ void HeadlessDisplay::OnIdle() {
     }
     stage_ = 2;
     throw HeadlessInputExhausted("a loop ignored the window close sent after the scripted input ran out");
+}
+
+void HeadlessDisplay::OnText(const DrawnText& t) {
+    texts_.push_back(t);
+    // The observer runs with the text's font current.
+    const std::size_t first = t.Text.find_first_not_of(' ');
+    if (first == std::string::npos) return;  // blanks only: nothing to see
+    const std::size_t last = t.Text.find_last_not_of(' ');
+    const int full = TextWidth(t.Text);
+    PlacedText placed{t};
+    placed.Left = t.X;
+    if ((t.Anchor & 6) == 6) placed.Left -= full / 2;
+    else if ((t.Anchor & 6) == 2) placed.Left -= full;
+    placed.Left += TextWidth(t.Text.substr(0, first));
+    placed.Width = TextWidth(t.Text.substr(first, last - first + 1));
+    placed.Height = FontHeight(t.Font);
+    placed.Top = t.Y;
+    if ((t.Anchor & 24) == 8) placed.Top -= placed.Height;
+    visible_.push_back(placed);
+}
+
+namespace {
+
+std::string Describe(const HeadlessDisplay::PlacedText& t) {
+    return "\"" + t.Drawn.Text + "\" at (" + std::to_string(t.Left) + "," + std::to_string(t.Top) + ") " +
+           std::to_string(t.Width) + "x" + std::to_string(t.Height);
+}
+
+// The fonts' cells hold some space above and below the letters: boxes that
+// meet by a few pixels do not put letters on letters.
+constexpr int kCellSlackY = 4, kCellSlackX = 1;
+
+} // namespace
+
+void HeadlessDisplay::OnCover(int x, int y, int width, int height, int opacity) {
+    if (opacity < 128) return;
+    std::erase_if(visible_, [&](const PlacedText& t) {
+        // Only the part inside the window can be covered.
+        const int left = std::max(t.Left, 0), top = std::max(t.Top, 0);
+        const int right = std::min(t.Left + t.Width, SCREEN_WIDTH), bottom = std::min(t.Top + t.Height, SCREEN_HEIGHT);
+        if (left >= x && top >= y && right <= x + width && bottom <= y + height) return true;  // hidden whole
+        const int w = std::min(t.Left + t.Width, x + width) - std::max(t.Left, x);
+        const int h = std::min(t.Top + t.Height, y + height) - std::max(t.Top, y);
+        if (w > kCellSlackX && h > kCellSlackY)
+            cut_.push_back(Describe(t) + " under (" + std::to_string(x) + "," + std::to_string(y) + ") " +
+                           std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    });
+}
+
+std::vector<std::string> HeadlessDisplay::TextOverlaps() const {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < visible_.size(); ++i)
+        for (std::size_t j = i + 1; j < visible_.size(); ++j) {
+            const PlacedText& a = visible_[i];
+            const PlacedText& b = visible_[j];
+            const int dx = b.Drawn.X - a.Drawn.X, dy = b.Drawn.Y - a.Drawn.Y;
+            if (a.Drawn.Text == b.Drawn.Text && ((dx == 0 && dy == 0) || (dx == -2 && dy == -2) || (dx == 2 && dy == 2)))
+                continue;  // drawn again in place, or its shadow
+            const int w = std::min(a.Left + a.Width, b.Left + b.Width) - std::max(a.Left, b.Left);
+            const int h = std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top);
+            if (w <= kCellSlackX || h <= kCellSlackY) continue;
+            found.push_back(Describe(a) + " and " + Describe(b));
+        }
+    return found;
+}
+
+namespace {
+
+double Luminance(plat::Rgb c) {
+    const auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+} // namespace
+
+std::vector<std::string> HeadlessDisplay::TextsHardToRead(double minContrast) const {
+    std::vector<std::string> found;
+    for (const PlacedText& t : visible_) {
+        const bool shadow = std::any_of(visible_.begin(), visible_.end(), [&](const PlacedText& o) {
+            return o.Drawn.Text == t.Drawn.Text && o.Drawn.X == t.Drawn.X - 2 && o.Drawn.Y == t.Drawn.Y - 2;
+        });
+        if (shadow) continue;  // the dark copy under a text
+        const plat::Rgb ink = PaletteColour(t.Drawn.Colour);
+        const double inkLuminance = Luminance(ink);
+        // The background: the pixels of the text's box not in its colour,
+        // by their middle luminance (letters' edges blend both ways).
+        std::vector<double> around;
+        for (int y = std::max(t.Top, 0); y < std::min(t.Top + t.Height, SCREEN_HEIGHT); ++y)
+            for (int x = std::max(t.Left, 0); x < std::min(t.Left + t.Width, SCREEN_WIDTH); ++x) {
+                const plat::Rgb p = Pixel(x, y);
+                if (std::abs(p.r - ink.r) + std::abs(p.g - ink.g) + std::abs(p.b - ink.b) > 60)
+                    around.push_back(Luminance(p));
+            }
+        if (around.empty()) continue;
+        std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
+        const double back = around[around.size() / 2];
+        const double contrast = (std::max(back, inkLuminance) + 0.05) / (std::min(back, inkLuminance) + 0.05);
+        if (contrast < minContrast)
+            found.push_back(Describe(t) + " contrast " + std::to_string(contrast).substr(0, 4));
+    }
+    return found;
+}
+
+std::vector<std::string> HeadlessDisplay::TextsOffScreen() const {
+    std::vector<std::string> found;
+    for (const PlacedText& t : visible_)
+        if (t.Left < 0 || t.Top < 0 || t.Left + t.Width > SCREEN_WIDTH || t.Top + t.Height > SCREEN_HEIGHT)
+            found.push_back(Describe(t));
+    return found;
 }
 
 const DrawnText* HeadlessDisplay::FindText(const std::string& text) const {

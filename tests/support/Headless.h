@@ -66,7 +66,32 @@ public:
 
     // What was drawn.
     const std::vector<DrawnText>& Texts() const { return texts_; }
-    void ClearTexts() { texts_.clear(); }
+    void ClearTexts() {
+        texts_.clear();
+        visible_.clear();
+        cut_.clear();
+    }
+    // A drawn text with the box of its characters (spaces at its ends left
+    // out) on the back buffer.
+    struct PlacedText {
+        DrawnText Drawn;
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+    // The texts still to be seen: drawn and not since covered whole by a
+    // picture, a filled box, a panel at least half opaque or a fade.
+    const std::vector<PlacedText>& VisibleTexts() const { return visible_; }
+    // Pairs of visible texts drawn over each other (a text's own shadow and
+    // the same text drawn again in place are not), each as one line naming
+    // both.
+    std::vector<std::string> TextOverlaps() const;
+    // Visible texts that reach outside the window.
+    std::vector<std::string> TextsOffScreen() const;
+    // Visible texts whose colour stands out from what lies around their
+    // letters by less than the contrast ratio (1 none, 21 black on white).
+    std::vector<std::string> TextsHardToRead(double minContrast) const;
+    // Texts partly covered by a picture, box or panel drawn over them later
+    // (a button over a line of text), since the last ClearTexts.
+    const std::vector<std::string>& TextsCut() const { return cut_; }
     // The last text drawn with exactly these characters, or null.
     const DrawnText* FindText(const std::string& text) const;
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
@@ -82,7 +107,12 @@ private:
 
     std::string savedProgramDir_;
     std::string programDir_;
+    void OnText(const DrawnText& t);
+    void OnCover(int x, int y, int width, int height, int opacity);
+
     std::vector<DrawnText> texts_;
+    std::vector<PlacedText> visible_;
+    std::vector<std::string> cut_;
     std::function<bool()> idleInput_;
     int mouseX_ = 0, mouseY_ = 0;
     bool quitWhenIdle_ = false;

@@ -4,6 +4,7 @@
 // losses, saves, complete games and shutouts.
 #include "game/farm/MinorLeagueGame.h"
 #include "records/Player.h"
+#include "records/PlayerStats.h"
 #include "records/Team.h"
 
 namespace {
@@ -66,7 +67,7 @@ void RecomputeMinorBattingRates(CPlayer& player) {
 void RecomputeMinorPitchingRates(CPlayer& player, int level) {
     if (level < 1 || level > 3) return;
     SplitPitchingLine& l = player.MinorLeaguePitching[level - 1];
-    if (l.Innings != 0 || l.Thirds != 0) l.Era = l.EarnedRuns * 9.0 / (l.Innings + l.Thirds * 0.333);
+    if (l.Innings != 0 || l.Thirds != 0) l.Era = l.EarnedRuns * 9.0 / ExactInnings(l.Innings, l.Thirds);
     if (l.AtBats != 0) {
         l.OpponentAverage = static_cast<double>(l.Hits) / l.AtBats;
         l.OpponentSluggingPct = static_cast<double>(l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns) / l.AtBats;

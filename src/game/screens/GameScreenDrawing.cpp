@@ -150,6 +150,31 @@ void PaintGameRating(int x, int y, int value) {
     PaintText(x, y, std::to_string(value));
 }
 
+namespace {
+
+// A column of the rating panels: its head and the element of the ratings
+// record, which keeps them as [AVG or H, 2B, 3B, HR, SO, BB].
+struct SRatingColumn {
+    int X;
+    const char* Head;
+    int Element;
+};
+constexpr SRatingColumn kPitcherRatingColumns[] = {{805, "HA", 0}, {830, "HR", 3}, {855, "BB", 5}, {880, "K", 4}};
+constexpr SRatingColumn kBatterRatingColumns[] = {{780, "AVG", 0}, {803, "2B", 1}, {826, "3B", 2},
+                                                  {849, "HR", 3},  {872, "BB", 5}, {900, "K", 4}};
+
+// The heads at headY and each rating 17 pixels below, right-aligned.
+template <std::size_t N>
+void PaintRatingColumns(int headY, const SRatingColumn (&columns)[N], const std::uint8_t (&ratings)[6]) {
+    for (const SRatingColumn& c : columns) {
+        Text(c.X, headY, 1, kLightBlue, kRight, c.Head);
+        SetTextAnchor(kRight);
+        PaintGameRating(c.X, headY + 17, ratings[c.Element]);
+    }
+}
+
+} // namespace
+
 void CScreenGameView::AddButton(int left, int top, int right, int bottom, int command, const std::string& caption) {
     Buttons.Add(new CScreenButton(left, top, right, bottom, command, caption));
 }
@@ -206,9 +231,12 @@ void CScreenGameView::DrawGameScreen(CGame& game) {
         for (int i = 0; i < 9; ++i) {
             const int y = 537 + 25 * i;
             Text(12, y, 14, kRed, kLeft, std::to_string(i + 1));
+            // The batter's row framed, not shaded: a darker row would hide
+            // the green positions and navy hands on the light panel.
             if (i == game.BattingOrderIndex[game.BattingSide]) {
-                SelectPanelTile(10);
-                ShadePanel(9, y - 2, 321, 25, 50);
+                g_DrawColour = kRed;
+                DrawBoxOutline(9, y - 2, 330, y + 23);
+                DrawBoxOutline(10, y - 1, 329, y + 22);
             }
             const CPlayer* p = CGame::SpotPlayer(batting, i);
             if (!p) continue;
@@ -248,14 +276,11 @@ void CScreenGameView::DrawGameScreen(CGame& game) {
         const SplitPitchingLine& today = p->GamePitchingLine;
         PitchingRow(552, kWhite, "Today", 0, 0, 0, 0, 0, today.Innings, today.Thirds, today.Hits, today.EarnedRuns,
                     today.Walks, today.Strikeouts, true);
-        Headers(572, {{780, "ERA"}, {805, "HA"}, {830, "HR"}, {855, "BB"}, {880, "K"}, {910, "rHA"}, {940, "lHA"},
-                      {970, "Dur"}, {1000, "Hold"}});
+        Headers(572, {{780, "ERA"}, {910, "rHA"}, {940, "lHA"}, {970, "Dur"}, {1000, "Hold"}});
         Text(705, 589, 1, kYellow, kLeft, "Ratings", true);
         SetTextAnchor(kRight);
         PaintGameRating(780, 589, p->EraRating);
-        const int ratingX[] = {805, 830, 855, 880};
-        const int ratingIndex[] = {0, 3, 4, 5};  // H, HR, BB, K of the AVG 2B 3B HR BB K ratings
-        for (int i = 0; i < 4; ++i) PaintGameRating(ratingX[i], 589, p->PitchingRatings[ratingIndex[i]]);
+        PaintRatingColumns(572, kPitcherRatingColumns, p->PitchingRatings);
         PaintGameRating(910, 589, p->PitchingRatingsVsRight[0]);
         PaintGameRating(940, 589, p->PitchingRatingsVsLeft[0]);
         const bool onlyPitcher = game.PitchersUsed[game.FieldingSide].size() == 1;
@@ -281,12 +306,10 @@ void CScreenGameView::DrawGameScreen(CGame& game) {
         else
             BattingRow(659, kLightGrey, SecondRowLabel(), b->LastYearBatting, false);
         BattingRow(674, kWhite, "Today", b->GameBattingLine, true);
-        Headers(694, {{780, "AVG"}, {803, "2B"}, {826, "3B"}, {849, "HR"}, {872, "BB"}, {900, "K"}, {928, "rH"},
-                      {956, "rHR"}, {984, "lH"}, {1012, "lHR"}});
+        Headers(694, {{928, "rH"}, {956, "rHR"}, {984, "lH"}, {1012, "lHR"}});
         Text(705, 709, 1, kYellow, kLeft, "Ratings", true);
         SetTextAnchor(kRight);
-        const int ratingX[] = {780, 803, 826, 849, 872, 900};
-        for (int i = 0; i < 6; ++i) PaintGameRating(ratingX[i], 709, b->BattingRatings[i]);
+        PaintRatingColumns(694, kBatterRatingColumns, b->BattingRatings);
         PaintGameRating(928, 709, b->BattingRatingsVsRight[0]);
         PaintGameRating(956, 709, b->BattingRatingsVsRight[3]);
         PaintGameRating(984, 709, b->BattingRatingsVsLeft[0]);

@@ -33,6 +33,7 @@ constexpr Legend kLegend[] = {
     {"GREEN: In Lineup", 35, 717, 9},            {"LIGHT RED: Unavailable", 165, 717, 13},
     {"LIGHT BLUE: Ejected", 305, 717, 7},
 };
+constexpr int kSubstituteColour = 9;  // "GREEN: In Lineup"
 
 std::string FullName(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }
 std::string ShortName(const CPlayer& p) {
@@ -179,6 +180,10 @@ void CLineupScreen::DrawPanels() {
         PaintText(685, top + 9, std::to_string(i + 1) + ")");
         const CPlayer* p = CGame::SpotPlayer(Team, i);
         if (!p) continue;
+        // A pinch hitter or runner still needs a fielding position: his row
+        // takes the colour of a player brought into the lineup.
+        const int position = Team->GameLineup[i].Position;
+        if (position == POS_PINCH_HITTER || position == POS_PINCH_RUNNER) SetTextColourIndex(kSubstituteColour);
         PaintText(715, top + 2, std::string(1, static_cast<char>(p->Bats)) + "  " + ShortName(*p));
         PaintText(955, top + 2, GetPositionAbbreviation(Team->GameLineup[i].Position));
         const BattingLine& s = p->SeasonBatting;

@@ -179,6 +179,11 @@ void CCoachHiringScreen::DrawStaffPanel() {
     DrawLineSegment(610, 353, 1000, 353);
     Paint(805, 358, "TEAM COACHING STAFF", 15, 2, 6);
 
+    // The white lines of the staff on a dark band: the panel is light.
+    const auto darkBand = [](int top, int lines) {
+        SelectPanelTile(14);
+        ShadePanel(614, top - 1, 388, 15 * lines + 3, 210);
+    };
     int y = 381;
     for (int role = 1; role <= kStaffRoleCount; ++role) {
         const StaffRole& r = kStaffRoles[role - 1];
@@ -190,6 +195,10 @@ void CCoachHiringScreen::DrawStaffPanel() {
             const CCoach* c = CoachList->Coaches[i];
             if (c->OfferingTeam == TeamNumber && c->OfferedRole == role) offered = c;
         }
+        const int skillLines = r.Skill2 ? 2 : 1;
+        if (coach) darkBand(y, 1 + skillLines);
+        else if (offered) darkBand(y + 15, skillLines);  // the offer itself is red
+        else darkBand(y, 1);
         if (coach) {
             Paint(620, y, FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
                               std::to_string(coach->Experience) + " Experience)",

@@ -24,7 +24,9 @@ inline constexpr int CMD_COACH_VIEW_BASE = 10;  // + 1 coaching, 2 scouting, 3 d
 inline constexpr int CMD_COACH_REVERSE = 208;
 inline constexpr int CMD_SIGN_FREE_AGENTS = 2018;
 
-// The column code of the last sort (21..31); 20 before any.
+// The column code of the last sort, 20 before any: one value shared by the
+// coach hiring and free-agent pool screens, so "Reverse Order" on either
+// sorts again by the column sorted last on both.
 extern int g_LastSortColumn;
 
 class CCoachHiringScreen {

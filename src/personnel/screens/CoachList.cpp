@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
@@ -85,20 +86,23 @@ void CCoachList::Draw() {
         const CCoach& c = *Coaches[i];
         g_DrawColour = 5;
         DrawLineSegment(X - 5, y + 19, Right + 5, y + 19);
-        SetFontNumber(10);
+        // Each text keeps to its column: a long one takes a smaller font.
+        const auto cell = [&](int left, int right, const std::string& text) {
+            PaintFittedText(X + left, y, text, right - left - 6, {10, 11, 1});
+        };
         SetTextColourIndex(COLOUR_WHITE);
         const std::string first = ReadFixedBuffer(c.FirstName);
-        PaintText(X + 5, y, first.substr(0, 1) + ". " + ReadFixedBuffer(c.LastName) + " ");
-        PaintText(X + 105, y, GetCoachJobName(c.Job));
-        PaintText(X + 218, y, std::to_string(c.Age));
-        PaintText(X + 248, y, std::to_string(c.Experience));
+        cell(5, 105, first.substr(0, 1) + ". " + ReadFixedBuffer(c.LastName));
+        cell(105, 218, GetCoachJobName(c.Job));
+        cell(218, 248, std::to_string(c.Age));
+        cell(248, 278, std::to_string(c.Experience));
         const auto [skill1, skill2] = ViewSkills(c, SkillView);
         SetSkillTextColour(skill1);
-        PaintText(X + 278, y, GetTenStepWord(skill1));
+        cell(278, 373, GetTenStepWord(skill1));
         SetSkillTextColour(skill2);
-        PaintText(X + 373, y, GetTenStepWord(skill2));
+        cell(373, 468, GetTenStepWord(skill2));
         SetTextColourIndex(COLOUR_WHITE);
-        PaintText(X + 468, y, GetCoachPreferenceShort(c.Motivation));
+        cell(468, Right - X, GetCoachPreferenceShort(c.Motivation));
     }
     BlitSurface(g_ScrollTrackPicture, ScrollBarLeft, ScrollBarTop, 11, ScrollBarBottom - ScrollBarTop, 0);
     DrawScrollThumb();

@@ -115,15 +115,17 @@ void CDraftScreen::DrawPreDraftPage() {
     Paint(510, 65, DraftTitle(*State), 2, 6, 6);
     const std::string kind = State->IsCareerLeague ? "Career League" : "Replay League";
     const std::string mode = State->IsSerpentine ? "Serpentine Draft" : "Straight Draft";
+    // After the last pick the round counter stands one past the last round.
+    const std::string round = "Current Round :  " + std::to_string(std::min(State->Round, State->Rounds));
     if (State->IsStarted) {
         Paint(250, 100, "Number of Rounds :  " + std::to_string(State->Rounds), 9, COLOUR_WHITE, 0);
-        Paint(550, 100, "Current Round :  " + std::to_string(State->Round), 9, COLOUR_WHITE, 0);
+        Paint(550, 100, round, 9, COLOUR_WHITE, 0);
         Paint(250, 120, "Draft For :  " + kind, 9, COLOUR_WHITE, 0);
         Paint(550, 120, "Draft Mode :  " + mode, 9, COLOUR_WHITE, 0);
     } else {
         Buttons.Add(new CScreenButton(250, 100, 370, 120, CMD_DRAFT_ROUNDS, "Number of Rounds"));
         Paint(390, 102, std::to_string(State->Rounds), 9, COLOUR_WHITE, 0);
-        Paint(550, 102, "Current Round :  " + std::to_string(State->Round), 9, COLOUR_WHITE, 0);
+        Paint(550, 102, round, 9, COLOUR_WHITE, 0);
         Buttons.Add(new CScreenButton(250, 122, 370, 142, CMD_DRAFT_LEAGUE_KIND, "Draft For"));
         Paint(390, 124, kind, 9, COLOUR_WHITE, 0);
         Buttons.Add(new CScreenButton(550, 122, 670, 142, CMD_DRAFT_MODE, "Draft Mode"));
@@ -139,7 +141,9 @@ void CDraftScreen::DrawPreDraftPage() {
                                                   {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT"}};
     int x = 30;
     for (auto [command, caption] : bottom) {
-        Buttons.Add(new CScreenButton(x, kBottomButtonsY, x + 150, kBottomButtonsY + 30, command, caption));
+        // A finished draft has nothing to continue.
+        if (!(command == CMD_DRAFT_CONTINUE && State->IsOver))
+            Buttons.Add(new CScreenButton(x, kBottomButtonsY, x + 150, kBottomButtonsY + 30, command, caption));
         x += 164;
     }
     SelectPanelTile(1);

@@ -13,6 +13,7 @@
 #include "display/Text.h"
 #include "display/TextViewer.h"
 #include "personnel/TeamNeeds.h"
+#include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "personnel/screens/FreeAgentPageLoop.h"
 #include "reports/FreeAgentReports.h"
@@ -32,9 +33,6 @@
 #include "teams/ScoutingView.h"
 
 namespace {
-
-// The sort column of the last list sort, shared with the coach hiring screen.
-int g_LastSortColumn = kFirstSortCommand;
 
 std::string FullName(const CPlayer& p) { return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName); }
 

@@ -81,6 +81,9 @@ int FirstHumanTeamNumber() {
 void DrawTeamSidePanel(const TeamSidePanel& panel, const CTeam& team, const TeamNeedTable& needs) {
     SelectPanelTile(1);
     DrawFramedPanel(600, 70, 410, 590, 220);
+    // The navy title on a light strip: the panel is dark.
+    SelectPanelTile(100);
+    ShadePanel(606, 78, 398, 30, 210);
     PaintShadowed(805, 80, panel.Title, 2, 1, 6);
     if (!panel.Status.empty()) PaintShadowed(805, 110, panel.Status, 15, COLOUR_WHITE, 6);
     g_DrawColour = 2;

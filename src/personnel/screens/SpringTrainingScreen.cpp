@@ -170,7 +170,9 @@ void CSpringTrainingScreen::Draw() {
         Paint(640, y, std::to_string(left), 5, left > 0 ? 9 : 2, 6);
     }
 
-    SelectPanelTile(14);
+    // The light tile under the dark texts of the side panel, as on the
+    // coach hiring screen's.
+    SelectPanelTile(100);
     DrawFramedPanel(710, 70, 290, 550, 220);
     Paint(855, 80, "SPRING TRAINING", 2, 1, 6);
     g_DrawColour = 2;

@@ -13,8 +13,6 @@ namespace {
 using FL = FieldingLine;
 using F = Figures<FL>;
 
-
-
 constexpr StatColumn<FL> kColumns[] = {
     {"G", 370, F::Count<&FL::Games>},
     {"A", 410, F::Count<&FL::Assists>},
@@ -50,6 +48,9 @@ void DrawFieldingStatsPage(const CPlayer& p) {
     SetFontNumber(5);
     Rule(181);
     DrawStatLabel(250, 185, "Year");
+    SetTextColourIndex(6);
+    SetTextAnchor(2);
+    PaintShadowText(330, 185, "POS");
     DrawStatHeads<FL>(kColumns, 185);
     DrawStatHeads<FL>(kPassedBalls, 185);
     for (int position = POS_PITCHER; position <= POS_RIGHT_FIELD; ++position) {

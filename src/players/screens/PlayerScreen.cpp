@@ -171,9 +171,11 @@ void CPlayerScreen::ToggleEditor() {
 void CPlayerScreen::ChooseSubPage(int subPage) {
     SubPage = subPage;
     if (SubPage != PLAYER_SUBPAGE_GAME_BY_GAME) return;
-    if (Page == PLAYER_PAGE_BATTING_STATS) WriteBattingGameLog(*Player);
-    else WritePitchingGameLog(*Player);
-    LogViewer->LoadFile(LeaguePath(fname::kPlayerGameLog));
+    // A log that could not be written leaves the viewer empty, as the
+    // scouting report does.
+    const bool written =
+        Page == PLAYER_PAGE_BATTING_STATS ? WriteBattingGameLog(*Player) : WritePitchingGameLog(*Player);
+    LogViewer->LoadFile(written ? LeaguePath(fname::kPlayerGameLog) : std::string());
 }
 
 void CPlayerScreen::ShowScoutingReport() {

@@ -24,10 +24,23 @@ namespace {
 
 constexpr int kSeptember = 9;
 constexpr int kLongNameLength = 14;
-constexpr const char* kHeaderLastTen =
-    "Team                                            W          L               PCT.               GB        Streak  Last 10";
-constexpr const char* kHeaderMagic =
-    "Team                                            W          L               PCT.               GB        Streak  Magic #";
+// The heads of a division's rows, each over its column (the figures are
+// right-aligned at these offsets), so that none runs into the panel beside.
+struct SColumnHead {
+    int X;
+    const char* Text;
+};
+constexpr SColumnHead kColumnHeads[] = {{180, "W"}, {220, "L"}, {290, "PCT."}, {350, "GB"}, {405, "Streak"}};
+constexpr SColumnHead kLastTenHead{455, "Last 10"}, kMagicHead{450, "Magic #"};
+
+void DrawColumnHeads(int x, int y) {
+    SetText(11, 6, 0);
+    PaintText(x + 10, y, "Team");
+    SetTextAnchor(2);
+    for (const SColumnHead& head : kColumnHeads) PaintText(x + head.X, y, head.Text);
+    const SColumnHead& last = g_League.Month < kSeptember ? kLastTenHead : kMagicHead;
+    PaintText(x + last.X, y, last.Text);
+}
 
 void Panel(int tile, int x, int y, int width, int height, int alpha) {
     SelectPanelTile(tile);
@@ -88,8 +101,7 @@ void DrawStandings() {
             SetText(2, 6, 6);
             PaintShadowText(x + 235, y - 10, ReadFixedBuffer(sub.DivisionNames[d]));
             if (d == divisions - 1) {
-                SetText(11, 6, 0);
-                PaintText(x + 5, y + 19, g_League.Month < kSeptember ? kHeaderLastTen : kHeaderMagic);
+                DrawColumnHeads(x, y + 19);
                 y += 15;
             }
             for (int slot = 0; slot < kDivisionSlots; ++slot) {
@@ -224,6 +236,7 @@ void CSimulatingView::ShowNotice3(const std::string& first, const std::string& s
     ::ShowNotice3(first, second, third);
 }
 void CSimulatingView::ShowWaitBox(const std::string& text) { ::ShowWaitBox(text); }
+void CSimulatingView::ShowProgressBox(const std::string& text, double percent) { ::ShowProgressBox(text, percent); }
 void CSimulatingView::Wait(int milliseconds) { WaitMilliseconds(milliseconds); }
 void CSimulatingView::ShowChallengeScore(const std::string& teamName, int score, bool champion) {
     ::ShowChallengeScore(teamName, score, champion);

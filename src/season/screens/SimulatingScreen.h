@@ -25,6 +25,7 @@ public:
     void ShowNotice(const std::string& first, const std::string& second) override;
     void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override;
     void ShowWaitBox(const std::string& text) override;
+    void ShowProgressBox(const std::string& text, double percent) override;
     void Wait(int milliseconds) override;
     void ShowChallengeScore(const std::string& teamName, int score, bool champion) override;
     CGameView& GameView(bool shown) override;

@@ -41,6 +41,7 @@ enum : int {
 };
 
 constexpr int kPanelWidth = 300, kPanelHeight = 80, kPanelStep = 90, kColumnStep = 320;
+constexpr int kPanelsPerColumn = 6, kPackedPanelStep = 81;
 
 CScheduleDay LoadDay(int n) {
     CScheduleDay day;
@@ -131,6 +132,13 @@ void CScheduleEditorScreen::DrawDisplayedDay() {
     const CScheduleDay day = LoadDay(DisplayedDay);
     SetText(9, 6, 6);
     PaintShadowText(510, 97, DateLine("Displayed date :  ", day.Weekday, day.Month, day.Day, day.Year));
+    int games = 0;
+    for (const CGameSlot& game : day.Games) games += game.GameId > 0 ? 1 : 0;
+    // Six panels to a column and three columns fit above the buttons; a day
+    // of more games packs seven to a column. Counted by panels, not slots,
+    // so free slots leave no column short and none below the window.
+    const int perColumn = games > 3 * kPanelsPerColumn ? kPanelsPerColumn + 1 : kPanelsPerColumn;
+    const int step = perColumn > kPanelsPerColumn ? kPackedPanelStep : kPanelStep;
     int x = 40, y = 130, panels = 0;
     for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
         const CGameSlot& game = day.Games[slot];
@@ -149,9 +157,8 @@ void CScheduleEditorScreen::DrawDisplayedDay() {
         }
         Buttons.Add(new CScreenButton(x + 220, deleteTop, x + 285, y + 75, kDeleteBase + slot, "Delete"));
         ++panels;
-        y += kPanelStep;
-        // Six panels to the first column, six to the second, the rest beyond.
-        if (slot == 5 || slot == 11) {
+        y += step;
+        if (panels % perColumn == 0) {
             x += kColumnStep;
             y = 130;
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
@@ -116,14 +117,17 @@ void CCoachesScreen::DrawRole(int role) {
     y += 18;
     SetTextColourIndex(COLOUR_WHITE);
     PaintText(panel.X + 10, y, GetCoachMotivation(coach->Motivation));
-    y += 38;
+    // The second skill line ends above the row of buttons.
+    y += 26;
     SetTextColourIndex(6);
     PaintText(panel.X + 10, y, "SKILLS:");
     y += 18;
     const auto [first, second] = RoleSkills(*coach, role);
     for (const auto& [label, value] : {std::pair{panel.Skill1, first}, std::pair{panel.Skill2, second}}) {
         SetTextColourIndex(7);
-        PaintText(panel.X + 10, y, label);
+        // A long label takes a smaller font and ends before the colon.
+        PaintFittedText(panel.X + 10, y, label, 108, {5, 1});
+        SetFontNumber(5);
         PaintText(panel.X + 120, y, ":");
         SetSkillTextColour(value);
         PaintText(panel.X + 130, y, GetTenStepWord(value));

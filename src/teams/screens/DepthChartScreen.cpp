@@ -32,9 +32,11 @@ struct PositionButton {
     int Position;
     int Left, Top, Width;
 };
+// The first row shares its 310 pixels by the captions' lengths, so that
+// "Shortstop" keeps a margin inside its button.
 constexpr PositionButton kPositionButtons[] = {
-    {"Catcher", 2, 685, 500, 60},    {"1st Base", 3, 747, 500, 60},    {"2nd Base", 4, 809, 500, 60},
-    {"3rd Base", 5, 871, 500, 60},   {"Shortstop", 6, 933, 500, 62},   {"Leftfield", 7, 685, 533, 75},
+    {"Catcher", 2, 685, 500, 55},    {"1st Base", 3, 742, 500, 60},    {"2nd Base", 4, 804, 500, 62},
+    {"3rd Base", 5, 868, 500, 60},   {"Shortstop", 6, 930, 500, 65},   {"Leftfield", 7, 685, 533, 75},
     {"Centerfield", 8, 762, 533, 75}, {"Rightfield", 9, 839, 533, 75}, {"DH", 10, 916, 533, 78},
 };
 

@@ -137,6 +137,9 @@ void CTeamLineupsScreen::DrawLineup() {
         PaintText(715, top, std::string(1, static_cast<char>(p->Bats)) + "  " + ShortPlayerName(*p));
         SetTextColourIndex(3);
         PaintText(955, top, GetPositionAbbreviation(s.Position));
+        // The navy season line on a light strip: the panel is dark.
+        SelectPanelTile(100);
+        ShadePanel(682, top + 22, 316, 15, 200);
         SetFontNumber(1);
         SetTextColourIndex(1);
         const BattingLine& b = p->SeasonBatting;

@@ -5,6 +5,7 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
@@ -120,9 +121,10 @@ void CRosterScreen::Draw() {
             title = name.empty() ? std::string("Minors ") + kLevels[i - 1] : kLevels[i - 1] + name;
             colour = 7;
         }
-        SetFontNumber(3);
         SetTextColourIndex(colour);
-        PaintText(100 + 200 * i, 118, title);
+        // A long affiliate name takes a smaller font rather than run into
+        // the heads beside it.
+        PaintFittedText(100 + 200 * i, 118, title, 180, {3, 8, 1});
     }
     SelectPanelTile(0);
     DrawPanel(350, 700, 300, 40, 200);

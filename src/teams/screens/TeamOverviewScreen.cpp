@@ -317,6 +317,9 @@ void CTeamOverviewScreen::DrawTodaysGames() {
             CTeam team;
             team.Load(sides[side]);
             const int y = (side == 0 ? 150 : 185) + dy;
+            // The black (or red) club line on a light strip: the panel is dark.
+            SelectPanelTile(100);
+            ShadePanel(600 + dx, y - 1, 182, 18, 200);
             SetFontNumber(9);
             SetTextColourIndex(team.IsHumanControlled ? 2 : 0);
             PaintText(605 + dx, y, std::string(side == 1 ? "at " : "") + ShownName(team) + " (" +
@@ -442,6 +445,7 @@ void CTeamOverviewScreen::BeforeLeftClick() {
             if (g_ScreenCommand == CMD_QUIT) return;  // the window was closed
             // The agreed extension and the rounds of talks are his record's.
             player->Save(player->PlayerId);
+            RebuildLists();  // a signed player leaves "Possible Free Agents"
         }
     }
     Draw();

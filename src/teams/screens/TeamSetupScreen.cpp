@@ -71,7 +71,7 @@ void CTeamSetupScreen::Draw() {
     SetFontNumber(1);
     SetTextAnchor(6);
     SetTextColourIndex(COLOUR_WHITE);
-    PaintText(510, 270, "Logo-File: " + g_LeagueFolder + "\\Logos\\Logo" + std::to_string(Team.TeamNumber) + ".bmp");
+    PaintText(510, 270, "Logo-File: " + TeamLogoFile(Team.TeamNumber));
 
     DrawPanel(50, 330, 400, 300, 200);
     SetFontNumber(2);

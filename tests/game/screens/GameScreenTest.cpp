@@ -188,6 +188,33 @@ TEST_F(GameScreen, EveryShippedParkKeepsTheFieldBoxesApartAndClearOfTheMenu) {
     }
 }
 
+// Each rating under its head: the ratings record keeps strikeouts before walks.
+TEST_F(GameScreen, RatingPanelsShowEachRatingUnderItsHead) {
+    Show(false, 7, -1);
+    ASSERT_TRUE(game->Batter && game->Pitcher);
+    const std::uint8_t batter[6] = {1, 2, 3, 4, 5, 6};        // AVG 2B 3B HR SO BB
+    const std::uint8_t pitcher[6] = {7, 0, 0, 8, 9, 10};      // H 2B 3B HR K BB
+    std::copy(std::begin(batter), std::end(batter), game->Batter->BattingRatings);
+    std::copy(std::begin(pitcher), std::end(pitcher), game->Pitcher->PitchingRatings);
+    screen.ClearTexts();
+    view.DrawGameScreen(*game);
+    const auto under = [&](const char* head, int headY, int minX) {
+        for (const DrawnText& t : screen.Texts())
+            if (t.Text == head && t.Y == headY && t.X >= minX) {
+                const std::vector<std::string> value = Row(headY + 17, t.X, t.X);
+                return value.empty() ? std::string() : value.back();
+            }
+        return std::string("no head");
+    };
+    const struct {
+        const char* Head;
+        int HeadY;
+        const char* Value;
+    } cases[] = {{"HA", 572, "7"},  {"HR", 572, "8"},  {"BB", 572, "10"}, {"K", 572, "9"},
+                 {"AVG", 694, "1"}, {"HR", 694, "4"}, {"BB", 694, "6"},  {"K", 694, "5"}};
+    for (const auto& c : cases) EXPECT_EQ(under(c.Head, c.HeadY, 700), c.Value) << c.Head << " at " << c.HeadY;
+}
+
 TEST_F(GameScreen, DigitKeysChooseTheNumberedItemAndEscapeIsStored) {
     Show(false, 7, SIDE_HOME);  // the home side fields in the top of the first
     screen.Type("5");           // only three pitching items: nothing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Drawing.h"
 #include "display/Input.h"
 #include "game/Game.h"
 #include "game/GameView.h"
@@ -20,6 +21,7 @@
 #include "platform/Files.h"
 #include "players/HotColdForm.h"
 #include "records/League.h"
+#include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -262,6 +264,29 @@ TEST_F(LineupScreenTest, BeforeTheFirstPitchDragExchangeAndRightClick) {
     EXPECT_EQ(home->GameLineup[0].Position, first.Position);
     EXPECT_TRUE(IsLegal());
     screen.SaveScreen("lineup-pregame");
+}
+
+// A pinch hitter or runner in a spot shows in the colour of a substitute;
+// a fielder's row stays white.
+TEST_F(LineupScreenTest, PinchSubstitutesRowsTakeTheSubstituteColour) {
+    const struct {
+        int Position;
+        int Colour;
+    } cases[] = {{POS_PINCH_HITTER, 9}, {POS_PINCH_RUNNER, 9}, {home->GameLineup[2].Position, COLOUR_WHITE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Position);
+        home->GameLineup[2].Position = static_cast<std::uint8_t>(c.Position);
+        CLineupScreen lineup(*game, *home, false);
+        screen.ClearTexts();
+        lineup.DrawPanels();
+        const CPlayer* p = CGame::SpotPlayer(home, 2);
+        ASSERT_NE(p, nullptr);
+        const DrawnText* name = screen.FindText(std::string(1, static_cast<char>(p->Bats)) + "  " + ShortNameOf(*p));
+        const DrawnText* position = screen.FindText(GetPositionAbbreviation(c.Position));
+        ASSERT_TRUE(name && position);
+        EXPECT_EQ(name->Colour, c.Colour);
+        EXPECT_EQ(position->Colour, c.Colour);
+    }
 }
 
 TEST_F(LineupScreenTest, LeavingAnIncompleteLineupIsRefused) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "display/Input.h"
 #include "personnel/CoachHiring.h"
@@ -16,6 +17,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Team.h"
+#include "records/NameTables.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
@@ -97,6 +99,25 @@ TEST_F(CoachHiringScreenTest, ListGeometryForFewAndManyCoaches) {
         EXPECT_EQ(list.HitTestAt(575 - 40, 215), 0);
         EXPECT_EQ(list.HitTestAt(100, 205), 0);  // row edges excluded
     }
+}
+
+// The longest words of each column stay apart ("Above AverageFair" once).
+TEST_F(CoachHiringScreenTest, ListColumnsKeepTheirTextsApart) {
+    FreeCoaches(2);
+    for (int id = 1; id <= 2; ++id) {
+        CCoach c;
+        c.Load(id);
+        CopyToFixedBuffer("Vandenberghe-Whitfield", c.LastName, 15);
+        c.Job = COACH_JOB_HITTING;
+        c.HittingCoachSkill = 7;   // "Above Average"
+        c.PitchingCoachSkill = 7;
+        c.Save(id);
+    }
+    CCoachList list(25, 200, 575, 20);
+    screen_.ClearTexts();
+    list.Draw();
+    ASSERT_TRUE(screen_.HasText(GetTenStepWord(7)));
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
 }
 
 TEST_F(CoachHiringScreenTest, AnOfferBecomesTheCoachsStandingOffer) {

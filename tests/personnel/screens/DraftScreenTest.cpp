@@ -101,11 +101,8 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     screen_.Key(KEY_ESCAPE);  // Escape answers Yes to "Sign ... ?"
     screen_.Click(kFinishX, kBottomY);
     screen_.Key(KEY_ESCAPE);  // and to "Are you sure ?"
-    screen_.Click(kContinueX, kBottomY);
-    screen_.Key(KEY_ENTER);   // the notice
     RunScreen();
     EXPECT_TRUE(screen_.HasText("Right-click on player to pick."));
-    EXPECT_TRUE(screen_.HasText("The draft is over !"));
     // The player right-clicked is the first pick, made for the team first on the clock.
     std::string signed_;
     for (const DrawnText& t : screen_.Texts())
@@ -122,6 +119,14 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     EXPECT_TRUE(state.IsOver);
     EXPECT_EQ(g_League.InitialDraft, 0);
     screen_.SaveScreen("draft_over");
+
+    // The finished draft's page: its last round and nothing to continue.
+    screen_.ClearTexts();
+    CDraftScreen over;
+    over.Draw();
+    EXPECT_TRUE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds)));
+    EXPECT_FALSE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds + 1)));
+    for (int i = 0; i < over.Buttons.GetSize(); ++i) EXPECT_NE(over.Buttons[i]->Command, CMD_DRAFT_CONTINUE);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "display/Input.h"
 #include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
+#include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/FreeAgentAdminScreen.h"
 #include "personnel/screens/FreeAgentScreen.h"
 #include "platform/Random.h"
@@ -141,6 +142,27 @@ TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAFreeAgent) {
     EXPECT_TRUE(screen_.HasText("View / Edit"));
     EXPECT_EQ(CountFreeAgents(), before - 1);
     screen_.SaveScreen("free_agent_pool");
+}
+
+// The pool's sort is the column "Reverse Order" takes on the coach hiring
+// screen too, and the other way round.
+TEST_F(FreeAgentScreensTest, ThePoolAndTheCoachHiringScreenShareTheLastSortColumn) {
+    constexpr int kColumn = 30;
+    std::pair<int, int> head{-1, -1};
+    {
+        CFreeAgentAdminScreen probe;
+        probe.Draw();
+        for (int i = 0; i < probe.Buttons.GetSize(); ++i)
+            if (const CScreenButton& b = *probe.Buttons[i]; b.Command == kColumn)
+                head = {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
+    }
+    ASSERT_NE(head.first, -1) << "no column head " << kColumn;
+    g_LastSortColumn = 20;
+    screen_.Click(head.first, head.second);
+    screen_.MoveMouse(head.first, head.second);
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_EQ(g_LastSortColumn, kColumn);
 }
 
 TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed) {

@@ -7,6 +7,7 @@
 #include "players/screens/PlayerScreen.h"
 #include "records/Password.h"
 #include "records/TextHelpers.h"
+#include "support/FileErrorLog.h"
 
 namespace {
 
@@ -97,6 +98,42 @@ TEST_F(PlayerScreenUse, EveryTabAndTheCareerAndGameLogSubPages) {
     EXPECT_NE(log.find("6  Game-by-Game batting of " + ReadFixedBuffer(p.FirstName)), std::string::npos);
     EXPECT_NE(log.find("3  04/07/"), std::string::npos);
     Screen().SaveScreen("player-game-log");
+}
+
+// A game log that could not be written shows nothing, not the file of the
+// player viewed before.
+TEST_F(PlayerScreenUse, AGameLogThatCouldNotBeWrittenShowsNoOtherPlayersLog) {
+    if (!Loaded()) return;
+    CPlayer* first = nullptr;
+    CPlayer* second = nullptr;
+    for (int i = 0; i < Team().Players.GetSize() && !second; ++i)
+        if (CPlayer* p = Team().Players.GetAt(i); p && !p->IsPitcher) (first ? second : first) = p;
+    ASSERT_TRUE(first && second);
+    const auto openGameLog = [&] {
+        Screen().Click(TabX(2), kTabY);
+        Screen().Click(kGameByGameX, kSubPageY);
+        Screen().RightClick(500, 300);
+    };
+    openGameLog();
+    ShowPlayerScreen(*first, &Team());
+    const std::string firstLog = "Game-by-Game batting of " + ReadFixedBuffer(first->FirstName);
+    ASSERT_TRUE(DrewTextContaining(firstLog));
+
+    FileErrorLog errors;
+    bool armed = false;
+    Screen().SetIdleInput([&] {
+        if (armed) return false;
+        armed = true;
+        plat::FailNthFileWrite(1);  // the game log's write, once the screen waits
+        openGameLog();
+        return true;
+    });
+    Screen().ClearTexts();
+    ShowPlayerScreen(*second, &Team());
+    Screen().SetIdleInput({});
+    EXPECT_TRUE(armed);
+    EXPECT_FALSE(errors.Errors().empty());
+    EXPECT_FALSE(DrewTextContaining(firstLog));
 }
 
 TEST_F(PlayerScreenUse, PitchingCareerTable) {

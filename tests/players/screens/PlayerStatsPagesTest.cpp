@@ -187,6 +187,7 @@ TEST_F(PlayerStatsPages, FieldingPageAndTheCatcherLine) {
     g_League.ReplayMode = 1;
     DrawScreen(p, PLAYER_PAGE_FIELDING_STATS, 1);
     EXPECT_EQ(TextAt(580, 530), "12 of 40, 30.0 pct.");
+    EXPECT_EQ(TextAt(330, 185), "POS");
     EXPECT_EQ(TextAt(780, 245), "4");
     EXPECT_FALSE(DrewAt(780, 210)) << "passed balls only for the catcher";
     const int shortstopY = 210 + 35 * 5;

@@ -146,6 +146,48 @@ TEST_F(ScheduleEditorScreenTest, AddSeriesFromTheDisplayedDayAndDeleteAGame) {
     Screen().SaveScreen("schedule-editor");
 }
 
+// Every Delete button lies on the screen, above the bottom panel, and apart
+// from every other, however the day's games fill its slots.
+TEST_F(ScheduleEditorScreenTest, EveryDeleteButtonIsOnTheScreenWhateverSlotsAreFree) {
+    const struct {
+        const char* Name;
+        std::vector<int> Slots;
+    } cases[] = {
+        {"slot 5 free", {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}},
+        {"eighteen games", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {"every slot", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {"the last slots", {12, 13, 14, 15, 16, 17, 18, 19}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CScheduleDay day;
+        day.Load(100);
+        for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+        for (int slot : c.Slots) {
+            day.Games[slot].GameId = 1 + slot;
+            day.Games[slot].HomeTeam = 1;
+            day.Games[slot].AwayTeam = 2;
+        }
+        day.Save(100);
+        CScheduleEditorScreen editor;
+        editor.DisplayedDay = 100;
+        editor.Draw();
+        std::vector<const CScreenButton*> deletes;
+        for (int i = 0; i < editor.Buttons.GetSize(); ++i)
+            if (editor.Buttons[i]->Caption == "Delete") deletes.push_back(editor.Buttons[i]);
+        ASSERT_EQ(deletes.size(), c.Slots.size());
+        for (std::size_t i = 0; i < deletes.size(); ++i) {
+            const CScreenButton& b = *deletes[i];
+            EXPECT_TRUE(b.Left >= 0 && b.Right <= 1024 && b.Top >= 130 && b.Bottom <= 700)
+                << "slot " << c.Slots[i] << " at " << b.Left << "," << b.Top;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(b.Left < deletes[j]->Right && deletes[j]->Left < b.Right && b.Top < deletes[j]->Bottom &&
+                             deletes[j]->Top < b.Bottom)
+                    << "slots " << c.Slots[j] << " and " << c.Slots[i];
+        }
+    }
+}
+
 TEST_F(ScheduleEditorScreenTest, ReportIsWrittenAndShown) {
     g_League.ClearSchedule();
     Click(490, 730);  // "Report"

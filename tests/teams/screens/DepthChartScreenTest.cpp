@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "TeamScreenFixture.h"
+#include "display/Drawing.h"
+#include "display/Text.h"
 #include "teams/screens/DepthChartScreen.h"
 
 namespace {
@@ -54,6 +56,19 @@ TEST_F(DepthChartScreenTest, RightClickAsksOnlyOnAFilledUtilitySpot) {
     EXPECT_EQ(page.Position, 6);
     EXPECT_EQ(Entry(0, 6, 3).StartPct, 100);
     EXPECT_TRUE(Screen().HasText("Save changes ?"));
+}
+
+// Every caption keeps a margin inside its button ("Shortstop" once touched
+// both edges).
+TEST_F(DepthChartScreenTest, EveryCaptionKeepsAMarginInsideItsButton) {
+    if (!Loaded()) return;
+    CDepthChartScreen page(Team());
+    SetFontNumber(1);  // the buttons' captions
+    ASSERT_GT(page.Buttons.GetSize(), 0);
+    for (int i = 0; i < page.Buttons.GetSize(); ++i) {
+        const CScreenButton& b = *page.Buttons[i];
+        EXPECT_LE(TextWidth(b.Caption) + 8, b.Right - b.Left) << b.Caption;
+    }
 }
 
 TEST_F(DepthChartScreenTest, ExchangingUtilityAndStarterAsksForTheOneMovingDown) {

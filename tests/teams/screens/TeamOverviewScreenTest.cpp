@@ -123,6 +123,31 @@ TEST_F(TeamOverviewScreenTest, RightClickOnAPossibleFreeAgentOpensTheExtensionOf
     EXPECT_TRUE(Screen().HasText(name));
 }
 
+// A player who signs his extension in the offer popup leaves the list of
+// possible free agents as the page comes back.
+TEST_F(TeamOverviewScreenTest, AnExtensionSignedInTheOfferLeavesThePossibleFreeAgents) {
+    if (!Loaded()) return;
+    g_League.InFreeAgency = 0;
+    CTeamOverviewScreen page(Team());
+    ASSERT_GT(page.Lists[5]->Count(), 0);
+    CPlayer& signing = *Team().FindPlayer(page.Lists[5]->Players[0]->PlayerId);
+    Screen().RightClick(200, 635);  // the first row of the list at (25, 620)
+    bool signed_ = false;
+    Screen().SetIdleInput([&] {
+        if (signed_) return false;
+        signed_ = true;  // the popup waits: he agrees to a minor-league deal
+        signing.Extension.IsMinorLeagueDeal = 1;
+        Screen().Key(KEY_ESCAPE);  // the offer popup
+        Screen().Key(KEY_ESCAPE);  // the page
+        return true;
+    });
+    page.Run();
+    Screen().SetIdleInput({});
+    ASSERT_TRUE(signed_);
+    for (int i = 0; i < page.Lists[5]->Count(); ++i)
+        EXPECT_NE(page.Lists[5]->Players[i]->PlayerId, signing.PlayerId);
+}
+
 TEST_F(TeamOverviewScreenTest, NoOffersForAnotherTeamInAChallengeLeague) {
     if (!Loaded()) return;
     g_League.ChallengeLeague = 1;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "TeamScreenFixture.h"
 #include "platform/Files.h"
@@ -47,6 +48,20 @@ TEST_F(TeamSetupScreenTest, StealingCyclesAndTheAbbreviationKeepsThree) {
     EXPECT_NE(ReadFixedBuffer(Team().Nickname).substr(0, 1), "N");  // never runs into the next field
     page.Draw();
     Screen().SaveScreen("team-setup");
+}
+
+// The logo path shown is the file the league's logo is read from.
+TEST_F(TeamSetupScreenTest, TheLogoFileShownIsTheOneRead) {
+    if (!Loaded()) return;
+    const std::filesystem::path logos = std::filesystem::path(ProgramDir()) / g_LeagueFolder / "logos";
+    std::filesystem::create_directories(logos);
+    std::ofstream(logos / ("logo" + std::to_string(Team().TeamNumber) + ".bmp")) << "BM";
+    CTeamSetupScreen page(Team());
+    std::string shown;
+    for (const DrawnText& t : Screen().Texts())
+        if (t.Text.rfind("Logo-File: ", 0) == 0) shown = t.Text.substr(11);
+    EXPECT_EQ(shown, g_LeagueFolder + "/logos/logo" + std::to_string(Team().TeamNumber) + ".bmp");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ProgramDir()) / shown)) << shown;
 }
 
 TEST_F(TeamSetupScreenTest, PasswordMessages) {

@@ -1,0 +1,15 @@
+#include "display/CoveredAreas.h"
+
+#include <utility>
+
+namespace {
+
+std::function<void(const CoveredArea&)> s_observer;
+
+} // namespace
+
+void SetCoverObserver(std::function<void(const CoveredArea&)> observer) { s_observer = std::move(observer); }
+
+void ReportCoveredArea(int x, int y, int width, int height, int opacity) {
+    if (s_observer) s_observer({x, y, width, height, opacity});
+}

@@ -1,0 +1,194 @@
+// The whole program on the shipped league, driven through its menus to every
+// screen a user reaches: the main screen, the calendar and its SIMULATING
+// screen, the team pages, the player screen's pages, an exhibition game with
+// its set-up and lineup screens, league setup and its editors, the draft,
+// the free-agent pool, coach hiring and spring training. Each stop saves the
+// back buffer (tests/screens/tour-*.bmp) and checks what is to be seen on it:
+// no text drawn over another text, none outside the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MainLoopFixture.h"
+#include "game/screens/ScreenGameView.h"
+#include "platform/Input.h"
+#include "records/League.h"
+#include "shell/MainMenu.h"
+#include "shell/MainScreen.h"
+#include "support/ShownGames.h"
+
+namespace {
+
+using Placed = HeadlessDisplay::PlacedText;
+
+// The least contrast between a text and what lies around it: navy on a dark
+// blue panel stays below it.
+constexpr double kMinContrast = 1.5;
+
+class ScreenTour : public PlayingMainLoopFixture {
+protected:
+    // One stop: a screen waiting for input, the text that shows it is the
+    // screen meant, and the input that leads on to the next stop.
+    struct SStop {
+        std::string Name;
+        std::string Shows;
+        std::function<void(HeadlessDisplay&)> Then;
+        // Reached after work that polls for input on the way (a simulation
+        // run): until it shows, the idle looks are not this stop's.
+        bool Later = false;
+    };
+
+    // Checks the screen now shown as the next stop and scripts its input;
+    // false once the tour is over.
+    bool Visit(HeadlessDisplay& screen) {
+        if (next_ >= stops_.size()) return false;
+        const SStop& stop = stops_[next_];
+        bool shown = false;
+        for (const Placed& t : screen.VisibleTexts()) shown = shown || t.Drawn.Text.find(stop.Shows) != std::string::npos;
+        if (!shown && stop.Later) return false;
+        if (!shown) {
+            ADD_FAILURE() << "stop " << stop.Name << ": \"" << stop.Shows << "\" is not on the screen";
+            screen.SaveScreen("tour-lost-" + stop.Name);
+            next_ = stops_.size();
+            return false;
+        }
+        ++next_;
+        visited_.push_back(stop.Name);
+        screen.SaveScreen("tour-" + stop.Name);
+        // No screen means a text over another (none needs an allowance).
+        for (const std::string& overlap : screen.TextOverlaps()) overlaps_[stop.Name].push_back(overlap);
+        for (const std::string& off : screen.TextsOffScreen()) offScreen_[stop.Name].push_back(off);
+        for (const std::string& cut : screen.TextsCut()) cut_[stop.Name].push_back(cut);
+        for (const std::string& faint : screen.TextsHardToRead(kMinContrast)) faint_[stop.Name].push_back(faint);
+        stop.Then(screen);  // queued: drawn only once the loop reads it
+        screen.ClearTexts();
+        return true;
+    }
+
+    std::vector<SStop> stops_;
+    std::size_t next_ = 0;
+    std::vector<std::string> visited_;
+    std::map<std::string, std::vector<std::string>> overlaps_, offScreen_, cut_, faint_;
+};
+
+// Clicks the middle of the text last drawn as it stands (a button's caption).
+void ClickText(HeadlessDisplay& screen, const std::string& text) {
+    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
+        if (it->Drawn.Text == text) {
+            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
+            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
+            return;
+        }
+    ADD_FAILURE() << "no text " << text << " to click";
+}
+
+// Where things are.
+constexpr int kTeamX = 100, kTeamY = 340;        // a team in the standings
+constexpr int kOverviewRowX = 100, kOverviewRowY = 274;  // the roster list's second row
+int PlayerTabX(int page) { return 420 + 103 * (page - 1); }
+constexpr int kPlayerTabY = 49, kSubPageY = 85, kGameByGameX = 571, kCareerX = 812;
+
+TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    LoadInjuryTable();
+    TurnOffJumpIns();
+    g_League.NoticeInjuries = 0;
+    const auto menu = [&screen](int bar, const char* item) {
+        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
+    };
+    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
+    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
+    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    stops_ = {
+        {"main", "STANDINGS", menu(1, "Schedule")},
+        {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
+        {"simulating", "SIMULATING", [](HeadlessDisplay&) {}, true},
+        {"calendar-next-day", "Displayed date", key(KEY_ESCAPE), true},
+        {"main-again", "STANDINGS", click(kTeamX, kTeamY)},
+        {"team-overview", "Possible Free Agents:", click(kOverviewRowX, kOverviewRowY)},
+        {"player-general", "General", click(PlayerTabX(2), kPlayerTabY)},
+        {"player-batting", "Batting Stats", click(kCareerX, kSubPageY)},
+        {"player-batting-career", "Career Batting Stats:", click(kGameByGameX, kSubPageY)},
+        {"player-batting-game-log", "Game-by-Game", click(PlayerTabX(3), kPlayerTabY)},
+        {"player-pitching", "Pitching Stats", click(PlayerTabX(4), kPlayerTabY)},
+        {"player-fielding", "Fielding Stats", click(PlayerTabX(5), kPlayerTabY)},
+        {"player-batting-ratings", "Batting Ratings", click(PlayerTabX(6), kPlayerTabY)},
+        {"player-pitching-ratings", "Pitching Ratings", key(KEY_ESCAPE)},
+        {"team-overview-again", "Possible Free Agents:", menu(3, "Pitching staff")},
+        {"pitching-staff", "Starting Rotation:", menu(3, "Lineups")},
+        {"lineups", "Lineup vs. RHP", menu(3, "Depth charts")},
+        {"depth-charts", "Depth", menu(3, "Transactions")},
+        {"transactions", "Complete Roster", menu(3, "Front Office")},
+        {"front-office", "Front Office", menu(3, "Coaches & Scout")},
+        {"coaches", "Coaches and Scouts", menu(3, "Schedule")},
+        {"team-schedule", "Schedule", menu(3, "News and Reports")},
+        {"team-news", "Team News and Reports", key(KEY_ESCAPE)},
+        {"team-schedule-again", "Schedule", menu(3, "Setup")},
+        {"team-setup", "Setup", key(KEY_ESCAPE)},
+        {"main-after-teams", "STANDINGS", menu(0, "Exhibition Game")},
+        {"choose-away", "CHOOSE AWAY TEAM", click(330, 240)},
+        {"choose-home", "CHOOSE HOME TEAM", click(630, 240)},
+        {"game-options", "GAME OPTIONS", key(KEY_ESCAPE)},
+        {"pregame", "", key(KEY_ESCAPE)},
+        {"game-screen", "Quit Game", clickText("Offensive Roster")},
+        {"lineup-screen", "Lineup", key(KEY_ESCAPE)},
+        {"game-screen-again", "Quit Game", [&](HeadlessDisplay& s) {
+             ClickText(s, "Quit Game");
+             s.Key(KEY_ESCAPE);  // "Are you sure ?" Yes
+         }},
+        {"main-after-game", "STANDINGS", menu(1, "League Setup")},
+        {"league-setup", "League Totals / Era:", clickText("Edit Era")},
+        {"era-editor", "EDIT ERA", key(KEY_ESCAPE)},
+        {"league-setup-again", "League Totals / Era:", clickText("Find Player by Ratings")},
+        {"player-search", "Search", key(KEY_ESCAPE)},
+        {"league-setup-before-ballparks", "League Totals / Era:", menu(3, "Edit Ballpark")},
+        // The editors of the League Setup menu go back to the main screen.
+        {"ballpark-editor", "Ballpark", key(KEY_ESCAPE)},
+        {"main-after-ballparks", "STANDINGS", menu(1, "League Setup")},
+        {"league-setup-before-schedule", "League Totals / Era:", menu(3, "Edit Schedule")},
+        {"schedule-editor", "Displayed date", key(KEY_ESCAPE)},
+        {"main-after-schedule", "STANDINGS", menu(1, "League Setup")},
+        {"league-setup-before-structure", "League Totals / Era:", menu(3, "Edit League Structure")},
+        {"league-structure", "League", key(KEY_ESCAPE)},
+        {"main-before-draft", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.InitialDraft = 1;
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Initial Draft"));
+         }},
+        {"draft-order", "DRAFT ORDER", clickText("CONTINUE DRAFT")},
+        {"draft", "Right-click on player to pick.", key(KEY_ESCAPE)},
+        {"draft-order-again", "DRAFT ORDER", key(KEY_ESCAPE)},
+        {"main-before-free-agents", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.InitialDraft = 0;
+             g_League.CoachSystemOn = 1;
+             g_League.SpringTrainingOpen = 1;
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Free Agents"));
+         }},
+        {"free-agent-pool", "SIGN FREE AGENTS", key(KEY_ESCAPE)},
+        {"main-before-coaches", "STANDINGS", menu(1, "Coaches/Scouts")},
+        {"coach-hiring", "", key(KEY_ESCAPE)},
+        {"main-before-spring-training", "STANDINGS", menu(1, "Spring Training")},
+        {"spring-training", "", key(KEY_ESCAPE)},
+        {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
+    };
+    screen.SetIdleInput([&] { return Visit(screen); });
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+
+    EXPECT_EQ(visited_.size(), stops_.size());
+    for (const auto& [stop, found] : overlaps_)
+        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
+    for (const auto& [stop, found] : offScreen_)
+        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
+    for (const auto& [stop, found] : cut_)
+        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
+    for (const auto& [stop, found] : faint_)
+        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
+}
+
+} // namespace
