@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "display/Drawing.h"
 #include "display/Input.h"
@@ -52,6 +53,9 @@ HeadlessDisplay::~HeadlessDisplay() {
 }
 
 void HeadlessDisplay::Post(plat::Event e) {
+    // The close the harness sent to end a loop is the test's quit path:
+    // taken once the test scripts on, as the program's quit question would.
+    if (std::exchange(sentClose_, false)) TakeCloseRequest();
     e.x = g_ViewLeft + static_cast<int>(std::lround(mouseX_ / g_MouseScaleX));
     e.y = g_ViewTop + static_cast<int>(std::lround(mouseY_ / g_MouseScaleY));
     plat::PostEvent(e);
@@ -154,6 +158,7 @@ void HeadlessDisplay::OnIdle() {
     if (stage_ == 0) {
         if (!quitWhenIdle_) ADD_FAILURE() << "a loop still waits for input after the scripted input ran out";
         stage_ = 1;
+        sentClose_ = true;
         plat::PostEvent({plat::EventKind::Close});
         return;
     }

@@ -23,9 +23,6 @@ std::pair<int, int> ViewSkills(const CCoach& c, int view) {
     return {c.HittingCoachSkill, c.PitchingCoachSkill};
 }
 
-bool IsLeftRelease(const plat::Event& e) {
-    return e.kind == plat::EventKind::ButtonUp && e.button == plat::MouseButton::Left;
-}
 
 } // namespace
 
@@ -185,7 +182,7 @@ void CCoachList::DragThumb(int pressY) {
             Draw();
         }
         plat::Event e;
-        released = TakeWindowMessage(e) && IsLeftRelease(e);
+        released = WaitWindowMessage(e) && EndsHold(e);
     }
     g_LeftButtonDown = false;
 }
@@ -195,7 +192,7 @@ void CCoachList::RepeatWhileHeld(void (CCoachList::*step)()) {
         (this->*step)();
         WaitMilliseconds(30);
         plat::Event e;
-        while (!released && TakeWindowMessage(e)) released = IsLeftRelease(e);
+        while (!released && TakeWindowMessage(e)) released = EndsHold(e);
     }
     g_LeftButtonDown = false;
 }
