@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(IdleScreensTest, MainScreenCalendarAndABoxUseUnderTwoPercentOfACore) {
+TEST_F(IdleScreensTest, MainScreenCalendarAndABoxWakeRarelyShowOnlyTheTickerAndUseLittleProcessor) {
     HeadlessDisplay& screen = OpenWithDisplay();
     const auto runMain = [] {
         CMainScreen main;

@@ -43,6 +43,23 @@ public:
     }
 };
 
+// The contract offer of team 1's first player: the prompt of the button at
+// y closed; true when the offer stayed as it was.
+std::function<bool(WindowCloseTest&)> ContractPromptClosed(int y) {
+    return [y](WindowCloseTest& t) {
+        CTeam team;
+        team.Load(1);
+        team.BuildRoster();
+        CContractOfferScreen offer(team, *team.Players[0], true);
+        offer.Draw();
+        const CContractDemand before = offer.Talk.Offer;
+        t.Click(460, y);
+        t.CloseThenAnswer();
+        offer.Run();
+        return std::memcmp(&offer.Talk.Offer, &before, sizeof before) == 0;
+    };
+}
+
 TEST_F(WindowCloseTest, EveryScreenAndPromptPassesItUpAndTakesNoAnswer) {
     struct Case {
         const char* Name;
@@ -79,32 +96,8 @@ TEST_F(WindowCloseTest, EveryScreenAndPromptPassesItUpAndTakesNoAnswer) {
              t.CloseThenAnswer();
              return !RunEraEditor() && ReadFixedBuffer(g_League.CurrentEra->EraName) == name;
          }},
-        {"contract salary prompt",
-         [](WindowCloseTest& t) {
-             CTeam team;
-             team.Load(1);
-             team.BuildRoster();
-             CContractOfferScreen offer(team, *team.Players[0], true);
-             offer.Draw();
-             const CContractDemand before = offer.Talk.Offer;
-             t.Click(460, 453);
-             t.CloseThenAnswer();
-             offer.Run();
-             return std::memcmp(&offer.Talk.Offer, &before, sizeof before) == 0;
-         }},
-        {"contract years prompt",
-         [](WindowCloseTest& t) {
-             CTeam team;
-             team.Load(1);
-             team.BuildRoster();
-             CContractOfferScreen offer(team, *team.Players[0], true);
-             offer.Draw();
-             const CContractDemand before = offer.Talk.Offer;
-             t.Click(460, 478);
-             t.CloseThenAnswer();
-             offer.Run();
-             return std::memcmp(&offer.Talk.Offer, &before, sizeof before) == 0;
-         }},
+        {"contract salary prompt", ContractPromptClosed(453)},
+        {"contract years prompt", ContractPromptClosed(478)},
         {"player name search",
          [](WindowCloseTest& t) {
              t.CloseThenAnswer();
