@@ -38,7 +38,7 @@ void DrawWaitFrame() {
 int RunNotice(std::string line1, std::string line2, std::string line3, bool question) {
     CNoticeBox box(std::move(line1), std::move(line2), std::move(line3), question);
     const int command = box.Run();
-    g_ScreenCommand = 0;
+    ClearScreenCommand();
     return command;
 }
 
@@ -79,6 +79,8 @@ void CNoticeBox::Draw() {
 
 int CNoticeBox::Run() {
     for (;;) {
+        // A box on the way out of a closed window takes no answer.
+        if (CloseRequested()) return CMD_QUIT;
         g_ScreenCommand = 0;
         // A click's answer ends the box before another message is read: a
         // key queued behind it belongs to whatever comes next.
@@ -111,6 +113,7 @@ std::string CTextPrompt::VisibleText() const {
 
 std::string CTextPrompt::Edit() {
     for (;;) {
+        if (CloseRequested()) return {};  // cancelled: the close goes on up
         plat::Event e;
         if (WaitWindowMessage(e)) {
             DispatchWindowMessage(e);
@@ -130,7 +133,7 @@ std::string CTextPrompt::Edit() {
                 PresentBackBuffer();
             }
         }
-        if (g_ScreenCommand == CMD_BACK) return {};
+        if (g_ScreenCommand == CMD_BACK || CloseRequested()) return {};
     }
 }
 
@@ -147,7 +150,10 @@ bool AskYesNo(const std::string& line1, const std::string& line2) {
 }
 
 bool AskToQuit(const std::string& line1, const std::string& line2) {
+    TakeCloseRequest();  // this is the question the close asks
     const int answer = RunNotice(line1, line2, std::string(), true);
+    TakeCloseRequest();  // a second close answered it
+    g_ScreenCommand = 0;
     return answer == CMD_BACK || answer == CMD_QUIT;
 }
 
@@ -170,6 +176,12 @@ std::string AskText(const std::string& line1, const std::string& line2) {
     prompt.DrawField();
     EndScreenUpdate();
     return prompt.Edit();
+}
+
+std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2) {
+    std::string typed = AskText(line1, line2);
+    if (CloseRequested()) return std::nullopt;
+    return typed;
 }
 
 void ShowWaitBox(const std::string& text) {

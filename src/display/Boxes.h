@@ -3,21 +3,30 @@
 // information box (OK), the question box (Yes/No), the text prompt and the
 // "Please wait ..." box with or without a progress bar. None restores the
 // picture below; the caller redraws when it wants the box gone.
+#include <optional>
 #include <string>
 
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
 
+// A window close (display/Input.h) ends every box and prompt without an
+// answer and leaves CMD_QUIT in g_ScreenCommand for the caller to pass up; a
+// box shown while a close is pending returns at once.
+//
 // Shows the information box and returns the command that ended it: 9999999
 // for OK or Escape, or whatever else arrived (9999998 when the window was
-// closed). g_ScreenCommand is 0 afterwards.
+// closed). g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 int ShowNotice(const std::string& line1, const std::string& line2);
 int ShowNotice3(const std::string& line1, const std::string& line2, const std::string& line3);
 // True only for Yes (or Escape); No, a closed window or any other command
-// answer false. g_ScreenCommand is 0 afterwards.
+// answer false. g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNo(const std::string& line1, const std::string& line2);
-// The typed text on Enter, empty on Escape. Other commands are ignored.
+// The typed text on Enter, empty on Escape or a close. Other commands are
+// ignored.
 std::string AskText(const std::string& line1, const std::string& line2);
+// AskText for an answer the caller stores or acts on: nothing when a window
+// close cancelled the prompt, so a close never stores an empty or zero answer.
+std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2);
 // Returns at once; the box stays until the caller draws over it.
 void ShowWaitBox(const std::string& text);
 void ShowProgressBox(const std::string& text, double percent);

@@ -84,7 +84,7 @@ int CParkChooser::Run() {
     if (Buttons.IsEmpty()) return 0;  // nothing to choose from
     for (;;) {
         const int command = Pass();
-        if (command != 0 && command != CMD_QUIT) return command;
+        if (command != 0) return command;  // a close (CMD_QUIT) is passed up
     }
 }
 
@@ -144,7 +144,7 @@ int CTeamChooser::Run() {
     if (Buttons.IsEmpty()) return 0;
     for (;;) {
         const int command = Pass();
-        if (command != 0 && command != CMD_QUIT) return command;
+        if (command != 0) return command;  // a close (CMD_QUIT) is passed up
     }
 }
 
@@ -186,7 +186,7 @@ int CLeagueChooser::Run() {
     for (;;) {
         const int command = Pass();
         if (command == CMD_BACK) return 0;
-        if (command != 0 && command != CMD_QUIT) return command;
+        if (command != 0) return command;  // a close (CMD_QUIT) is passed up
     }
 }
 
@@ -226,6 +226,6 @@ int ChooseViewOrDelete(const std::string& title) {
     auto* popup = new CViewDeleteChoice(title);
     const int result = popup->Run();
     delete popup;
-    g_ScreenCommand = 0;
+    ClearScreenCommand();
     return result;
 }

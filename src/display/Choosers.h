@@ -11,13 +11,14 @@
 #include "records/ItemArray.h"
 
 // The chosen park number (from 1), or another command that arrived
-// meanwhile (such as 2010). 0 when the league has no park.
+// meanwhile (such as 2010, or CMD_QUIT when the window was closed). 0 when
+// the league has no park.
 int ChooseBallpark();
 // The chosen team number, or another command that arrived meanwhile.
 int ChooseTeam(const std::string& title);
 // 1 "View / Edit", 2 "Delete", or another command that arrived (the window
 // close included); 0 when the popup was left with Back. g_ScreenCommand is
-// 0 afterwards.
+// 0 afterwards, or CMD_QUIT after a close.
 int ChooseViewOrDelete(const std::string& title);
 
 // Owner protocol shared by the four pickers.

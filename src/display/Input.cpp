@@ -1,5 +1,6 @@
 #include "display/Input.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -17,6 +18,12 @@ namespace {
 // position "of the moment" every hit test uses.
 int s_messageX = 0;
 int s_messageY = 0;
+bool s_closeRequested = false;
+// The close came since the last wait: the wait that sees it first takes no
+// message, so the close is acted on before anything typed after it.
+bool s_closeFresh = false;
+// Waits in a row that no message ended: a screen left alone sleeps longer.
+int s_emptyWaits = 0;
 
 void Remember(const plat::Event& e) {
     s_messageX = e.x;
@@ -25,10 +32,16 @@ void Remember(const plat::Event& e) {
 
 bool PollButton(bool& flag) {
     plat::Event e;
-    if (PeekWindowMessage(e)) DispatchWindowMessage(e);
+    if (PeekWindowMessage(e)) {
+        // A close is taken as it is seen, so that it is acted on once.
+        if (e.kind == plat::EventKind::Close) TakeWindowMessage(e);
+        DispatchWindowMessage(e);
+    }
     const bool pressed = flag;
     flag = false;
-    return pressed;
+    // A click after a close is not taken: the close is passed up first.
+    if (s_closeRequested) g_ScreenCommand = CMD_QUIT;
+    return pressed && !s_closeRequested;
 }
 
 void WaitRelease(bool& flag) {
@@ -71,20 +84,47 @@ bool TakeWindowMessage(plat::Event& out) {
     return true;
 }
 
-bool WaitWindowMessage(plat::Event& out) {
+bool CloseRequested() { return s_closeRequested; }
+bool TakeCloseRequest() {
+    s_closeFresh = false;
+    return std::exchange(s_closeRequested, false);
+}
+
+void ClearScreenCommand() { g_ScreenCommand = s_closeRequested ? CMD_QUIT : 0; }
+
+void RequestClose() {
+    s_closeRequested = s_closeFresh = true;
+    g_ScreenCommand = CMD_QUIT;
+}
+
+bool WaitWindowMessage(plat::Event& out, std::uint32_t longestWait) {
     HandleTermination();
-    return plat::WaitForEvent(kIdleWaitMilliseconds) && TakeWindowMessage(out);
+    if (s_closeRequested) g_ScreenCommand = CMD_QUIT;
+    if (std::exchange(s_closeFresh, false)) return false;
+    const std::uint32_t wait =
+        s_emptyWaits < kIdleWaitsBeforeLongWaits ? kIdleWaitMilliseconds : kLongIdleWaitMilliseconds;
+    if (plat::WaitForEvent(std::min(wait, longestWait)) && TakeWindowMessage(out)) {
+        s_emptyWaits = 0;
+        return true;
+    }
+    if (s_emptyWaits < kIdleWaitsBeforeLongWaits) ++s_emptyWaits;
+    return false;
 }
 
 void SetTerminationHandler(std::function<void()> handler) { TerminationHandler() = std::move(handler); }
 
 void DispatchWindowMessage(const plat::Event& event) { MainWindowProc(event); }
 
-int PumpOneMessage() {
+int PumpOneMessage(std::uint32_t longestWait) {
     plat::Event e;
-    if (!WaitWindowMessage(e)) return 0;
-    DispatchWindowMessage(e);
-    return e.kind == plat::EventKind::KeyDown ? e.key : 0;
+    const bool taken = WaitWindowMessage(e, longestWait);
+    if (taken) DispatchWindowMessage(e);
+    // Nothing typed after a close is taken as an answer.
+    if (s_closeRequested) {
+        g_ScreenCommand = CMD_QUIT;
+        return 0;
+    }
+    return taken && e.kind == plat::EventKind::KeyDown ? e.key : 0;
 }
 
 void PumpWindowMessages() {
@@ -97,6 +137,14 @@ bool PollLeftClick() { return PollButton(g_LeftButtonDown); }
 bool PollRightClick() { return PollButton(g_RightButtonDown); }
 void WaitLeftRelease() { WaitRelease(g_LeftButtonDown); }
 void WaitRightRelease() { WaitRelease(g_RightButtonDown); }
+
+bool EndsHold(const plat::Event& event) {
+    if (event.kind == plat::EventKind::Close) {
+        RequestClose();
+        return true;
+    }
+    return event.kind == plat::EventKind::ButtonUp && event.button == plat::MouseButton::Left;
+}
 
 void WaitKeyUp() {
     plat::Event e;

@@ -45,23 +45,48 @@ bool PollRightClick();
 // Waits for the next release of the button.
 void WaitLeftRelease();
 void WaitRightRelease();
+// For loops while the left button is held (a drag, a held scroll button),
+// which take their messages undispatched: true when the message ends the
+// hold, a release of the left button or a window close (the close is then
+// made pending, to go on up).
+bool EndsHold(const plat::Event& event);
 // Drops messages, undispatched, up to and including the next key release.
 void WaitKeyUp();
 
 // The message pump.
 bool PeekWindowMessage(plat::Event& out);
 bool TakeWindowMessage(plat::Event& out);
-// Like TakeWindowMessage, but sleeps up to kIdleWaitMilliseconds for a
-// message when none is waiting: every loop that waits for input goes through
-// here or PumpOneMessage, so an idle program uses no processor while timed
-// steps (the news ticker, a fade) still come often enough.
+// Like TakeWindowMessage, but sleeps for a message when none is waiting:
+// every loop that waits for input goes through here or PumpOneMessage, so an
+// idle program uses no processor. A message wakes the sleep at once; without
+// one it lasts kIdleWaitMilliseconds, and kLongIdleWaitMilliseconds once the
+// program has been idle for kIdleWaitsBeforeLongWaits waits, so a screen
+// left alone wakes rarely. A loop with timed steps (the news ticker) passes
+// the time to its next step as the longest wait.
 inline constexpr std::uint32_t kIdleWaitMilliseconds = 10;
-bool WaitWindowMessage(plat::Event& out);
+inline constexpr std::uint32_t kLongIdleWaitMilliseconds = 50;
+inline constexpr int kIdleWaitsBeforeLongWaits = 20;
+bool WaitWindowMessage(plat::Event& out, std::uint32_t longestWait = kLongIdleWaitMilliseconds);
 void DispatchWindowMessage(const plat::Event& event);
-// Takes one message, waiting briefly for one (WaitWindowMessage), and
-// dispatches it; returns its key code when it was a key press, else 0. This
-// is step 3 of every modal loop.
-int PumpOneMessage();
+// Takes one message, waiting for one (WaitWindowMessage) up to longestWait,
+// and dispatches it; returns its key code when it was a key press, else 0.
+// This is step 3 of every modal loop.
+int PumpOneMessage(std::uint32_t longestWait = kLongIdleWaitMilliseconds);
+// A window close is a request to quit the program. It stays pending from
+// the close message until a quit question takes it: meanwhile every wait for
+// input (WaitWindowMessage) puts CMD_QUIT back into g_ScreenCommand, so a
+// loop that clears the command cannot lose it, and the boxes and prompts
+// shown on the way out return at once without taking anything as an answer.
+bool CloseRequested();
+// Takes the pending close (a quit question does, before it asks); true when
+// there was one.
+bool TakeCloseRequest();
+// What a screen or box leaves behind as it ends: 0, or CMD_QUIT while a
+// close is pending, so the close goes on up to its caller.
+void ClearScreenCommand();
+// Makes the close pending again (a question that quit something smaller
+// passes it on to the program's own).
+void RequestClose();
 // What ends the program when a termination signal (platform/Signals.h) has
 // come: run once, the next time a loop looks for a message.
 void SetTerminationHandler(std::function<void()> handler);

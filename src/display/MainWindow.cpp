@@ -129,9 +129,23 @@ int InitApp() {
     return 0;
 }
 
+namespace {
+PresentCounts s_presented;
+} // namespace
+
 void ForcePresent() {
-    if (g_MainWindow && g_BackBuffer) g_MainWindow.Present(g_BackBuffer);
+    if (!g_MainWindow || !g_BackBuffer) return;
+    g_MainWindow.Present(g_BackBuffer);
+    ++s_presented.Frames;
 }
+
+void ForcePresentRows(int top, int bottom) {
+    if (!g_MainWindow || !g_BackBuffer) return;
+    g_MainWindow.PresentPart(g_BackBuffer, {0, top, SCREEN_WIDTH, bottom - top});
+    ++s_presented.Strips;
+}
+
+PresentCounts PresentedSoFar() { return s_presented; }
 
 void PresentBackBuffer() {
     if (!g_PresentSuspended) ForcePresent();
@@ -158,7 +172,7 @@ void MainWindowProc(const plat::Event& event) {
     using plat::MouseButton;
     switch (event.kind) {
     case EventKind::Close:
-        g_ScreenCommand = CMD_QUIT;
+        RequestClose();
         break;
     case EventKind::Resize:
         if (g_FullScreen) g_ResizedInFullScreen = true;

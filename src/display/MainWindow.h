@@ -76,6 +76,16 @@ plat::Surface CreateTextureSurface(int width, int height);
 
 void PresentBackBuffer();  // unless a screen update is running
 void ForcePresent();
+// Shows only rows top..bottom-1 of the back buffer again (a strip that moves
+// alone, such as the news ticker), even in a suspended update.
+void ForcePresentRows(int top, int bottom);
+// How often the whole picture and a strip of it were shown: an idle screen
+// shows few of either.
+struct PresentCounts {
+    long long Frames = 0;
+    long long Strips = 0;
+};
+PresentCounts PresentedSoFar();
 void BeginScreenUpdate();
 void EndScreenUpdate();
 

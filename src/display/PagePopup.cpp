@@ -70,7 +70,7 @@ void CPagePopup::Run() {
         default: break;
         }
         const int command = g_ScreenCommand;
-        if (command == CMD_BACK) break;
+        if (command == CMD_BACK || command == CMD_QUIT) break;  // a close goes on up
         g_ScreenCommand = 0;
         switch (command) {
         case 0: break;
@@ -79,7 +79,7 @@ void CPagePopup::Run() {
         default: OnCommand(command); break;
         }
     }
-    g_ScreenCommand = 0;
+    ClearScreenCommand();
 }
 
 void CPagePopup::FocusNext() { FocusNextButton(Buttons, FocusIndex); }

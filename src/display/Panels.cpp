@@ -1,5 +1,7 @@
 #include "display/Panels.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -87,7 +89,7 @@ void FadeScreen() {
     SelectPanelTile(0);
     for (int step = 0; step < 7; ++step) {
         ShadePanel(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 30);
-        while (plat::Ticks() - start < 20) std::this_thread::yield();
+        WaitMilliseconds(static_cast<int>(20 - std::min<std::uint32_t>(plat::Ticks() - start, 20)));
         start = plat::Ticks();
         ForcePresent();
     }
@@ -96,6 +98,6 @@ void FadeScreen() {
 }
 
 void WaitMilliseconds(int milliseconds) {
-    const std::uint32_t start = plat::Ticks();
-    while (static_cast<std::int64_t>(plat::Ticks() - start) < milliseconds) std::this_thread::yield();
+    // Asleep, not spinning: a held scroll button waits here between steps.
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -75,9 +75,6 @@ bool ShowsPitcherRole(const CPlayerList& list, const CPlayer& p) {
     return list.View == 3 || list.View == 4 || list.View == 6 || list.View == 9;
 }
 
-bool IsLeftRelease(const plat::Event& e) {
-    return e.kind == plat::EventKind::ButtonUp && e.button == plat::MouseButton::Left;
-}
 
 } // namespace
 
@@ -348,7 +345,7 @@ void CPlayerList::DragThumb(int pressY) {
         }
         // Messages taken while dragging are not dispatched.
         plat::Event e;
-        released = TakeWindowMessage(e) && IsLeftRelease(e);
+        released = WaitWindowMessage(e) && EndsHold(e);
     }
     g_LeftButtonDown = false;
 }
@@ -361,7 +358,7 @@ void CPlayerList::RepeatWhileHeld(void (CPlayerList::*step)()) {
         // that came meanwhile for the release.
         bool released = false;
         plat::Event e;
-        while (!released && TakeWindowMessage(e)) released = IsLeftRelease(e);
+        while (!released && TakeWindowMessage(e)) released = EndsHold(e);
         if (released) break;
     }
     g_LeftButtonDown = false;

@@ -202,8 +202,8 @@ int CPlayerList::PickPlayer() {
         case KEY_DOWN: HighlightNext(); break;
         default: break;
         }
-        if (g_ScreenCommand == CMD_BACK) {
-            g_ScreenCommand = 0;
+        if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) {
+            ClearScreenCommand();  // a close picks nobody and goes on up
             return 0;
         }
     }

@@ -220,8 +220,7 @@ void CReportPage::DragThumb(int pressY) {
     for (bool released = false; !released;) {
         // Messages taken while dragging are not dispatched.
         plat::Event e;
-        if (TakeWindowMessage(e))
-            released = e.kind == plat::EventKind::ButtonUp && e.button == plat::MouseButton::Left;
+        if (WaitWindowMessage(e)) released = EndsHold(e);
         const int y = MouseY();
         if (y == lastY) continue;
         lastY = y;
@@ -243,8 +242,7 @@ void CReportPage::RepeatWhileHeld(void (CReportPage::*step)()) {
     for (;;) {
         bool released = false;
         plat::Event e;
-        while (!released && TakeWindowMessage(e))
-            released = e.kind == plat::EventKind::ButtonUp && e.button == plat::MouseButton::Left;
+        while (!released && TakeWindowMessage(e)) released = EndsHold(e);
         if (released) break;
         WaitMilliseconds(70);
         (this->*step)();

@@ -46,7 +46,7 @@ void CScreenButton::TrackClick() {
     g_LeftButtonDown = true;
     while (g_LeftButtonDown) {
         plat::Event e;
-        if (TakeWindowMessage(e)) DispatchWindowMessage(e);
+        if (WaitWindowMessage(e)) DispatchWindowMessage(e);
         // Leaving the button cancels the click for good.
         if (!Contains(MouseX(), MouseY())) {
             g_ScreenCommand = 0;

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 
 void ResetScreenState() {
+    TakeCloseRequest();
     g_ScreenCommand = CMD_NONE;
     g_LeftButtonDown = g_RightButtonDown = false;
     g_DrawColour = 0;

@@ -46,6 +46,10 @@ public:
     Rect PictureArea(int pictureWidth, int pictureHeight) const;
     // Copies the picture into its area of the client area, stretched.
     void Present(const Surface& picture);
+    // Copies only the part `part` of the picture (a strip that changed) and
+    // has only that part of the window shown again; the whole picture when
+    // the window shows it stretched.
+    void PresentPart(const Surface& picture, Rect part);
 
 private:
     struct Deleter {

@@ -90,8 +90,11 @@ void CMainLoop::Run() {
                 WaitLeftRelease();
             }
         }
-        // A command from the click is acted on before the next message.
-        if (!(clicked && g_ScreenCommand != 0) && PumpOneMessage() == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
+        // A command from the click is acted on before the next message; the
+        // wait for it lasts until the ticker's next step at most.
+        const std::uint32_t sinceStep = plat::Ticks() - lastTickerStep_;
+        const std::uint32_t untilStep = sinceStep > kTickerStepMilliseconds ? 0 : kTickerStepMilliseconds + 1 - sinceStep;
+        if (!(clicked && g_ScreenCommand != 0) && PumpOneMessage(untilStep) == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
         const std::uint32_t now = plat::Ticks();
         // The ticker stands still while a command is pending.
         if (g_ScreenCommand == 0 && now - lastTickerStep_ > kTickerStepMilliseconds) {

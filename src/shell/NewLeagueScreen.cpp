@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "display/Boxes.h"
@@ -68,8 +69,18 @@ void DrawPanelAt(int tile, int x, int y, int width, int height) {
     DrawPanel(x, y, width, height, 200);
 }
 
-// Asks for a number; Escape gives 0, as an empty answer does.
-int AskNumber(const std::string& line1, const std::string& line2) { return ParseTypedNumber(AskText(line1, line2)); }
+// Asks for a number; Escape gives 0, as an empty answer does. A window
+// close gives nothing: the prompt is cancelled and the close goes on up.
+std::optional<int> AskNumber(const std::string& line1, const std::string& line2) {
+    const auto typed = AskTextUnlessClosed(line1, line2);
+    if (!typed) return std::nullopt;
+    return ParseTypedNumber(*typed);
+}
+
+template <class Field>
+void AskNumberInto(Field& field, const std::string& line1, const std::string& line2) {
+    if (const auto n = AskNumber(line1, line2)) field = static_cast<Field>(*n);
+}
 
 } // namespace
 
@@ -271,7 +282,7 @@ void CNewLeagueScreen::ActOn(int command) {
     case kCmdDivisions: DivisionsPerLeague = DivisionsPerLeague >= 3 ? 1 : DivisionsPerLeague + 1; break;
     case kCmdPlayers: PlayersMode = PlayersMode >= kPlayersNone ? kPlayersDefault : PlayersMode + 1; break;
     case kCmdRecordBook: BlankRecordBook = !BlankRecordBook; break;
-    case kCmdStartingYear: StartingYear = AskNumber("Enter starting year:", ""); break;
+    case kCmdStartingYear: AskNumberInto(StartingYear, "Enter starting year:", ""); break;
     case kCmdLeague1Teams + 1:
     case kCmdLeague1Teams + 2:
     case kCmdLeague1Teams + 3:
@@ -280,29 +291,35 @@ void CNewLeagueScreen::ActOn(int command) {
     case kCmdLeague2Teams + 3: {
         const int league = command > kCmdLeague2Teams ? 1 : 0;
         const int division = command - (league == 0 ? kCmdLeague1Teams : kCmdLeague2Teams) - 1;
-        const int teams = AskNumber("Enter number of teams:", "");
+        const auto typed = AskNumber("Enter number of teams:", "");
+        if (!typed) break;  // a close changes nothing
+        const int teams = *typed;
         TeamsPerDivision[league][division] = teams > kMaxTeamsPerDivision ? kMaxTeamsPerDivision : teams;
         if (teams > kMaxTeamsPerDivision)
             ShowNotice("A division holds at most " + std::to_string(kMaxTeamsPerDivision) + " teams.",
                        "The number was limited to " + std::to_string(kMaxTeamsPerDivision) + ".");
         break;
     }
-    case kCmdDatabase: g_League.DatabaseFolder = AskText("Please enter path:", "Example: C:\\DATABASE"); break;
+    case kCmdDatabase:
+        if (auto path = AskTextUnlessClosed("Please enter path:", "Example: C:\\DATABASE")) g_League.DatabaseFolder = std::move(*path);
+        break;
     case kCmdImportYear: {
-        const int year = AskNumber("Please enter year (1900-2000):", "Example: 1972");
+        const auto typed = AskNumber("Please enter year (1900-2000):", "Example: 1972");
+        if (!typed) break;
+        const int year = *typed;
         if (year >= kFirstImportYear && year <= kLastImportYear)
             StartingYear = year;
         else
             ShowNotice("INVALID YEAR!", "Must be between 1900 and 2000!");
         break;
     }
-    case kCmdHitterAdjust: g_League.ImportAdjustHitterAtBats = AskNumber("Please enter at bats:", "Example: 100"); break;
+    case kCmdHitterAdjust: AskNumberInto(g_League.ImportAdjustHitterAtBats, "Please enter at bats:", "Example: 100"); break;
     case kCmdPitcherAdjust:
-        g_League.ImportAdjustPitcherInnings = AskNumber("Please enter innings pitched:", "Example: 20");
+        AskNumberInto(g_League.ImportAdjustPitcherInnings, "Please enter innings pitched:", "Example: 20");
         break;
-    case kCmdBadHitter: g_League.ImportBadHitterAtBats = AskNumber("Please enter at bats:", "Example: 100"); break;
+    case kCmdBadHitter: AskNumberInto(g_League.ImportBadHitterAtBats, "Please enter at bats:", "Example: 100"); break;
     case kCmdBadPitcher:
-        g_League.ImportBadPitcherInnings = AskNumber("Please enter innings pitched:", "Example: 20");
+        AskNumberInto(g_League.ImportBadPitcherInnings, "Please enter innings pitched:", "Example: 20");
         break;
     case kCmdGenericSplits: g_League.ImportGenericSplits = !g_League.ImportGenericSplits; break;
     case kCmdWholeCareer: g_League.ImportWholeCareer = !g_League.ImportWholeCareer; break;

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kBandTop = 740, kBandBottom = 760, kTextY = 741;
+// The band's frame (FillBox's black edge) runs at x 1 and SCREEN_WIDTH - 1.
+constexpr int kFrameInnerLeft = 2, kFrameRight = SCREEN_WIDTH - 1;
 constexpr int kTickerFont = 3;  // fixed pitch, so the crawl is even
 
 // One line without its line break; false at the end of the file.
@@ -56,10 +58,24 @@ void CNewsTicker::Draw() {
     }
     g_DrawColour = COLOUR_WHITE;
     FillBox(1, kBandTop, SCREEN_WIDTH, kBandBottom);
-    SetFontNumber(kTickerFont);
-    SetTextAnchor(0);
-    SetTextColourIndex(0);
-    PaintText(-SubStep, kTextY, VisibleText());
+    const int height = kBandBottom - kBandTop;
+    std::string visible = VisibleText();
+    if (band_ && visible == bandText_ && SubStep > bandStep_) {
+        // The same characters further left: the band drawn with them, moved
+        // (inside its frame), is what drawing them again would give.
+        const int shift = SubStep - bandStep_;
+        g_BackBuffer.CopyRect(band_, {kFrameInnerLeft + shift, 0, kFrameRight - kFrameInnerLeft - shift, height},
+                              kFrameInnerLeft, kBandTop);
+    } else {
+        SetFontNumber(kTickerFont);
+        SetTextAnchor(0);
+        SetTextColourIndex(0);
+        PaintText(-SubStep, kTextY, visible);
+        if (!band_) band_ = CreateSystemSurface(SCREEN_WIDTH, height);
+        band_.CopyRect(g_BackBuffer, {0, kBandTop, SCREEN_WIDTH, height}, 0, 0);
+        bandText_ = std::move(visible);
+        bandStep_ = SubStep;
+    }
     // Only the band changed; the rest of the picture is already on screen.
-    ForcePresent();
+    ForcePresentRows(kBandTop, kBandBottom);
 }

@@ -54,7 +54,7 @@ TEST(Boxes, NoticeEndsOnEscapeClickOrClose) {
     EXPECT_TRUE(screen.HasText("c"));
     screen.CloseWindow();
     EXPECT_EQ(ShowNotice("a", "b"), CMD_QUIT);
-    EXPECT_EQ(g_ScreenCommand, 0);  // the quit goes no further
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);  // passed up to the caller
 }
 
 TEST(Boxes, QuestionAnswers) {
@@ -75,7 +75,7 @@ TEST(Boxes, QuestionAnswers) {
     screen.Key(KEY_ENTER);  // Enter on No shows the press and issues nothing...
     screen.CloseWindow();   // ...so the box waits until the window is closed
     EXPECT_FALSE(AskYesNo("Sure?", ""));
-    EXPECT_EQ(g_ScreenCommand, 0);
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
 }
 
 // A click answers at once: a key queued behind it is left for the next
@@ -185,7 +185,6 @@ TEST(Boxes, TextPromptEdgeCases) {
     EXPECT_EQ(AskText("a", "b"), "");
     screen.Key(KEY_ENTER);
     EXPECT_EQ(AskText("a", "b"), "");
-    screen.CloseWindow();  // ignored: the prompt keeps editing
     screen.Type("\xE9t\xE9");  // Windows-1252 characters pass through
     screen.Key(KEY_ENTER);
     EXPECT_EQ(AskText("a", "b"), "\xE9t\xE9");

@@ -77,7 +77,6 @@ TEST_F(ChooserScreen, ParkIsChosenByTheMouseOnly) {
     CParkChooser chooser;
     chooser.Draw();
     screen_.Key(KEY_ENTER);  // the focused park is drawn pressed, but not chosen
-    screen_.CloseWindow();   // ignored
     ClickButton(ButtonWithCommand(chooser, 28));
     EXPECT_EQ(chooser.Run(), 28);
     EXPECT_EQ(ButtonWithCommand(chooser, 26)->Left, 520);

@@ -36,14 +36,17 @@ TEST_F(TextViewerScreen, ShowsTheTitleAndTheFileAndEndsOnEscape) {
     EXPECT_EQ(g_ScreenCommand, 0);
 }
 
-TEST_F(TextViewerScreen, CloseButtonEndsAndAClosedWindowDoesNot) {
+TEST_F(TextViewerScreen, TheCloseButtonAndAClosedWindowEndIt) {
     CTextViewer viewer(folder_.File("missing.txt"), "Free Agents");
     EXPECT_EQ(viewer.Page->Count(), 2);  // an empty page
-    screen_.CloseWindow();
     screen_.Click(505, 665);
     viewer.Run();
     EXPECT_EQ(g_ScreenCommand, 0);
     EXPECT_EQ(screen_.PendingInput(), 0u);
+    screen_.CloseWindow();
+    viewer.Run();
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);  // passed up
+    TakeCloseRequest();
 }
 
 TEST_F(TextViewerScreen, KeysScrollThePageAndRedrawOverTheSavedArea) {

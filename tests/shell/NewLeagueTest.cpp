@@ -70,7 +70,7 @@ TEST_F(NewLeagueTest, CareerLeagueFromTheScreenHoldsTheWholeLeagueAndOpensIt) {
     screen_.Type("Test");
     screen_.Key(KEY_ENTER);
     screen_.Click(430, 500);  // "GENERATE LEAGUE"
-    screen_.CloseWindow();    // "Start league with a draft ?": No
+    screen_.Click(585, 460);  // "Start league with a draft ?": No
     CreateNewLeague();
 
     EXPECT_EQ(g_ScreenCommand, CMD_REDRAW);
@@ -141,7 +141,7 @@ TEST_F(NewLeagueTest, ChallengeLeagueGivesTheChosenTeamToTheUser) {
     CNewLeagueScreen screen;
     screen.LeagueName = "Challenge";
     screen.ChallengeMode = 1;
-    screen_.CloseWindow();    // no draft
+    screen_.Click(585, 460);  // no draft
     screen_.Click(240, 236);  // the first team button of the chooser
     screen.CreateCareerLeague();
 
@@ -193,7 +193,7 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
 TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {
     CNewLeagueScreen screen;
     screen.LeagueName = "R\xE9" "cord";
-    screen_.CloseWindow();  // no draft
+    screen_.Click(585, 460);  // no draft
     screen.CreateCareerLeague();
     EXPECT_EQ(g_LeagueFolder, "R\xC3\xA9" "cord.lg");
     EXPECT_TRUE(fs::is_directory(Program() / "R\xC3\xA9" "cord.lg"));

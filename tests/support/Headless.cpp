@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "display/CoveredAreas.h"
 #include "display/Drawing.h"
@@ -56,6 +57,9 @@ HeadlessDisplay::~HeadlessDisplay() {
 }
 
 void HeadlessDisplay::Post(plat::Event e) {
+    // The close the harness sent to end a loop is the test's quit path:
+    // taken once the test scripts on, as the program's quit question would.
+    if (std::exchange(sentClose_, false)) TakeCloseRequest();
     e.x = g_ViewLeft + static_cast<int>(std::lround(mouseX_ / g_MouseScaleX));
     e.y = g_ViewTop + static_cast<int>(std::lround(mouseY_ / g_MouseScaleY));
     plat::PostEvent(e);
@@ -158,6 +162,7 @@ void HeadlessDisplay::OnIdle() {
     if (stage_ == 0) {
         if (!quitWhenIdle_) ADD_FAILURE() << "a loop still waits for input after the scripted input ran out";
         stage_ = 1;
+        sentClose_ = true;
         plat::PostEvent({plat::EventKind::Close});
         return;
     }

@@ -123,5 +123,6 @@ private:
     int emptyPolls_ = 0;
     long long idlePollsTotal_ = 0;
     int stage_ = 0;  // 0 waiting, 1 close sent, 2 gave up
+    bool sentClose_ = false;  // the harness sent a close (QuitWhenIdle)
     std::chrono::steady_clock::time_point idleSince_, lastIdle_;
 };

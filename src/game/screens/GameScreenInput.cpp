@@ -121,8 +121,8 @@ bool CScreenGameView::Act(CGame& game) {
         DrawGameScreen(game);
         return false;
     case CMD_GAME_SIMULATE: Simulate(game); return false;
-    case CMD_GAME_QUIT:
-    case CMD_QUIT: Quit(game); return false;
+    case CMD_GAME_QUIT: Quit(game, false); return false;
+    case CMD_QUIT: Quit(game, true); return false;
     case TACTIC_BACK:
         game.BackToPitchMenu = true;
         g_ScreenCommand = TACTIC_NONE;
@@ -134,19 +134,35 @@ bool CScreenGameView::Act(CGame& game) {
     }
 }
 
-void CScreenGameView::Quit(CGame& game) {
+void CScreenGameView::Quit(CGame& game, bool windowClosed) {
+    // Quit already (a close asked during a play): the close goes on up.
+    if (game.QuitRequested) {
+        g_ScreenCommand = CMD_GAME_QUIT;
+        return;
+    }
+    // The close asks this question, so its boxes wait for an answer.
+    if (windowClosed) TakeCloseRequest();
     g_ScreenCommand = 0;
     if (g_League.ChallengeLeague && HasStarted(game)) {
         ::ShowNotice("This game has already started.", "It cannot be quit in challenge mode!");
     } else if (g_League.InternetLeague) {
         ::ShowNotice("An online league game", "cannot be quit!");
-    } else if (::AskYesNo("Are you sure?", "")) {
+    } else if (::AskYesNo("Are you sure?", "") || CloseRequested()) {
         game.QuitRequested = true;
         game.IsOver = false;
+        // The program's own question follows once the game is left.
+        if (windowClosed) RequestClose();
         g_ScreenCommand = CMD_GAME_QUIT;
         return;
     }
     DrawGameScreen(game);
+}
+
+bool CScreenGameView::QuitOnClose(CGame& game) {
+    if (!CloseRequested()) return false;
+    Quit(game, true);
+    g_ScreenCommand = 0;
+    return game.QuitRequested;
 }
 
 void CScreenGameView::Simulate(CGame& game) {
@@ -155,7 +171,13 @@ void CScreenGameView::Simulate(CGame& game) {
     } else {
         CSimulateUntilDialog dialog(game.Inning);
         dialog.Draw();
-        game.SimulateUntilInning = dialog.Run();
+        const int inning = dialog.Run();
+        // A close is no choice: it asks as Quit does, and simulates nothing.
+        if (CloseRequested()) {
+            Quit(game, true);
+            return;
+        }
+        game.SimulateUntilInning = inning;
     }
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
         game.SavedHumanFlags[side][0] = game.HumanOffense[side];

@@ -100,6 +100,7 @@ bool CLineupScreen::DragPlayer() {
     if (!player) return false;
 
     const DragResult drop = DragNameTag(ShortName(*player));
+    if (CloseRequested()) return true;  // the window closed: nothing is dropped
     if (fromSpot) {
         if (drop.Moved) DropFromSpot(fromSpot, drop.X, drop.Y);
     } else if (drop.Moved || fromBullpenSlot) {

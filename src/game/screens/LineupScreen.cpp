@@ -221,7 +221,12 @@ void CLineupScreen::Run() {
         TakeButtonPageKey(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == 0) continue;
-        if (command == CMD_QUIT) return;  // the window closes: the game handles the lineup
+        if (command == CMD_QUIT) {
+            if (LeaveOnClose()) return;
+            Draw();
+            g_ScreenCommand = 0;
+            continue;
+        }
         if (command == CMD_LINEUP_SHOW_OPPONENT) {
             Team = Game.TeamOfSide(ShownSide() == SIDE_HOME ? SIDE_AWAY : SIDE_HOME);
             BuildList();
@@ -233,6 +238,7 @@ void CLineupScreen::Run() {
         } else if (command == CMD_BACK) {
             if (MayLeave()) {
                 g_ScreenCommand = 0;
+                if (closeWaiting_) RequestClose();
                 return;
             }
             Draw();
@@ -244,25 +250,43 @@ void CLineupScreen::Run() {
     }
 }
 
-bool CLineupScreen::MayLeave() {
-    bool ok = true;
-    auto refuse = [&](const char* first, const char* second) {
-        ShowNotice(first, second);
-        ok = false;
-    };
+std::vector<CLineupScreen::Refusal> CLineupScreen::LeaveRefusals() const {
+    std::vector<Refusal> refusals;
+    auto refuse = [&](const char* first, const char* second) { refusals.push_back({first, second}); };
+    // The lineup of the side the screen was opened for, whichever is shown.
+    const CTeam* own = Game.TeamOfSide(SideIndex);
     const bool pregame = InPregame();
-    const CPlayer* pitcher = Team->GameFielders[POS_PITCHER];
+    const CPlayer* pitcher = own->GameFielders[POS_PITCHER];
     bool reportedNoPitcher = false;
-    if ((!pregame || !ShowPitchers) && !Game.IsLineupComplete(Team, false)) refuse("Lineup incomplete !", "");
+    if ((!pregame || !ShowPitchers) && !Game.IsLineupComplete(own, false)) refuse("Lineup incomplete !", "");
     if (pregame && ShowPitchers && !pitcher) {
         refuse("No pitcher selected !", "");
         reportedNoPitcher = true;
     }
     if (pregame && ShowPitchers && pitcher && pitcher->GameStatus == GAME_STATUS_INJURED)
         refuse("Pitcher is injured !", "Select a different pitcher.");
-    if (!pregame && !Game.TeamOfSide(SideIndex)->GameFielders[POS_PITCHER]) refuse("No pitcher selected !", "");
+    if (!pregame && !pitcher) refuse("No pitcher selected !", "");
     if (pregame && !pitcher && !reportedNoPitcher) refuse("No pitcher selected !", "");
-    return ok;
+    return refusals;
+}
+
+bool CLineupScreen::MayLeave() {
+    const std::vector<Refusal> refusals = LeaveRefusals();
+    for (const Refusal& r : refusals) ShowNotice(r.First, r.Second);
+    return refusals.empty();
+}
+
+bool CLineupScreen::LeaveOnClose() {
+    // Before the first pitch the close cancels the game (pre-game screen),
+    // so the lineup need not be finished.
+    if (InPregame() || LeaveRefusals().empty()) return true;
+    // During play the game must not go on with an illegal lineup: the close
+    // is held, the checks say what is missing, and it goes on up with the
+    // leave once the lineup is legal.
+    TakeCloseRequest();
+    closeWaiting_ = true;
+    MayLeave();
+    return false;
 }
 
 void CLineupScreen::OpenPlayerViewer(int playerId) {

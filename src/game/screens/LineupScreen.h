@@ -11,12 +11,14 @@
 // through the game's own substitutions, which keep the statistics and
 // statuses. A side whose substitutions the computer makes can be looked at
 // but not edited. Leaving is refused until the lineup is complete and a
-// pitcher is set.
+// pitcher is set; a window close too leaves only a legal lineup during play
+// (before the first pitch the close cancels the game).
 //
 //   CLineupScreen screen(game, *game.TeamOfSide(side), false);
 //   screen.Draw();
 //   screen.Run();
 #include <memory>
+#include <vector>
 
 #include "display/PlayerList.h"
 #include "display/ScreenButton.h"
@@ -96,8 +98,20 @@ public:
 
 private:
     void BuildList();
-    // The leave checks; true when the screen may be left.
+    // The leave checks: the notices that refuse leaving, none when the
+    // screen may be left.
+    struct Refusal {
+        const char* First;
+        const char* Second;
+    };
+    std::vector<Refusal> LeaveRefusals() const;
+    // Shows the refusals; true when the screen may be left.
     bool MayLeave();
+    // A window close: true when the screen ends with the close passed up.
+    bool LeaveOnClose();
+    // A close waits for the lineup to be made legal, and goes on up with the
+    // leave that follows.
+    bool closeWaiting_ = false;
     void DropFromSpot(int fromSpot, int x, int y);
     void DropPlayer(int playerId, int fromBullpenSlot, int x, int y);
     void StopWarming(CPlayer& pitcher);

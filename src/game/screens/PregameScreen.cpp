@@ -151,11 +151,12 @@ void CPregameScreen::DrawMatchups() {
 
 bool CPregameScreen::Run() {
     const int command = WaitCommand();
-    if (command == CMD_PREGAME_CANCEL) {
+    // A closed window starts nothing: the game is cancelled as by "CANCEL"
+    // and the close goes on up.
+    if (command == CMD_PREGAME_CANCEL || command == CMD_QUIT || CloseRequested()) {
         Game.CanBePlayed = false;
         return false;
     }
-    // A closed window starts the game like "CONTINUE GAME".
     return command == CMD_PREGAME_BACK_TO_LINEUPS;
 }
 

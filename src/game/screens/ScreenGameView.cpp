@@ -86,7 +86,8 @@ void CScreenGameView::OpenLineupScreen(CGame& game, CTeam& team, bool showPitche
     CLineupScreen screen(game, team, showPitchers);
     screen.Draw();
     screen.Run();
-    g_ScreenCommand = 0;
+    // A close is passed on to the game screen, which asks as Quit does.
+    ClearScreenCommand();
 }
 
 bool CScreenGameView::RunPregameScreen(CGame& game) {
@@ -119,8 +120,11 @@ void CScreenGameView::WaitForKeyOrClick(CGame& game) {
             WaitLeftRelease();
             break;
         }
-        // A closed window ends the wait; the next prompt asks about quitting.
-        if (g_ScreenCommand == CMD_QUIT) break;
+        // A closed window asks as Quit does; either way the wait is over.
+        if (g_ScreenCommand == CMD_QUIT) {
+            QuitOnClose(game);
+            break;
+        }
     }
 }
 
@@ -167,7 +171,13 @@ bool CScreenGameView::AskRunnerDecision(CGame& game, int base, bool isTagUp) {
             }
             if (e.kind == plat::EventKind::KeyDown && e.key == KEY_ESCAPE) g_ScreenCommand = CMD_BACK;
         }
-        if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) {
+        // A close is no answer: it asks as Quit does, and the question
+        // stands when the game goes on.
+        if (g_ScreenCommand == CMD_QUIT) {
+            if (QuitOnClose(game)) return false;
+            g_ScreenCommand = 0;
+        }
+        if (g_ScreenCommand == CMD_BACK) {
             g_ScreenCommand = 0;
             return false;
         }

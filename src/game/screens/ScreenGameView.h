@@ -97,7 +97,12 @@ private:
     void RunPrompt(CGame& game, int mode, int& tactic);
     // Acts on g_ScreenCommand; true when the loop ends with "Back to Pitch".
     bool Act(CGame& game);
-    void Quit(CGame& game);
+    // "Are you sure?" (or why the game cannot be quit). A window close asks
+    // the same and, when the game is quit, goes on up to the program's own
+    // question; answered No it is dropped and the game goes on.
+    void Quit(CGame& game, bool windowClosed);
+    // Asks Quit's question when a close is pending; true when the game is quit.
+    bool QuitOnClose(CGame& game);
     void Simulate(CGame& game);
     void ShowBoxScoreSoFar(CGame& game);
     void ShowOutOfTownBoxScore(CGame& game);

@@ -40,8 +40,9 @@ int CSimulateUntilDialog::Run() {
         const int command = g_ScreenCommand;
         if (command == 0) continue;
         g_ScreenCommand = 0;
-        // A closed window leaves the choice at the end of the game.
-        if (command == CMD_SIMULATE_TO_END || command == CMD_BACK || command == CMD_QUIT) return 0;
+        // A closed window chooses nothing: the caller passes the close up.
+        if (command == CMD_QUIT || CloseRequested()) return 0;
+        if (command == CMD_SIMULATE_TO_END || command == CMD_BACK) return 0;
         return command;
     }
 }

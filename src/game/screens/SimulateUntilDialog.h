@@ -14,7 +14,8 @@ public:
     explicit CSimulateUntilDialog(int currentInning) : CurrentInning(currentInning) {}
 
     void Draw();
-    // The chosen inning, or 0 for "End". Escape does not close the dialog.
+    // The chosen inning, or 0 for "End". Escape does not close the dialog; a
+    // window close returns 0 with the close pending (display/Input.h).
     int Run();
 
     int CurrentInning = 1;

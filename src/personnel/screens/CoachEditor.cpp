@@ -92,12 +92,17 @@ public:
             const int command = g_ScreenCommand;
             if (command >= 100) break;
             if (command == 0) continue;
-            if (command == COACH_EDIT_LAST_NAME) SetCoachName(Coach, true, AskText("Enter Name:", ""));
-            else if (command == COACH_EDIT_FIRST_NAME) SetCoachName(Coach, false, AskText("Enter First Name:", ""));
-            else if (command == COACH_EDIT_BIRTHDAY)
-                SetCoachBirthday(Coach, AskText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"), g_League.Year,
-                                 g_League.Month, g_League.Day);
-            else StepCoachField(Coach, command);
+            // A prompt cancelled by a close changes nothing.
+            if (command == COACH_EDIT_LAST_NAME) {
+                if (const auto name = AskTextUnlessClosed("Enter Name:", "")) SetCoachName(Coach, true, *name);
+            } else if (command == COACH_EDIT_FIRST_NAME) {
+                if (const auto name = AskTextUnlessClosed("Enter First Name:", "")) SetCoachName(Coach, false, *name);
+            } else if (command == COACH_EDIT_BIRTHDAY) {
+                if (const auto date = AskTextUnlessClosed("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"))
+                    SetCoachBirthday(Coach, *date, g_League.Year, g_League.Month, g_League.Day);
+            } else {
+                StepCoachField(Coach, command);
+            }
             Draw();
         }
         const int closing = g_ScreenCommand;

@@ -24,9 +24,6 @@ std::pair<int, int> ViewSkills(const CCoach& c, int view) {
     return {c.HittingCoachSkill, c.PitchingCoachSkill};
 }
 
-bool IsLeftRelease(const plat::Event& e) {
-    return e.kind == plat::EventKind::ButtonUp && e.button == plat::MouseButton::Left;
-}
 
 } // namespace
 
@@ -189,7 +186,7 @@ void CCoachList::DragThumb(int pressY) {
             Draw();
         }
         plat::Event e;
-        released = TakeWindowMessage(e) && IsLeftRelease(e);
+        released = WaitWindowMessage(e) && EndsHold(e);
     }
     g_LeftButtonDown = false;
 }
@@ -199,7 +196,7 @@ void CCoachList::RepeatWhileHeld(void (CCoachList::*step)()) {
         (this->*step)();
         WaitMilliseconds(30);
         plat::Event e;
-        while (!released && TakeWindowMessage(e)) released = IsLeftRelease(e);
+        while (!released && TakeWindowMessage(e)) released = EndsHold(e);
     }
     g_LeftButtonDown = false;
 }

@@ -132,7 +132,7 @@ void CCoachOfferScreen::Run() {
             break;
         }
     }
-    g_ScreenCommand = 0;
+    ClearScreenCommand();  // a close goes on up
 }
 
 // A closed window in the job popup gives no job: the submission ends.

@@ -71,7 +71,7 @@ int ChooseCoachJob(const CCoach* coach) {
         if (g_ScreenCommand == CMD_QUIT) break;
     }
     buttons.DeleteAll();
-    g_ScreenCommand = 0;
+    ClearScreenCommand();  // a close goes on up
     return job;
 }
 
@@ -111,9 +111,9 @@ int ChoosePositionOrRole(int kind) {
             answer = g_ScreenCommand == kNone ? 0 : g_ScreenCommand;
             break;
         }
-        if (g_ScreenCommand == CMD_BACK) break;
+        if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) break;
     }
     buttons.DeleteAll();
-    g_ScreenCommand = 0;
+    ClearScreenCommand();  // a close chooses nothing and goes on up
     return answer;
 }

@@ -336,8 +336,8 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_ROUNDS:
         if (!State->IsStarted) {
-            const std::string answer = AskText("Enter number of rounds:", "");
-            State->Rounds = std::clamp(std::atoi(answer.c_str()), 0, 1000);
+            if (const auto answer = AskTextUnlessClosed("Enter number of rounds:", ""))
+                State->Rounds = std::clamp(std::atoi(answer->c_str()), 0, 1000);
         }
         break;
     case CMD_DRAFT_LEAGUE_KIND:

@@ -48,6 +48,7 @@ Rect Window::PictureArea(int, int) const {
 }
 
 void Window::Present(const Surface&) {}
+void Window::PresentPart(const Surface&, Rect) {}
 
 void ShowMessageBox(const std::string& caption, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());

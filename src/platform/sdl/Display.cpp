@@ -124,6 +124,25 @@ void Window::Present(const Surface& picture) {
     SDL_UpdateWindowSurface(window_.get());
 }
 
+void Window::PresentPart(const Surface& picture, Rect part) {
+    if (!window_ || !picture) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) return;
+    SDL_Surface* src = picture.Native();
+    const Rect area = PictureArea(src->w, src->h);
+    if (area.x != 0 || area.y != 0 || area.w != src->w || area.h != src->h || screen->w != src->w ||
+        screen->h != src->h) {
+        Present(picture);  // stretched: the parts do not map one to one
+        return;
+    }
+    SDL_Rect rect{part.x, part.y, part.w, part.h};
+    SDL_Rect whole{0, 0, src->w, src->h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+    SDL_Rect to = rect;
+    SDL_BlitSurface(src, &rect, screen, &to);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1);
+}
+
 void ShowMessageBox(const std::string& caption, const std::string& text) {
     if (!IsHeadlessVideo() &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1252ToUtf8(caption).c_str(),

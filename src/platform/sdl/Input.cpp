@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Display.h"
 #include "platform/Encoding.h"
 #include "platform/backend/SystemEvents.h"
 
@@ -120,13 +121,16 @@ void FetchFromSystem() {
 
 void WaitOnSystem(std::uint32_t milliseconds) {
     SDL_Event sdl;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    // A driver that draws nowhere has no messages to wait on, and SDL would
+    // look for them every millisecond: it just sleeps.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !IsHeadlessVideo()) {
         if (SDL_WaitEventTimeout(&sdl, static_cast<int>(milliseconds))) {
             Convert(sdl);
             FetchFromSystem();
         }
     } else {
         SDL_Delay(milliseconds);
+        FetchFromSystem();
     }
 }
 

@@ -192,8 +192,10 @@ void CContractOfferScreen::Run() {
 }
 
 void CContractOfferScreen::AskSalary() {
-    const int amount = ReadTypedNumber(AskText("Enter amount of $ :", ""));
-    if (!Talk.SetSalary(amount) && ShowNotice("The minimum is $ 100.000 !", "") == CMD_QUIT) {
+    // A close cancels the prompt: the offer stays as it was.
+    const auto typed = AskTextUnlessClosed("Enter amount of $ :", "");
+    if (!typed) return;
+    if (!Talk.SetSalary(ReadTypedNumber(*typed)) && ShowNotice("The minimum is $ 100.000 !", "") == CMD_QUIT) {
         g_ScreenCommand = CMD_QUIT;
         return;
     }
@@ -202,8 +204,9 @@ void CContractOfferScreen::AskSalary() {
 }
 
 void CContractOfferScreen::AskYears() {
-    const int years = ReadTypedNumber(AskText("Enter Number of Years :", ""));
-    if (!Talk.SetYears(years) && ShowNotice("The minimum is 1 year !", "") == CMD_QUIT) {
+    const auto typed = AskTextUnlessClosed("Enter Number of Years :", "");
+    if (!typed) return;
+    if (!Talk.SetYears(ReadTypedNumber(*typed)) && ShowNotice("The minimum is 1 year !", "") == CMD_QUIT) {
         g_ScreenCommand = CMD_QUIT;
         return;
     }

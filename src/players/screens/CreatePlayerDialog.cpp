@@ -62,12 +62,13 @@ int ChoosePosition() {
     CPositionChoicePopup popup;
     popup.Draw();
     const int choice = popup.Run();
-    g_ScreenCommand = 0;
+    ClearScreenCommand();
     return choice;
 }
 
 CPlayer* CreatePlayerOnRequest(bool youngster) {
     const int choice = ChoosePosition();
+    if (CloseRequested()) return nullptr;  // a close creates nobody
     ShowWaitBox("GENERATING PLAYER");
     LoadSurnames();
     LoadFirstNames();

@@ -236,6 +236,7 @@ void CCalendarScreen::ActOn(int command) {
         FadeScreen();
         DrawSimOptionsScreen(options);
         RunSimOptionsScreen(options);
+        if (g_ScreenCommand == CMD_QUIT) return;
         g_ScreenCommand = 0;
         DrawFrame();
         return;

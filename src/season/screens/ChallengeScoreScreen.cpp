@@ -64,7 +64,7 @@ void CChallengeScoreScreen::Run() {
         TakeButtonPageKey(Buttons, FocusIndex);
         if (g_ScreenCommand != 0) break;
     }
-    g_ScreenCommand = 0;
+    ClearScreenCommand();  // a close goes on up
 }
 
 void CChallengeScoreScreen::FocusNext() { FocusNextButton(Buttons, FocusIndex); }

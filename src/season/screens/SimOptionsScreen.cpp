@@ -70,7 +70,7 @@ void RunSimOptionsScreen(CSimOptionsScreen& screen) {
             else if (key != 0)
                 HandleButtonKey(screen.Buttons, screen.FocusIndex, key);
         }
-        if (g_ScreenCommand == CMD_QUIT) g_ScreenCommand = CMD_BACK;
+        if (g_ScreenCommand == CMD_QUIT) return;  // passed up, not taken as OK
         for (const SSimOption& option : kSimOptions) {
             if (g_ScreenCommand != option.Command) continue;
             std::uint8_t& value = g_League.*option.Field;

@@ -25,5 +25,6 @@ struct SSimOption {
 extern const SSimOption kSimOptions[11];
 
 void DrawSimOptionsScreen(CSimOptionsScreen& screen);
-// The modal loop; toggles an option per press and returns on " OK " or Esc.
+// The modal loop; toggles an option per press and returns on " OK " or Esc,
+// or on a window close with CMD_QUIT left for the caller.
 void RunSimOptionsScreen(CSimOptionsScreen& screen);

@@ -227,7 +227,9 @@ void DrawGameResultStrip(const SGameResultStrip& strip) {
 void CSimulatingView::ShowProgress() { DrawSimulatingScreen(); }
 void CSimulatingView::ShowGameResult(const SGameResultStrip& strip) { DrawGameResultStrip(strip); }
 void CSimulatingView::Present() { PresentBackBuffer(); }
-bool CSimulatingView::PollInterruptKey() { return PumpOneMessage() != 0; }
+// A close interrupts the run as a key does, and then goes on up.
+// It looks without waiting: the run goes on at once when no key came.
+bool CSimulatingView::PollInterruptKey() { return PumpOneMessage(0) != 0 || CloseRequested(); }
 bool CSimulatingView::AskYesNo(const std::string& first, const std::string& second) {
     return ::AskYesNo(first, second);
 }

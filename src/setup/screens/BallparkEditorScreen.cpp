@@ -62,7 +62,12 @@ constexpr FactorRow kFactorRows[] = {
 
 const char* Word(const char* const* words, int count, int value) { return value >= 0 && value < count ? words[value] : ""; }
 
-int AskNumber(const std::string& prompt, const std::string& hint) { return ReadTypedNumber(AskText(prompt, hint)); }
+// The typed number; nothing when a window close cancelled the prompt.
+std::optional<int> AskNumber(const std::string& prompt, const std::string& hint) {
+    const auto typed = AskTextUnlessClosed(prompt, hint);
+    if (!typed) return std::nullopt;
+    return ReadTypedNumber(*typed);
+}
 
 void Label(int x, int y, const std::string& text, int font = 5, int colour = COLOUR_WHITE) {
     SetText(font, colour, 0);
@@ -241,7 +246,9 @@ void CBallparkEditorScreen::Run() {
 }
 
 void CBallparkEditorScreen::AskPicture(bool fieldPicture) {
-    const std::string typed = AskText("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    const auto answer = AskTextUnlessClosed("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    if (!answer) return;
+    const std::string& typed = *answer;
     switch (CheckPictureName(typed)) {
     case PictureNameCheck::TooLong: ShowNotice("The file name is too long.", "(Max. 20 characters)"); return;
     case PictureNameCheck::NotPlain: ShowNotice("FILE NOT FOUND !", ""); return;
@@ -260,28 +267,33 @@ void CBallparkEditorScreen::AskPicture(bool fieldPicture) {
 void CBallparkEditorScreen::OnCommand(int command) {
     for (const FactorRow& row : kFactorRows) {
         if (row.Command != command) continue;
-        Park.*row.Field = ParkFieldValue(AskNumber(row.Prompt, "(1-200)"));
+        if (const auto n = AskNumber(row.Prompt, "(1-200)")) Park.*row.Field = ParkFieldValue(*n);
         Park.ComputeSummaryFactors();
         return;
     }
     if (command >= kFenceBase && command < kFenceBase + 7) {
-        Park.FenceDistance[command - kFenceBase] = ParkFieldValue(AskNumber("Enter distance:", "(In feet)"));
+        if (const auto n = AskNumber("Enter distance:", "(In feet)")) Park.FenceDistance[command - kFenceBase] = ParkFieldValue(*n);
     } else if (command >= kWallBase && command < kWallBase + 7) {
-        Park.WallHeight[command - kWallBase] = ParkFieldValue(AskNumber("Enter height:", "(In feet)"));
+        if (const auto n = AskNumber("Enter height:", "(In feet)")) Park.WallHeight[command - kWallBase] = ParkFieldValue(*n);
     } else if (command > kPointXBase && command < kPointXBase + kParkPointCount) {
         const int j = command - kPointXBase;
-        Park.PointX[j] = ParkPointX(j, AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)"));
+        if (const auto n = AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)")) Park.PointX[j] = ParkPointX(j, *n);
     } else if (command > kPointYBase && command < kPointYBase + kParkPointCount) {
         const int j = command - kPointYBase;
-        Park.PointY[j] = ParkPointY(j, AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)"));
+        if (const auto n = AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)")) Park.PointY[j] = ParkPointY(j, *n);
     } else if (command > kParkChoiceBase && command <= kParkChoiceBase + kMaxChosenPark) {
         ChoosePark(command - kParkChoiceBase);
     } else {
         switch (command) {
-        case kName: CopyToFixedBuffer(AskText("Enter new name:", "").substr(0, 40), Park.Name, sizeof Park.Name); break;
+        case kName:
+            if (const auto name = AskTextUnlessClosed("Enter new name:", ""))
+                CopyToFixedBuffer(name->substr(0, 40), Park.Name, sizeof Park.Name);
+            break;
         case kType: Park.ParkType = static_cast<std::int16_t>(Park.ParkType >= 2 || Park.ParkType < 0 ? 0 : Park.ParkType + 1); break;
         case kSurface: Park.Surface = static_cast<std::int16_t>(Park.Surface >= 1 || Park.Surface < 0 ? 0 : Park.Surface + 1); break;
-        case kCapacity: Park.Capacity = AskNumber("Enter seating capacity:", ""); break;
+        case kCapacity:
+            if (const auto n = AskNumber("Enter seating capacity:", "")) Park.Capacity = *n;
+            break;
         case kPicture: AskPicture(false); break;
         case kFieldPicture: AskPicture(true); break;
         case kTestPage: TestPage = !TestPage; break;

@@ -102,7 +102,8 @@ bool CEditEraScreen::Run() {
         if (command >= kSave || command < 0) break;
         if (command == 0) continue;
         if (command == kName) {
-            CopyToFixedBuffer(AskText("Enter Name:", ""), era_.EraName, sizeof era_.EraName);
+            if (const auto name = AskTextUnlessClosed("Enter Name:", ""))
+                CopyToFixedBuffer(*name, era_.EraName, sizeof era_.EraName);
         } else if (command == kTypicalRotation) {
             era_.TypicalRotation = StepTypicalRotation(era_.TypicalRotation);
         } else if (std::int32_t* scale = ScaleOf(era_, command)) {
@@ -113,8 +114,8 @@ bool CEditEraScreen::Run() {
     }
     const bool saved = g_ScreenCommand == kSave;
     if (saved) era_.Save(eraNumber_);
-    else era_.Load(eraNumber_);
-    g_ScreenCommand = 0;
+    else era_.Load(eraNumber_);  // Cancel and a close save nothing
+    ClearScreenCommand();
     return saved;
 }
 

@@ -1,5 +1,6 @@
 // What the League Setup page and menu do: option edits, names and
 // thresholds, the commissioner's actions and the editors it opens.
+#include <optional>
 #include <string>
 
 #include "display/Boxes.h"
@@ -37,12 +38,26 @@ bool CheckCommissionerPassword() {
 }
 
 void AskName(const std::string& prompt, const std::string& second, char* field, int fieldSize, int width) {
-    const std::string typed = AskText(prompt, second);
-    CopyToFixedBuffer(typed.substr(0, static_cast<std::size_t>(width)), field, fieldSize);
+    const auto typed = AskTextUnlessClosed(prompt, second);
+    if (typed) CopyToFixedBuffer(typed->substr(0, static_cast<std::size_t>(width)), field, fieldSize);
 }
 
-int AskNumber(const std::string& prompt, const std::string& second = "") {
-    return ReadTypedNumber(AskText(prompt, second));
+// The typed number; nothing when a window close cancelled the prompt.
+std::optional<int> AskNumber(const std::string& prompt, const std::string& second = "") {
+    const auto typed = AskTextUnlessClosed(prompt, second);
+    if (!typed) return std::nullopt;
+    return ReadTypedNumber(*typed);
+}
+
+// Stores the typed number; a close stores nothing.
+template <class Field>
+void AskNumberInto(Field& field, const std::string& prompt) {
+    if (const auto n = AskNumber(prompt)) field = static_cast<Field>(*n);
+}
+
+template <class Field>
+void AskDecimalInto(Field& field, const std::string& prompt, const std::string& second) {
+    if (const auto typed = AskTextUnlessClosed(prompt, second)) field = static_cast<Field>(ReadTypedDecimal(*typed));
 }
 
 void ChangePassword() {
@@ -53,6 +68,7 @@ void ChangePassword() {
     }
     const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)");
     const std::string again = AskText("Please enter it again:", "(Max. 10 characters)");
+    if (CloseRequested()) return;  // a close never clears the password
     switch (ChangeCommissionerPassword(g_League, typed, again)) {
     case PasswordChange::Mismatch: ShowNotice("Verification failed !", "Please try again."); break;
     case PasswordChange::TooLong: ShowNotice("The maximum length of the", "password is 10 characters."); break;
@@ -96,7 +112,7 @@ bool CLeagueSetupScreen::OnOptionCommand(int command) {
         g_League.InjuryFrequency = CLeague::StepFivePointOption(g_League.InjuryFrequency);
         return true;
     case kSetupTeamCashMaximum: {
-        const int cash = AskNumber("Enter Maximum Cash:", "(Cash > 0)");
+        const int cash = AskNumber("Enter Maximum Cash:", "(Cash > 0)").value_or(0);
         if (cash > 0) g_League.TeamCashMaximum = cash;
         return true;
     }
@@ -104,7 +120,7 @@ bool CLeagueSetupScreen::OnOptionCommand(int command) {
     }
     for (const SLeagueTotalEntry& entry : kLeagueTotalEntries) {
         if (entry.Command != command) continue;
-        StoreLeagueTotal(g_League, entry, AskNumber(entry.Prompt));
+        if (const auto n = AskNumber(entry.Prompt)) StoreLeagueTotal(g_League, entry, *n);
         return true;
     }
     return false;
@@ -152,16 +168,16 @@ bool CLeagueSetupScreen::OnNameCommand(int command) {
 
 bool CLeagueSetupScreen::OnThresholdCommand(int command) {
     switch (command) {
-    case kSetupHofHits: g_League.HofHits = AskNumber("Enter number of hits:"); return true;
-    case kSetupHofHomeRuns: g_League.HofHomeRuns = AskNumber("Enter number of HR:"); return true;
-    case kSetupHofHitsWithAverage: g_League.HofHitsWithAverage = AskNumber("Enter number of hits:"); return true;
+    case kSetupHofHits: AskNumberInto(g_League.HofHits, "Enter number of hits:"); return true;
+    case kSetupHofHomeRuns: AskNumberInto(g_League.HofHomeRuns, "Enter number of HR:"); return true;
+    case kSetupHofHitsWithAverage: AskNumberInto(g_League.HofHitsWithAverage, "Enter number of hits:"); return true;
     case kSetupHofAverage:
-        g_League.HofAverage = ReadTypedDecimal(AskText("Enter batting AVG:", "Example: 0.310"));
+        AskDecimalInto(g_League.HofAverage, "Enter batting AVG:", "Example: 0.310");
         return true;
-    case kSetupHofWins: g_League.HofWins = AskNumber("Enter number of Wins:"); return true;
-    case kSetupHofSaves: g_League.HofSaves = AskNumber("Enter number of Saves:"); return true;
-    case kSetupHofWinsWithEra: g_League.HofWinsWithEra = AskNumber("Enter number of Wins:"); return true;
-    case kSetupHofEra: g_League.HofEra = ReadTypedDecimal(AskText("Enter ERA:", "Example: 3.50")); return true;
+    case kSetupHofWins: AskNumberInto(g_League.HofWins, "Enter number of Wins:"); return true;
+    case kSetupHofSaves: AskNumberInto(g_League.HofSaves, "Enter number of Saves:"); return true;
+    case kSetupHofWinsWithEra: AskNumberInto(g_League.HofWinsWithEra, "Enter number of Wins:"); return true;
+    case kSetupHofEra: AskDecimalInto(g_League.HofEra, "Enter ERA:", "Example: 3.50"); return true;
     default: return false;
     }
 }

@@ -265,17 +265,21 @@ void CPlayerSearchScreen::OnCommand(int command) {
             if (row.Command == command) found = &row;
         if (!found || Page != 0) return;  // not a command of this page
         std::int32_t& value = Criteria.*found->Field;
-        value = found->Prompt ? ReadTypedNumber(AskText(found->Prompt, "")) : StepGradeCriterion(value);
+        if (!found->Prompt) value = StepGradeCriterion(value);
+        else if (const auto typed = AskTextUnlessClosed(found->Prompt, "")) value = ReadTypedNumber(*typed);
+        else return;  // a close: the criterion stays, the close goes on up
     }
     g_ScreenCommand = 0;
     Draw();
 }
 
 void RunPlayerNameSearch() {
-    auto screen = std::make_unique<CPlayerSearchResultsScreen>(AskText("Enter Name: ", "(Or a part of it)"));
+    const auto name = AskTextUnlessClosed("Enter Name: ", "(Or a part of it)");
+    if (!name) return;  // a close searches nothing and goes on up
+    auto screen = std::make_unique<CPlayerSearchResultsScreen>(*name);
     screen->Draw();
     screen->Run();
-    g_ScreenCommand = 0;
+    ClearScreenCommand();
 }
 
 void RunPlayerRatingsSearch() {

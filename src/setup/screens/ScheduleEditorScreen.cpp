@@ -245,8 +245,9 @@ void CScheduleEditorScreen::AddSeries() {
         g_ScreenCommand = 0;
         return;
     }
-    const int games =
-        ReadTypedNumber(AskText("Enter number of games:", GetTeamNameById(away) + " @ " + GetTeamNameById(home)));
+    const auto typed = AskTextUnlessClosed("Enter number of games:", GetTeamNameById(away) + " @ " + GetTeamNameById(home));
+    if (!typed) return;
+    const int games = ReadTypedNumber(*typed);
     if (AddScheduledSeries(g_League, DisplayedDay, games, home, away) == SeriesResult::PastYearEnd)
         ShowNotice("The series would run past", "the last day of the year.");
 }
@@ -259,7 +260,7 @@ void CScheduleEditorScreen::CycleYearStartWeekday() {
 }
 
 void CScheduleEditorScreen::AskStartingDate() {
-    const std::string typed = AskText("Enter date (MM/DD):", "Example: 04/03");
+    const std::string typed = AskTextUnlessClosed("Enter date (MM/DD):", "Example: 04/03").value_or("");
     if (typed.empty()) return;
     const int day = ParseMonthDay(typed);
     if (day == 0) ShowNotice("Invalid date !", "");
@@ -267,7 +268,9 @@ void CScheduleEditorScreen::AskStartingDate() {
 }
 
 void CScheduleEditorScreen::AskAllStarDate() {
-    const std::string typed = AskText("Enter date (MM/DD):", "Hit Enter for no date.");
+    const auto answer = AskTextUnlessClosed("Enter date (MM/DD):", "Hit Enter for no date.");
+    if (!answer) return;  // a close keeps the day
+    const std::string& typed = *answer;
     if (typed.empty()) {
         SetAllStarDay(g_League, 0);
         return;

@@ -20,7 +20,9 @@ enum : int { kNumberOfGames = 1, kSeriesLength = 2, kOffDays = 3, kAllStarBreak 
 const char* YesNo(std::uint8_t on) { return on ? "YES" : "NO"; }
 
 void AskNumberOfGames(CScheduleGenerator& generator) {
-    const int games = ReadTypedNumber(AskText("Enter number of games:", ""));
+    const auto typed = AskTextUnlessClosed("Enter number of games:", "");
+    if (!typed) return;  // a close keeps the number
+    const int games = ReadTypedNumber(*typed);
     if (games % 2 != 0) ShowNotice("Enter an even number, please.", "");
     else generator.NumberOfGames = games;
 }
@@ -78,7 +80,8 @@ void RunScheduleGeneratorDialog(CScheduleGenerator& generator) {
         switch (g_ScreenCommand) {
         case kNumberOfGames: AskNumberOfGames(generator); break;
         case kSeriesLength:
-            generator.TypicalSeriesLength = ReadTypedNumber(AskText("Enter typical length:", ""));
+            if (const auto typed = AskTextUnlessClosed("Enter typical length:", ""))
+                generator.TypicalSeriesLength = ReadTypedNumber(*typed);
             break;
         case kOffDays: generator.AddOffDays = generator.AddOffDays ? 0 : 1; break;
         case kAllStarBreak: generator.AllStarBreak = generator.AllStarBreak ? 0 : 1; break;
@@ -87,8 +90,8 @@ void RunScheduleGeneratorDialog(CScheduleGenerator& generator) {
                 ShowNotice(generator.Refusal[0], generator.Refusal[1]);
             g_ScreenCommand = CMD_BACK;
             return;
-        case CMD_BACK:
-        case CMD_QUIT: g_ScreenCommand = CMD_BACK; return;
+        case CMD_BACK: return;
+        case CMD_QUIT: return;  // the close goes on up
         default: continue;
         }
         DrawScheduleGeneratorDialog(generator);

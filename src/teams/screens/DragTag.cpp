@@ -30,7 +30,7 @@ DragResult DragNameTag(const std::string& name, int tagRight, int tagBottom) {
     g_LeftButtonDown = true;
     while (g_LeftButtonDown) {
         plat::Event e;
-        if (!TakeWindowMessage(e)) continue;
+        if (!WaitWindowMessage(e)) continue;  // asleep while the mouse is still
         DispatchWindowMessage(e);
         if (e.kind == plat::EventKind::Close) {
             closed = true;  // the drop goes nowhere

@@ -74,6 +74,6 @@ int CPossibleFreeAgentsPopup::Run() {
         }
         if (g_ScreenCommand == CMD_QUIT) break;  // the window closed in the player screen
     }
-    g_ScreenCommand = 0;
+    ClearScreenCommand();  // a close goes on up
     return 0;
 }

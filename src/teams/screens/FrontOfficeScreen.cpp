@@ -153,7 +153,8 @@ bool CFrontOfficeScreen::MaySetFinances() {
 }
 
 void CFrontOfficeScreen::AskAmount(const char* prompt, std::int32_t& field) {
-    if (MaySetFinances()) field = ReadTypedNumber(AskText(prompt, ""));
+    if (!MaySetFinances()) return;
+    if (const auto typed = AskTextUnlessClosed(prompt, "")) field = ReadTypedNumber(*typed);
 }
 
 void CFrontOfficeScreen::OnCommand(int command) {

@@ -68,8 +68,8 @@ void CPitchingStaffScreen::SetSpotPlayer(int spot, int playerId) {
     *slot = static_cast<std::uint16_t>(playerId);
     if (spot != kSpotStarterSpot) return;
     // The share is kept to the range the prompt names.
-    const int typed = ReadTypedNumber(AskText("Enter spot start pct. :", "(1-100)"));
-    Team.SpotStartPct = static_cast<std::uint8_t>(std::clamp(typed, 1, 100));
+    const auto typed = AskTextUnlessClosed("Enter spot start pct. :", "(1-100)");
+    if (typed) Team.SpotStartPct = static_cast<std::uint8_t>(std::clamp(ReadTypedNumber(*typed), 1, 100));
 }
 
 void CPitchingStaffScreen::ClearSpot(int spot) {

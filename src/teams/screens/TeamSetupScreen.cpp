@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/Boxes.h"
+#include "display/Input.h"
 #include "display/Choosers.h"
 #include "display/Drawing.h"
 #include "display/MainWindow.h"
@@ -114,7 +115,7 @@ void CTeamSetupScreen::Draw() {
 }
 
 void CTeamSetupScreen::AskField(const char* prompt, char* field, int size) {
-    CopyToFixedBuffer(AskText(prompt, ""), field, size);
+    if (const auto typed = AskTextUnlessClosed(prompt, "")) CopyToFixedBuffer(*typed, field, size);
 }
 
 void CTeamSetupScreen::ChangePassword() {
@@ -125,6 +126,7 @@ void CTeamSetupScreen::ChangePassword() {
     }
     const std::string first = AskText("Enter new Password:", "(Max. 10 characters)");
     const std::string second = AskText("Please enter it again:", "(Max. 10 characters)");
+    if (CloseRequested()) return;  // a close never clears the password
     if (first != second) {
         ShowNotice("Verification failed !", "Please try again.");
     } else if (first.size() > kMaxPasswordLength) {

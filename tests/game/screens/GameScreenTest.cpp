@@ -370,14 +370,55 @@ TEST_F(GameScreen, ReplayShowsTheLastFourteenLinesAndWaitsForAKey) {
     DeleteCommentaryLines(*game);
 }
 
-TEST_F(GameScreen, ClosingTheWindowAtAPromptQuitsTheGameNotTheProgram) {
+TEST_F(GameScreen, ClosingTheWindowAtAPromptAsksAsQuitAndGoesOnUpToTheProgram) {
     Show(false, 7, SIDE_HOME);
     screen.CloseWindow();
     screen.Key(KEY_ESCAPE);  // Yes
     view.PromptPitchingStrategy(*game);
     EXPECT_TRUE(screen.HasText("Are you sure?"));
     EXPECT_TRUE(game->QuitRequested);
-    EXPECT_EQ(g_ScreenCommand, 0);
+    EXPECT_TRUE(CloseRequested()) << "the program's own question comes next";
+    TakeCloseRequest();
+}
+
+// A close in the middle of a game is no answer to what the game asks: it asks
+// "Are you sure?" as Quit does, and answered No the game goes on where it was.
+TEST_F(GameScreen, ACloseAtAGameQuestionAsksAsQuitAndNoLeavesTheQuestionStanding) {
+    const struct {
+        const char* Name;
+        std::function<void()> Reach;   // the input up to the question
+        std::function<void()> Answer;  // the question's answer after No
+        std::function<void()> Check;
+    } cases[] = {
+        {"simulate until",
+         [this] {
+             game->Inning = 3;
+             screen.Click(940, FixedButtonY(1));  // "Simulate"
+         },
+         [this] { screen.Type("1"); },
+         [this] {
+             view.PromptPitchingStrategy(*game);
+             EXPECT_FALSE(game->SimulatingUntil);
+             EXPECT_EQ(game->PitchingTactic, TACTIC_PITCH);
+         }},
+        {"runner question", [] {}, [this] { screen.Type("y"); },
+         [this] { EXPECT_TRUE(view.AskRunnerDecision(*game, 2, false)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show(false, 7, SIDE_HOME);
+        game->HumanDefense[game->FieldingSide] = true;
+        screen.ClearTexts();
+        c.Reach();
+        screen.CloseWindow();
+        screen.Click(585, 460);  // "No"
+        c.Answer();
+        c.Check();
+        EXPECT_TRUE(screen.HasText("Are you sure?"));
+        EXPECT_FALSE(game->QuitRequested);
+        EXPECT_FALSE(CloseRequested());
+        game.reset();
+    }
 }
 
 TEST_F(GameScreen, AHiddenGameJumpsInOnceForTheFirstFeatInTheOptionsOrder) {

@@ -18,6 +18,7 @@
 #include "game/screens/GameOptionsScreen.h"
 #include "game/screens/LineupScreen.h"
 #include "game/screens/PregameScreen.h"
+#include "game/screens/ScreenGameView.h"
 #include "platform/Files.h"
 #include "players/HotColdForm.h"
 #include "records/League.h"
@@ -184,6 +185,16 @@ TEST_F(GameSetupScreens, PregameShowsHotRunsAndCancelLeavesTheGameUnplayed) {
     EXPECT_FALSE(game->CanBePlayed);
 }
 
+TEST_F(GameSetupScreens, ACloseAtThePregameScreenCancelsTheGameAndGoesOnUp) {
+    CPregameScreen pregame(*game);
+    pregame.Draw();
+    screen.CloseWindow();
+    screen.Key(KEY_ENTER);  // would press "CONTINUE GAME"
+    EXPECT_FALSE(pregame.Run());
+    EXPECT_FALSE(game->CanBePlayed);
+    EXPECT_TRUE(CloseRequested());
+}
+
 TEST_F(GameSetupScreens, BackToLineupsOnlyWithHumanSubstitutions) {
     game->HumanSubstitutions[SIDE_HOME] = true;
     CPregameScreen pregame(*game);
@@ -301,6 +312,41 @@ TEST_F(LineupScreenTest, LeavingAnIncompleteLineupIsRefused) {
     lineup.Run();
     EXPECT_TRUE(screen.HasText("Lineup incomplete !"));
     EXPECT_EQ(home->GameLineup[3].PlayerId, 0);
+}
+
+// During play a close leaves the lineup screen only with a legal lineup:
+// the spot an injury emptied must be filled first; then the close goes on up
+// through the game screen.
+TEST_F(LineupScreenTest, ACloseDuringPlayLeavesOnlyALegalLineupAndGoesOnUp) {
+    game->SettingUp = false;
+    ASSERT_TRUE(IsLegal());
+    CScreenGameView view;
+    // A legal lineup: the close leaves at once.
+    screen.CloseWindow();
+    view.RunLineupScreen(*game, SIDE_HOME);
+    EXPECT_FALSE(screen.HasText("Lineup incomplete !"));
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_TRUE(TakeCloseRequest());
+    // An emptied spot: the close is held until the spot is filled.
+    const CLineupSpot emptied = home->GameLineup[3];
+    home->GameLineup[3] = CLineupSpot{};
+    screen.CloseWindow();
+    screen.Key(KEY_ENTER);  // the notice
+    bool filled = false;
+    screen.SetIdleInput([&] {
+        if (filled) return false;
+        filled = true;
+        home->GameLineup[3] = emptied;  // as a drag onto the spot would
+        screen.Key(KEY_ESCAPE);
+        return true;
+    });
+    view.RunLineupScreen(*game, SIDE_HOME);
+    screen.SetIdleInput({});
+    EXPECT_TRUE(screen.HasText("Lineup incomplete !"));
+    EXPECT_TRUE(filled);
+    EXPECT_TRUE(IsLegal());
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_TRUE(TakeCloseRequest());
 }
 
 TEST_F(LineupScreenTest, AnInsertionThatWouldBreakTheLineupIsRefused) {

@@ -168,7 +168,7 @@ TEST_F(FreeAgentScreensTest, ThePoolAndTheCoachHiringScreenShareTheLastSortColum
 TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed) {
     const int before = CountFreeAgents();
     screen_.Click(kDeleteAllX, kBottomY);
-    screen_.CloseWindow();  // a closed window answers No
+    screen_.Click(585, 460);  // "No"
     screen_.Key(KEY_ESCAPE);
     RunFreeAgentAdminScreen();
     EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));

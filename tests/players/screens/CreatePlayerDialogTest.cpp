@@ -54,19 +54,22 @@ TEST_F(CreatePlayerDialogTest, AYoungsterPutIntoTheDraftIsAnAmateurAtTheChosenPo
 
 TEST_F(CreatePlayerDialogTest, AYoungsterKeptOutOfTheDraftCountsAsAProfessional) {
     screen_.Click(kPitcherX, kPitcherY);
-    screen_.CloseWindow();  // a closed window answers No
+    screen_.Click(585, 460);  // "No"
     CPlayer* p = CreatePlayerOnRequest(true);
     EXPECT_EQ(p->Position, POS_PITCHER);
     EXPECT_EQ(p->IsPitcher, 1);
     EXPECT_EQ(p->YearsOfService, 1);
     screen_.Click(kPitcherX, kPitcherY);
-    screen_.CloseWindow();
+    screen_.Click(585, 460);
     EXPECT_EQ(CreatePlayerOnRequest(false)->PlayerId, 2);  // the next id at the end
 }
 
-TEST_F(CreatePlayerDialogTest, AWindowCommandIsNeverTakenAsAPosition) {
+TEST_F(CreatePlayerDialogTest, AWindowCloseIsNeverTakenAsAPositionAndCreatesNobody) {
     screen_.CloseWindow();
     EXPECT_EQ(ChoosePosition(), 0);
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_EQ(CreatePlayerOnRequest(true), nullptr);
+    TakeCloseRequest();
 }
 
 } // namespace

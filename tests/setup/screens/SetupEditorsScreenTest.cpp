@@ -162,11 +162,12 @@ TEST_F(SetupEditorsScreenTest, NameSearchListsJohnSmithAndOnlyItsCloseEndsIt) {
     EXPECT_TRUE(Screen().HasText("Results"));
     EXPECT_TRUE(Screen().HasText("J. Smithxyzzy "));
     Screen().SaveScreen("player-name-search");
-    // A window close ends it too.
+    // A window close ends it too, and goes on up.
     Answer("hn smithx");
     Screen().CloseWindow();
     RunPlayerNameSearch();
-    EXPECT_EQ(g_ScreenCommand, 0);
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    TakeCloseRequest();
 }
 
 TEST_F(SetupEditorsScreenTest, RatingsSearchWithAMaximumBelowItsMinimumListsNobody) {

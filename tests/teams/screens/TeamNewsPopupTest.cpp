@@ -28,7 +28,6 @@ TEST_F(TeamNewsPopupTest, OpensOnTheNewsAndSwitchesToTheTransactions) {
     Screen().SaveScreen("team-news-popup");
     Screen().ClearTexts();
     ChooseSection(1);  // "Transactions"
-    Screen().CloseWindow();  // a window close does not end the popup
     Screen().Key(KEY_ESCAPE);
     popup.Run();
     EXPECT_EQ(g_ScreenCommand, 0);
