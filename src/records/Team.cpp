@@ -8,6 +8,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
+#include "records/ScoutingView.h"
 
 namespace {
 
@@ -62,9 +63,15 @@ void CTeam::Load(int n) {
 
 int CTeam::BuildRoster() {
     BuildPlayerList();
-    if (g_League.CoachSystemOn) LoadStaff();
-    // The front office gives each listed player the scouting director's view
-    // of his ratings here once its scouting view exists.
+    // What the team's judgements read (potential, shown ratings) is what its
+    // own scouting director sees. Without coaches every team sees the exact
+    // view, which the players' records hold.
+    if (g_League.CoachSystemOn) {
+        LoadStaff();
+        const CCoach* scout = FindStaff(STAFF_SCOUTING_DIRECTOR);
+        for (int i = 0; i < Players.GetSize(); ++i)
+            if (CPlayer* p = Players[i]) ApplyScoutingView(*p, scout);
+    }
     return Players.GetSize();
 }
 

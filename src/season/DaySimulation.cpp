@@ -174,7 +174,7 @@ bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {
 
 void CDaySimulation::SimulateDay() {
     StopRequested = 0;
-    g_League.StopSimulationRequest = 0;
+    g_League.StopSimulationRequest = g_League.TradeOfferArrived = 0;
     g_League.HandOffCommand = g_League.HandOffTeam = 0;
     const int today = g_League.CurrentDay;
     const CHeldRecordFiles held = HoldSeasonDayFiles();

@@ -15,6 +15,7 @@
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "personnel/screens/FreeAgentPageLoop.h"
+#include "records/ScoutingView.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
@@ -29,7 +30,6 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "personnel/screens/FreeAgentPageLoop.h"
+#include "records/ScoutingView.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
@@ -25,7 +26,6 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
 
 namespace {
 
