@@ -24,6 +24,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "season/FantasyDraft.h"
@@ -430,7 +431,7 @@ void RunDraftScreen() {
     const bool loaded = state.Load();
     const bool amateurPhase = g_League.InDraft != 0;
     if ((amateurPhase && !(loaded && state.IsAmateur)) || (g_League.InitialDraft && loaded && state.IsAmateur)) {
-        const int answer = ShowNotice("\"" + std::string(fname::kDraft) + "\" does not hold the",
+        const int answer = ShowNotice(JoinText("\"", fname::kDraft, "\" does not hold the"),
                                       amateurPhase ? "amateur draft." : "fantasy draft.");
         g_ScreenCommand = answer == CMD_QUIT ? CMD_QUIT : CMD_BACK;
         return;
