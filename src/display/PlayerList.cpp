@@ -15,12 +15,12 @@
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 #include "teams/TeamLookups.h"
 
 namespace {

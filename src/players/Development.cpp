@@ -10,9 +10,9 @@
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 constexpr int kRateBase = 550;

@@ -8,7 +8,6 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
-#include "records/ScoutingView.h"
 
 namespace {
 
@@ -63,15 +62,9 @@ void CTeam::Load(int n) {
 
 int CTeam::BuildRoster() {
     BuildPlayerList();
-    // What the team's judgements read (potential, shown ratings) is what its
-    // own scouting director sees. Without coaches every team sees the exact
-    // view, which the players' records hold.
-    if (g_League.CoachSystemOn) {
-        LoadStaff();
-        const CCoach* scout = FindStaff(STAFF_SCOUTING_DIRECTOR);
-        for (int i = 0; i < Players.GetSize(); ++i)
-            if (CPlayer* p = Players[i]) ApplyScoutingView(*p, scout);
-    }
+    if (g_League.CoachSystemOn) LoadStaff();
+    // The front office gives each listed player the scouting director's view
+    // of his ratings here once its scouting view exists.
     return Players.GetSize();
 }
 

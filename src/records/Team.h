@@ -363,9 +363,8 @@ public:
     // team). False for a team that was never loaded.
     bool SaveInPlace() const;
 
-    // Players = the organisation, each seen by the team's scouting director
-    // (ApplyScoutingView); loads the staff when the coach system is on.
-    // Returns the list size.
+    // Players = the organisation; loads the staff when the coach system is
+    // on. Returns the list size.
     int BuildRoster();
     // Each builder empties Players (without deleting) and lists the players
     // of its slot range in slot order. An id beyond g_Players is skipped.

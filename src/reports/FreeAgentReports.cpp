@@ -6,12 +6,12 @@
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "reports/RatingsTables.h"
 #include "reports/ReportFile.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 

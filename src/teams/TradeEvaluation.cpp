@@ -9,10 +9,10 @@
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 #include "teams/ComputerContracts.h"
 #include "teams/ValueOrder.h"
 

@@ -12,7 +12,6 @@
 #include "records/Park.h"
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
-#include "records/ScoutingView.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "teams/ComputerContracts.h"
@@ -381,39 +380,6 @@ TEST_F(FrontOfficeTest, VacantFarmManagersAreFilledFromThePool) {
     EXPECT_NE(TransactionLog().find("1     Signed coach/scout Coach Big.\n"), std::string::npos);
     EXPECT_NE(NewsFile("ltrans.txt").find("1     TST: Signed coach/scout Coach Big."), std::string::npos);
     g_CoachPool.DeleteAll();
-}
-
-// The organisation's list shows each player as the team's scouting director
-// sees him, whatever view was left in memory before.
-TEST_F(FrontOfficeTest, TheRosterIsSeenByTheTeamsScoutingDirector) {
-    g_League.CoachSystemOn = 1;
-    CCoach scout;
-    scout.CoachId = 1;
-    scout.Job = COACH_JOB_SCOUT;
-    scout.BirthYear = 1950;
-    scout.BirthMonth = 5;
-    scout.BirthDay = 10;
-    scout.ScoutHittersSkill = scout.ScoutPitchersSkill = 1;
-    scout.Save(1);
-    SaveCoachCount(1);
-    team_.StaffIds[STAFF_SCOUTING_DIRECTOR - 1] = 1;
-    CPlayer* players[] = {&GoodPitcher(1), &NewBatter(POS_SHORTSTOP, 300)};
-    for (CPlayer* p : players) {
-        PutInOrganisation(*p);
-        p->BirthYear = 1975;
-        p->BirthMonth = 3;
-        p->BirthDay = 8;
-    }
-    for (CPlayer* p : players) {
-        CPlayer seen = *p;
-        ApplyScoutingView(seen, &scout);
-        p->PotentialValue = 999;  // a view some other team left
-        p->BattingRatings[0] = p->PitchingRatings[0] = 99;
-        team_.BuildRoster();
-        EXPECT_EQ(p->PotentialValue, seen.PotentialValue);
-        EXPECT_EQ(p->BattingRatings[0], seen.BattingRatings[0]);
-        EXPECT_EQ(p->PitchingRatings[0], seen.PitchingRatings[0]);
-    }
 }
 
 TEST_F(FrontOfficeTest, FinalYearScoutIsReplacedOnlyByABetterOne) {

@@ -15,7 +15,6 @@
 #include "display/TextViewer.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "players/screens/PlayerScreen.h"
-#include "records/ScoutingView.h"
 #include "records/TeamNames.h"
 #include "records/FileNames.h"
 #include "records/League.h"
@@ -29,6 +28,7 @@
 #include "reports/ReportFile.h"
 #include "season/FantasyDraft.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 

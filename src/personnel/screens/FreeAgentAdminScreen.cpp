@@ -15,7 +15,6 @@
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "personnel/screens/FreeAgentPageLoop.h"
-#include "records/ScoutingView.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
@@ -30,6 +29,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "personnel/screens/FreeAgentPageLoop.h"
-#include "records/ScoutingView.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
@@ -26,6 +25,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "records/Password.h"
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
-#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/ScoutingView.h"
 #include "teams/screens/TeamPage.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "players/screens/PlayerScreen.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
-#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/ScoutingView.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
 

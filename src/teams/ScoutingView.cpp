@@ -1,4 +1,4 @@
-#include "records/ScoutingView.h"
+#include "teams/ScoutingView.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
-#include "records/ScoutingView.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 
