@@ -35,8 +35,8 @@ void DrawWaitFrame() {
     DrawRule();
 }
 
-int RunNotice(std::string line1, std::string line2, std::string line3, bool question) {
-    CNoticeBox box(std::move(line1), std::move(line2), std::move(line3), question);
+int RunNotice(std::string line1, std::string line2, std::string line3, bool question, bool toDestroy = false) {
+    CNoticeBox box(std::move(line1), std::move(line2), std::move(line3), question, toDestroy);
     const int command = box.Run();
     ClearScreenCommand();
     return command;
@@ -44,8 +44,9 @@ int RunNotice(std::string line1, std::string line2, std::string line3, bool ques
 
 } // namespace
 
-CNoticeBox::CNoticeBox(std::string line1, std::string line2, std::string line3, bool question)
-    : Line1(std::move(line1)), Line2(std::move(line2)), Line3(std::move(line3)), Question(question) {
+CNoticeBox::CNoticeBox(std::string line1, std::string line2, std::string line3, bool question, bool toDestroy)
+    : Line1(std::move(line1)), Line2(std::move(line2)), Line3(std::move(line3)), Question(question),
+      ToDestroy(question && toDestroy) {
     Draw();
 }
 
@@ -66,7 +67,7 @@ void CNoticeBox::Draw() {
 
     Buttons.DeleteAll();
     if (Question) {
-        Buttons.Add(new CScreenButton(410, 450, 460, 470, CMD_BACK, "Yes"));
+        Buttons.Add(new CScreenButton(410, 450, 460, 470, ToDestroy ? CMD_ANSWER_YES : CMD_BACK, "Yes"));
         Buttons.Add(new CScreenButton(560, 450, 610, 470, CMD_ANSWER_NO, "No"));
     } else {
         Buttons.Add(new CScreenButton(460, 450, 560, 470, CMD_BACK, "OK"));
@@ -147,6 +148,10 @@ int ShowNotice3(const std::string& line1, const std::string& line2, const std::s
 
 bool AskYesNo(const std::string& line1, const std::string& line2) {
     return RunNotice(line1, line2, std::string(), true) == CMD_BACK;
+}
+
+bool AskYesNoToDestroy(const std::string& line1, const std::string& line2) {
+    return RunNotice(line1, line2, std::string(), true, true) == CMD_ANSWER_YES;
 }
 
 bool AskToQuit(const std::string& line1, const std::string& line2) {

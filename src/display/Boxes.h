@@ -21,6 +21,12 @@ int ShowNotice3(const std::string& line1, const std::string& line2, const std::s
 // True only for Yes (or Escape); No, a closed window or any other command
 // answer false. g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNo(const std::string& line1, const std::string& line2);
+// The question before something that cannot be undone (every player
+// released, the record book cleared): true only for a click on Yes, whose
+// command is its own (Enter presses only a button of Escape's command).
+// Escape, a closed window or any other command answer false.
+// g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
+bool AskYesNoToDestroy(const std::string& line1, const std::string& line2);
 // The typed text on Enter, empty on Escape or a close. Other commands are
 // ignored.
 std::string AskText(const std::string& line1, const std::string& line2);
@@ -33,8 +39,9 @@ void ShowProgressBox(const std::string& text, double percent);
 
 class CNoticeBox : public CObject {
 public:
-    // Draws the box at once.
-    CNoticeBox(std::string line1, std::string line2, std::string line3, bool question);
+    // Draws the box at once. A question to destroy has its own Yes command,
+    // not Escape's.
+    CNoticeBox(std::string line1, std::string line2, std::string line3, bool question, bool toDestroy = false);
     ~CNoticeBox() override;
     CNoticeBox(const CNoticeBox&) = delete;
     CNoticeBox& operator=(const CNoticeBox&) = delete;
@@ -51,6 +58,7 @@ public:
     int FocusIndex = 0;
     std::string Line1, Line2, Line3;
     bool Question;
+    bool ToDestroy;
 };
 
 class CTextPrompt : public CObject {

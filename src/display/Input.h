@@ -12,6 +12,7 @@ constexpr int CMD_BACK = 9999999;   // leave the screen or box (also Escape)
 constexpr int CMD_QUIT = 9999998;   // the window was closed
 constexpr int CMD_REDRAW = 2010;
 constexpr int CMD_ANSWER_NO = 2;
+constexpr int CMD_ANSWER_YES = 3;  // Yes of a question that destroys
 constexpr int CMD_PAGE_HTML_EXPORT = 1005;
 constexpr int CMD_PAGE_PRINT = 1006;
 

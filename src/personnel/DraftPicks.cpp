@@ -234,15 +234,21 @@ CPlayer* CDraftPicks::MakePick() {
     else if (state_.Round <= 3) chosen = ChooseFantasyEarly();
     else chosen = ChooseFantasyLate(battingOnly);
     if (!chosen) chosen = ChooseComputerPick(DRAFT_NEED_ANY);
-    Record(chosen);
-    return chosen;
+    const bool taken = chosen && state_.TeamOnTheClock() > 0 && TakeIntoTeam(*chosen);
+    Record(taken ? chosen : nullptr);
+    return taken ? chosen : nullptr;
 }
 
-void CDraftPicks::Record(CPlayer* player) {
+bool CDraftPicks::TakeIntoTeam(CPlayer& player) {
+    player.IsFreeAgent = 0;  // before AddPlayer, which saves his record
+    if (team_->AddPlayer(player.PlayerId)) return true;
+    player.IsFreeAgent = 1;  // a full organisation: he stays in the pool
+    return false;
+}
+
+void CDraftPicks::Record(const CPlayer* player) {
     const int n = state_.TeamOnTheClock();
     if (player && n > 0) {
-        player->IsFreeAgent = 0;
-        team_->AddPlayer(player->PlayerId);
         const std::string text = PickText(*player);
         CDraftState::AppendLog("1    " + ReadFixedBuffer(team_->Name) + " pick:  " + text);
         if (state_.Round == 1) team_->AppendHistory("6 Draft Picks :");
@@ -255,10 +261,12 @@ void CDraftPicks::Record(CPlayer* player) {
     BuildPool();
 }
 
-void CDraftPicks::RecordHumanPick(CPlayer& player) {
-    if (state_.IsOver) return;
+bool CDraftPicks::RecordHumanPick(CPlayer& player) {
+    if (state_.IsOver) return true;
     LoadTeamOnTheClock();
+    if (state_.TeamOnTheClock() > 0 && !TakeIntoTeam(player)) return false;
     Record(&player);
+    return true;
 }
 
 void CDraftPicks::DraftToEnd(const std::function<void(int percent)>& progress) {

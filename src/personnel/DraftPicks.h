@@ -38,12 +38,15 @@ public:
     // player, seen by that team's scouting director.
     void BuildPool();
     // One computer pick for the team on the clock; the player taken, or null
-    // when none was found (the pick is then logged as lost). The first pick
-    // builds the pool; the draft has advanced and the pool is rebuilt
+    // when none was found or the team's organisation is full (the pick is
+    // then logged as lost). The first pick builds the pool; the draft has
+    // advanced and the pool is rebuilt
     // afterwards.
     CPlayer* MakePick();
-    // A pick the user confirmed for the team on the clock.
-    void RecordHumanPick(CPlayer& player);
+    // A pick the user confirmed for the team on the clock. False, with
+    // nothing changed and the team still on the clock, when the team's
+    // organisation is full.
+    bool RecordHumanPick(CPlayer& player);
     // Computer picks until the draft is over; progress gets the percentage.
     void DraftToEnd(const std::function<void(int percent)>& progress = {});
     // Computer picks until a human-managed team is on the clock.
@@ -62,7 +65,12 @@ private:
     CPlayer* ChooseAmateur();
     CPlayer* ChooseFantasyEarly();
     CPlayer* ChooseFantasyLate(bool battingOnly);
-    void Record(CPlayer* player);
+    // The player into the organisation of the team on the clock; false, with
+    // nothing changed, when it is full.
+    bool TakeIntoTeam(CPlayer& player);
+    // Logs the pick of the player taken (null: no pick), moves the draft on
+    // and rebuilds the pool.
+    void Record(const CPlayer* player);
 
     CDraftState& state_;
     std::unique_ptr<CTeam> team_;

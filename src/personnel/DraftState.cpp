@@ -14,6 +14,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "players/PlayerGeneration.h"
+#include "teams/LeaguePasses.h"
 
 namespace {
 
@@ -33,33 +34,32 @@ bool IsSoundState(const CDraftStateRecord& s) {
 }
 
 // The end of the draft: the phase closes; a new league's teams get their
-// finances, their minor leagues when asked, and their rosters arranged.
+// finances and, when asked, their minor leagues; after either draft every
+// computer team arranges its levels quietly.
 void EndDraft(CDraftState& state) {
     state.IsOver = 1;
     if (g_League.InDraft && g_DraftView) g_DraftView->AmateurDraftOver();
     g_League.InDraft = 0;
     if (g_League.InitialDraft) {
         g_League.InitTeamFinances();
-        const bool fill = g_DraftView && g_DraftView->FillMinorLeagues();
-        for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
-            CTeam team;
-            team.Load(n);
-            team.TeamNumber = static_cast<std::uint8_t>(n);
-            if (fill) {
+        if (g_DraftView && g_DraftView->FillMinorLeagues()) {
+            for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+                CTeam team;
+                team.Load(n);
+                team.TeamNumber = static_cast<std::uint8_t>(n);
                 team.AutoManageRoster();
                 team.GenerateAutoStaff(true);
                 team.GenerateAutoDepthChart(true);
                 team.GenerateAutoLineups(true);
                 FillFarmSystem(team);
+                team.Save(n);
             }
-            // Every computer team arranges its levels quietly.
-            g_League.OffseasonRosterRun = 1;
-            team.AutoManage();
-            g_League.OffseasonRosterRun = 0;
-            team.Save(n);
         }
     }
     g_League.InitialDraft = 0;
+    g_League.OffseasonRosterRun = 1;
+    UpdateComputerRosters(g_League);
+    g_League.OffseasonRosterRun = 0;
     g_League.Save();
 }
 

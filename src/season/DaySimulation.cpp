@@ -225,7 +225,7 @@ void CDaySimulation::SimulateDay() {
 
 void CDaySimulation::PlayToday() {
     StopRequested = 0;
-    g_League.StopSimulationRequest = 0;
+    g_League.StopSimulationRequest = g_League.TradeOfferArrived = 0;
     g_League.HandOffCommand = g_League.HandOffTeam = 0;
     const int today = g_League.CurrentDay;
     if (today < 1 || today > kDaysPerYear) {

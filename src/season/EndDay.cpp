@@ -149,12 +149,7 @@ void RunComputerTrades(CLeague& league) {
     CLeagueTeamSet set;
     ProposeFillEmptyPositionTrade(set);
     const int rounds = league.Month == 7 && league.Day > 25 ? day.LateRounds : day.Rounds;
-    for (int r = 0; r < rounds; ++r) {
-        ProposeSellOffTrade(set);
-        if ((rush || CoinFlip()) && ProposeStarSwapTrade(set) && !rush) return;
-        if ((rush || RandomInt(3) == 1) && ProposePitcherTrade(set) && !rush) return;
-        if ((rush || CoinFlip()) && ProposeSurplusSwapTrade(set) && !rush) return;
-    }
+    RunTradeRounds(set, rounds, rush);
 }
 
 void EndDay(CLeague& league) {

@@ -6,12 +6,12 @@
 #include "display/Choosers.h"
 #include "display/Input.h"
 #include "display/Panels.h"
-#include "personnel/FantasyDraft.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "season/FantasyDraft.h"
 #include "shell/NewLeagueFolder.h"
 #include "shell/NewLeagueScreen.h"
 
@@ -71,7 +71,7 @@ bool CNewLeagueScreen::CreateCareerLeague() {
     g_League.SimulateMinors = 1;
     g_League.LoadPlayers(ShowFileProgress);
 
-    if (AskYesNo("Start league with a draft ?", "")) StartOffseason();
+    if (AskYesNoToDestroy("Start league with a draft ?", "")) StartOffseason();
 
     if (!ChallengeMode) return true;
     const int team = ChooseChallengeTeam();

@@ -10,7 +10,6 @@
 
 #include "display/Boxes.h"
 #include "display/Panels.h"
-#include "personnel/FantasyDraft.h"
 #include "platform/Files.h"
 #include "players/CoachGeneration.h"
 #include "players/PlayerGeneration.h"
@@ -22,6 +21,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
+#include "season/FantasyDraft.h"
 #include "shell/NewLeagueFolder.h"
 #include "shell/NewLeagueScreen.h"
 

@@ -5,8 +5,6 @@
 #include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
 #include "records/League.h"
-#include "shell/Commands.h"
-#include "shell/MainLoop.h"
 #include "shell/MainMenu.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
@@ -16,11 +14,9 @@ namespace {
 class CScreenTradeView : public CTradeView {
 public:
     void IncomingOffer(int receivingTeam, int proposingTeam) override {
+        // The main loop opens the team's offers from the league's hand-off.
         ShowNotice("Incoming Trade Proposal for " + GetTeamNameById(receivingTeam),
                    "from " + GetTeamNameById(proposingTeam) + "!");
-        // The main loop opens the team's overview, which shows the offer first.
-        g_CurrentTeam = receivingTeam;
-        g_ScreenCommand = CMD_TEAM_OVERVIEW;
     }
     void OffseasonTradesRunning() override { ShowWaitBox("OFFSEASON TRADES"); }
 };

@@ -48,6 +48,7 @@ private:
     void Dispatch();
     void OpenTeamPage();
     void PickTeam();
+    void TakeHandOff();
 
     CMainScreen& screen_;
     std::uint32_t lastTickerStep_ = 0;
@@ -104,6 +105,7 @@ void CMainLoop::Run() {
         if (g_ScreenCommand != 0) {
             if (!IsTeamPage(g_ScreenCommand)) lastTeamPage_ = 0;
             Dispatch();
+            TakeHandOff();
         }
         if (IsTeamPage(g_ScreenCommand)) OpenTeamPage();
         if (IsTeamPick(g_ScreenCommand)) PickTeam();
@@ -144,6 +146,18 @@ void CMainLoop::Dispatch() {
         screen_.Draw();
         break;
     }
+}
+
+// A team page that a command handed on (a run stopped for an injury or a
+// trade offer) opens for its team after the team's password, as for a team
+// chosen from a page; a command the user chose since (a close) goes first.
+void CMainLoop::TakeHandOff() {
+    const int page = g_League.HandOffCommand, team = g_League.HandOffTeam;
+    g_League.HandOffCommand = g_League.HandOffTeam = 0;
+    if (team == 0 || !IsTeamPage(page)) return;
+    if (g_ScreenCommand != 0 && g_ScreenCommand != CMD_REDRAW && g_ScreenCommand != page) return;
+    pendingTeam_ = team;
+    g_ScreenCommand = page;
 }
 
 void CMainLoop::OpenTeamPage() {

@@ -118,10 +118,10 @@ bool RunFreeAgentPool() {
     return true;
 }
 
-// League > Schedule; a run that stopped for a club's page leaves the club.
+// League > Schedule; a run that stopped for a club's page leaves the club
+// in the league's hand-off, which the main loop takes.
 bool RunSchedule() {
     RunSimulateMenu(BuildMainMenu);
-    if (g_League.HandOffTeam != 0) g_CurrentTeam = g_League.HandOffTeam;
     return true;
 }
 

@@ -485,6 +485,26 @@ bool ProposePitcherTrade(CLeagueTeamSet& set) {
     return false;
 }
 
+void RunTradeRounds(CLeagueTeamSet& set, int rounds, bool deadline, const STradeRoundGenerators& generators) {
+    for (int r = 0; r < rounds; ++r) {
+        generators.SellOff(set);
+        if (deadline) {
+            generators.StarSwap(set);
+            generators.Pitcher(set);
+            generators.SurplusSwap(set);
+            continue;
+        }
+        bool (*picked)(CLeagueTeamSet&) = nullptr;
+        if (CoinFlip()) picked = generators.StarSwap;
+        else if (RandomInt(3) == 1) picked = generators.Pitcher;
+        else if (CoinFlip()) picked = generators.SurplusSwap;
+        if (picked) {
+            picked(set);
+            return;
+        }
+    }
+}
+
 void RunOffseasonTrades() {
     if (!g_League.ComputerTradesOn()) return;
     static constexpr int kRoundsByFrequency[] = {20, 15, 20, 25, 35, 70};

@@ -20,6 +20,21 @@ bool ProposePitcherTrade(CLeagueTeamSet& set);
 // computer trades are enabled).
 void RunOffseasonTrades();
 
+// The generators of an in-season trade round; tests put their own in.
+struct STradeRoundGenerators {
+    bool (*SellOff)(CLeagueTeamSet&) = ProposeSellOffTrade;
+    bool (*StarSwap)(CLeagueTeamSet&) = ProposeStarSwapTrade;
+    bool (*Pitcher)(CLeagueTeamSet&) = ProposePitcherTrade;
+    bool (*SurplusSwap)(CLeagueTeamSet&) = ProposeSurplusSwapTrade;
+};
+
+// The rounds of an in-season trade day. Each round runs the sell-off search;
+// then on a deadline day every other generator, and the rounds go on; on
+// another day the draws pick at most one generator (star swap on a coin flip,
+// else the pitcher trade on a 1 in 3, else the surplus swap on a coin flip),
+// and once one ran the rounds end, whether it filed or not.
+void RunTradeRounds(CLeagueTeamSet& set, int rounds, bool deadline, const STradeRoundGenerators& generators = {});
+
 bool IsTeamWeakAt(int position, CTeam& team);
 bool IsTeamClearlyWeakAt(int position, CTeam& team);
 int CountPlayersAt(int position, const CTeam& team);

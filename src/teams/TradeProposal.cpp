@@ -238,7 +238,14 @@ void SubmitTradeProposal(std::unique_ptr<CTradeProposal> proposal, const CTeam& 
     const int n = ReadTradeProposalCount() + 1;
     if (!proposal->Write(n) || !WriteTradeProposalCount(n)) return;
     if (g_League.NoticeTradeOffers) {
+        // A running simulation stops after the day, and the main loop opens
+        // the offers of the first team told (after its password).
         g_League.TradeOfferArrived = 1;
+        g_League.StopSimulationRequest = 1;
+        if (g_League.HandOffCommand != kHandOffTeamOverview) {
+            g_League.HandOffCommand = kHandOffTeamOverview;
+            g_League.HandOffTeam = receiving.TeamNumber;
+        }
         if (g_TradeView) g_TradeView->IncomingOffer(receiving.TeamNumber, proposing.TeamNumber);
     }
 }

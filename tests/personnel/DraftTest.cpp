@@ -164,6 +164,27 @@ TEST_F(DraftTest, APickGoesToTheTeamTheLogAndTheTeamHistory) {
     EXPECT_EQ(state.TeamOnTheClock(), 3);
 }
 
+// A team whose 250 organisation slots are full takes nobody: the player
+// stays a free agent in the pool and no pick is logged for him; the
+// manager's pick leaves the team on the clock, the computer's is lost.
+TEST_F(DraftTest, AFullOrganisationTakesNobody) {
+    CTeam aces;
+    aces.Load(1);
+    for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot)
+        aces.PlayerSlots[slot] = static_cast<std::uint16_t>(1000 + slot);
+    aces.Save(1);
+    CDraftState state = ThreeTeamDraft(false);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    EXPECT_FALSE(picks.RecordHumanPick(*g_Players[0]));
+    EXPECT_EQ(state.TeamOnTheClock(), 1);
+    EXPECT_EQ(picks.MakePick(), nullptr);
+    EXPECT_EQ(state.TeamOnTheClock(), 2);
+    for (int i = 0; i < g_Players.GetSize(); ++i) EXPECT_EQ(g_Players[i]->IsFreeAgent, 1) << i;
+    EXPECT_EQ(DraftLog().find("Aces pick"), std::string::npos);
+    EXPECT_NE(DraftLog().find("1    NO PICK !!!"), std::string::npos);
+}
+
 TEST_F(DraftTest, AnEmptyPoolEndsTheDraftWithALostPick) {
     for (int i = 0; i < g_Players.GetSize(); ++i) g_Players[i]->IsFreeAgent = 0;
     CDraftState state = ThreeTeamDraft(false);
@@ -212,6 +233,28 @@ TEST_F(DraftTest, InAReplayPlayersWithoutPlayingTimeWaitForRound18) {
     CPlayer* pick = picks.ChooseComputerPick(POS_SHORTSTOP);
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->PlayerId, 4);
+}
+
+// After the last pick of the amateur draft the computer teams arrange their
+// levels (the draftees start at the bottom); a human-managed team is left
+// as its manager drafted it.
+TEST_F(DraftTest, TheEndOfTheAmateurDraftArrangesTheComputerTeams) {
+    CTeam cubs;
+    cubs.Load(3);
+    cubs.IsHumanControlled = 1;
+    cubs.Save(3);
+    CDraftState state = ThreeTeamDraft(false);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    picks.DraftToEnd();
+    ASSERT_TRUE(state.IsOver);
+    for (int n = 1; n <= 3; ++n) {
+        CTeam team;
+        team.Load(n);
+        EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 3) << n;
+        if (n == 3) EXPECT_EQ(team.CountActive(), 0);
+        else EXPECT_GT(team.CountActive(), 0) << n;
+    }
 }
 
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {

@@ -8,7 +8,6 @@
 
 #include "personnel/DraftPicks.h"
 #include "personnel/DraftState.h"
-#include "personnel/FantasyDraft.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -17,6 +16,7 @@
 #include "records/Player.h"
 #include "records/RecordIo.h"
 #include "records/Team.h"
+#include "season/FantasyDraft.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
 #include "teams/RosterLevels.h"
@@ -71,12 +71,49 @@ TEST_F(FantasyDraftTest, StartOffseasonEmptiesTheTeamsAndSetsUpAFortyRoundDraft)
     }
 }
 
-TEST_F(FantasyDraftTest, AResetKeepsTheStaff) {
+TEST_F(FantasyDraftTest, AResetKeepsTheStaffAndTheCoachHiringAsTheyStand) {
     const std::set<int> before = StaffOf(1);
+    g_League.CoachSystemOn = 1;
+    g_League.ComputerOffersMade = 1;
+    g_League.InCoachHiring = 0;
     g_League.DraftResetPending = 1;
     StartOffseason();
     g_League.DraftResetPending = 0;
     EXPECT_EQ(StaffOf(1), before);
+    EXPECT_EQ(g_League.ComputerOffersMade, 1);
+    EXPECT_EQ(g_League.InCoachHiring, 0);
+}
+
+// The set-up starts the season over: a league whose season was played (or
+// is under way) opens its draft at the opening day, with the standings,
+// the injuries and the phases of the old season gone.
+TEST_F(FantasyDraftTest, StartOffseasonStartsTheSeasonOver) {
+    g_League.SeasonOver = 1;
+    g_League.InPostseason = 1;
+    g_League.SpringTrainingOpen = 1;
+    g_League.CurrentDay = g_League.SeasonStartDay + 100;
+    CTeam first;
+    first.Load(1);
+    first.GamesPlayed = first.Wins = 90;
+    first.Save(1);
+    CPlayer* hurt = nullptr;
+    for (int i = 0; i < g_Players.GetSize() && !hurt; ++i)
+        if (!g_Players[i]->IsEmptySlot) hurt = g_Players[i];
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryDays = 40;
+    hurt->SeasonBatting.AtBats = 300;
+
+    StartOffseason();
+    EXPECT_EQ(g_League.SeasonOver, 0);
+    EXPECT_EQ(g_League.InPostseason, 0);
+    EXPECT_EQ(g_League.SpringTrainingOpen, 0);
+    EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
+    EXPECT_EQ(g_League.InitialDraft, 1);
+    first.Load(1);
+    EXPECT_EQ(first.GamesPlayed, 0);
+    EXPECT_EQ(first.LastSeasonWins, 90);
+    EXPECT_EQ(hurt->InjuryDays, 0);
+    EXPECT_EQ(hurt->SeasonBatting.AtBats, 0);
 }
 
 TEST_F(FantasyDraftTest, TheComputerDraftsEveryTeamALegalOrganisation) {

@@ -27,7 +27,7 @@ TEST_F(NewLeagueMainLoopTest, CareerLeagueFromTheFileMenuBecomesTheOpenLeague) {
     screen.Type("Fresh Start");
     screen.Key(KEY_ENTER);
     ClickAndSettle(screen, 430, 500);         // "GENERATE LEAGUE"
-    screen.Key(KEY_ESCAPE);                   // "Start league with a draft ?": Yes
+    screen.Key(KEY_ESCAPE);                   // "Start league with a draft ?": only its Yes releases the players
     QuitWithEscapes(screen);
     CMainScreen main;
     RunMainScreen(main);
@@ -36,6 +36,8 @@ TEST_F(NewLeagueMainLoopTest, CareerLeagueFromTheFileMenuBecomesTheOpenLeague) {
     EXPECT_EQ(g_LeagueFolder, "Fresh Start.lg");
     EXPECT_TRUE(fs::is_regular_file(fs::path(ProgramFolder()) / "Fresh Start.lg" / fname::kLeague));
     EXPECT_TRUE(screen.HasText("Fresh Start STANDINGS"));
+    EXPECT_TRUE(screen.HasText("Start league with a draft ?"));
+    EXPECT_EQ(g_League.InitialDraft, 0);  // Escape kept the teams as generated
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(NewLeagueTest, CareerLeagueFromTheScreenHoldsTheWholeLeagueAndOpensIt) {
 TEST_F(NewLeagueTest, CareerLeagueStartedWithADraftIsDraftedByTheComputer) {
     CNewLeagueScreen screen;
     screen.LeagueName = "Drafted";
-    screen_.Key(KEY_ESCAPE);  // "Start league with a draft ?": Escape is Yes
+    screen_.Click(435, 460);  // "Start league with a draft ?": Yes (Escape would be No)
     screen.CreateCareerLeague();
     ASSERT_EQ(g_LeagueFolder, "Drafted.lg");
     EXPECT_EQ(g_League.InitialDraft, 1);

@@ -86,6 +86,25 @@ TEST_F(TradeFileTest, FirstProposalCreatesTheFileAndARepeatIsNeverFiled) {
     EXPECT_EQ(ReadTradeProposalCount(), 1);
 }
 
+// An offer to a human-managed team, announced, stops a running simulation
+// after the day and leaves the first team told for the main loop; unannounced
+// it only waits in the file.
+TEST_F(TradeFileTest, AnAnnouncedOfferStopsTheRunAndHandsOnTheFirstTeamTold) {
+    for (const bool notice : {false, true}) {
+        SCOPED_TRACE(notice);
+        g_League.NoticeTradeOffers = notice;
+        g_League.StopSimulationRequest = 0;
+        g_League.HandOffCommand = g_League.HandOffTeam = 0;
+        FileToHumanTeam({NewPlayer(300).PlayerId}, {NewPlayer(300).PlayerId});
+        other_.IsHumanControlled = 1;
+        SubmitTradeProposal(Proposal(1, 2, {NewPlayer(300).PlayerId}, {NewPlayer(300).PlayerId}), other_, team_);
+        EXPECT_EQ(g_League.StopSimulationRequest, notice ? 1 : 0);
+        EXPECT_EQ(g_League.HandOffCommand, notice ? kHandOffTeamOverview : 0);
+        EXPECT_EQ(g_League.HandOffTeam, notice ? 1 : 0);
+    }
+    EXPECT_EQ(ReadTradeProposalCount(), 4);
+}
+
 TEST_F(TradeFileTest, ProposalsExpireAfterSevenDaysAndAllCloseInAugust) {
     FileToHumanTeam({NewPlayer(300).PlayerId}, {NewPlayer(300).PlayerId});
     g_League.CurrentDay = 101;

@@ -13,7 +13,6 @@
 #include "display/Pictures.h"
 #include "display/Text.h"
 #include "display/TextViewer.h"
-#include "personnel/FantasyDraft.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/TeamNames.h"
@@ -24,8 +23,10 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
+#include "season/FantasyDraft.h"
 #include "teams/RosterLevels.h"
 #include "teams/ScoutingView.h"
 
@@ -271,12 +272,14 @@ void CDraftScreen::OnRightClick() {
     const int onClock = State->TeamOnTheClock();
     if (!player || onClock == 0) return;
     if (!IsHumanTeam(onClock) && g_League.ChallengeLeague) return;
-    if (AskYesNo("Sign " + ReadFixedBuffer(player->FirstName) + " " + ReadFixedBuffer(player->LastName) + " ?", ""))
-        Picks->RecordHumanPick(*player);
+    if (AskYesNo("Sign " + ReadFixedBuffer(player->FirstName) + " " + ReadFixedBuffer(player->LastName) + " ?", "") &&
+        !Picks->RecordHumanPick(*player))
+        ShowNotice("The organisation is full !", "There is no place for him.");
     BuildPool();
 }
 
 void CDraftScreen::ResetDraft() {
+    if (!AskYesNoToDestroy("Release every player and", "start the draft again ?")) return;
     ShowWaitBox("RESETTING");
     g_League.DraftResetPending = 1;
     StartOffseason();
@@ -425,6 +428,18 @@ void CDraftScreen::Run() {
 }
 
 void RunDraftScreen() {
+    // The draft on file must be the one the league's phase runs: a missing
+    // or damaged file is not taken for a fantasy draft (whose reset releases
+    // every player) while the amateur draft is on, and stays as it is.
+    CDraftState state;
+    const bool loaded = state.Load();
+    const bool amateurPhase = g_League.InDraft != 0;
+    if ((amateurPhase && !(loaded && state.IsAmateur)) || (g_League.InitialDraft && loaded && state.IsAmateur)) {
+        const int answer = ShowNotice(JoinText("\"", fname::kDraft, "\" does not hold the"),
+                                      amateurPhase ? "amateur draft." : "fantasy draft.");
+        g_ScreenCommand = answer == CMD_QUIT ? CMD_QUIT : CMD_BACK;
+        return;
+    }
     CDraftScreen screen;
     screen.Run();
 }

@@ -68,4 +68,6 @@ private:
 };
 
 // Opens the draft page and runs it; the ending command stays in g_ScreenCommand.
+// A draft on file that is not the one the league's phase runs (the amateur
+// draft's file missing or damaged, say) is refused with a notice, untouched.
 void RunDraftScreen();

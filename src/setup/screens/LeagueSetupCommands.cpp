@@ -5,9 +5,9 @@
 
 #include "display/Boxes.h"
 #include "display/Input.h"
-#include "personnel/FantasyDraft.h"
 #include "records/League.h"
 #include "records/TextHelpers.h"
+#include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
 #include "season/Standings.h"
 #include "setup/CommissionerActions.h"
@@ -196,7 +196,7 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
         UpdateComputerRosters(g_League);
         return true;
     case kSetupReleaseAllForDraft:
-        if (CheckCommissionerPassword() && AskYesNo("Are you sure?", "")) {
+        if (CheckCommissionerPassword() && AskYesNoToDestroy("Are you sure?", "")) {
             ShowWaitBox("PREPARING LEAGUE ...");
             StartOffseason();
             // The League menu now offers the draft; the setup menu goes.

@@ -3,19 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "display/Input.h"
+#include "personnel/DraftPicks.h"
 #include "personnel/DraftState.h"
-#include "personnel/FantasyDraft.h"
 #include "personnel/screens/DraftScreen.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
-#include "records/LeaguePaths.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "season/FantasyDraft.h"
 #include "shell/Commands.h"
 #include "shell/ScreenCommands.h"
 #include "support/Headless.h"
@@ -26,7 +29,7 @@ namespace {
 
 // The bottom buttons of the pre-draft and draft pages.
 constexpr int kBottomY = 725;
-constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kReportX = 597, kContinueX = 925;
+constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kReportX = 597, kResetX = 761, kContinueX = 925;
 constexpr int kFinishX = 433;
 // The first row of the draftable players.
 constexpr int kRowX = 200, kFirstRowY = 215;
@@ -127,6 +130,64 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     EXPECT_TRUE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds)));
     EXPECT_FALSE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds + 1)));
     for (int i = 0; i < over.Buttons.GetSize(); ++i) EXPECT_NE(over.Buttons[i]->Command, CMD_DRAFT_CONTINUE);
+}
+
+// "Reset Draft" releases every drafted player and starts over only on the
+// question's Yes button; Escape keeps the draft.
+struct ResetAnswer {
+    const char* name;
+    bool yes;
+};
+
+class DraftResetTest : public DraftScreenTest, public ::testing::WithParamInterface<ResetAnswer> {};
+
+TEST_P(DraftResetTest, OnlyAnExplicitYesResetsTheDraft) {
+    CDraftState state;
+    ASSERT_TRUE(state.Load());
+    const CPlayer* drafted = nullptr;
+    {
+        CDraftPicks picks(state);
+        picks.BuildPool();
+        drafted = picks.MakePick();
+    }
+    ASSERT_NE(drafted, nullptr);
+    ASSERT_TRUE(state.Save());
+    screen_.Click(kResetX, kBottomY);
+    if (GetParam().yes) screen_.Click(435, 460);
+    else screen_.Key(KEY_ESCAPE);
+    RunScreen();
+    EXPECT_TRUE(screen_.HasText("Release every player and"));
+    CDraftState after;
+    ASSERT_TRUE(after.Load());
+    EXPECT_EQ(after.IsStarted, GetParam().yes ? 0 : 1);
+    EXPECT_EQ(drafted->IsFreeAgent, GetParam().yes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DraftResetTest,
+                         ::testing::Values(ResetAnswer{"Escape", false}, ResetAnswer{"Yes", true}),
+                         [](const ::testing::TestParamInfo<ResetAnswer>& info) { return std::string(info.param.name); });
+
+// During the amateur draft only an amateur draft on file is shown: a fantasy
+// draft's file, or none, is refused with a notice and left as it is (its
+// "Reset Draft" would release every player of every team).
+TEST_F(DraftScreenTest, TheAmateurDraftRefusesAnotherDraftOnFile) {
+    g_League.InitialDraft = 0;
+    g_League.InDraft = 1;
+    const std::string path = LeaguePath(fname::kDraft);
+    const std::string fantasy = ReadWholeFile(path);
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        if (missing) std::filesystem::remove(plat::ResolvePath(path));
+        screen_.ClearTexts();
+        screen_.Key(KEY_ENTER);  // the notice
+        RunScreen();
+        EXPECT_TRUE(screen_.HasText("\"draft.dat\" does not hold the"));
+        EXPECT_TRUE(screen_.HasText("amateur draft."));
+        EXPECT_FALSE(screen_.HasText("FANTASY DRAFT"));
+        EXPECT_FALSE(screen_.HasText("DRAFT ORDER"));
+        EXPECT_EQ(plat::FileExists(path), !missing);
+        if (!missing) EXPECT_EQ(ReadWholeFile(path), fantasy);
+    }
 }
 
 } // namespace

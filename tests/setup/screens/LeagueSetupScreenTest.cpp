@@ -98,6 +98,38 @@ TEST_F(LeagueSetupScreenTest, ChallengeModeHasNoMenuAndHidesTheTeamWideButtons) 
     EXPECT_TRUE(Screen().HasText("Erase all career stats"));
 }
 
+// "Reset,Release All,Draft" releases every player only on the Yes button:
+// Escape leaves the league as it is.
+TEST_F(LeagueSetupScreenTest, ReleaseAllForADraftTakesOnlyAnExplicitYes) {
+    const auto chooseReleaseAll = [&] {
+        constexpr int kTitleX = 3 + 150 * 3 + 75, kItemY = 22 + 18 * 9 + 9;  // League Setup, item 8
+        Screen().MoveMouse(kTitleX, 30);
+        Click(kTitleX, kItemY);
+    };
+    const auto organisation = [] {
+        CTeam team;
+        team.Load(1);
+        int filled = 0;
+        for (std::uint16_t id : team.PlayerSlots) filled += id != 0;
+        return filled;
+    };
+    const int before = organisation();
+    ASSERT_GT(before, 0);
+    chooseReleaseAll();
+    Screen().Key(KEY_ESCAPE);
+    RunPage();
+    EXPECT_TRUE(Screen().HasText("Are you sure?"));
+    EXPECT_EQ(g_League.InitialDraft, 0);
+    EXPECT_EQ(organisation(), before);
+
+    chooseReleaseAll();
+    Click(435, 460);          // Yes
+    Screen().Key(KEY_ENTER);  // "You can now start your draft !"
+    RunPage();
+    EXPECT_EQ(g_League.InitialDraft, 1);
+    EXPECT_EQ(organisation(), 0);
+}
+
 TEST_F(LeagueSetupScreenTest, FrequenciesCycleAndAStoredZeroBecomesOne) {
     g_League.TradeFrequency = 0;
     g_League.InjuryFrequency = 9;

@@ -1,5 +1,6 @@
-#include "personnel/FantasyDraft.h"
+#include "season/FantasyDraft.h"
 
+#include <cstdint>
 #include <string>
 
 #include "personnel/DraftState.h"
@@ -12,6 +13,7 @@
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
+#include "season/SeasonReset.h"
 #include "teams/Contracts.h"
 #include "teams/RosterLevels.h"
 
@@ -60,9 +62,15 @@ void StartOffseason() {
     const bool reset = g_League.DraftResetPending != 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) ReleaseEveryone(n, reset);
 
+    // A reset of the draft keeps the coach hiring where it stands.
+    const std::uint8_t offersMade = g_League.ComputerOffersMade, hiring = g_League.InCoachHiring;
+    ResetSeason(g_League, false, false);
     g_League.InFreeAgency = 1;
     g_League.FreeAgentRound = 1;
-    if (!reset) {
+    if (reset) {
+        g_League.ComputerOffersMade = offersMade;
+        g_League.InCoachHiring = hiring;
+    } else {
         g_League.ComputerOffersMade = 0;
         g_League.InCoachHiring = 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the league where a fantasy draft begins: every team gives up its
-// players, every player becomes an unsigned free agent with a fresh demand,
+// players, the season starts over (the reset of League Setup's "RESET
+// SEASON", without the computer roster upkeep), every player becomes an unsigned free agent with a fresh demand,
 // the coach hiring period opens when coaches are in use (not for a reset of
 // the draft, which keeps the staff), and a 40-round draft in a random order
 // is set up with fresh draft and coach logs.
