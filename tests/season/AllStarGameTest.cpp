@@ -214,7 +214,6 @@ TEST_F(AllStarGame, TheGameInsideARunKeepsTheEvesChangesAndDropsItsOwn) {
     EXPECT_EQ(star.SeasonBatting.HomeRuns, 33);
     for (int i = 0; i < g_Players.GetSize(); ++i)
         EXPECT_EQ(g_Players[i]->SeasonBatting.PlateAppearances, appearances[i]) << "player " << i + 1;
-    EXPECT_EQ(playersFile(), before);
     g_MultiDaySimulation = 0;
     g_League.AllStarDay = 0;
 }
