@@ -50,7 +50,9 @@ TEST(FileStep, AFailedSaveOrNoCommitChangesNothing) {
             plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a");
             if (fail) plat::FailNthFileWrite(1);
             EXPECT_EQ(plat::SaveFileAtomically(folder.dir.File("b.dat"), "new b"), !fail);
-            if (fail) EXPECT_FALSE(step.Commit());
+            if (fail) {
+                EXPECT_FALSE(step.Commit());
+            }
         }
         EXPECT_EQ(folder.A(), "old a");
         EXPECT_EQ(folder.B(), "old b");
