@@ -59,9 +59,15 @@ std::function<void()>& TerminationHandler() {
 
 // A termination signal ends the program where it waits for input, once the
 // interface has said how (the shell saves the league first), and not within
-// work that ends itself first (a run of simulated days).
+// work that ends itself first (a run of simulated days, a game played from
+// its card): there the request is heard as a window close, so a shown game
+// ends as a quit would and the work, left at once, commits what it did.
 void HandleTermination() {
-    if (!plat::TerminationRequested() || plat::TerminationDeferred() || !TerminationHandler()) return;
+    if (!plat::TerminationRequested() || !TerminationHandler()) return;
+    if (plat::TerminationDeferred()) {
+        if (!s_closeRequested) RequestClose();
+        return;
+    }
     const auto handler = std::exchange(TerminationHandler(), {});
     handler();
 }

@@ -146,6 +146,13 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     day.Load(DisplayedDay);
     CGameSlot& s = day.Games[slot];
     if (!IsPlayableSlot(s) || !HumanTeamsCanPlay(day, slot, view_)) return;
+    // A game played from its card is a run of one game: its players, teams
+    // and schedule day reach the disk as one step when it (and the day it may
+    // end) is over. A termination signal meanwhile ends a shown game as a
+    // quit would (platform/Signals.h), so nothing of it half-counts.
+    const CHeldRecordFiles held = HoldSeasonRunFiles();
+    const plat::TerminationDeferral deferral;
+    g_MultiDaySimulation = 1;
     const auto start = Clock::now();
     auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(!simulate), false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
@@ -168,6 +175,8 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     day.Load(DisplayedDay);
     // Only the current day ends: a game of a past or future day never moves the date.
     if (AllGamesPlayed(day) && DisplayedDay == g_League.CurrentDay) EndDayTimed();
+    g_MultiDaySimulation = 0;
+    CommitLeague();
 }
 
 bool CDaySimulation::SimulateSlot(CScheduleDay& day, int slot, bool& jumpedIn) {

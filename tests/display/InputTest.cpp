@@ -10,7 +10,8 @@
 namespace {
 
 // A termination signal is acted on where the program waits for input, but
-// not while work that ends itself first (a run of simulated days) defers it.
+// not while work that ends itself first (a run of simulated days, a shown
+// game) defers it: there it reads as a window close, which ends the work.
 TEST(Input, ATerminationRequestWaitsWhileDeferred) {
     HeadlessDisplay screen;
     int ended = 0;
@@ -22,6 +23,9 @@ TEST(Input, ATerminationRequestWaitsWhileDeferred) {
         screen.Key(KEY_ESCAPE);
         PumpOneMessage();
         EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(CloseRequested());
+        EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+        TakeCloseRequest();
     }
     screen.Key(KEY_ESCAPE);
     PumpOneMessage();

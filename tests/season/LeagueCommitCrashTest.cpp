@@ -192,4 +192,17 @@ TEST_F(LeagueCommitCrashTest, AWeeksRunIsBeforeOrAfterAfterACrashAtAnyFileOperat
     ExpectWholeLeague();
 }
 
+TEST_F(LeagueCommitCrashTest, AGamePlayedFromItsCardIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    CScheduleDay today;
+    today.Load(g_League.CurrentDay);
+    int slot = 0;
+    while (slot < kGameSlotsPerDay && today.Games[slot].GameId <= 0) ++slot;
+    ASSERT_LT(slot, kGameSlotsPerDay);
+    const auto game = [slot](CDaySimulation& simulation) { simulation.PlayGame(slot, true); };
+    const long long total = RunUninterrupted(game);
+    CrashAtEachSampledOperation(game, total, 150);
+    ExpectWholeLeague();
+}
+
 } // namespace
