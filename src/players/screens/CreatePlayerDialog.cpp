@@ -74,7 +74,15 @@ CPlayer* CreatePlayerOnRequest(bool youngster) {
     LoadFirstNames();
     CPlayer* player = GenerateRequestedPlayer(youngster, choice == 0 ? kRandomPositionChoice : choice);
     EmptyNameLists();
-    if (AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)")) player->YearsOfService = 0;
+    const bool intoTheDraft = AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)");
+    if (CloseRequested()) {
+        // The close answers nothing: the player just made is given up again.
+        player->IsFreeAgent = 0;
+        player->IsEmptySlot = 1;
+        player->Save(player->PlayerId);
+        return nullptr;
+    }
+    if (intoTheDraft) player->YearsOfService = 0;
     else if (player->YearsOfService == 0) player->YearsOfService = 1;
     player->Save(player->PlayerId);
     return player;

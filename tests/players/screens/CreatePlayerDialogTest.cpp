@@ -70,6 +70,16 @@ TEST_F(CreatePlayerDialogTest, AWindowCloseIsNeverTakenAsAPositionAndCreatesNobo
     EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
     EXPECT_EQ(CreatePlayerOnRequest(true), nullptr);
     TakeCloseRequest();
+
+    // Nor as an answer to the draft question: the player made is given up.
+    screen_.Click(kShortstopX, kShortstopY);
+    screen_.CloseWindow();
+    EXPECT_EQ(CreatePlayerOnRequest(true), nullptr);
+    EXPECT_TRUE(CloseRequested());
+    TakeCloseRequest();
+    ASSERT_EQ(g_Players.GetSize(), 1);
+    EXPECT_EQ(g_Players.GetAt(0)->IsEmptySlot, 1);
+    EXPECT_EQ(g_Players.GetAt(0)->IsFreeAgent, 0);
 }
 
 } // namespace
