@@ -254,7 +254,12 @@ TEST_F(StandingsScreenTest, BracketDrawsEachTeamsWinsAndTheChampion) {
     for (const DrawnText& t : screen.Texts())
         if (t.Text == "4" && t.Y == boxes[4].top + 8) bostonWins = &t;
     EXPECT_NE(bostonWins, nullptr);
+    EXPECT_TRUE(screen.HasText("(Best of 5)"));
     screen.SaveScreen("standings-bracket");
+    // Every round's name, length and boxes can be read and stand apart.
+    EXPECT_EQ(screen.TextOverlaps(), std::vector<std::string>{});
+    EXPECT_EQ(screen.TextsOffScreen(), std::vector<std::string>{});
+    EXPECT_EQ(screen.TextsHardToRead(1.5), std::vector<std::string>{});
     // Clicking the winner box gives the champion.
     EXPECT_EQ(FindStandingsTeam(boxes, boxes[6].left + 1, boxes[6].top + 1), 1);
     // The bracket writes nothing.
