@@ -12,12 +12,26 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 JOBS=$(nproc)
 
+# Each stage's wall time and the processor time of everything it ran: CI's
+# budget is the processor time over two cores.
+stage_start=$SECONDS
+stage_cpu() { awk -v t="$(getconf CLK_TCK)" '{print int(($16 + $17) / t)}' /proc/$$/stat; }
+stage_cpu_start=$(stage_cpu)
+stage_done() {
+  local cpu
+  cpu=$(stage_cpu)
+  echo "test.sh: $1: $((SECONDS - stage_start)) s, $((cpu - stage_cpu_start)) s of processor time"
+  stage_start=$SECONDS
+  stage_cpu_start=$cpu
+}
+
 scripts/check-play.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=ON
 cmake --build build/release
 bench_folder=$(mktemp -d)
 build/release/bench/bench_season "$bench_folder"
 rm -rf "$bench_folder"
+stage_done "the play check and the benchmark build"
 
 # Line tables only (-g1): sanitizer reports keep their file and line, and the
 # build costs far less than with full debug information.
@@ -25,12 +39,14 @@ CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWit
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=5 -DVELK_WERROR=ON
 cmake --build build/test -j "$JOBS"
+stage_done "the sanitized build"
 # Allocation and free stacks are kept 8 frames deep (30 by default): every
 # allocation records one, and the shorter ones cost the tests about a tenth
 # of their time; the stack of a fault itself is reported whole.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=8
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j "$JOBS" --timeout 1200)
+stage_done "the sanitized tests"
 
 # The engine tier, its tests and benchmarks and the tools that make the
 # shipped league, as a GCC Release (-O3) build with warnings as errors and
@@ -43,4 +59,6 @@ CC=gcc CXX=g++ cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_WERROR=ON \
       -DVELK_UNOPTIMISED_TESTS=ON
 cmake --build build/engine -j "$JOBS"
+stage_done "the engine build"
 (cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)
+stage_done "the engine tests"
