@@ -38,6 +38,12 @@ std::string InitialBlankLastName(const CPlayer& player);
 // the closing mark, padded to the cell's width counted with the hidden part.
 std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width);
 
+// A team's name cell: the row's code digit (or none), the hidden link to the
+// team's home page padded to the target width, "$", three blanks, the team's
+// name and the closing mark, all padded to the cell's width.
+std::string TeamLinkCell(const std::string& code, int teamNumber, std::size_t targetWidth, const std::string& name,
+                         std::size_t width);
+
 // The name cell of a statistics row: three blanks and "J Smith" behind the link.
 std::string StatNameCell(const CPlayer& player, std::size_t width);
 

@@ -1,0 +1,127 @@
+// The standings report: the division standings, the expanded standings and
+// the wild-card table of every sub-league.
+#include <algorithm>
+
+#include "records/League.h"
+#include "records/NameTables.h"
+#include "records/Sorting.h"
+#include "records/Team.h"
+#include "records/TeamSortPredicates.h"
+#include "records/TextHelpers.h"
+#include "records/TextJoin.h"
+#include "reports/LeagueReportWriters.h"
+#include "reports/ReportFile.h"
+#include "season/Standings.h"
+
+namespace {
+
+constexpr std::size_t kTargetWidth = 13;
+constexpr std::size_t kNameWidth = 34;
+constexpr const char* kStandingsHeader = "3  (Name              W   L   PCT    GB   AVG   ERA)";
+
+std::string TeamName(const CTeam& team) { return ReadFixedBuffer(team.Name); }
+
+// "--" for a team level with the best; otherwise as the standings screens.
+std::string GamesBehindText(double gamesBehind) {
+    return gamesBehind == 0.0 ? "--" : FormatGamesBehind(gamesBehind);
+}
+
+std::string WinsLossesPct(const CTeam& team) {
+    return PadLeft(Count(team.Wins), 3) + " " + PadLeft(Count(team.Losses), 3) + " " +
+           PadLeft(FormatDecimal(team.WinningPercentage, 3), 5) + "  ";
+}
+
+std::string StandingsRow(const CTeam& team) {
+    return TeamLinkCell("", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) + WinsLossesPct(team) +
+           PadLeft(GamesBehindText(team.GamesBehind), 4) + "  " + PadLeft(FormatDecimal(team.TeamAverage, 3), 4) +
+           " " + PadLeft(FormatDecimal(team.TeamEra, 2), 5) + " ";
+}
+
+std::string ExpandedRow(const CTeam& team) {
+    std::string row = TeamLinkCell("8", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) + WinsLossesPct(team);
+    const int records[][2] = {{team.HomeWins, team.HomeLosses},
+                              {team.AwayWins, team.AwayLosses},
+                              {team.ExtraInningWins, team.ExtraInningLosses},
+                              {team.OneRunWins, team.OneRunLosses}};
+    for (const auto& record : records)
+        row += PadLeft(Count(record[0]), 2) + " " + PadLeft(Count(record[1]), 2) + "  ";
+    return row + PadLeft(FormatMagicNumber(team.MagicNumber), 5) + "  " + PadLeft(FormatLastTen(team.LastTen), 4) +
+           "  " + PadLeft(FormatStreak(team.Streak), 5) + "  ";
+}
+
+int DivisionCount(const CSubLeague& sub) { return std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions); }
+
+// Each division of the sub-league from the last to the first: its name line
+// (the prefix and the name), then one row per team in standings order.
+void WriteDivisions(CReportText& report, CTeamList& teams, const CSubLeague& sub, const char* prefix,
+                    std::string (*row)(const CTeam&)) {
+    for (int d = DivisionCount(sub) - 1; d >= 0; --d) {
+        LoadDivisionTeams(teams, sub, d);
+        g_SortDescending = 0;
+        ShellSortArray<CTeam>(teams, CompareTeamsByGamesBehind);
+        report.Line(prefix + ReadFixedBuffer(sub.DivisionNames[d]));
+        for (int i = 0; i < teams.GetSize(); ++i) report.Line(row(*teams[i]));
+    }
+    teams.DeleteAll();
+}
+
+// The teams that lead no division, ordered by games behind the best of them.
+void WriteWildCard(CReportText& report, CTeamList& teams, const CSubLeague& sub) {
+    CTeamList division;
+    for (int d = DivisionCount(sub) - 1; d >= 0; --d) {
+        LoadDivisionTeams(division, sub, d);
+        for (int i = 0; i < division.GetSize(); ++i) {
+            CTeam* team = division[i];
+            if (team->DivisionPosition == 1) delete team;
+            else teams.Add(team);
+        }
+        division.SetSize(0);  // the teams now belong to the wild-card list or are gone
+    }
+    g_SortDescending = 0;
+    SortStandings(teams);
+    for (int i = 0; i < teams.GetSize(); ++i) report.Line(StandingsRow(*teams[i]));
+    teams.DeleteAll();
+}
+
+} // namespace
+
+void SortStandings(CTeamList& teams) { SortDivisionByGamesBehind(teams); }
+
+bool WriteStandingsReport() {
+    CReportText report;
+    report.Line("2  LEAGUE " + ReadFixedBuffer(g_League.Name));
+    report.Line();
+    report.Line(JoinText("6  Current Date : ", GetWeekdayName(g_League.Weekday), ", ", IntToString(g_League.Month), "/",
+                         IntToString(g_League.Day), "/", IntToString(g_League.Year)));
+    report.Rule();
+
+    CTeamList teams;
+    const int subLeagues = g_League.ValidSubLeagueCount();
+    for (int s = 0; s < subLeagues; ++s) {
+        const CSubLeague& sub = g_League.SubLeagues[s];
+        report.Line();
+        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Standings :");
+        report.Line(kStandingsHeader);
+        WriteDivisions(report, teams, sub, "6   ", StandingsRow);
+    }
+    report.Line();
+    report.Rule();
+    for (int s = 0; s < subLeagues; ++s) {
+        const CSubLeague& sub = g_League.SubLeagues[s];
+        report.Line();
+        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Expanded Standings :");
+        report.Line("8  (Name              W   L   PCT  HW HL  AW AL  XW XL  1W 1L  Magic Last10 Streak)");
+        WriteDivisions(report, teams, sub, "8   ", ExpandedRow);
+    }
+    report.Line();
+    report.Rule();
+    for (int s = 0; s < subLeagues; ++s) {
+        const CSubLeague& sub = g_League.SubLeagues[s];
+        report.Line();
+        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Wild Card :");
+        report.Line(kStandingsHeader);
+        WriteWildCard(report, teams, sub);
+    }
+    g_SortDescending = 0;
+    return report.Save();
+}
