@@ -18,3 +18,9 @@ bool WriteStandingsReport();
 // games behind in memory (nothing is saved); the same computation as the
 // division standings. Leaves g_SortDescending at 0.
 void SortStandings(CTeamList& teams);
+
+// The league reports of the newspaper's league sections, each written by its
+// writer: League Batting, League Pitching, League Fielding, League Standings,
+// League Finances and Possible Free Agents.
+enum class LeagueReport { Batting, Pitching, Fielding, Standings, Finances, PossibleFreeAgents };
+bool WriteLeagueReport(LeagueReport report);
