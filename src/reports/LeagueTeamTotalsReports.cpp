@@ -6,7 +6,6 @@
 #include "records/League.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
-#include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportFile.h"
@@ -84,9 +83,7 @@ bool WriteTeamTotals(const TeamTotalsTable& table) {
         report.Line();
         report.Line(table.Header);
         for (int d = std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions) - 1; d >= 0; --d) {
-            LoadDivisionTeams(teams, sub, d);
-            g_SortDescending = 0;
-            ShellSortArray<CTeam>(teams, CompareTeamsByGamesBehind);
+            LoadDivisionInStandingsOrder(teams, sub, d);
             if (sub.DivisionTeams[d][0] != 0) report.Line(table.DivisionPrefix + ReadFixedBuffer(sub.DivisionNames[d]));
             for (int i = 0; i < teams.GetSize(); ++i) {
                 const CTeam& team = *teams[i];

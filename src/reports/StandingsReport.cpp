@@ -6,7 +6,6 @@
 #include "records/NameTables.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
-#include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "reports/LeagueReportWriters.h"
@@ -26,27 +25,42 @@ std::string GamesBehindText(double gamesBehind) {
     return gamesBehind == 0.0 ? "--" : FormatGamesBehind(gamesBehind);
 }
 
-std::string WinsLossesPct(const CTeam& team) {
-    return PadLeft(Count(team.Wins), 3) + " " + PadLeft(Count(team.Losses), 3) + " " +
-           PadLeft(FormatDecimal(team.WinningPercentage, 3), 5) + "  ";
-}
+using Column = ReportColumn<CTeam>;
+
+const Column kStandingsColumns[] = {
+    {3, [](const CTeam& t) { return Count(t.Wins); }},
+    {3, [](const CTeam& t) { return Count(t.Losses); }},
+    {5, [](const CTeam& t) { return FormatDecimal(t.WinningPercentage, 3); }, 2},
+    {4, [](const CTeam& t) { return GamesBehindText(t.GamesBehind); }, 2},
+    {4, [](const CTeam& t) { return FormatDecimal(t.TeamAverage, 3); }},
+    {5, [](const CTeam& t) { return FormatDecimal(t.TeamEra, 2); }},
+};
+
+const Column kExpandedColumns[] = {
+    kStandingsColumns[0],
+    kStandingsColumns[1],
+    kStandingsColumns[2],
+    {2, [](const CTeam& t) { return Count(t.HomeWins); }},
+    {2, [](const CTeam& t) { return Count(t.HomeLosses); }, 2},
+    {2, [](const CTeam& t) { return Count(t.AwayWins); }},
+    {2, [](const CTeam& t) { return Count(t.AwayLosses); }, 2},
+    {2, [](const CTeam& t) { return Count(t.ExtraInningWins); }},
+    {2, [](const CTeam& t) { return Count(t.ExtraInningLosses); }, 2},
+    {2, [](const CTeam& t) { return Count(t.OneRunWins); }},
+    {2, [](const CTeam& t) { return Count(t.OneRunLosses); }, 2},
+    {5, [](const CTeam& t) { return FormatMagicNumber(t.MagicNumber); }, 2},
+    {4, [](const CTeam& t) { return FormatLastTen(t.LastTen); }, 2},
+    {5, [](const CTeam& t) { return FormatStreak(t.Streak); }, 2},
+};
 
 std::string StandingsRow(const CTeam& team) {
-    return TeamLinkCell("", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) + WinsLossesPct(team) +
-           PadLeft(GamesBehindText(team.GamesBehind), 4) + "  " + PadLeft(FormatDecimal(team.TeamAverage, 3), 4) +
-           " " + PadLeft(FormatDecimal(team.TeamEra, 2), 5) + " ";
+    return TeamLinkCell("", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) +
+           ValueCells(team, kStandingsColumns);
 }
 
 std::string ExpandedRow(const CTeam& team) {
-    std::string row = TeamLinkCell("8", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) + WinsLossesPct(team);
-    const int records[][2] = {{team.HomeWins, team.HomeLosses},
-                              {team.AwayWins, team.AwayLosses},
-                              {team.ExtraInningWins, team.ExtraInningLosses},
-                              {team.OneRunWins, team.OneRunLosses}};
-    for (const auto& record : records)
-        row += PadLeft(Count(record[0]), 2) + " " + PadLeft(Count(record[1]), 2) + "  ";
-    return row + PadLeft(FormatMagicNumber(team.MagicNumber), 5) + "  " + PadLeft(FormatLastTen(team.LastTen), 4) +
-           "  " + PadLeft(FormatStreak(team.Streak), 5) + "  ";
+    return TeamLinkCell("8", team.TeamNumber, kTargetWidth, TeamName(team), kNameWidth) +
+           ValueCells(team, kExpandedColumns);
 }
 
 int DivisionCount(const CSubLeague& sub) { return std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions); }
@@ -56,9 +70,7 @@ int DivisionCount(const CSubLeague& sub) { return std::clamp<int>(sub.DivisionCo
 void WriteDivisions(CReportText& report, CTeamList& teams, const CSubLeague& sub, const char* prefix,
                     std::string (*row)(const CTeam&)) {
     for (int d = DivisionCount(sub) - 1; d >= 0; --d) {
-        LoadDivisionTeams(teams, sub, d);
-        g_SortDescending = 0;
-        ShellSortArray<CTeam>(teams, CompareTeamsByGamesBehind);
+        LoadDivisionInStandingsOrder(teams, sub, d);
         report.Line(prefix + ReadFixedBuffer(sub.DivisionNames[d]));
         for (int i = 0; i < teams.GetSize(); ++i) report.Line(row(*teams[i]));
     }

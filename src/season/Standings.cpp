@@ -26,6 +26,12 @@ void LoadDivisionTeams(CTeamList& teams, const CSubLeague& sub, int division) {
     }
 }
 
+void LoadDivisionInStandingsOrder(CTeamList& teams, const CSubLeague& sub, int division) {
+    LoadDivisionTeams(teams, sub, division);
+    g_SortDescending = 0;
+    ShellSortArray<CTeam>(teams, CompareTeamsByGamesBehind);
+}
+
 void SortDivisionByGamesBehind(CTeamList& teams) {
     const int count = teams.GetSize();
     if (count == 0) return;

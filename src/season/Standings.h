@@ -16,6 +16,9 @@ constexpr int kNoMagicNumber = 1000;
 // order, each numbered by its slot (empty slots and numbers outside the
 // league's range skipped; an unreadable team stays blank).
 void LoadDivisionTeams(CTeamList& teams, const CSubLeague& sub, int division);
+// The same, ordered by the games behind kept in the records (the better
+// percentage first among equals). Leaves g_SortDescending at 0.
+void LoadDivisionInStandingsOrder(CTeamList& teams, const CSubLeague& sub, int division);
 
 // Sorts the loaded teams of a group by games behind the leader (best
 // percentage first, then the leader moved to 0) and stores them. Leaves
