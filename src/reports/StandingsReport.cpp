@@ -77,6 +77,14 @@ void WriteDivisions(CReportText& report, CTeamList& teams, const CSubLeague& sub
     teams.DeleteAll();
 }
 
+void WriteDivisionStandings(CReportText& report, CTeamList& teams, const CSubLeague& sub) {
+    WriteDivisions(report, teams, sub, "6   ", StandingsRow);
+}
+
+void WriteExpandedStandings(CReportText& report, CTeamList& teams, const CSubLeague& sub) {
+    WriteDivisions(report, teams, sub, "8   ", ExpandedRow);
+}
+
 // The teams that lead no division, ordered by games behind the best of them.
 void WriteWildCard(CReportText& report, CTeamList& teams, const CSubLeague& sub) {
     CTeamList division;
@@ -95,6 +103,20 @@ void WriteWildCard(CReportText& report, CTeamList& teams, const CSubLeague& sub)
     teams.DeleteAll();
 }
 
+// The three tables, each written for every sub-league in turn.
+const struct {
+    const char* Title;  // after the sub-league's name
+    const char* Header;
+    void (*Write)(CReportText&, CTeamList&, const CSubLeague&);
+    bool RuleAfter;
+} kTables[] = {
+    {" Standings :", kStandingsHeader, WriteDivisionStandings, true},
+    {" Expanded Standings :",
+     "8  (Name              W   L   PCT  HW HL  AW AL  XW XL  1W 1L  Magic Last10 Streak)", WriteExpandedStandings,
+     true},
+    {" Wild Card :", kStandingsHeader, WriteWildCard, false},
+};
+
 } // namespace
 
 void SortStandings(CTeamList& teams) { SortDivisionByGamesBehind(teams); }
@@ -108,31 +130,18 @@ bool WriteStandingsReport() {
     report.Rule();
 
     CTeamList teams;
-    const int subLeagues = g_League.ValidSubLeagueCount();
-    for (int s = 0; s < subLeagues; ++s) {
-        const CSubLeague& sub = g_League.SubLeagues[s];
-        report.Line();
-        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Standings :");
-        report.Line(kStandingsHeader);
-        WriteDivisions(report, teams, sub, "6   ", StandingsRow);
-    }
-    report.Line();
-    report.Rule();
-    for (int s = 0; s < subLeagues; ++s) {
-        const CSubLeague& sub = g_League.SubLeagues[s];
-        report.Line();
-        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Expanded Standings :");
-        report.Line("8  (Name              W   L   PCT  HW HL  AW AL  XW XL  1W 1L  Magic Last10 Streak)");
-        WriteDivisions(report, teams, sub, "8   ", ExpandedRow);
-    }
-    report.Line();
-    report.Rule();
-    for (int s = 0; s < subLeagues; ++s) {
-        const CSubLeague& sub = g_League.SubLeagues[s];
-        report.Line();
-        report.Line("6  " + ReadFixedBuffer(sub.Name) + " Wild Card :");
-        report.Line(kStandingsHeader);
-        WriteWildCard(report, teams, sub);
+    for (const auto& table : kTables) {
+        for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
+            const CSubLeague& sub = g_League.SubLeagues[s];
+            report.Line();
+            report.Line("6  " + ReadFixedBuffer(sub.Name) + table.Title);
+            report.Line(table.Header);
+            table.Write(report, teams, sub);
+        }
+        if (table.RuleAfter) {
+            report.Line();
+            report.Rule();
+        }
     }
     g_SortDescending = 0;
     return report.Save();
