@@ -194,6 +194,32 @@ TEST_F(LeagueReportsTest, StandingsTitleDivisionsExpandedAndWildCard) {
     EXPECT_EQ(g_SortDescending, 0);
 }
 
+// A second sub-league with one division and no team: its blocks follow the
+// first's; the standings name the empty division, the totals do not.
+TEST_F(LeagueReportsTest, TheSecondSubLeagueFollowsTheFirst) {
+    g_League.SubLeagueCount = 2;
+    CSubLeague& beta = g_League.SubLeagues[1];
+    CopyToFixedBuffer("Beta", beta.Name);
+    beta.DivisionCount = 1;
+    CopyToFixedBuffer("North", beta.DivisionNames[0]);
+    ASSERT_TRUE(WriteStandingsReport());
+    auto lines = Report();
+    const int alpha = IndexOf(lines, "6  Alpha Standings :");
+    const int second = IndexOf(lines, "6  Beta Standings :");
+    ASSERT_GT(second, alpha);
+    EXPECT_EQ(lines[second + 2], "6   North");
+    EXPECT_EQ(lines[second + 3], "");
+    EXPECT_EQ(lines[second + 4], "~");
+    EXPECT_GT(IndexOf(lines, "6  Beta Expanded Standings :"), IndexOf(lines, "6  Alpha Expanded Standings :"));
+    EXPECT_EQ(lines.back(), "3  (Name              W   L   PCT    GB   AVG   ERA)");  // Beta's wild card, no team
+
+    ASSERT_TRUE(WriteLeagueFieldingReport());
+    lines = Report();
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[12], "6  Beta League Fielding :");
+    EXPECT_EQ(lines[14], "3  (Name            PCT    PO     A    TC   E  DP)");
+}
+
 TEST_F(LeagueReportsTest, WritingTwiceLeavesOneCopy) {
     ASSERT_TRUE(WriteStandingsReport());
     const auto once = Report();
