@@ -91,7 +91,7 @@ bool WritePossibleFreeAgentsReport() {
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
-        team.BuildRoster();
+        BuildScoutedRoster(team);
         CPlayerArray players;
         for (int i = 0; i < team.Players.GetSize(); ++i)
             if (LeavesAsFreeAgentAfterSeason(*team.Players[i])) players.Add(team.Players[i]);

@@ -7,6 +7,7 @@
 #include "records/ItemArray.h"
 
 class CReportText;
+class CTeam;
 
 enum class RatingsKind { Actual, Talent };
 
@@ -28,3 +29,8 @@ struct RatingsLayout {
 // batter) in list order.
 void WriteRatingsSection(CReportText& report, const RatingsSection& section, const RatingsLayout& layout,
                          const CPlayerArray& players, bool pitchers);
+
+// Refills the team's player list with its organisation, each player shown as
+// the team's scouting director sees him when the coach system is on (the
+// ratings as they stand when it is off); the view stays on the players.
+void BuildScoutedRoster(CTeam& team);

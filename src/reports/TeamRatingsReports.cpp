@@ -18,7 +18,7 @@ bool IsProspect(const CPlayer& p) { return p.Age < 26 && p.YearsOfService < 2; }
 } // namespace
 
 bool WriteTeamRatingsReport(CTeam& team) {
-    team.BuildRoster();
+    BuildScoutedRoster(team);
     CPlayerArray players;
     for (int i = 0; i < team.Players.GetSize(); ++i) players.Add(team.Players[i]);
     g_SortDescending = 1;
@@ -55,7 +55,7 @@ bool WriteTeamRatingsReport(CTeam& team) {
 }
 
 bool WriteTopProspectsReport(CTeam& team) {
-    team.BuildRoster();
+    BuildScoutedRoster(team);
     CPlayerArray players;
     for (int i = 0; i < team.Players.GetSize(); ++i) {
         CPlayer* p = team.Players[i];
