@@ -11,6 +11,20 @@ class CTeam;
 
 enum class RatingsKind { Actual, Talent };
 
+// The group and column lines that the free agents' and rookies' sections
+// share with the team ratings report.
+inline constexpr const char* kActualBatterGroup = "6                                   ACTUAL RATINGS  RUNNING  DEF.";
+inline constexpr const char* kActualBatterColumns = "6  Name                Age Pos  AVG 2B 3B HR BB  K  SP  STA RANGE";
+inline constexpr const char* kActualPitcherGroup = "6                                  ACTUAL RATINGS  DURATION";
+inline constexpr const char* kActualPitcherColumns = "6  Name                Age Role  ERA AVG HR BB  K  STA  REL";
+inline constexpr const char* kTalentBatterGroup =
+    "6                               TALENT RATINGS          RUNNING  DEF.";
+inline constexpr const char* kTalentBatterColumns =
+    "6  Name         Age Pos       HITS    HOMERS     WALKS  SP  STA RANGE";
+inline constexpr const char* kTalentPitcherGroup = "6                                          TALENT RATINGS          ";
+inline constexpr const char* kTalentPitcherColumns =
+    "6  Name         Age Role       HITS    HOMERS     WALKS STRIKEOUT DUR";
+
 struct RatingsSection {
     const char* Title;    // "6  BATTERS : "
     const char* Group;    // the line over the rating columns

@@ -30,25 +30,21 @@ bool WriteTeamRatingsReport(CTeam& team) {
     report.Rule();
     const RatingsLayout actual{RatingsKind::Actual, 35};
     WriteRatingsSection(report,
-                        {"6  BATTERS BY RATINGS: ", "6                                   ACTUAL RATINGS  RUNNING  DEF.",
-                         "6  Name                Age Pos  AVG 2B 3B HR BB  K  SP  STA RANGE"},
+                        {"6  BATTERS BY RATINGS: ", kActualBatterGroup, kActualBatterColumns},
                         actual, players, false);
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  PITCHERS BY RATINGS: ", "6                                  ACTUAL RATINGS  DURATION",
-                         "6  Name                Age Role  ERA AVG HR BB  K  STA  REL"},
+                        {"6  PITCHERS BY RATINGS: ", kActualPitcherGroup, kActualPitcherColumns},
                         actual, players, true);
     ShellSortArray<CPlayer>(players, ComparePlayersByPotentialValue);
     const RatingsLayout talent{RatingsKind::Talent, 28};
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  BATTERS BY TALENT: ", "6                               TALENT RATINGS          RUNNING  DEF.",
-                         "6  Name         Age Pos       HITS    HOMERS     WALKS  SP  STA RANGE"},
+                        {"6  BATTERS BY TALENT: ", kTalentBatterGroup, kTalentBatterColumns},
                         talent, players, false);
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  PITCHERS BY TALENT: ", "6                                          TALENT RATINGS          ",
-                         "6  Name         Age Role       HITS    HOMERS     WALKS STRIKEOUT DUR"},
+                        {"6  PITCHERS BY TALENT: ", kTalentPitcherGroup, kTalentPitcherColumns},
                         talent, players, true);
     players.RemoveAll();
     return report.Save();
