@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "records/Coach.h"
+#include "records/League.h"
+#include "records/Sorting.h"
+#include "records/Team.h"
 #include "records/NameTables.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
@@ -49,7 +52,60 @@ const MarketSection kSections[] = {
      }},
 };
 
+// A staff role: its heading and the skill lines of its job.
+struct StaffRole {
+    const char* Heading;
+    struct SkillLine {
+        const char* Label;
+        std::int32_t CCoachRecord::*Skill;
+    } Skills[2];
+};
+
+constexpr StaffRole::SkillLine kNoSkill{nullptr, nullptr};
+constexpr StaffRole::SkillLine kDevelopHitting{"3   SKILLS IN DEVELOPING HITTING: ", &CCoachRecord::DevelopHittersSkill};
+constexpr StaffRole::SkillLine kDevelopPitching{"3   SKILLS IN DEVELOPING PITCHING: ",
+                                                &CCoachRecord::DevelopPitchersSkill};
+
+// Roles 1 to 6, in order.
+const StaffRole kStaffRoles[] = {
+    {"6  HITTING COACH:", {{"3   SKILLS AS HITTING COACH: ", &CCoachRecord::HittingCoachSkill}, kNoSkill}},
+    {"6  PITCHING COACH:", {{"3   SKILLS AS PITCHING COACH: ", &CCoachRecord::PitchingCoachSkill}, kNoSkill}},
+    {"6  SCOUTING DIRECTOR:",
+     {{"3   SKILLS IN SCOUTING HITTING: ", &CCoachRecord::ScoutHittersSkill},
+      {"3   SKILLS IN SCOUTING PITCHING: ", &CCoachRecord::ScoutPitchersSkill}}},
+    {"6  AAA MINORS COACH:", {kDevelopHitting, kDevelopPitching}},
+    {"6  AA MINORS COACH:", {kDevelopHitting, kDevelopPitching}},
+    {"6  A MINORS COACH:", {kDevelopHitting, kDevelopPitching}},
+};
+
+void WriteStaffMember(CReportText& report, const CCoach& c, const StaffRole& role) {
+    report.Line("3   NAME:           " + ReadFixedBuffer(c.FirstName) + " " + ReadFixedBuffer(c.LastName));
+    report.Line("3   AGE:            " + Count(c.Age));
+    report.Line("3   EXPERIENCE:     " + Count(c.Experience) + " years");
+    report.Line("3   SALARY:         " + Count(c.Salary));
+    report.Line("3   SIGNED THROUGH: " + Count(g_League.Year + c.ContractYears - 1));
+    for (const StaffRole::SkillLine& skill : role.Skills)
+        if (skill.Label) report.Line(skill.Label + GetTenStepWord(c.*skill.Skill));
+}
+
 } // namespace
+
+bool WriteCoachingStaffReport(CTeam& team) {
+    team.BuildRoster();
+    g_SortDescending = 1;
+    CReportText report;
+    report.Line();
+    report.Line("2  " + ReadFixedBuffer(team.Name) + " Coaching Staff :");
+    report.Line();
+    report.Line();
+    for (int role = 1; role <= static_cast<int>(std::size(kStaffRoles)); ++role) {
+        const StaffRole& staffRole = kStaffRoles[role - 1];
+        report.Line(staffRole.Heading);
+        if (const CCoach* member = team.FindStaff(role)) WriteStaffMember(report, *member, staffRole);
+        report.Line();
+    }
+    return report.Save();
+}
 
 bool WriteCoachOffersReport() {
     CReportText report;

@@ -15,22 +15,14 @@
 
 namespace {
 
-constexpr RatingsSection kFreeAgentBatters{"6  BATTERS : ", "6                                   ACTUAL RATINGS  RUNNING  DEF.",
-                                           "6  Name                Age Pos  AVG 2B 3B HR BB  K  SP  STA RANGE"};
-constexpr RatingsSection kFreeAgentPitchers{"6  PITCHERS : ", "6                                  ACTUAL RATINGS  DURATION",
-                                            "6  Name                Age Role  ERA AVG HR BB  K  STA  REL"};
-constexpr RatingsSection kRookieBatters{"6  BATTERS : ",
-                                        "6                               TALENT RATINGS          RUNNING  DEF.",
-                                        "6  Name         Age Pos       HITS    HOMERS     WALKS  SP  STA RANGE"};
-constexpr RatingsSection kRookiePitchers{"6  PITCHERS : ",
-                                         "6                                          TALENT RATINGS          ",
-                                         "6  Name         Age Role       HITS    HOMERS     WALKS STRIKEOUT DUR"};
+constexpr RatingsSection kFreeAgentBatters{"6  BATTERS : ", kActualBatterGroup, kActualBatterColumns};
+constexpr RatingsSection kFreeAgentPitchers{"6  PITCHERS : ", kActualPitcherGroup, kActualPitcherColumns};
+constexpr RatingsSection kRookieBatters{"6  BATTERS : ", kTalentBatterGroup, kTalentBatterColumns};
+constexpr RatingsSection kRookiePitchers{"6  PITCHERS : ", kTalentPitcherGroup, kTalentPitcherColumns};
 constexpr RatingsSection kLeavingBatters{"6  BATTERS BY RATINGS: ",
                                          "6                                   ACTUAL RATINGS  RUNNING DEF.",
                                          "6  Name                Age Pos  AVG 2B 3B HR BB  K  SP  STA RNG"};
-constexpr RatingsSection kLeavingPitchers{"6  PITCHERS BY RATINGS: ",
-                                          "6                                  ACTUAL RATINGS  DURATION",
-                                          "6  Name                Age Role  ERA AVG HR BB  K  STA  REL"};
+constexpr RatingsSection kLeavingPitchers{"6  PITCHERS BY RATINGS: ", kActualPitcherGroup, kActualPitcherColumns};
 
 // Free agents have played a season, rookies none; during a new league's
 // first draft every free agent is on both lists.
@@ -91,7 +83,7 @@ bool WritePossibleFreeAgentsReport() {
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
-        team.BuildRoster();
+        BuildScoutedRoster(team);
         CPlayerArray players;
         for (int i = 0; i < team.Players.GetSize(); ++i)
             if (LeavesAsFreeAgentAfterSeason(*team.Players[i])) players.Add(team.Players[i]);

@@ -1,9 +1,12 @@
 #include "reports/RatingsTables.h"
 
 #include "game/stats/GameText.h"
+#include "records/League.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
+#include "records/Team.h"
 #include "reports/ReportFile.h"
+#include "teams/ScoutingView.h"
 
 namespace {
 
@@ -79,4 +82,11 @@ void WriteRatingsSection(CReportText& report, const RatingsSection& section, con
         report.Line(PlayerLinkCell(p, lead + InitialAndLastName(p), layout.NameWidth) + Count(p.Age) + " " +
                     RatingsCells(p, layout, pitchers));
     }
+}
+
+void BuildScoutedRoster(CTeam& team) {
+    team.BuildRoster();
+    if (!g_League.CoachSystemOn) return;  // every team sees the ratings as they stand
+    const CCoach* director = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
+    for (int i = 0; i < team.Players.GetSize(); ++i) ApplyScoutingView(*team.Players[i], director);
 }

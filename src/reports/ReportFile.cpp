@@ -18,6 +18,12 @@ std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, st
     return PadRight(PlayerLink(player.PlayerId) + visible + "\xA7", width);
 }
 
+std::string TeamLinkCell(const std::string& code, int teamNumber, std::size_t targetWidth, const std::string& name,
+                         std::size_t width) {
+    const std::string target = PadRight(code + "\xA7team" + std::to_string(teamNumber) + ".htm", targetWidth);
+    return PadRight(target + "$   " + name + "\xA7", width);
+}
+
 std::string StatNameCell(const CPlayer& player, std::size_t width) {
     return PlayerLinkCell(player, "   " + InitialBlankLastName(player), width);
 }

@@ -38,6 +38,12 @@ std::string InitialBlankLastName(const CPlayer& player);
 // the closing mark, padded to the cell's width counted with the hidden part.
 std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width);
 
+// A team's name cell: the row's code digit (or none), the hidden link to the
+// team's home page padded to the target width, "$", three blanks, the team's
+// name and the closing mark, all padded to the cell's width.
+std::string TeamLinkCell(const std::string& code, int teamNumber, std::size_t targetWidth, const std::string& name,
+                         std::size_t width);
+
 // The name cell of a statistics row: three blanks and "J Smith" behind the link.
 std::string StatNameCell(const CPlayer& player, std::size_t width);
 
@@ -46,19 +52,21 @@ inline std::string Count(int value) { return std::to_string(value); }
 // Whole innings, "." and the thirds: 45.2.
 std::string InningsText(int whole, int thirds);
 
-// One column of a table: the width its value is right-aligned to (one blank
-// follows it) and how the value is read from a line of type L.
+// One column of a table: the width its value is right-aligned to, how the
+// value is read from a line of type L, and the blanks that follow it.
 template <typename L>
 struct ReportColumn {
     std::size_t Width;
     std::string (*Value)(const L&);
+    std::size_t Gap = 1;
 };
 
-// The value cells of a row, each right-aligned and followed by one blank.
+// The value cells of a row, each right-aligned and followed by its gap.
 template <typename L, typename Columns>
 std::string ValueCells(const L& line, const Columns& columns) {
     std::string cells;
-    for (const ReportColumn<L>& column : columns) cells += PadLeft(column.Value(line), column.Width) + " ";
+    for (const ReportColumn<L>& column : columns)
+        cells += PadLeft(column.Value(line), column.Width) + std::string(column.Gap, ' ');
     return cells;
 }
 

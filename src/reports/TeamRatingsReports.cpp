@@ -18,7 +18,7 @@ bool IsProspect(const CPlayer& p) { return p.Age < 26 && p.YearsOfService < 2; }
 } // namespace
 
 bool WriteTeamRatingsReport(CTeam& team) {
-    team.BuildRoster();
+    BuildScoutedRoster(team);
     CPlayerArray players;
     for (int i = 0; i < team.Players.GetSize(); ++i) players.Add(team.Players[i]);
     g_SortDescending = 1;
@@ -30,32 +30,28 @@ bool WriteTeamRatingsReport(CTeam& team) {
     report.Rule();
     const RatingsLayout actual{RatingsKind::Actual, 35};
     WriteRatingsSection(report,
-                        {"6  BATTERS BY RATINGS: ", "6                                   ACTUAL RATINGS  RUNNING  DEF.",
-                         "6  Name                Age Pos  AVG 2B 3B HR BB  K  SP  STA RANGE"},
+                        {"6  BATTERS BY RATINGS: ", kActualBatterGroup, kActualBatterColumns},
                         actual, players, false);
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  PITCHERS BY RATINGS: ", "6                                  ACTUAL RATINGS  DURATION",
-                         "6  Name                Age Role  ERA AVG HR BB  K  STA  REL"},
+                        {"6  PITCHERS BY RATINGS: ", kActualPitcherGroup, kActualPitcherColumns},
                         actual, players, true);
     ShellSortArray<CPlayer>(players, ComparePlayersByPotentialValue);
     const RatingsLayout talent{RatingsKind::Talent, 28};
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  BATTERS BY TALENT: ", "6                               TALENT RATINGS          RUNNING  DEF.",
-                         "6  Name         Age Pos       HITS    HOMERS     WALKS  SP  STA RANGE"},
+                        {"6  BATTERS BY TALENT: ", kTalentBatterGroup, kTalentBatterColumns},
                         talent, players, false);
     report.Rule();
     WriteRatingsSection(report,
-                        {"6  PITCHERS BY TALENT: ", "6                                          TALENT RATINGS          ",
-                         "6  Name         Age Role       HITS    HOMERS     WALKS STRIKEOUT DUR"},
+                        {"6  PITCHERS BY TALENT: ", kTalentPitcherGroup, kTalentPitcherColumns},
                         talent, players, true);
     players.RemoveAll();
     return report.Save();
 }
 
 bool WriteTopProspectsReport(CTeam& team) {
-    team.BuildRoster();
+    BuildScoutedRoster(team);
     CPlayerArray players;
     for (int i = 0; i < team.Players.GetSize(); ++i) {
         CPlayer* p = team.Players[i];

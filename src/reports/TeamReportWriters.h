@@ -3,7 +3,8 @@
 // loaded team and returns false, leaving the file as it was, when the file
 // cannot be written. They refill the team's player list; on return it holds
 // the organisation as CTeam::BuildRoster leaves it (the pitching report
-// leaves it sorted by last name, the salary report by salary).
+// leaves it sorted by last name, the salary report by salary; the ratings
+// and prospects reports leave the scouting director's view on the players).
 class CTeam;
 
 bool WriteTeamBattingReport(CTeam& team);

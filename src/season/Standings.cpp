@@ -13,6 +13,25 @@
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 
+void LoadDivisionTeams(CTeamList& teams, const CSubLeague& sub, int division) {
+    teams.DeleteAll();
+    if (division < 0 || division >= kMaxDivisions) return;
+    for (int slot = 0; slot < kDivisionSlots; ++slot) {
+        const int n = sub.DivisionTeams[division][slot];
+        if (n < 1 || n > kMaxTeams) continue;
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        team->TeamNumber = static_cast<std::uint8_t>(n);
+        teams.Add(team.release());
+    }
+}
+
+void LoadDivisionInStandingsOrder(CTeamList& teams, const CSubLeague& sub, int division) {
+    LoadDivisionTeams(teams, sub, division);
+    g_SortDescending = 0;
+    ShellSortArray<CTeam>(teams, CompareTeamsByGamesBehind);
+}
+
 void SortDivisionByGamesBehind(CTeamList& teams) {
     const int count = teams.GetSize();
     if (count == 0) return;
@@ -57,15 +76,7 @@ void UpdateAllStandings() {
         const CSubLeague& sub = g_League.SubLeagues[s];
         const int divisions = std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions);
         for (int d = 0; d < divisions; ++d) {
-            division.DeleteAll();
-            for (int slot = 0; slot < kDivisionSlots; ++slot) {
-                const int n = sub.DivisionTeams[d][slot];
-                if (n < 1 || n > kMaxTeams) continue;
-                auto team = std::make_unique<CTeam>();
-                team->Load(n);
-                team->TeamNumber = static_cast<std::uint8_t>(n);
-                division.Add(team.release());
-            }
+            LoadDivisionTeams(division, sub, d);
             ComputeDivisionStandings(division, true);
         }
     }

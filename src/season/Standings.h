@@ -7,9 +7,18 @@
 #include "records/ItemArray.h"
 
 class CLeague;
+struct CSubLeague;
 
 // Magic number of a team that does not lead its division.
 constexpr int kNoMagicNumber = 1000;
+
+// Empties the list and loads the teams of one division's slots in slot
+// order, each numbered by its slot (empty slots and numbers outside the
+// league's range skipped; an unreadable team stays blank).
+void LoadDivisionTeams(CTeamList& teams, const CSubLeague& sub, int division);
+// The same, ordered by the games behind kept in the records (the better
+// percentage first among equals). Leaves g_SortDescending at 0.
+void LoadDivisionInStandingsOrder(CTeamList& teams, const CSubLeague& sub, int division);
 
 // Sorts the loaded teams of a group by games behind the leader (best
 // percentage first, then the leader moved to 0) and stores them. Leaves

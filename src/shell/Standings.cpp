@@ -50,13 +50,7 @@ int OccupiedSlots(const CSubLeague& sub, int division) {
     return count;
 }
 
-void LoadDivision(const CSubLeague& sub, int division) {
-    g_StandingsTeams.DeleteAll();
-    for (int slot = 0; slot < kDivisionSlots; ++slot) {
-        const int n = sub.DivisionTeams[division][slot];
-        if (IsTeamNumber(n)) g_StandingsTeams.Add(LoadTeam(n).release());
-    }
-}
+void LoadDivision(const CSubLeague& sub, int division) { LoadDivisionTeams(g_StandingsTeams, sub, division); }
 
 std::string TeamName(const CTeam& team) { return ReadFixedBuffer(team.Name); }
 

@@ -64,4 +64,63 @@ TEST_F(CoachReportsTest, NoCoachFileGivesTheHeadingsOnly) {
     EXPECT_EQ(Report().size(), 5u);
 }
 
+// The staff's scout (role 3) and AA manager (role 5); the other roles are
+// vacant and show their headings alone.
+TEST_F(CoachReportsTest, TheCoachingStaffRoleByRole) {
+    g_League.CoachSystemOn = 1;
+    AddCoach("Sam", "Scout", COACH_JOB_SCOUT, false, 0);
+    AddCoach("Moe", "Manager", COACH_JOB_MINORS_MANAGER, false, 0);
+    CCoach manager;
+    manager.Load(2);
+    manager.DevelopHittersSkill = 0;  // outside the scale: one blank
+    manager.DevelopPitchersSkill = 4;
+    manager.ContractYears = 2;
+    manager.Save(2);
+    team_.StaffIds[2] = 1;
+    team_.StaffIds[4] = 2;
+    ASSERT_TRUE(WriteCoachingStaffReport(team_));
+    const std::vector<std::string> expected = {
+        "",
+        "2  Boston Coaching Staff :",
+        "",
+        "",
+        "6  HITTING COACH:",
+        "",
+        "6  PITCHING COACH:",
+        "",
+        "6  SCOUTING DIRECTOR:",
+        "3   NAME:           Sam Scout",
+        "3   AGE:            52",
+        "3   EXPERIENCE:     7 years",
+        "3   SALARY:         250000",
+        "3   SIGNED THROUGH: 2003",
+        "3   SKILLS IN SCOUTING HITTING: BRILLIANT",
+        "3   SKILLS IN SCOUTING PITCHING:  ",
+        "",
+        "6  AAA MINORS COACH:",
+        "",
+        "6  AA MINORS COACH:",
+        "3   NAME:           Moe Manager",
+        "3   AGE:            52",
+        "3   EXPERIENCE:     7 years",
+        "3   SALARY:         250000",
+        "3   SIGNED THROUGH: 2002",
+        "3   SKILLS IN DEVELOPING HITTING:  ",
+        "3   SKILLS IN DEVELOPING PITCHING: Fair",
+        "",
+        "6  A MINORS COACH:",
+        "",
+    };
+    EXPECT_EQ(Report(), expected);
+    EXPECT_EQ(g_SortDescending, 1);
+
+    // Without the coach system the staff is not loaded: headings alone.
+    g_League.CoachSystemOn = 0;
+    CTeam fresh;
+    CopyToFixedBuffer("Boston", fresh.Name);
+    fresh.StaffIds[2] = 1;
+    ASSERT_TRUE(WriteCoachingStaffReport(fresh));
+    EXPECT_EQ(Report().size(), 16u);
+}
+
 } // namespace

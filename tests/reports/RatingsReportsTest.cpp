@@ -6,6 +6,8 @@
 
 namespace {
 
+CTeam* s_team = nullptr;  // the fixture's team, for the writers taken as plain functions
+
 class RatingsReportsTest : public ReportTest {
 protected:
     CPlayer& FreeAgent(const std::string& last, int service, int value, bool pitcher = false) {
@@ -107,6 +109,41 @@ TEST_F(RatingsReportsTest, TheRatingsReportListsEveryPlayerTwice) {
     EXPECT_EQ(CountRows(lines, arm), 2);
     EXPECT_TRUE(Has(lines, "6  PITCHERS BY TALENT: "));
     EXPECT_EQ(team_.Players.GetSize(), 2);
+}
+
+// With the coach system on, a team sees its players' ratings through its
+// scouting director: without one every rating number shows 0, while speed,
+// stealing and range keep their grades.
+TEST_F(RatingsReportsTest, ATeamWithoutAScoutingDirectorSeesNoRatings) {
+    g_League.CoachSystemOn = 1;
+    g_League.TeamCount = 1;
+    CPlayer& p = NewPlayer("Bat", "One");
+    p.Position = 4;
+    p.BattingRatings[0] = 7;
+    p.Speed = 4;
+    p.FieldingRange[4] = 5;
+    p.Contract.IsMajorContract = 1;  // a possible free agent too
+    p.Contract.Years = 1;
+    p.YearsOfService = 6;
+    ASSERT_TRUE(team_.Save(1));
+    const std::string cell = PadRight(PadRight(LinkTarget(p), 10) + "$  B. One\xA7", 35);
+    struct Case {
+        bool (*Write)();
+        std::string Row;
+    } cases[] = {
+        {[] { return WriteTeamRatingsReport(*s_team); }, cell + "27  2B    0  0  0  0  0  0   B    *     A "},
+        {WritePossibleFreeAgentsReport, cell + "27  2B    0  0  0  0  0  0   B    *  A "},
+    };
+    s_team = &team_;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.Write());
+        const auto lines = Report();
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [&](const std::string& l) { return l.rfind(LinkTarget(p), 0) == 0; });
+        ASSERT_NE(row, lines.end());
+        EXPECT_EQ(*row, c.Row);
+    }
+    s_team = nullptr;
 }
 
 struct LeavingCase {

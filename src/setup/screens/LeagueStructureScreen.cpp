@@ -93,14 +93,7 @@ void CLeagueStructureScreen::DrawTables() {
             }
             // Each division afresh from "Teams.dat", its standings saved.
             CTeamList division;
-            for (int slot = 0; slot < kDivisionSlots; ++slot) {
-                const int n = sub.DivisionTeams[d][slot];
-                if (n < 1 || n > kMaxTeams) continue;
-                auto team = std::make_unique<CTeam>();
-                team->Load(n);
-                team->TeamNumber = static_cast<std::uint8_t>(n);
-                division.Add(team.release());
-            }
+            LoadDivisionTeams(division, sub, d);
             ComputeDivisionStandings(division, true);
             for (int i = 0; i < division.GetSize(); ++i) {
                 const CTeam& team = *division[i];
