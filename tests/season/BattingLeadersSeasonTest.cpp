@@ -200,7 +200,9 @@ TEST_F(BattingLeadersSeasonTest, EveryBattingListIsWrittenAndLedByTheTrueLeader)
                 for (std::size_t r = 0; r < rows; ++r) {
                     const RowValue v = FirstValue(section[3 + r], entries);
                     ASSERT_TRUE(v.found) << where << ": " << section[3 + r];
-                    if (r == 0) EXPECT_NEAR(v.value, best, v.tolerance) << where << ": " << section[3];
+                    if (r == 0) {
+                        EXPECT_NEAR(v.value, best, v.tolerance) << where << ": " << section[3];
+                    }
                     EXPECT_LE(v.value, previous + v.tolerance) << where << ": " << section[3 + r];
                     previous = v.value;
                 }
