@@ -91,6 +91,8 @@ struct CycleCase {
     int subLeagues = 2;
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
 class LeadersScreenCycles : public LeadersScreenTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(LeadersScreenCycles, EachPressStepsTheSettingAndRedraws) {
