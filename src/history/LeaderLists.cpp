@@ -99,7 +99,7 @@ void CLeaderLists::GatherCandidates(const LeaderCategory& category, const Leader
     for (int n = range.First; n <= range.Last; ++n) {
         CTeam team;
         team.Load(n);
-        TeamGames = team.GamesPlayed;
+        TeamGames = section && section->TeamGames ? section->TeamGames(team) : team.GamesPlayed;
         team.BuildPlayerList();
         for (int i = 0; i < team.Players.GetSize(); ++i) {
             CPlayer* player = team.Players[i];
@@ -112,23 +112,28 @@ void CLeaderLists::GatherCandidates(const LeaderCategory& category, const Leader
 }
 
 std::string CLeaderLists::BuildText() {
-    std::string text;
     const LeaderCategory* category = FindLeaderCategory(Group, Category);
-    if (!category) return text;
-    const int sections = SectionsWritten(*category);
+    return category ? BuildCategoryText(*category) : std::string();
+}
+
+std::string CLeaderLists::BuildCategoryText(const LeaderCategory& category) {
+    std::string text;
+    const int sections = SectionsWritten(category);
     for (int s = 0; s < sections; ++s) {
         SplitIndex = s;
-        const LeaderSection* section = category->Sections.empty() ? nullptr : &category->Sections[s];
+        const LeaderSection* section = category.Sections.empty() ? nullptr : &category.Sections[s];
         if (s > 0) text += "~\n";
         text += LeaderScopeTitle(g_League, LeagueScope);
-        GatherCandidates(*category, section);
-        const LeaderList* list = FindLeaderList(*category, StatIndex);
+        if (section && section->NameLeads) text += section->Name;
+        GatherCandidates(category, section);
+        const LeaderList* list = FindLeaderList(category, StatIndex);
         if (!list) continue;
         text += list->Title;
-        if (section) {
+        if (section && !section->NameLeads) {
             text += section->Name;
             text += ':';
         }
+        if (category.TitleEnd) text += category.TitleEnd(*this);
         text += "\n\n";
         text += list->Header;
         text += '\n';

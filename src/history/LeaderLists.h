@@ -22,7 +22,9 @@
 #include "records/ItemArray.h"
 
 class CLeague;
+class CLeaderLists;
 class CPlayer;
+class CTeam;
 
 // Groups of the leaders screen.
 inline constexpr int kLeaderBatting = 0;
@@ -59,6 +61,12 @@ struct LeaderList {
 struct LeaderSection {
     const char* Name;
     void (*Fill)(CPlayer&);
+    // The name stands between the scope title and the list's title as it is
+    // (" against RHB "), instead of after the list's name with ":".
+    bool NameLeads = false;
+    // The games base of the section's qualification for a team, in place of
+    // its games played (its home games); null: the games played.
+    int (*TeamGames)(const CTeam&) = nullptr;
 };
 
 struct LeaderCategory {
@@ -72,6 +80,9 @@ struct LeaderCategory {
     int (*SectionCount)(const CLeague&) = nullptr;
     // Every player of the organisations takes part: no qualification.
     bool EveryPlayer = false;
+    // Text written right after each list's title (and section name), from
+    // the settings (a position's name); null: none.
+    std::string (*TitleEnd)(const CLeaderLists&) = nullptr;
 };
 
 // The sections of a Weekly/Monthly category written at the league's date:
@@ -138,6 +149,10 @@ public:
     // The file's text for the current selection: empty when the table has no
     // category for it.
     std::string BuildText();
+    // The text of one category for the current stat index: per section the
+    // scope title, then the list (title, empty line, header, rows) when the
+    // category has one for the stat index.
+    std::string BuildCategoryText(const LeaderCategory& category);
     // Writes BuildText into the list file; false when it could not be
     // written (the file then keeps what it held).
     bool WriteListFile();
