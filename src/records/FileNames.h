@@ -43,6 +43,8 @@ inline constexpr const char* kCommitJournal = "commit.jnl";
 // Rewritten whole for the player on show in the player screen.
 inline constexpr const char* kScoutingReport = "scouting.txt";
 inline constexpr const char* kPlayerGameLog = "glog.txt";
+// The leaders screen's list, in the news folder, rewritten at every change.
+inline constexpr const char* kLeaderList = "ll.txt";
 
 // League subfolders
 inline constexpr const char* kNewsFolder = "news";
