@@ -6,6 +6,7 @@
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -99,7 +100,7 @@ void CLeaderLists::GatherCandidates(const LeaderCategory& category, const Leader
     for (int n = range.First; n <= range.Last; ++n) {
         CTeam team;
         team.Load(n);
-        TeamGames = team.GamesPlayed;
+        TeamGames = section && section->TeamGames ? section->TeamGames(team) : team.GamesPlayed;
         team.BuildPlayerList();
         for (int i = 0; i < team.Players.GetSize(); ++i) {
             CPlayer* player = team.Players[i];
@@ -121,11 +122,15 @@ std::string CLeaderLists::BuildText() {
         const LeaderSection* section = category->Sections.empty() ? nullptr : &category->Sections[s];
         if (s > 0) text += "~\n";
         text += LeaderScopeTitle(g_League, LeagueScope);
+        if (section && category->Title == LeaderTitle::SectionFirst) text += section->Name;
         GatherCandidates(*category, section);
         const LeaderList* list = FindLeaderList(*category, StatIndex);
         if (!list) continue;
         text += list->Title;
-        if (section) {
+        if (category->Title == LeaderTitle::PositionAfter) {
+            text += GetPositionName(PositionFilter);
+            text += ") :";
+        } else if (section && category->Title == LeaderTitle::SectionAfter) {
             text += section->Name;
             text += ':';
         }

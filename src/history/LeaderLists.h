@@ -23,6 +23,7 @@
 
 class CLeague;
 class CPlayer;
+class CTeam;
 
 // Groups of the leaders screen.
 inline constexpr int kLeaderBatting = 0;
@@ -55,10 +56,26 @@ struct LeaderList {
 };
 
 // One section of a category that repeats its list: its name in the title and
-// the line it copies into the player's scratch line.
+// the line it copies into the player's scratch line. TeamGames, when set,
+// gives the qualification's games base of the section (a team's home games)
+// in place of the team's games played.
 struct LeaderSection {
     const char* Name;
     void (*Fill)(CPlayer&);
+    int (*TeamGames)(const CTeam&) = nullptr;
+};
+
+// How a category's title line names its section or its position.
+enum class LeaderTitle {
+    // The list's title, the section's name and ":" ("Batting Average " +
+    // "vs. LHP" + ":").
+    SectionAfter,
+    // The section's name right after the scope title, then the list's title
+    // ("6 Combined League Leaders " + " at Home " + "Wins :").
+    SectionFirst,
+    // The list's title, the chosen position's name and ") :" ("Games (" +
+    // "Shortstop" + ") :").
+    PositionAfter,
 };
 
 struct LeaderCategory {
@@ -72,6 +89,7 @@ struct LeaderCategory {
     int (*SectionCount)(const CLeague&) = nullptr;
     // Every player of the organisations takes part: no qualification.
     bool EveryPlayer = false;
+    LeaderTitle Title = LeaderTitle::SectionAfter;
 };
 
 // The sections of a Weekly/Monthly category written at the league's date:
