@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/InjuryTable.h"
 #include "game/screens/ScreenGameView.h"
+#include "history/screens/LeagueLeadersScreen.h"
 #include "records/League.h"
 #include "records/Password.h"
 #include "records/RecordBook.h"
@@ -145,6 +146,12 @@ bool RunPlayerTrade() {
     return true;
 }
 
+bool RunLeagueLeaders() {
+    BuildMainMenu();
+    RunLeagueLeadersScreen();
+    return true;
+}
+
 bool RunSpringTraining() {
     BuildMainMenu();
     RunSpringTrainingScreen();
@@ -153,9 +160,8 @@ bool RunSpringTraining() {
 
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2012 the league
-// leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
-// the record books, 2024 the HTML export.
+// Screens still to come: 2005 the import of an old league, 2014 the history,
+// 2015 the Hall of Fame, 2017 the newspaper, 2019 the record books, 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -165,7 +171,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_EXHIBITION_GAME, RunExhibitionGame, Redraw, false},
     {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
     {CMD_SCHEDULE, RunSchedule, BackRedraws, true},
-    {CMD_LEAGUE_LEADERS, nullptr, BackRedraws, false},
+    {CMD_LEAGUE_LEADERS, RunLeagueLeaders, BackRedraws, false},
     {CMD_HISTORY, nullptr, Redraw, false},
     {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},
     {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
