@@ -163,9 +163,10 @@ TEST_F(LeadersScreenTest, CategoryAndBoardChooseTheListShown) {
     Press(208);
     RunUntilEscape();
     EXPECT_EQ(leaders_->Page->Lines[0]->Text, "6 Combined League Leaders Most Hits in a Game :\n");
-    Press(2);  // Pitching: no list of its own here yet leaves an empty page
+    Press(2);  // Pitching: its first list
     RunUntilEscape();
     EXPECT_EQ(leaders_->Group, kLeaderPitching);
+    EXPECT_EQ(leaders_->Page->Lines[0]->Text, "6 Combined League Leaders Earned Run Average :\n");
 }
 
 TEST_F(LeadersScreenTest, HtmlExportWritesTheListAndTheScreenGoesOn) {
