@@ -17,7 +17,9 @@ std::string FieldingCount(const CPlayer& player) {
     return IntToString(static_cast<int>(FieldingLineAtSortPosition(player).*Field));
 }
 
-std::string FieldingPct(const CPlayer& player) { return FormatDecimal(FieldingLineAtSortPosition(player).FieldingPct, 3); }
+std::string FieldingPct(const CPlayer& player) {
+    return FormatDecimal(FieldingLineAtSortPosition(player).FieldingPct, 3);
+}
 
 // Kept as a fraction, shown as a percentage: one of three is 33.3.
 std::string ThrowOutPercent(const CPlayer& player) {

@@ -19,40 +19,45 @@ std::string LeaderInnings(const CPlayer& player) {
 
 template <auto Line, typename L>
 struct PitchingCells {
-    template <auto Field>
-    static constexpr LeaderColumn Count(int width) {
-        return {width, LeaderCount<Line, Field>};
-    }
-    template <auto Field, int Decimals>
-    static constexpr LeaderColumn Rate(int width) {
-        return {width, LeaderDecimal<Line, Field, Decimals>};
-    }
-    static constexpr LeaderColumn ERA = Rate<&L::Era, 2>(5);
-    static constexpr LeaderColumn OAVG = Rate<&L::OpponentAverage, 3>(5);
-    static constexpr LeaderColumn OOBP = Rate<&L::OpponentOnBasePct, 3>(5);
-    static constexpr LeaderColumn OSLG = Rate<&L::OpponentSluggingPct, 3>(5);
+    static constexpr LeaderColumn ERA = {5, LeaderDecimal<Line, &L::Era, 2>};
+    static constexpr LeaderColumn OAVG = {5, LeaderDecimal<Line, &L::OpponentAverage, 3>};
+    static constexpr LeaderColumn OOBP = {5, LeaderDecimal<Line, &L::OpponentOnBasePct, 3>};
+    static constexpr LeaderColumn OSLG = {5, LeaderDecimal<Line, &L::OpponentSluggingPct, 3>};
     static constexpr LeaderColumn IP = {5, LeaderInnings<Line>};
-    static constexpr LeaderColumn G = Count<&L::Games>(3);
-    static constexpr LeaderColumn GS = Count<&L::GamesStarted>(2);
-    static constexpr LeaderColumn W = Count<&L::Wins>(2);
-    static constexpr LeaderColumn L_ = Count<&L::Losses>(2);
-    static constexpr LeaderColumn SV = Count<&L::Saves>(2);
-    static constexpr LeaderColumn CG = Count<&L::CompleteGames>(2);
-    static constexpr LeaderColumn SHO = Count<&L::Shutouts>(3);
-    static constexpr LeaderColumn HA = Count<&L::Hits>(3);
-    static constexpr LeaderColumn R = Count<&L::Runs>(3);
-    static constexpr LeaderColumn ER = Count<&L::EarnedRuns>(3);
-    static constexpr LeaderColumn BB = Count<&L::Walks>(3);
-    static constexpr LeaderColumn K = Count<&L::Strikeouts>(3);
-    static constexpr LeaderColumn HP = Count<&L::HitBatsmen>(3);
-    static constexpr LeaderColumn RBI = Count<&L::RunsBattedIn>(3);
-    static constexpr LeaderColumn D2 = Count<&L::Doubles>(2);
-    static constexpr LeaderColumn T2 = Count<&L::Triples>(2);
-    static constexpr LeaderColumn HR = Count<&L::HomeRuns>(2);
-    static constexpr LeaderColumn BF = Count<&L::BattersFaced>(4);
-    static constexpr LeaderColumn AB = Count<&L::AtBats>(4);
-    static constexpr LeaderColumn AB3 = Count<&L::AtBats>(3);
+    static constexpr LeaderColumn G = {3, LeaderCount<Line, &L::Games>};
+    static constexpr LeaderColumn GS = {2, LeaderCount<Line, &L::GamesStarted>};
+    static constexpr LeaderColumn W = {2, LeaderCount<Line, &L::Wins>};
+    static constexpr LeaderColumn L_ = {2, LeaderCount<Line, &L::Losses>};
+    static constexpr LeaderColumn SV = {2, LeaderCount<Line, &L::Saves>};
+    static constexpr LeaderColumn CG = {2, LeaderCount<Line, &L::CompleteGames>};
+    static constexpr LeaderColumn SHO = {3, LeaderCount<Line, &L::Shutouts>};
+    static constexpr LeaderColumn HA = {3, LeaderCount<Line, &L::Hits>};
+    static constexpr LeaderColumn R = {3, LeaderCount<Line, &L::Runs>};
+    static constexpr LeaderColumn ER = {3, LeaderCount<Line, &L::EarnedRuns>};
+    static constexpr LeaderColumn BB = {3, LeaderCount<Line, &L::Walks>};
+    static constexpr LeaderColumn K = {3, LeaderCount<Line, &L::Strikeouts>};
+    static constexpr LeaderColumn HP = {3, LeaderCount<Line, &L::HitBatsmen>};
+    static constexpr LeaderColumn RBI = {3, LeaderCount<Line, &L::RunsBattedIn>};
+    static constexpr LeaderColumn D2 = {2, LeaderCount<Line, &L::Doubles>};
+    static constexpr LeaderColumn T2 = {2, LeaderCount<Line, &L::Triples>};
+    static constexpr LeaderColumn HR = {2, LeaderCount<Line, &L::HomeRuns>};
+    static constexpr LeaderColumn BF = {4, LeaderCount<Line, &L::BattersFaced>};
+    static constexpr LeaderColumn AB = {4, LeaderCount<Line, &L::AtBats>};
+    static constexpr LeaderColumn AB3 = {3, LeaderCount<Line, &L::AtBats>};
 };
+
+// Headers the season lists share with the period lists (name part to 28).
+inline constexpr const char* kPitchingEraHeader =
+    "6  Pos  Player                ERA   G  W  L SV    IP  HA  ER  BB   K";
+inline constexpr const char* kPitchingGamesHeader = "6  Pos  Player                G GS    IP   ERA";
+inline constexpr const char* kPitchingStartsHeader = "6  Pos  Player              GS   G    IP   ERA";
+inline constexpr const char* kPitchingWinsHeader = "6  Pos  Player               W  L SV   ERA   G GS";
+inline constexpr const char* kPitchingLossesHeader = "6  Pos  Player               L  W SV   ERA   G GS";
+inline constexpr const char* kPitchingSavesHeader = "6  Pos  Player              SV  W  L   ERA   G GS";
+inline constexpr const char* kPitchingInningsHeader = "6  Pos  Player                 IP   G GS";
+inline constexpr const char* kPitchingHitsHeader = "6  Pos  Player               HA    IP  OAVG";
+inline constexpr const char* kPitchingRunsHeader = "6  Pos  Player                R  ER    IP   ERA";
+inline constexpr const char* kPitchingEarnedRunsHeader = "6  Pos  Player               ER   R    IP   ERA";
 
 using SeasonPitchingCells = PitchingCells<&CPlayer::SeasonPitching, PitchingLine>;
 using SplitPitchingCells = PitchingCells<&CPlayer::SplitPitching, SplitPitchingLine>;

@@ -8,34 +8,35 @@ namespace {
 
 using S = SeasonPitchingCells;
 using PL = PitchingLine;
+constexpr auto kSeason = &CPlayer::SeasonPitching;
 
 // A save percentage is kept as a fraction and shown as a percentage.
 std::string SavePercent(const CPlayer& player) { return FormatDecimal(player.SeasonPitching.SavePct * 100.0, 1); }
 
-constexpr LeaderColumn BB9 = S::Rate<&PL::WalksPer9, 1>(5);
-constexpr LeaderColumn K9 = S::Rate<&PL::StrikeoutsPer9, 1>(5);
-constexpr LeaderColumn HR9 = S::Rate<&PL::HomeRunsPer9, 1>(5);
+constexpr LeaderColumn BB9 = {5, LeaderDecimal<kSeason, &PL::WalksPer9, 1>};
+constexpr LeaderColumn K9 = {5, LeaderDecimal<kSeason, &PL::StrikeoutsPer9, 1>};
+constexpr LeaderColumn HR9 = {5, LeaderDecimal<kSeason, &PL::HomeRunsPer9, 1>};
 
 const LeaderList kOverallLists[] = {
-    {0, "Earned Run Average :", "6  Pos  Player                ERA   G  W  L SV    IP  HA  ER  BB   K",
+    {0, "Earned Run Average :", kPitchingEraHeader,
      ComparePlayersByEarnedRunAverage, 28, {S::ERA, S::G, S::W, S::L_, S::SV, S::IP, S::HA, S::ER, S::BB, S::K}},
-    {1, "Games :", "6  Pos  Player                G GS    IP   ERA", ComparePlayersByPitcherGames, 28,
+    {1, "Games :", kPitchingGamesHeader, ComparePlayersByPitcherGames, 28,
      {S::G, S::GS, S::IP, S::ERA}},
-    {2, "Games Started:", "6  Pos  Player              GS   G    IP   ERA", ComparePlayersByPitcherGamesStarted, 28,
+    {2, "Games Started:", kPitchingStartsHeader, ComparePlayersByPitcherGamesStarted, 28,
      {S::GS, S::G, S::IP, S::ERA}},
-    {3, "Wins :", "6  Pos  Player               W  L SV   ERA   G GS", ComparePlayersByWins, 28,
+    {3, "Wins :", kPitchingWinsHeader, ComparePlayersByWins, 28,
      {S::W, S::L_, S::SV, S::ERA, S::G, S::GS}},
-    {4, "Losses :", "6  Pos  Player               L  W SV   ERA   G GS", ComparePlayersByLosses, 28,
+    {4, "Losses :", kPitchingLossesHeader, ComparePlayersByLosses, 28,
      {S::L_, S::W, S::SV, S::ERA, S::G, S::GS}},
-    {5, "Saves :", "6  Pos  Player              SV  W  L   ERA   G GS", ComparePlayersBySaves, 28,
+    {5, "Saves :", kPitchingSavesHeader, ComparePlayersBySaves, 28,
      {S::SV, S::W, S::L_, S::ERA, S::G, S::GS}},
-    {6, " Innings Pitched:", "6  Pos  Player                 IP   G GS", ComparePlayersByInningsPitched, 28,
+    {6, " Innings Pitched:", kPitchingInningsHeader, ComparePlayersByInningsPitched, 28,
      {S::IP, S::G, S::GS}},
-    {7, " Hits Against:", "6  Pos  Player               HA    IP  OAVG", ComparePlayersByHitsAllowed, 28,
+    {7, " Hits Against:", kPitchingHitsHeader, ComparePlayersByHitsAllowed, 28,
      {S::HA, S::IP, S::OAVG}},
-    {8, " Runs :", "6  Pos  Player                R  ER    IP   ERA", ComparePlayersByRunsAllowed, 28,
+    {8, " Runs :", kPitchingRunsHeader, ComparePlayersByRunsAllowed, 28,
      {S::R, S::ER, S::IP, S::ERA}},
-    {9, " Earned Runs :", "6  Pos  Player               ER   R    IP   ERA", ComparePlayersByEarnedRuns, 28,
+    {9, " Earned Runs :", kPitchingEarnedRunsHeader, ComparePlayersByEarnedRuns, 28,
      {S::ER, S::R, S::IP, S::ERA}},
     {10, " Bases on Balls :", "6  Pos  Player               BB   K    IP  BB/9", ComparePlayersByWalksAllowed, 28,
      {S::BB, S::K, S::IP, BB9}},
@@ -59,22 +60,22 @@ const LeaderList kOverallLists[] = {
 };
 
 // "Overall 2": starters' and relievers' work; every name part ends at 30.
-constexpr LeaderColumn CGPct = S::Rate<&PL::CompleteGamePct, 1>(5);
-constexpr LeaderColumn QS = S::Count<&PL::QualityStarts>(2);
-constexpr LeaderColumn QSPct = S::Rate<&PL::QualityStartPct, 1>(5);
-constexpr LeaderColumn HLD = S::Count<&PL::Holds>(2);
-constexpr LeaderColumn RA = S::Count<&PL::ReliefAppearances>(3);
-constexpr LeaderColumn SVO = S::Count<&PL::SaveOpportunities>(3);
-constexpr LeaderColumn SVO2 = S::Count<&PL::SaveOpportunities>(2);
-constexpr LeaderColumn BSV = S::Count<&PL::BlownSaves>(3);
+constexpr LeaderColumn CGPct = {5, LeaderDecimal<kSeason, &PL::CompleteGamePct, 1>};
+constexpr LeaderColumn QS = {2, LeaderCount<kSeason, &PL::QualityStarts>};
+constexpr LeaderColumn QSPct = {5, LeaderDecimal<kSeason, &PL::QualityStartPct, 1>};
+constexpr LeaderColumn HLD = {2, LeaderCount<kSeason, &PL::Holds>};
+constexpr LeaderColumn RA = {3, LeaderCount<kSeason, &PL::ReliefAppearances>};
+constexpr LeaderColumn SVO = {3, LeaderCount<kSeason, &PL::SaveOpportunities>};
+constexpr LeaderColumn SVO2 = {2, LeaderCount<kSeason, &PL::SaveOpportunities>};
+constexpr LeaderColumn BSV = {3, LeaderCount<kSeason, &PL::BlownSaves>};
 constexpr LeaderColumn SVPct = {5, SavePercent};
-constexpr LeaderColumn GF = S::Count<&PL::GamesFinished>(3);
-constexpr LeaderColumn RL = S::Count<&PL::RunnersLeft>(3);
-constexpr LeaderColumn RLS = S::Count<&PL::RunnersLeftScored>(3);
-constexpr LeaderColumn RLSPct = S::Rate<&PL::RunnersLeftScoredPct, 1>(5);
-constexpr LeaderColumn IR = S::Count<&PL::InheritedRunners>(3);
-constexpr LeaderColumn IRS = S::Count<&PL::InheritedRunnersScored>(3);
-constexpr LeaderColumn IRSPct = S::Rate<&PL::InheritedRunnersScoredPct, 1>(5);
+constexpr LeaderColumn GF = {3, LeaderCount<kSeason, &PL::GamesFinished>};
+constexpr LeaderColumn RL = {3, LeaderCount<kSeason, &PL::RunnersLeft>};
+constexpr LeaderColumn RLS = {3, LeaderCount<kSeason, &PL::RunnersLeftScored>};
+constexpr LeaderColumn RLSPct = {5, LeaderDecimal<kSeason, &PL::RunnersLeftScoredPct, 1>};
+constexpr LeaderColumn IR = {3, LeaderCount<kSeason, &PL::InheritedRunners>};
+constexpr LeaderColumn IRS = {3, LeaderCount<kSeason, &PL::InheritedRunnersScored>};
+constexpr LeaderColumn IRSPct = {5, LeaderDecimal<kSeason, &PL::InheritedRunnersScoredPct, 1>};
 
 const LeaderList kOverall2Lists[] = {
     {0, "Complete Games:", "6  Pos  Player                CG   CG% SHO GS", ComparePlayersByCompleteGames, 30,
@@ -114,29 +115,29 @@ const LeaderList kOverall2Lists[] = {
 };
 
 // "Overall 3": the rest of the season line and the rates per nine innings.
-constexpr LeaderColumn SF = S::Count<&PL::SacrificeFlies>(2);
-constexpr LeaderColumn SH = S::Count<&PL::SacrificeHits>(2);
-constexpr LeaderColumn WP = S::Count<&PL::WildPitches>(2);
-constexpr LeaderColumn BK = S::Count<&PL::Balks>(2);
-constexpr LeaderColumn SB = S::Count<&PL::StolenBases>(2);
-constexpr LeaderColumn CS = S::Count<&PL::CaughtStealing>(2);
-constexpr LeaderColumn DP = S::Count<&PL::DoublePlays>(2);
-constexpr LeaderColumn R9 = S::Rate<&PL::RunnersPer9, 1>(4);
-constexpr LeaderColumn H9 = S::Rate<&PL::HitsPer9, 1>(4);
-constexpr LeaderColumn HR9x4 = S::Rate<&PL::HomeRunsPer9, 1>(4);
-constexpr LeaderColumn BB9x4 = S::Rate<&PL::WalksPer9, 1>(4);
-constexpr LeaderColumn K9x4 = S::Rate<&PL::StrikeoutsPer9, 1>(4);
-constexpr LeaderColumn CERA = S::Rate<&PL::ComponentEra, 2>(5);
-constexpr LeaderColumn RSG = S::Rate<&PL::RunSupportPer9, 1>(3);
-constexpr LeaderColumn RS = S::Count<&PL::RunSupport>(3);
+constexpr LeaderColumn SF = {2, LeaderCount<kSeason, &PL::SacrificeFlies>};
+constexpr LeaderColumn SH = {2, LeaderCount<kSeason, &PL::SacrificeHits>};
+constexpr LeaderColumn WP = {2, LeaderCount<kSeason, &PL::WildPitches>};
+constexpr LeaderColumn BK = {2, LeaderCount<kSeason, &PL::Balks>};
+constexpr LeaderColumn SB = {2, LeaderCount<kSeason, &PL::StolenBases>};
+constexpr LeaderColumn CS = {2, LeaderCount<kSeason, &PL::CaughtStealing>};
+constexpr LeaderColumn DP = {2, LeaderCount<kSeason, &PL::DoublePlays>};
+constexpr LeaderColumn R9 = {4, LeaderDecimal<kSeason, &PL::RunnersPer9, 1>};
+constexpr LeaderColumn H9 = {4, LeaderDecimal<kSeason, &PL::HitsPer9, 1>};
+constexpr LeaderColumn HR9x4 = {4, LeaderDecimal<kSeason, &PL::HomeRunsPer9, 1>};
+constexpr LeaderColumn BB9x4 = {4, LeaderDecimal<kSeason, &PL::WalksPer9, 1>};
+constexpr LeaderColumn K9x4 = {4, LeaderDecimal<kSeason, &PL::StrikeoutsPer9, 1>};
+constexpr LeaderColumn CERA = {5, LeaderDecimal<kSeason, &PL::ComponentEra, 2>};
+constexpr LeaderColumn RSG = {3, LeaderDecimal<kSeason, &PL::RunSupportPer9, 1>};
+constexpr LeaderColumn RS = {3, LeaderCount<kSeason, &PL::RunSupport>};
 
 const LeaderList kOverall3Lists[] = {
     {0, "Batters Faced:", "6  Pos  Player                  BF   AB", ComparePlayersByBattersFaced, 30, {S::BF, S::AB}},
     {1, "At Bats :", "6  Pos  Player                  AB   BF", ComparePlayersByAtBatsAgainst, 30, {S::AB, S::BF}},
     {2, "Sacrifice Flies Allowed:", "6  Pos  Player                SF SH WP BK", ComparePlayersBySacrificeFliesAllowed,
      30, {SF, SH, WP, BK}},
-    {3, "Sacrifice Hits Allowed:", "6  Pos  Player                SH SF WP BK", ComparePlayersBySacrificeHitsAllowed, 30,
-     {SH, SF, WP, BK}},
+    {3, "Sacrifice Hits Allowed:", "6  Pos  Player                SH SF WP BK", ComparePlayersBySacrificeHitsAllowed,
+     30, {SH, SF, WP, BK}},
     {4, "Wild Pitches:", "6  Pos  Player                WP SH SF BK", ComparePlayersByWildPitches, 30,
      {WP, SH, SF, BK}},
     {5, "Balks:", "6  Pos  Player                BK WP SH SF", ComparePlayersByBalks, 30, {BK, WP, SH, SF}},
@@ -165,34 +166,30 @@ const LeaderList kOverall3Lists[] = {
 
 // "Streaks/Records": season and career streaks of decisions, the saves run
 // and the single-game highs.
-template <auto Field>
-constexpr LeaderColumn Own(int width) {
-    return {width, LeaderOwnCount<Field>};
-}
-constexpr LeaderColumn LWS = Own<&CPlayer::LongestWinningStreak>(3);
-constexpr LeaderColumn CWS = Own<&CPlayer::CurrentWinningStreak>(3);
-constexpr LeaderColumn LLS = Own<&CPlayer::LongestLosingStreak>(3);
-constexpr LeaderColumn CLS = Own<&CPlayer::CurrentLosingStreak>(3);
-constexpr LeaderColumn LHWS = Own<&CPlayer::LongestHomeWinningStreak>(4);
-constexpr LeaderColumn CHWS = Own<&CPlayer::CurrentHomeWinningStreak>(4);
-constexpr LeaderColumn LAWS = Own<&CPlayer::LongestAwayWinningStreak>(4);
-constexpr LeaderColumn CAWS = Own<&CPlayer::CurrentAwayWinningStreak>(4);
-constexpr LeaderColumn LHLS = Own<&CPlayer::LongestHomeLosingStreak>(4);
-constexpr LeaderColumn CHLS = Own<&CPlayer::CurrentHomeLosingStreak>(4);
-constexpr LeaderColumn LALS = Own<&CPlayer::LongestAwayLosingStreak>(4);
-constexpr LeaderColumn CALS = Own<&CPlayer::CurrentAwayLosingStreak>(4);
-constexpr LeaderColumn CSVO = Own<&CPlayer::ConsecutiveSavesConverted>(4);
-constexpr LeaderColumn KG = Own<&CPlayer::MostStrikeoutsInGame>(4);
-constexpr LeaderColumn BBG = Own<&CPlayer::MostWalksAllowedInGame>(4);
-constexpr LeaderColumn HAG = Own<&CPlayer::MostHitsAllowedInGame>(4);
-constexpr LeaderColumn CareerLWS = Own<&CPlayer::LongestCareerWinningStreak>(4);
-constexpr LeaderColumn CareerLLS = Own<&CPlayer::LongestCareerLosingStreak>(4);
+constexpr LeaderColumn LWS = {3, LeaderOwnCount<&CPlayer::LongestWinningStreak>};
+constexpr LeaderColumn CWS = {3, LeaderOwnCount<&CPlayer::CurrentWinningStreak>};
+constexpr LeaderColumn LLS = {3, LeaderOwnCount<&CPlayer::LongestLosingStreak>};
+constexpr LeaderColumn CLS = {3, LeaderOwnCount<&CPlayer::CurrentLosingStreak>};
+constexpr LeaderColumn LHWS = {4, LeaderOwnCount<&CPlayer::LongestHomeWinningStreak>};
+constexpr LeaderColumn CHWS = {4, LeaderOwnCount<&CPlayer::CurrentHomeWinningStreak>};
+constexpr LeaderColumn LAWS = {4, LeaderOwnCount<&CPlayer::LongestAwayWinningStreak>};
+constexpr LeaderColumn CAWS = {4, LeaderOwnCount<&CPlayer::CurrentAwayWinningStreak>};
+constexpr LeaderColumn LHLS = {4, LeaderOwnCount<&CPlayer::LongestHomeLosingStreak>};
+constexpr LeaderColumn CHLS = {4, LeaderOwnCount<&CPlayer::CurrentHomeLosingStreak>};
+constexpr LeaderColumn LALS = {4, LeaderOwnCount<&CPlayer::LongestAwayLosingStreak>};
+constexpr LeaderColumn CALS = {4, LeaderOwnCount<&CPlayer::CurrentAwayLosingStreak>};
+constexpr LeaderColumn CSVO = {4, LeaderOwnCount<&CPlayer::ConsecutiveSavesConverted>};
+constexpr LeaderColumn KG = {4, LeaderOwnCount<&CPlayer::MostStrikeoutsInGame>};
+constexpr LeaderColumn BBG = {4, LeaderOwnCount<&CPlayer::MostWalksAllowedInGame>};
+constexpr LeaderColumn HAG = {4, LeaderOwnCount<&CPlayer::MostHitsAllowedInGame>};
+constexpr LeaderColumn CareerLWS = {4, LeaderOwnCount<&CPlayer::LongestCareerWinningStreak>};
+constexpr LeaderColumn CareerLLS = {4, LeaderOwnCount<&CPlayer::LongestCareerLosingStreak>};
 
 const LeaderList kStreakLists[] = {
-    {0, "Longest Winning Streak:", "6  Pos  Player                LWS CWS LLS CLS", ComparePlayersByLongestWinningStreak,
-     30, {LWS, CWS, LLS, CLS}},
-    {1, "Current Winning Streak:", "6  Pos  Player                CWS LWS LLS CLS", ComparePlayersByCurrentWinningStreak,
-     30, {CWS, LWS, LLS, CLS}},
+    {0, "Longest Winning Streak:", "6  Pos  Player                LWS CWS LLS CLS",
+     ComparePlayersByLongestWinningStreak, 30, {LWS, CWS, LLS, CLS}},
+    {1, "Current Winning Streak:", "6  Pos  Player                CWS LWS LLS CLS",
+     ComparePlayersByCurrentWinningStreak, 30, {CWS, LWS, LLS, CLS}},
     {2, "Longest Losing Streak:", "6  Pos  Player                LLS CLS LWS CWS", ComparePlayersByLongestLosingStreak,
      30, {LLS, CLS, LWS, CWS}},
     {3, "Current Losing Streak:", "6  Pos  Player                CLS LLS LWS CWS", ComparePlayersByCurrentLosingStreak,

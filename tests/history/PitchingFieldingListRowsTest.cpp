@@ -54,7 +54,8 @@ TEST(PitchingFieldingListRows, ExampleRowsByteForByte) {
     s.Strikeouts = 150;
     const LeaderList& era = ListOf(kLeaderPitching, 0, 0);
     EXPECT_STREQ(era.Title, "Earned Run Average :");
-    EXPECT_EQ(Dots(LeaderRow(1, a, era)), Dots("3  1.   A. Abcdef ABC        3.45  35 15  9  0 210.2 190  80  60 150 \n"));
+    EXPECT_EQ(Dots(LeaderRow(1, a, era)),
+              Dots("3  1.   A. Abcdef ABC        3.45  35 15  9  0 210.2 190  80  60 150 \n"));
 
     CPlayer c = Named("Al", "Abcdef", "ABC");
     c.SeasonPitching.CompleteGames = 9;
@@ -140,8 +141,8 @@ const ValueCase kValueCases[] = {
     {"RunnersPerNine", kLeaderPitching, 2, 10, 0, SixAndTwoThirds, "10.8"},
     {"StrikeoutsPerNineBelowOne", kLeaderPitching, 0, 12, 3, [](CPlayer& p) { p.SeasonPitching.StrikeoutsPer9 = 0.9; },
      ".9"},
-    {"RunSupportPerNine", kLeaderPitching, 2, 16, 0, [](CPlayer& p) { p.SeasonPitching.RunSupportPer9 = 90 * 9.0 / 180; },
-     "4.5"},
+    {"RunSupportPerNine", kLeaderPitching, 2, 16, 0,
+     [](CPlayer& p) { p.SeasonPitching.RunSupportPer9 = 90 * 9.0 / 180; }, "4.5"},
     {"EraBelowOne", kLeaderPitching, 0, 1, 3, [](CPlayer& p) { p.SeasonPitching.Era = 0.5; }, "0.50"},
     {"OpponentsAverage", kLeaderPitching, 0, 17, 0, [](CPlayer& p) { p.SeasonPitching.OpponentAverage = 0.245; },
      ".245"},
