@@ -12,6 +12,8 @@ struct QualifyCase {
     bool expected;
 };
 
+void PrintTo(const QualifyCase& c, std::ostream* os) { *os << c.name; }
+
 void Pa(CPlayer& p, int n) { p.SeasonBatting.PlateAppearances = static_cast<std::uint16_t>(n); }
 void SplitPa(CPlayer& p, int n) { p.SplitBatting.PlateAppearances = static_cast<std::uint16_t>(n); }
 void Pitcher(CPlayer& p, int innings, int asStarter) {

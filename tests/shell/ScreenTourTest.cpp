@@ -1,10 +1,11 @@
 // The whole program on the shipped league, driven through its menus to every
 // screen a user reaches: the main screen, the calendar and its SIMULATING
 // screen, the team pages, the player screen's pages, an exhibition game with
-// its set-up and lineup screens, league setup and its editors, the draft,
-// the free-agent pool, coach hiring and spring training. Each stop saves the
-// back buffer (tests/screens/tour-*.bmp) and checks what is to be seen on it:
-// no text drawn over another text, none outside the window.
+// its set-up and lineup screens, the league leaders, league setup and its
+// editors, the draft, the free-agent pool, coach hiring and spring training.
+// Each stop saves the back buffer (tests/screens/tour-*.bmp) and checks what
+// is to be seen on it: no text drawn over another text, none outside the
+// window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,7 +140,9 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              ClickText(s, "Quit Game");
              s.Key(KEY_ESCAPE);  // "Are you sure ?" Yes
          }},
-        {"main-after-game", "STANDINGS", menu(1, "League Setup")},
+        {"main-after-game", "STANDINGS", menu(1, "League Leaders")},
+        {"league-leaders", "LEAGUE LEADERS", key(KEY_ESCAPE)},
+        {"main-after-leaders", "STANDINGS", menu(1, "League Setup")},
         {"league-setup", "League Totals / Era:", clickText("Edit Era")},
         {"era-editor", "EDIT ERA", key(KEY_ESCAPE)},
         {"league-setup-again", "League Totals / Era:", clickText("Find Player by Ratings")},

@@ -20,7 +20,7 @@ class LeadersScreenTest : public LeaderListTest {
 protected:
     void SetUp() override {
         LeaderListTest::SetUp();
-        CopyToFixedBuffer("AL", g_League.SubLeagues[0].Abbreviation);
+        CopyToFixedBuffer("AML", g_League.SubLeagues[0].Abbreviation);  // three characters, no terminator
         CopyToFixedBuffer("NL", g_League.SubLeagues[1].Abbreviation);
         CPlayer& p = NewPlayer(1, "Al", "Abcdef");
         p.SeasonBatting.Average = 0.345;
@@ -91,6 +91,8 @@ struct CycleCase {
     int subLeagues = 2;
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
+
 class LeadersScreenCycles : public LeadersScreenTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(LeadersScreenCycles, EachPressStepsTheSettingAndRedraws) {
@@ -105,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, LeadersScreenCycles,
     ::testing::Values(
         CycleCase{"ShowTop", {7, 7, 7, 7, 7}, kShowTopY, {"15", "30", "50", "100", "10", "15"}},
-        CycleCase{"LeagueWithTwoSubLeagues", {5, 5, 5}, kLeagueY, {"Combined", "AL", "NL", "Combined"}},
-        CycleCase{"LeagueWithOneSubLeague", {5, 5}, kLeagueY, {"Combined", "AL", "Combined"}, 1},
+        CycleCase{"LeagueWithTwoSubLeagues", {5, 5, 5}, kLeagueY, {"Combined", "AML", "NL", "Combined"}},
+        CycleCase{"LeagueWithOneSubLeague", {5, 5}, kLeagueY, {"Combined", "AML", "Combined"}, 1},
         CycleCase{"QualifyInBatting", {6, 6}, kQualifyY, {"Yes", "ALL", "Yes"}},
         CycleCase{"QualifyInPitchingFromTheDefault", {2, 6, 6, 6}, kQualifyY,
                   {"Yes", "Starters", "Relievers", "ALL", "Starters"}},
