@@ -1,6 +1,7 @@
 // Every pitching and fielding leader list after a simulated season of the
-// shipped league: each is written whole, and the first row's value is the
-// largest of its statistic among the players who take part.
+// shipped league: each is written whole, its first row's value is the
+// largest of its statistic among the players who take part, and the values
+// fall from row to row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,13 +88,18 @@ protected:
                 best = taking++ == 0 ? value : std::max(best, value);
             }
             ASSERT_EQ(static_cast<int>(lines.size()) - 3, std::min(taking, lists.RowCount)) << where;
-            if (taking == 0) continue;
-            std::istringstream row(lines[3]);
-            std::vector<std::string> words;
-            for (std::string w; row >> w;) words.push_back(w);
-            ASSERT_GE(static_cast<int>(words.size()), columns) << where;
-            EXPECT_DOUBLE_EQ(Number(words[words.size() - static_cast<std::size_t>(columns)]), best)
-                << where << ": " << lines[3];
+            // The first row holds the best value, and no row a better one than the row above.
+            double above = best;
+            for (std::size_t r = 3; r < lines.size(); ++r) {
+                std::istringstream row(lines[r]);
+                std::vector<std::string> words;
+                for (std::string w; row >> w;) words.push_back(w);
+                ASSERT_GE(static_cast<int>(words.size()), columns) << where;
+                const double value = Number(words[words.size() - static_cast<std::size_t>(columns)]);
+                if (r == 3) EXPECT_DOUBLE_EQ(value, best) << where << ": " << lines[r];
+                EXPECT_LE(value, above) << where << ": " << lines[r];
+                above = value;
+            }
         }
     }
 
