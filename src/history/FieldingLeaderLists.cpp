@@ -6,6 +6,7 @@
 
 #include "history/LeaderLists.h"
 #include "history/PitchingFieldingListTables.h"
+#include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/TextHelpers.h"
@@ -83,3 +84,5 @@ const LeaderList kFieldingLists[] = {
 } // namespace
 
 std::span<const LeaderList> FieldingLeaderLists() { return kFieldingLists; }
+
+std::string FieldingTitleEnd(const CLeaderLists& lists) { return GetPositionName(lists.PositionFilter) + ") :"; }

@@ -6,7 +6,6 @@
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
-#include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -113,27 +112,28 @@ void CLeaderLists::GatherCandidates(const LeaderCategory& category, const Leader
 }
 
 std::string CLeaderLists::BuildText() {
-    std::string text;
     const LeaderCategory* category = FindLeaderCategory(Group, Category);
-    if (!category) return text;
-    const int sections = SectionsWritten(*category);
+    return category ? BuildCategoryText(*category) : std::string();
+}
+
+std::string CLeaderLists::BuildCategoryText(const LeaderCategory& category) {
+    std::string text;
+    const int sections = SectionsWritten(category);
     for (int s = 0; s < sections; ++s) {
         SplitIndex = s;
-        const LeaderSection* section = category->Sections.empty() ? nullptr : &category->Sections[s];
+        const LeaderSection* section = category.Sections.empty() ? nullptr : &category.Sections[s];
         if (s > 0) text += "~\n";
         text += LeaderScopeTitle(g_League, LeagueScope);
-        if (section && category->Title == LeaderTitle::SectionFirst) text += section->Name;
-        GatherCandidates(*category, section);
-        const LeaderList* list = FindLeaderList(*category, StatIndex);
+        if (section && section->NameLeads) text += section->Name;
+        GatherCandidates(category, section);
+        const LeaderList* list = FindLeaderList(category, StatIndex);
         if (!list) continue;
         text += list->Title;
-        if (category->Title == LeaderTitle::PositionAfter) {
-            text += GetPositionName(PositionFilter);
-            text += ") :";
-        } else if (section && category->Title == LeaderTitle::SectionAfter) {
+        if (section && !section->NameLeads) {
             text += section->Name;
             text += ':';
         }
+        if (category.TitleEnd) text += category.TitleEnd(*this);
         text += "\n\n";
         text += list->Header;
         text += '\n';

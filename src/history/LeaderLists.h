@@ -22,6 +22,7 @@
 #include "records/ItemArray.h"
 
 class CLeague;
+class CLeaderLists;
 class CPlayer;
 class CTeam;
 
@@ -56,26 +57,16 @@ struct LeaderList {
 };
 
 // One section of a category that repeats its list: its name in the title and
-// the line it copies into the player's scratch line. TeamGames, when set,
-// gives the qualification's games base of the section (a team's home games)
-// in place of the team's games played.
+// the line it copies into the player's scratch line.
 struct LeaderSection {
     const char* Name;
     void (*Fill)(CPlayer&);
+    // The name stands between the scope title and the list's title as it is
+    // (" against RHB "), instead of after the list's name with ":".
+    bool NameLeads = false;
+    // The games base of the section's qualification for a team, in place of
+    // its games played (its home games); null: the games played.
     int (*TeamGames)(const CTeam&) = nullptr;
-};
-
-// How a category's title line names its section or its position.
-enum class LeaderTitle {
-    // The list's title, the section's name and ":" ("Batting Average " +
-    // "vs. LHP" + ":").
-    SectionAfter,
-    // The section's name right after the scope title, then the list's title
-    // ("6 Combined League Leaders " + " at Home " + "Wins :").
-    SectionFirst,
-    // The list's title, the chosen position's name and ") :" ("Games (" +
-    // "Shortstop" + ") :").
-    PositionAfter,
 };
 
 struct LeaderCategory {
@@ -89,7 +80,9 @@ struct LeaderCategory {
     int (*SectionCount)(const CLeague&) = nullptr;
     // Every player of the organisations takes part: no qualification.
     bool EveryPlayer = false;
-    LeaderTitle Title = LeaderTitle::SectionAfter;
+    // Text written right after each list's title (and section name), from
+    // the settings (a position's name); null: none.
+    std::string (*TitleEnd)(const CLeaderLists&) = nullptr;
 };
 
 // The sections of a Weekly/Monthly category written at the league's date:
@@ -156,6 +149,10 @@ public:
     // The file's text for the current selection: empty when the table has no
     // category for it.
     std::string BuildText();
+    // The text of one category for the current stat index: per section the
+    // scope title, then the list (title, empty line, header, rows) when the
+    // category has one for the stat index.
+    std::string BuildCategoryText(const LeaderCategory& category);
     // Writes BuildText into the list file; false when it could not be
     // written (the file then keeps what it held).
     bool WriteListFile();

@@ -11,14 +11,11 @@ std::span<const LeaderCategory> PitchingAndFieldingLeaderCategories() {
         {kLeaderPitching, 0, PitchingOverallLeaderLists(), {}},
         {kLeaderPitching, 1, PitchingOverall2LeaderLists(), {}},
         {kLeaderPitching, 2, PitchingOverall3LeaderLists(), {}},
-        {kLeaderPitching, 3, PitchingHandedLeaderLists(), PitchingHandedSections(), nullptr, false,
-         LeaderTitle::SectionFirst},
-        {kLeaderPitching, 4, PitchingPeriodLeaderLists(), PitchingPeriodSections(), LeaderPeriodSectionCount, false,
-         LeaderTitle::SectionFirst},
-        {kLeaderPitching, 5, PitchingPeriodLeaderLists(), PitchingHomeRoadSections(), nullptr, false,
-         LeaderTitle::SectionFirst},
+        {kLeaderPitching, 3, PitchingHandedLeaderLists(), PitchingHandedSections()},
+        {kLeaderPitching, 4, PitchingPeriodLeaderLists(), PitchingPeriodSections(), LeaderPeriodSectionCount},
+        {kLeaderPitching, 5, PitchingPeriodLeaderLists(), PitchingHomeRoadSections()},
         {kLeaderPitching, 6, PitcherStreakLeaderLists(), {}},
-        {kLeaderFielding, 0, FieldingLeaderLists(), {}, nullptr, false, LeaderTitle::PositionAfter},
+        {kLeaderFielding, 0, FieldingLeaderLists(), {}, nullptr, false, FieldingTitleEnd},
     };
     return kCategories;
 }

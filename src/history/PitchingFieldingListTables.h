@@ -2,6 +2,7 @@
 // The pitching and fielding lists of the leader list table, by category,
 // gathered into categories by history/PitchingFieldingLeaderLists.cpp.
 #include <span>
+#include <string>
 
 #include "history/LeaderLists.h"
 
@@ -20,3 +21,5 @@ std::span<const LeaderSection> PitchingHomeRoadSections();
 
 // The fielding line of the chosen position (history/FieldingLeaderLists.cpp).
 std::span<const LeaderList> FieldingLeaderLists();
+// What follows a fielding list's title: the position's name and ") :".
+std::string FieldingTitleEnd(const CLeaderLists& lists);

@@ -1,8 +1,8 @@
 // The pitching leader lists of the split and period lines: against right-
 // and left-handed batters ("vs LHB/RHB"), and by week, month, home and road
 // ("Weekly/Monthly ", "Home/Road"). Each section copies its line into the
-// scratch split line, which the columns and predicates read, and names
-// itself after the scope title, before the list's title.
+// scratch split line, which the columns and predicates read, and its name
+// leads the list's title.
 #include "history/PitchingFieldingListTables.h"
 #include "history/PitchingLeaderColumns.h"
 #include "records/PlayerSortPredicates.h"
@@ -76,22 +76,22 @@ int HomeGames(const CTeam& team) { return team.HomeWins + team.HomeLosses; }
 int RoadGames(const CTeam& team) { return team.AwayWins + team.AwayLosses; }
 
 const LeaderSection kHandedSections[] = {
-    {" against RHB ", LeaderFillPitching<&CPlayer::PitchingVsRight>},
-    {" against LHB ", LeaderFillPitching<&CPlayer::PitchingVsLeft>},
+    {" against RHB ", LeaderFillPitching<&CPlayer::PitchingVsRight>, true},
+    {" against LHB ", LeaderFillPitching<&CPlayer::PitchingVsLeft>, true},
 };
 const LeaderSection kPeriodSections[] = {
-    {" This Week ", LeaderFillPitching<&CPlayer::ThisWeekPitching>},
-    {" Last Week ", LeaderFillPitching<&CPlayer::LastWeekPitching>},
-    {" March/April ", LeaderFillMonthPitching<0>},
-    {" May ", LeaderFillMonthPitching<1>},
-    {" June ", LeaderFillMonthPitching<2>},
-    {" July ", LeaderFillMonthPitching<3>},
-    {" August ", LeaderFillMonthPitching<4>},
-    {" September/October ", LeaderFillMonthPitching<5>},
+    {" This Week ", LeaderFillPitching<&CPlayer::ThisWeekPitching>, true},
+    {" Last Week ", LeaderFillPitching<&CPlayer::LastWeekPitching>, true},
+    {" March/April ", LeaderFillMonthPitching<0>, true},
+    {" May ", LeaderFillMonthPitching<1>, true},
+    {" June ", LeaderFillMonthPitching<2>, true},
+    {" July ", LeaderFillMonthPitching<3>, true},
+    {" August ", LeaderFillMonthPitching<4>, true},
+    {" September/October ", LeaderFillMonthPitching<5>, true},
 };
 const LeaderSection kHomeRoadSections[] = {
-    {" at Home ", LeaderFillPitching<&CPlayer::HomePitching>, HomeGames},
-    {" on the Road ", LeaderFillPitching<&CPlayer::AwayPitching>, RoadGames},
+    {" at Home ", LeaderFillPitching<&CPlayer::HomePitching>, true, HomeGames},
+    {" on the Road ", LeaderFillPitching<&CPlayer::AwayPitching>, true, RoadGames},
 };
 
 } // namespace

@@ -1,6 +1,10 @@
 // The leader list file: the scope title, the gathering by scope, the sort and
 // the cut at "Show Top", and the layout of a row.
+#include <sstream>
+
+#include "history/LeaderColumns.h"
 #include "history/LeaderFixture.h"
+#include "records/PlayerSortPredicates.h"
 
 namespace {
 
@@ -135,4 +139,50 @@ TEST_F(LeaderListTest, TeamAbbreviationIsCopiedIntoEveryGatheredPlayer) {
     CPlayer& p = NewPlayer(2, "Al", "Abcdef");
     Build();
     EXPECT_EQ(std::string(p.ScratchTeamAbbreviation, 5), "XYZ  ");
+}
+
+namespace {
+
+int HomeGames(const CTeam& team) { return team.HomeWins + team.HomeLosses; }
+std::string PositionTail(const CLeaderLists& lists) { return " (position " + std::to_string(lists.PositionFilter) + ") :"; }
+
+const LeaderList kHomeEraLists[] = {
+    {0, "Earned Run Average :", "6  Pos  Player                ERA", ComparePlayersBySplitEarnedRunAverage, 28,
+     {{5, LeaderDecimal<&CPlayer::SplitPitching, &SplitPitchingLine::Era, 2>}}},
+};
+const LeaderSection kLeadingSections[] = {
+    {" at Home ", LeaderFillPitching<&CPlayer::HomePitching>, true, HomeGames},
+    {" on the Road ", LeaderFillPitching<&CPlayer::AwayPitching>, true},
+};
+
+} // namespace
+
+TEST_F(LeaderListTest, SectionNameMayLeadTheTitleAndSetTheGamesBaseAndATitleEndFollows) {
+    CPlayer& p = NewPlayer(1, "Al", "Arm");
+    p.IsPitcher = 1;
+    p.HomePitching.Innings = 10;
+    p.HomePitching.Era = 2.5;
+    p.AwayPitching.Innings = 10;
+    p.AwayPitching.Era = 4.25;
+    Team(1).HomeWins = 6;
+    Team(1).HomeLosses = 4;  // 10 home games of 25
+    for (int n = 1; n <= 2; ++n) Team(n).Save(n);
+    lists_.Group = kLeaderPitching;
+    lists_.Category = 5;
+    lists_.PositionFilter = 2;
+    const LeaderCategory category{kLeaderPitching, 5, kHomeEraLists, kLeadingSections, nullptr, false, PositionTail};
+    std::istringstream text(lists_.BuildCategoryText(category));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "6 Combined League Leaders  at Home Earned Run Average : (position 2) :",
+        "",
+        "6  Pos  Player                ERA",
+        "3  1.   A. Arm ABC           2.50 ",  // 10 innings meet 10 home games
+        "~",
+        "6 Combined League Leaders  on the Road Earned Run Average : (position 2) :",
+        "",
+        "6  Pos  Player                ERA",  // 10 innings fall short of 25 games
+    };
+    EXPECT_EQ(lines, expected);
 }
