@@ -96,7 +96,9 @@ protected:
                 for (std::string w; row >> w;) words.push_back(w);
                 ASSERT_GE(static_cast<int>(words.size()), columns) << where;
                 const double value = Number(words[words.size() - static_cast<std::size_t>(columns)]);
-                if (r == 3) EXPECT_DOUBLE_EQ(value, best) << where << ": " << lines[r];
+                if (r == 3) {
+                    EXPECT_DOUBLE_EQ(value, best) << where << ": " << lines[r];
+                }
                 EXPECT_LE(value, above) << where << ": " << lines[r];
                 above = value;
             }
