@@ -15,20 +15,18 @@ double PitchingInnings(const Line& line) {
 }
 double DefensiveInnings(const FieldingLine& line) { return line.Innings + 0.33 * line.Thirds; }
 
-// The fielding line the fielding predicates read; a position outside the
-// player's twenty lines reads as an empty line.
-const FieldingLine& FieldingAtSortPosition(const CPlayer& p) {
-    static const FieldingLine kNoLine{};
-    constexpr int kLines = static_cast<int>(std::extent_v<decltype(PlayerRecord::FieldingByPosition)>);
-    if (g_SortPosition < 0 || g_SortPosition >= kLines) return kNoLine;
-    return p.FieldingByPosition[g_SortPosition];
-}
-
 template <typename KeyOf>
 int ComparePlayerKeys(const CPlayer* first, const CPlayer* second, KeyOf keyOf) {
     return CompareSortKeys(keyOf(*first), keyOf(*second));
 }
 } // namespace
+
+const FieldingLine& FieldingLineAtSortPosition(const CPlayer& p) {
+    static const FieldingLine kNoLine{};
+    constexpr int kLines = static_cast<int>(std::extent_v<decltype(PlayerRecord::FieldingByPosition)>);
+    if (g_SortPosition < 0 || g_SortPosition >= kLines) return kNoLine;
+    return p.FieldingByPosition[g_SortPosition];
+}
 
 int ComparePlayersByLastName(const CPlayer* first, const CPlayer* second) {
     return CompareSortTexts(FixedFieldView(first->LastName), FixedFieldView(second->LastName));

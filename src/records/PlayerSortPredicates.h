@@ -10,6 +10,11 @@
 // add up both players' history at every comparison.
 
 class CPlayer;
+struct FieldingLine;
+
+// The fielding line of position g_SortPosition that the fielding predicates
+// read; a position outside the player's lines reads as an empty line.
+const FieldingLine& FieldingLineAtSortPosition(const CPlayer& player);
 
 // The tie-break chain: position, then pitcher role, then last name, every
 // link in the direction of g_SortDescending.

@@ -165,9 +165,10 @@ TEST_F(LeadersScreenTest, CategoryAndBoardChooseTheListShown) {
     Press(208);
     RunUntilEscape();
     EXPECT_EQ(leaders_->Page->Lines[0]->Text, "6 Combined League Leaders Most Hits in a Game :\n");
-    Press(2);  // Pitching: no list of its own here yet leaves an empty page
+    Press(2);  // Pitching: its first list
     RunUntilEscape();
     EXPECT_EQ(leaders_->Group, kLeaderPitching);
+    EXPECT_EQ(leaders_->Page->Lines[0]->Text, "6 Combined League Leaders Earned Run Average :\n");
 }
 
 TEST_F(LeadersScreenTest, HtmlExportWritesTheListAndTheScreenGoesOn) {
@@ -209,6 +210,59 @@ TEST_F(LeadersScreenTest, KeysScrollThePageAndMoveTheFocus) {
     EXPECT_EQ(leaders_->Page->Count(), 3 + 30 + 2);
     EXPECT_EQ(leaders_->Page->FirstLine, 15);  // a page down stops at the last line, then one up
     EXPECT_EQ(leaders_->FocusIndex, 1);
+}
+
+// The pitching and fielding lists, reached as a user reaches them: a group,
+// a category, a leader board, a position.
+class PitchingFieldingLeadersScreen : public LeadersScreenTest {
+protected:
+    void SetUp() override {
+        LeadersScreenTest::SetUp();
+        CPlayer& ace = NewPlayer(1, "Al", "Ace");
+        ace.IsPitcher = 1;
+        ace.Position = 1;
+        ace.SeasonPitching.BattersFaced = 812;
+        ace.SeasonPitching.AtBats = 745;
+        ace.HomePitching.Wins = 9;
+        ace.AwayPitching.Wins = 6;
+        CPlayer& shortstop = NewPlayer(2, "Bo", "Short");
+        shortstop.Position = 6;
+        shortstop.FieldingByPosition[6].Games = 20;
+        shortstop.FieldingByPosition[6].FieldingPct = 0.976;
+        for (int n = 1; n <= 2; ++n) Team(n).Save(n);
+    }
+    // Each press taken by a run of the screen of its own, as the buttons move.
+    void PressInTurn(std::initializer_list<int> commands) {
+        for (int command : commands) {
+            Press(command);
+            RunUntilEscape();
+        }
+    }
+    std::string Line(int n) const { return leaders_->Page->Lines[n]->Text; }
+};
+
+TEST_F(PitchingFieldingLeadersScreen, BattersFacedFromOverall3) {
+    PressInTurn({2, 102, 4});  // "Pitching", "Overall 3" (its first board "BF"), "Direction:" to the most first
+    EXPECT_EQ(Line(0), "6 Combined League Leaders Batters Faced:\n");
+    EXPECT_EQ(Line(2), "6  Pos  Player                  BF   AB\n");
+    EXPECT_EQ(Line(3), "3  1.   A. Ace ABC             812  745 \n");
+    screen_.SaveScreen("leaders_batters_faced");
+}
+
+TEST_F(PitchingFieldingLeadersScreen, WinsAtHomeAndOnTheRoad) {
+    PressInTurn({2, 105, 203});  // "Pitching", "Home/Road", "W"
+    EXPECT_EQ(Line(0), "6 Combined League Leaders  at Home Wins :\n");
+    EXPECT_EQ(Line(3), "3  1.   A. Ace ABC           9  0  0  0.00   0  0 \n");
+    EXPECT_EQ(Line(4), "~\n");
+    EXPECT_EQ(Line(5), "6 Combined League Leaders  on the Road Wins :\n");
+    EXPECT_EQ(Line(8), "3  1.   A. Ace ABC           6  0  0  0.00   0  0 \n");
+}
+
+TEST_F(PitchingFieldingLeadersScreen, FieldingPercentageAtShortstop) {
+    PressInTurn({3, 16, 207});  // "Fielding", "SS", "PCT"
+    EXPECT_EQ(Line(0), "6 Combined League Leaders Fielding Percentage (Shortstop) :\n");
+    EXPECT_EQ(Line(3), "3  1.   B. Short XYZ           .976    0    0   0  0 \n");
+    screen_.SaveScreen("leaders_fielding_pct");
 }
 
 } // namespace
