@@ -161,4 +161,53 @@ TEST_F(HallOfFameScreenTest, AWindowCloseAtDeleteGoesOnUp) {
     EXPECT_EQ(Stored(1).InHallOfFame, 1);
 }
 
+// Sorting and filtering the list: "Reverse Order" before any header sorts
+// by position, a first click on "Era" puts the highest ERA on top and a
+// non-pitcher never rises past a pitcher; a filter rebuilds the list in
+// position order in the batting view.
+TEST_F(HallOfFameScreenTest, RetiredListSortsAndFilters) {
+    if (!Loaded()) return;
+    const auto add = [](const char* last, int position, int role, int earnedRuns) {
+        auto* p = new CPlayer;
+        g_RetiredPlayers.Add(p);
+        p->PlayerId = static_cast<std::int16_t>(g_RetiredPlayers.GetSize());
+        CopyToFixedBuffer(last, p->LastName);
+        p->Position = static_cast<std::uint16_t>(position);
+        p->PitcherRole = static_cast<std::uint8_t>(role);
+        p->IsPitcher = role != 0;
+        p->PitchingHistory[0].Innings = role != 0 ? 90 : 0;
+        p->PitchingHistory[0].EarnedRuns = static_cast<std::uint8_t>(earnedRuns);
+        return p;
+    };
+    const CPlayer* outfielder = add("Alpha", 8, 0, 0);
+    add("Bravo", 3, 0, 0);
+    const CPlayer* good = add("Charlie", 1, 1, 20);  // ERA 2.00
+    const CPlayer* bad = add("Delta", 1, 1, 50);     // ERA 5.00
+    g_RetiredListSortColumn = 20;
+    CRetiredPlayersScreen list;
+    list.Draw();
+    EXPECT_EQ(list.List->Players.GetAt(0), good);  // position order: the pitchers first
+    const auto run = [&](std::initializer_list<std::pair<int, int>> clicks) {
+        for (const auto& [x, y] : clicks) ClickAndSettle(x, y);
+        Screen().Key(KEY_ESCAPE);
+        list.Run();
+        EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    };
+    run({{515, 174}});  // "Reverse Order"
+    EXPECT_EQ(list.List->Players.GetAt(0), outfielder);
+    run({{647, 149}, {390, 209}});  // "Career Pitching Stats", "Era"
+    EXPECT_EQ(list.List->View, 12);
+    EXPECT_EQ(list.List->Players.GetAt(0), bad);
+    EXPECT_EQ(list.List->Players.GetAt(1), good);
+    Screen().SaveScreen("retired-players-pitching");
+    run({{515, 174}});  // "Reverse Order": the lowest ERA on top
+    EXPECT_EQ(list.List->Players.GetAt(0), good);
+    EXPECT_EQ(g_RetiredListSortColumn, 54);
+    run({{685, 120}});  // "SP"
+    EXPECT_EQ(list.PositionFilter, 11);
+    EXPECT_EQ(list.List->Count(), 2);
+    EXPECT_EQ(list.List->View, 11);
+    EXPECT_EQ(g_RetiredListSortColumn, 54);
+}
+
 } // namespace
