@@ -10,6 +10,7 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "history/RetiredPlayersFile.h"
+#include "history/screens/HistoryScreenLoop.h"
 #include "history/screens/RetiredPlayersScreen.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/GlobalPools.h"
@@ -21,10 +22,6 @@
 #include "records/TextJoin.h"
 
 namespace {
-
-bool EndsScreen(int command) {
-    return (command >= 2000 && command <= 2999) || command == CMD_QUIT || command == CMD_BACK;
-}
 
 void PaintCentred(int x, int y, int font, int colour, const std::string& text) {
     SetFontNumber(font);
@@ -125,23 +122,10 @@ void CHallOfFameScreen::DrawTile(const CPlayer& member, int memberIndex, int til
     Buttons.Add(new CScreenButton(x + 10, y + 122, x + 80, y + 140, CMD_HOF_DELETE_BASE + memberIndex, "Delete"));
 }
 
-void CHallOfFameScreen::Run() {
-    for (;;) {
-        g_ScreenCommand = 0;
-        if (g_MenuBar) g_MenuBar->Update();
-        const bool clicked = PollLeftClick();
-        if (clicked) HandleMouse();
-        switch (clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT: FocusPrevious(); break;
-        case KEY_RIGHT: FocusNext(); break;
-        default: break;
-        }
-        if (EndsScreen(g_ScreenCommand)) return;
-        if (g_ScreenCommand != 0) OnCommand(g_ScreenCommand);
-        if (EndsScreen(g_ScreenCommand)) return;
-    }
+void CHallOfFameScreen::Run() { RunHistoryScreenLoop(*this); }
+
+void CHallOfFameScreen::Hover() {
+    if (g_MenuBar) g_MenuBar->Update();
 }
 
 void CHallOfFameScreen::OnCommand(int command) {
@@ -174,13 +158,7 @@ void CHallOfFameScreen::OnCommand(int command) {
     } else {
         return;  // not this screen's: dropped at the next pass
     }
-    // A window closed in a box or screen on the way goes on up.
-    if (CloseRequested()) {
-        g_ScreenCommand = CMD_QUIT;
-        return;
-    }
-    g_ScreenCommand = 0;
-    Draw();
+    FinishHistoryCommand(*this);
 }
 
 void CHallOfFameScreen::HandleMouse() {

@@ -27,6 +27,7 @@ public:
     void Draw();
     // Returns with 9999999, 9999998 or a main-menu code 2000 to 2999.
     void Run();
+    void Hover();
     void HandleMouse();
     void FocusNext();
     void FocusPrevious();
@@ -40,8 +41,10 @@ public:
     CPlayerArray Members;  // not owned: elements of g_RetiredPlayers
     bool FileRefused = false;
 
-private:
+    // Acts on a command that does not end the screen.
     void OnCommand(int command);
+
+private:
     void DrawTile(const CPlayer& member, int memberIndex, int tile);
 };
 

@@ -11,6 +11,7 @@
 #include "display/Text.h"
 #include "display/TextViewer.h"
 #include "history/RecordTable.h"
+#include "history/screens/HistoryScreenLoop.h"
 #include "records/League.h"
 #include "records/Sorting.h"
 #include "records/TextHelpers.h"
@@ -19,14 +20,6 @@
 #include "teams/TeamLookups.h"
 
 namespace {
-
-constexpr int kFirstMainMenuCode = 2000;
-constexpr int kLastMainMenuCode = 2999;
-
-bool EndsScreen(int command) {
-    return (command >= kFirstMainMenuCode && command <= kLastMainMenuCode) || command == CMD_QUIT ||
-           command == CMD_BACK;
-}
 
 void PaintAt(int x, int y, int font, int colour, const std::string& text) {
     SetFontNumber(font);
@@ -110,25 +103,11 @@ void CRecordBookScreen::DrawPanels() {
     }
 }
 
-void CRecordBookScreen::Run() {
-    for (;;) {
-        g_ScreenCommand = 0;
-        if (g_MenuBar) g_MenuBar->Update();
-        TeamMenu->Update();
-        const bool clicked = PollLeftClick();
-        if (clicked) HandleMouse();
-        // A command from the click is acted on before the next message.
-        switch (clicked && g_ScreenCommand != 0 ? 0 : PumpOneMessage()) {
-        case KEY_ENTER: ActivateFocused(); break;
-        case KEY_ESCAPE: g_ScreenCommand = CMD_BACK; break;
-        case KEY_LEFT: FocusPrevious(); break;
-        case KEY_RIGHT: FocusNext(); break;
-        default: break;
-        }
-        if (EndsScreen(g_ScreenCommand)) return;
-        if (g_ScreenCommand != 0) OnCommand(g_ScreenCommand);
-        if (EndsScreen(g_ScreenCommand)) return;  // a close in a box on the way
-    }
+void CRecordBookScreen::Run() { RunHistoryScreenLoop(*this); }
+
+void CRecordBookScreen::Hover() {
+    if (g_MenuBar) g_MenuBar->Update();
+    TeamMenu->Update();
 }
 
 void CRecordBookScreen::OnCommand(int command) {
@@ -143,13 +122,7 @@ void CRecordBookScreen::OnCommand(int command) {
         Scope = RECORDS_TEAM;
     } else if (FindHandEntry(command)) EnterByHand(command);
     else return;  // not this screen's: dropped at the next pass
-    // A window closed in a box or prompt on the way goes on up.
-    if (CloseRequested()) {
-        g_ScreenCommand = CMD_QUIT;
-        return;
-    }
-    g_ScreenCommand = 0;
-    Draw();
+    FinishHistoryCommand(*this);
 }
 
 // Only a click on Yes clears; the book reaches the file when the screen closes.

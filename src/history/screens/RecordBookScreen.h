@@ -40,6 +40,7 @@ public:
     // Returns with the command that ended it in g_ScreenCommand: 9999999
     // (Escape), 9999998 (the window closed) or a main-menu code 2000 to 2999.
     void Run();
+    void Hover();
     void HandleMouse();
     void FocusNext();
     void FocusPrevious();
@@ -53,9 +54,10 @@ public:
     int Scope = RECORDS_FIRST_SUB_LEAGUE;
     int Team = 1;
 
-private:
     // Acts on a command that does not end the screen.
     void OnCommand(int command);
+
+private:
     void ClearBook();
     void EnterByHand(int code);
     void DrawPanels();

@@ -11,6 +11,7 @@
 #include "display/MenuBar.h"
 #include "display/Panels.h"
 #include "display/Text.h"
+#include "history/screens/HistoryScreenLoop.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/GlobalPools.h"
 #include "records/Player.h"
@@ -74,10 +75,6 @@ PlayerSortPredicate ColumnPredicate(int command) {
         for (const Column& c : table)
             if (c.Command == command) return c.Sort;
     return nullptr;
-}
-
-bool EndsList(int command) {
-    return (command >= 2000 && command <= 2999) || command == CMD_QUIT || command == CMD_BACK;
 }
 
 CPlayer* RetiredPlayer(int id) {
@@ -214,7 +211,7 @@ void CRetiredPlayersScreen::Run() {
         default: break;
         }
         const int command = g_ScreenCommand;
-        if (command == CMD_RETIRED_RETURN_TO_HOF || EndsList(command)) return;
+        if (command == CMD_RETIRED_RETURN_TO_HOF || EndsHistoryScreen(command)) return;
         if (command != 0) OnCommand(command);
     }
 }
