@@ -81,6 +81,19 @@ TEST_F(HallOfFameScreenTest, MembersShowNineToAPageAndTheTenthAlone) {
     EXPECT_TRUE(g_RetiredPlayers.IsEmpty());
 }
 
+// The year after the last season of the history the tile shows: pitching
+// for a pitcher, batting for anyone else; none gives 0 (the tile shows "-").
+TEST(InductionYearTest, FollowsTheLastSeasonOfTheTilesHistory) {
+    CPlayer p;
+    EXPECT_EQ(InductionYear(p), 0);
+    p.BattingHistory[0].Year = 1999;
+    p.BattingHistory[1].Year = 2005;
+    p.PitchingHistory[0].Year = 2003;
+    EXPECT_EQ(InductionYear(p), 2006);
+    p.IsPitcher = 1;
+    EXPECT_EQ(InductionYear(p), 2004);
+}
+
 // Delete clears the flag; closing writes every retired player back.
 TEST_F(HallOfFameScreenTest, DeleteTakesAMemberOutAndClosingSavesIt) {
     if (!Loaded()) return;
