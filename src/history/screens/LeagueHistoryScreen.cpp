@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr SPopupButton kButtons[] = {
-    {305, 620, 425, 645, CMD_PAGE_PRINT, "Print"},
-    {585, 620, 705, 645, CMD_PAGE_HTML_EXPORT, "HTML Export"},
-    {445, 655, 565, 675, CMD_BACK, "Close"},
-};
-
 struct Section {
     const char* Caption;
     int Command;
@@ -35,20 +29,9 @@ constexpr Section kSections[] = {
     {"Career Leaders Board", CMD_HISTORY_CAREER_LEADERS, nullptr},
 };
 
-CPagePopup::Layout HistoryLayout() {
-    CPagePopup::Layout layout;
-    layout.Popup = {95, 100, 820, 585};
-    layout.Alpha = 220;
-    layout.PageRows = 28;
-    layout.PageX = 105;
-    layout.PageY = 175;
-    layout.PageWidth = 800;
-    return layout;
-}
-
 } // namespace
 
-CLeagueHistoryScreen::CLeagueHistoryScreen() : CPagePopup({300, 110, 420, 42}, HistoryLayout()) {
+CLeagueHistoryScreen::CLeagueHistoryScreen() : CPagePopup({300, 110, 420, 42}, SectionViewerLayout(220)) {
     Page->LoadFile(LeagueSubPath(fname::kNewsFolder, kSections[0].File));
     SectionMenu = std::make_unique<CMenuBar>(435, 155, 585, 172);
     CPullDownMenu* menu = SectionMenu->AddMenu("Select Section", 150);
@@ -58,7 +41,7 @@ CLeagueHistoryScreen::CLeagueHistoryScreen() : CPagePopup({300, 110, 420, 42}, H
 
 CLeagueHistoryScreen::~CLeagueHistoryScreen() = default;
 
-std::span<const SPopupButton> CLeagueHistoryScreen::ButtonRow() const { return kButtons; }
+std::span<const SPopupButton> CLeagueHistoryScreen::ButtonRow() const { return kSectionViewerButtons; }
 
 void CLeagueHistoryScreen::ShowSection(int command) {
     if (command == 0) return;
