@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "HistoryScreenFixture.h"
+#include "display/PrintDialog.h"
 #include "history/screens/LeagueHistoryScreen.h"
+#include "platform/Printing.h"
 #include "records/LeaguePaths.h"
 
 namespace {
@@ -73,6 +76,25 @@ TEST_F(LeagueHistoryScreenTest, HtmlExportWritesThePage) {
     screen.Run();
     const std::string page = ReadWholeFile(ExportPath("history.htm"));
     EXPECT_NE(page.find("The 2001 season"), std::string::npos);
+}
+
+// Print, as a PDF: the section shown and its scroll stay as they were.
+TEST_F(LeagueHistoryScreenTest, PrintSavesThePage) {
+    if (!Loaded()) return;
+    WriteNews("lhistory.txt", "1 The 2001 season\n");
+    std::filesystem::create_directories(ExportFolderPath());
+    const int printers = std::min<int>(static_cast<int>(plat::ListPrinters().size()), CPrintDialog::kMaxPrinters);
+    ClickAndSettle(365, 632);                       // "Print"
+    Screen().Click(400, 290 + 25 * printers + 25);  // "Save as PDF"
+    Screen().Type("history");
+    Screen().Key(KEY_ENTER);
+    Screen().Key(KEY_ENTER);  // the notice that it is saved
+    Screen().Key(KEY_ESCAPE);
+    CLeagueHistoryScreen screen;
+    screen.Run();
+    EXPECT_TRUE(Screen().HasText("PDF export complete !"));
+    EXPECT_TRUE(std::filesystem::exists(ExportPath("history.pdf")));
+    EXPECT_EQ(screen.Page->Lines.GetAt(0)->Text, "1 The 2001 season\n");
 }
 
 // A window close ends the screen and goes on up.
