@@ -1,6 +1,7 @@
 #include "history/RecordTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -134,9 +135,29 @@ int ReadLeadingInteger(const std::string& text) {
                                                   std::numeric_limits<std::int32_t>::max()));
 }
 
-// An answer beyond any double ("1e999", "nan") stores 0: no record holds it.
+// Only blanks, a sign, digits, a fraction and an exponent are read (no
+// "inf", "nan" or hexadecimal); a number beyond any double stores 0.
 double ReadLeadingDecimal(const std::string& text) {
-    const double value = std::strtod(text.c_str(), nullptr);
+    std::size_t end = text.find_first_not_of(" \t");
+    if (end == std::string::npos) return 0.0;
+    const auto digits = [&] {
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    };
+    if (text[end] == '+' || text[end] == '-') ++end;
+    digits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        digits();
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        if (exponent < text.size() && std::isdigit(static_cast<unsigned char>(text[exponent]))) {
+            end = exponent;
+            digits();
+        }
+    }
+    const double value = std::strtod(text.substr(0, end).c_str(), nullptr);
     return std::isfinite(value) ? value : 0.0;
 }
 

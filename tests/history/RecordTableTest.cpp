@@ -79,6 +79,10 @@ TEST(RecordTableTest, ValuesAreReadFromTheAnswersStart) {
     EXPECT_EQ(Entered(54, "many").CountValue, 0);
     EXPECT_EQ(Entered(54, "-99999999999").CountValue, -2147483647 - 1);
     EXPECT_DOUBLE_EQ(Entered(100, "1e999").RateValue, 0.0);  // "EARNED RUN AVERAGE": no such number
+    EXPECT_DOUBLE_EQ(Entered(100, " 2.5e1x").RateValue, 25.0);
+    EXPECT_DOUBLE_EQ(Entered(100, "3e").RateValue, 3.0);
+    EXPECT_DOUBLE_EQ(Entered(100, "0x10").RateValue, 0.0);
+    EXPECT_DOUBLE_EQ(Entered(100, "inf").RateValue, 0.0);
     EXPECT_EQ(Entered(57, "1961").RecordYear, 1961);          // "Year :"
     const RecordEntry teamKs = Entered(431, "2001");          // a team's strikeouts in a game: year alone
     EXPECT_EQ(teamKs.RecordYear, 2001);
