@@ -6,6 +6,23 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 
+const SPopupButton kSectionViewerButtons[3] = {
+    {305, 620, 425, 645, CMD_PAGE_PRINT, "Print"},
+    {585, 620, 705, 645, CMD_PAGE_HTML_EXPORT, "HTML Export"},
+    {445, 655, 565, 675, CMD_BACK, "Close"},
+};
+
+CPagePopup::Layout CPagePopup::SectionViewerLayout(int alpha) {
+    Layout layout;
+    layout.Popup = {95, 100, 820, 585};
+    layout.Alpha = alpha;
+    layout.PageRows = 28;
+    layout.PageX = 105;
+    layout.PageY = 175;
+    layout.PageWidth = 800;
+    return layout;
+}
+
 CPagePopup::CPagePopup(plat::Rect titlePanel) : CPagePopup(titlePanel, Layout{}) {}
 
 CPagePopup::CPagePopup(plat::Rect titlePanel, const Layout& layout)

@@ -19,6 +19,9 @@ struct SPopupButton {
     const char* Caption;
 };
 
+// "Print", "HTML Export" and "Close" under a section viewer's page.
+extern const SPopupButton kSectionViewerButtons[3];
+
 class CPagePopup : public CObject {
 public:
     // Where the popup and its report page sit.
@@ -29,6 +32,10 @@ public:
         int Alpha = 255;
         int PageRows = 30, PageX = 155, PageY = 150, PageWidth = 700;
     };
+
+    // The wide viewer with a "Select Section" menu over its page (a team's
+    // news and reports, the league history).
+    static Layout SectionViewerLayout(int alpha);
 
     ~CPagePopup() override;
     CPagePopup(const CPagePopup&) = delete;

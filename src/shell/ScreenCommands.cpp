@@ -13,6 +13,10 @@
 #include "game/InjuryTable.h"
 #include "game/screens/ScreenGameView.h"
 #include "history/screens/LeagueLeadersScreen.h"
+#include "history/screens/HallOfFameScreen.h"
+#include "history/screens/LeagueHistoryScreen.h"
+#include "history/screens/RecordBookScreen.h"
+#include "history/screens/RetiredPlayersScreen.h"
 #include "records/League.h"
 #include "records/Password.h"
 #include "records/RecordBook.h"
@@ -158,10 +162,30 @@ bool RunSpringTraining() {
     return true;
 }
 
+// League > Record Books, History and VELK Hall of Fame; the record book and
+// the Hall of Fame keep the main menu, whose choices end them.
+bool RunRecordBooks() {
+    BuildMainMenu();
+    RunRecordBookScreen();
+    return true;
+}
+
+bool RunHistory() {
+    RunLeagueHistoryScreen();
+    return true;
+}
+
+bool RunHallOfFame() {
+    BuildMainMenu();
+    RunHallOfFameScreen();
+    return true;
+}
+static_assert(CMD_RETIRED_RETURN_TO_HOF == CMD_HALL_OF_FAME);
+
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2014 the history,
-// 2015 the Hall of Fame, 2017 the newspaper, 2019 the record books, 2024 the HTML export.
+// Screens still to come: 2005 the import of an old league, 2017 the newspaper,
+// 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -172,12 +196,12 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
     {CMD_SCHEDULE, RunSchedule, BackRedraws, true},
     {CMD_LEAGUE_LEADERS, RunLeagueLeaders, BackRedraws, false},
-    {CMD_HISTORY, nullptr, Redraw, false},
-    {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},
+    {CMD_HISTORY, RunHistory, Redraw, false},
+    {CMD_HALL_OF_FAME, RunHallOfFame, BackRedraws, false},
     {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
     {CMD_NEWS, nullptr, BackRedraws, false},
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
-    {CMD_RECORD_BOOKS, nullptr, BackRedraws, false},
+    {CMD_RECORD_BOOKS, RunRecordBooks, BackRedraws, false},
     {CMD_INITIAL_DRAFT, RunInitialDraft, BackRedraws, false},
     {CMD_FREE_AGENTS, RunFreeAgentPool, BackRedraws, false},
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},

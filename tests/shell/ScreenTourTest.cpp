@@ -2,7 +2,8 @@
 // screen a user reaches: the main screen, the calendar and its SIMULATING
 // screen, the team pages, the player screen's pages, an exhibition game with
 // its set-up and lineup screens, the league leaders, league setup and its
-// editors, the draft, the free-agent pool, coach hiring and spring training.
+// editors, the draft, the free-agent pool, coach hiring, spring training, the
+// record book, the league history, the Hall of Fame and the retired players.
 // Each stop saves the back buffer (tests/screens/tour-*.bmp) and checks what
 // is to be seen on it: no text drawn over another text, none outside the
 // window.
@@ -176,6 +177,15 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"coach-hiring", "", key(KEY_ESCAPE)},
         {"main-before-spring-training", "STANDINGS", menu(1, "Spring Training")},
         {"spring-training", "", key(KEY_ESCAPE)},
+        {"main-before-record-book", "STANDINGS", menu(1, "Record Books")},
+        {"record-book", "Clear Recordbook", clickText("Single Game Records")},
+        {"record-book-single-game", "AT BATS 9 INNINGS", key(KEY_ESCAPE)},
+        {"main-before-history", "STANDINGS", menu(1, "History")},
+        {"league-history", "LEAGUE HISTORY", key(KEY_ESCAPE)},
+        {"main-before-hall-of-fame", "STANDINGS", menu(1, "VELK Hall of Fame")},
+        {"hall-of-fame", "VELK HALL OF FAME", clickText("View all retired Players")},
+        {"retired-players", "Return to HoF", key(KEY_ESCAPE)},
+        {"hall-of-fame-again", "VELK HALL OF FAME", key(KEY_ESCAPE)},
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
     screen.SetIdleInput([&] { return Visit(screen); });

@@ -12,6 +12,7 @@
 #include "players/ScoutingReport.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "records/FileNames.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Password.h"
@@ -91,10 +92,21 @@ void CPlayerScreen::Run() {
     }
 }
 
+namespace {
+// A retired player's id is his record number in "retired.dat": the record of
+// that number in "players.dat" is another, active player. His changes stay
+// in memory for the Hall of Fame screen, which writes "retired.dat".
+bool IsRetiredPlayer(const CPlayer* player) {
+    for (int i = 0; i < g_RetiredPlayers.GetSize(); ++i)
+        if (g_RetiredPlayers.GetAt(i) == player) return true;
+    return false;
+}
+} // namespace
+
 void CPlayerScreen::Close() {
     g_ScreenCommand = 0;
     if (Team && g_League.CoachSystemOn) ApplyScoutingView(*Player, Team->FindStaff(kScoutingDirectorRole));
-    Player->Save(Player->PlayerId);
+    if (!IsRetiredPlayer(Player)) Player->Save(Player->PlayerId);
     if (!escapePressed_) WaitRightRelease();
 }
 

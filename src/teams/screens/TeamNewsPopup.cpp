@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr SPopupButton kButtons[] = {
-    {305, 620, 425, 645, CMD_PAGE_PRINT, "Print"},
-    {585, 620, 705, 645, CMD_PAGE_HTML_EXPORT, "HTML Export"},
-    {445, 655, 565, 675, CMD_BACK, "Close"},
-};
-
 constexpr int kFirstSection = 101;
 constexpr int kLastSection = 112;
 
@@ -48,21 +42,12 @@ std::string TeamLogPath(const char* log, int team) {
     return LeagueSubPath(fname::kNewsFolder, log + std::to_string(team) + ".txt");
 }
 
-CPagePopup::Layout NewsLayout() {
-    CPagePopup::Layout layout;
-    layout.Popup = {95, 100, 820, 585};
-    layout.Alpha = 230;
-    layout.PageRows = 28;
-    layout.PageX = 105;
-    layout.PageY = 175;
-    layout.PageWidth = 800;
-    return layout;
-}
-
 } // namespace
 
 CTeamNewsPopup::CTeamNewsPopup(int teamNumber)
-    : CPagePopup({300, 110, 420, 42}, NewsLayout()), TeamNumber(teamNumber), Team(std::make_unique<CTeam>()) {
+    : CPagePopup({300, 110, 420, 42}, SectionViewerLayout(230)),
+      TeamNumber(teamNumber),
+      Team(std::make_unique<CTeam>()) {
     Team->Load(teamNumber);
     Team->BuildRoster();
     Page->LoadFile(TeamLogPath("tnews", teamNumber));
@@ -74,7 +59,7 @@ CTeamNewsPopup::CTeamNewsPopup(int teamNumber)
 
 CTeamNewsPopup::~CTeamNewsPopup() = default;
 
-std::span<const SPopupButton> CTeamNewsPopup::ButtonRow() const { return kButtons; }
+std::span<const SPopupButton> CTeamNewsPopup::ButtonRow() const { return kSectionViewerButtons; }
 
 void CTeamNewsPopup::ShowSection(int command) {
     for (const Section& s : kSections) {
