@@ -63,9 +63,12 @@ void CTeam::Load(int n) {
 
 int CTeam::BuildRoster() {
     BuildPlayerList();
-    if (g_League.CoachSystemOn) LoadStaff();
+    if (!g_League.CoachSystemOn) return Players.GetSize();
+    LoadStaff();
     // Every judgement made from the roster (extensions, trades, moves) sees
-    // the players as the team's scouting director sees them.
+    // the players as the team's scouting director sees them, not as another
+    // team's view last left them in memory. Without the coach system every
+    // view is the exact one the ratings already hold.
     const CCoach* scout = FindStaff(STAFF_SCOUTING_DIRECTOR);
     for (int i = 0; i < Players.GetSize(); ++i)
         if (CPlayer* p = Players.GetAt(i)) ApplyScoutingView(*p, scout);

@@ -124,7 +124,7 @@ TEST_F(ScoutingView, WithoutAScoutRatingsShowAsZeroButPitchingTriples) {
 // The team's roster is what its judgements read: it shows as its scouting
 // director sees it, here as a team without one sees it.
 TEST_F(ScoutingView, TheRosterIsSeenThroughTheTeamsScoutingDirector) {
-    g_Players.Add(new CPlayer(Exact(Hitter())));
+    g_Players.Add(new CPlayer(Exact(Hitter())));  // the coach system is on
     ASSERT_NE(Values(g_Players.GetAt(0)->BattingRatings), (std::array<int, 6>{}));
     CTeam team;
     team.PlayerSlots[kOrganisationSlots.First] = 1;
