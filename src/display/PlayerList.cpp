@@ -20,7 +20,7 @@
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/TeamLookups.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/ComputerContracts.h"
 
 

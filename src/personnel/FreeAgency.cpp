@@ -21,7 +21,7 @@
 #include "records/TextHelpers.h"
 #include "teams/LeaguePasses.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeGenerators.h"
 

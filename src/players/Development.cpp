@@ -12,7 +12,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "records/PlayerRatings.h"
 #include "records/Random.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 constexpr int kRateBase = 550;

@@ -8,6 +8,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
+#include "records/ScoutingView.h"
 
 namespace {
 
@@ -62,9 +63,15 @@ void CTeam::Load(int n) {
 
 int CTeam::BuildRoster() {
     BuildPlayerList();
-    if (g_League.CoachSystemOn) LoadStaff();
-    // The front office gives each listed player the scouting director's view
-    // of his ratings here once its scouting view exists.
+    if (!g_League.CoachSystemOn) return Players.GetSize();
+    LoadStaff();
+    // Every judgement made from the roster (extensions, trades, moves) sees
+    // the players as the team's scouting director sees them, not as another
+    // team's view last left them in memory. Without the coach system every
+    // view is the exact one the ratings already hold.
+    const CCoach* scout = FindStaff(STAFF_SCOUTING_DIRECTOR);
+    for (int i = 0; i < Players.GetSize(); ++i)
+        if (CPlayer* p = Players.GetAt(i)) ApplyScoutingView(*p, scout);
     return Players.GetSize();
 }
 

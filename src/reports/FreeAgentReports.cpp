@@ -11,7 +11,7 @@
 #include "records/TextHelpers.h"
 #include "reports/RatingsTables.h"
 #include "reports/ReportFile.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/ComputerContracts.h"
 #include "teams/ValueOrder.h"
 

@@ -28,7 +28,7 @@
 #include "reports/ReportFile.h"
 #include "season/FantasyDraft.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 

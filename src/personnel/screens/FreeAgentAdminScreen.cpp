@@ -30,7 +30,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "records/PlayerRatings.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/screens/TeamPage.h"
 
 namespace {

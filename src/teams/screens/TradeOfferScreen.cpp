@@ -14,7 +14,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
 

@@ -5,12 +5,14 @@
 #include <cstring>
 
 #include "records/Coach.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/MatchupRates.h"
 #include "records/Player.h"
 #include "records/PlayerRatings.h"
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
+#include "records/Team.h"
 
 namespace {
 
@@ -117,6 +119,17 @@ TEST_F(ScoutingView, WithoutAScoutRatingsShowAsZeroButPitchingTriples) {
     EXPECT_EQ(p.EraRating, 0);
     EXPECT_EQ(Values(p.BattingRatingsVsLeft), (std::array<int, 6>{}));
     EXPECT_EQ(Values(p.BattingTalent), (std::array<int, 6>{}));
+}
+
+// The team's roster is what its judgements read: it shows as its scouting
+// director sees it, here as a team without one sees it.
+TEST_F(ScoutingView, TheRosterIsSeenThroughTheTeamsScoutingDirector) {
+    g_Players.Add(new CPlayer(Exact(Hitter())));  // the coach system is on
+    ASSERT_NE(Values(g_Players.GetAt(0)->BattingRatings), (std::array<int, 6>{}));
+    CTeam team;
+    team.PlayerSlots[kOrganisationSlots.First] = 1;
+    ASSERT_EQ(team.BuildRoster(), 1);
+    EXPECT_EQ(Values(g_Players.GetAt(0)->BattingRatings), (std::array<int, 6>{}));
 }
 
 TEST_F(ScoutingView, AScoutMisreadsAHitterByTheBirthDates) {

@@ -1,4 +1,4 @@
-#include "teams/ScoutingView.h"
+#include "records/ScoutingView.h"
 
 #include <algorithm>
 #include <array>
