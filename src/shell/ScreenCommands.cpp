@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/InjuryTable.h"
 #include "game/screens/ScreenGameView.h"
+#include "news/screens/NewspaperScreen.h"
 #include "records/League.h"
 #include "records/Password.h"
 #include "records/RecordBook.h"
@@ -145,6 +146,13 @@ bool RunPlayerTrade() {
     return true;
 }
 
+bool RunNewspaper() {
+    BuildMainMenu();
+    CNewspaperScreen newspaper;
+    newspaper.Run();
+    return true;
+}
+
 bool RunSpringTraining() {
     BuildMainMenu();
     RunSpringTrainingScreen();
@@ -154,8 +162,8 @@ bool RunSpringTraining() {
 using enum AfterCommand;
 
 // Screens still to come: 2005 the import of an old league, 2012 the league
-// leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
-// the record books, 2024 the HTML export.
+// leaders, 2014 the history, 2015 the Hall of Fame, 2019 the record books,
+// 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -169,7 +177,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_HISTORY, nullptr, Redraw, false},
     {CMD_HALL_OF_FAME, nullptr, BackRedraws, false},
     {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
-    {CMD_NEWS, nullptr, BackRedraws, false},
+    {CMD_NEWS, RunNewspaper, BackRedraws, false},
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
     {CMD_RECORD_BOOKS, nullptr, BackRedraws, false},
     {CMD_INITIAL_DRAFT, RunInitialDraft, BackRedraws, false},
