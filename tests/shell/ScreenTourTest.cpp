@@ -2,7 +2,8 @@
 // screen a user reaches: the main screen, the calendar and its SIMULATING
 // screen, the team pages, the player screen's pages, an exhibition game with
 // its set-up and lineup screens, league setup and its editors, the draft,
-// the free-agent pool, coach hiring and spring training. Each stop saves the
+// the free-agent pool, coach hiring, spring training and the newspaper with a
+// section and its advertising pages. Each stop saves the
 // back buffer (tests/screens/tour-*.bmp) and checks what is to be seen on it:
 // no text drawn over another text, none outside the window.
 #include <gtest/gtest.h>
@@ -102,6 +103,14 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
     const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
     const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
     const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    // The newspaper's "Select Section" menu: 150 wide from x 833, items 17
+    // high below its bar at y 146.
+    const auto newsSection = [](int item) {
+        return [item](HeadlessDisplay& s) {
+            s.MoveMouse(900, 154);
+            ClickAndSettle(s, 900, 146 + 17 * (item + 1) + 8);
+        };
+    };
     stops_ = {
         {"main", "STANDINGS", menu(1, "Schedule")},
         {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
@@ -173,6 +182,11 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"coach-hiring", "", key(KEY_ESCAPE)},
         {"main-before-spring-training", "STANDINGS", menu(1, "Spring Training")},
         {"spring-training", "", key(KEY_ESCAPE)},
+        {"main-before-news", "STANDINGS", menu(1, "News Section")},
+        {"newspaper", "*** Velkaran News ***", newsSection(7)},
+        {"newspaper-standings", "Standings :", newsSection(12)},
+        {"newspaper-advertising", "Welcome to our advertising pardners!", clickText("Turn Page")},
+        {"newspaper-advertising-2", "Turn Page", key(KEY_ESCAPE)},
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
     screen.SetIdleInput([&] { return Visit(screen); });

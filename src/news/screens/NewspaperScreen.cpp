@@ -239,10 +239,12 @@ void CNewspaperScreen::Run() {
     lastTickerStep_ = plat::Ticks();
     for (;;) {
         g_ScreenCommand = 0;
-        const bool clicked = PollLeftClick();
-        if (clicked) HandleClick();
+        // The menus follow the mouse of the message taken last, before the
+        // next one is looked at: a click's menu is open when the click comes.
         if (g_MenuBar) g_MenuBar->Update();
         if (SectionMenu) SectionMenu->Update();
+        const bool clicked = PollLeftClick();
+        if (clicked) HandleClick();
         if (g_ScreenCommand == 0 && TickerDue()) Ticker->Draw();
         // A command from the click is acted on before the next message.
         if (!(clicked && g_ScreenCommand != 0)) {
