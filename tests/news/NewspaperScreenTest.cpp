@@ -184,11 +184,12 @@ TEST_F(NewspaperScreenTest, AClickOnAHeadlineShowsItsStoryBesideTheTeamLogo) {
 TEST_F(NewspaperScreenTest, ClicksOnTheEdgesOfAHeadlineSelectNothing) {
     WriteStories(3);
     CNewspaperScreen paper;
+    Click(100, 210 + 65 * 2 + 30);  // story 1, off the newest
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 240}, {350, 240}, {100, 275}, {100, 210}})
         Click(x, y);
     Click(100, 210 + 65 * 5);  // a slot without a headline
     RunThenEscape(paper);
-    EXPECT_EQ(paper.ShownStory, 3);
+    EXPECT_EQ(paper.ShownStory, 1);
 }
 
 TEST_F(NewspaperScreenTest, WithoutStoriesThePaperShowsAnEmptyStoryPanel) {
