@@ -217,21 +217,23 @@ TEST_F(NewspaperScreenTest, TheSectionMenuListsTheSectionsInItsOrder) {
 TEST_F(NewspaperScreenTest, EachSectionShowsItsFileAndBreakingNewsTheStoryShownBefore) {
     struct SSection {
         const char* Item;
-        const char* Shown;  // a line of the page
+        const char* Shown;  // part of a line of the page
     };
     WriteWholeFile(LeagueSubPath("news", "lnews.txt"), "1  the news log\n");
     WriteWholeFile(LeagueSubPath("news", "linj.txt"), "1  the injury log\n");
     WriteWholeFile(LeagueSubPath("news", "ltrans.txt"), "1  the transactions\n");
     WriteWholeFile(LeagueSubPath("news", "draftlog.txt"), "1  the draft log\n");
     const SSection sections[] = {
-        {"News Log", "  the news log"},
-        {"Injury News", "  the injury log"},
-        {"League Transactions", "  the transactions"},
-        {"Draft Log", "  the draft log"},
-        {"League Batting", "  Eastern League Batting :"},
-        {"League Pitching", "  Eastern League Pitching :"},
-        {"League Fielding", "  Eastern League Fielding :"},
-        {"League Standings", "  Eastern Standings :"},
+        {"News Log", "the news log"},
+        {"Injury News", "the injury log"},
+        {"League Transactions", "the transactions"},
+        {"Draft Log", "the draft log"},
+        {"League Batting", "Eastern League Batting :"},
+        {"League Pitching", "Eastern League Pitching :"},
+        {"League Fielding", "Eastern League Fielding :"},
+        {"League Standings", "Eastern Standings :"},
+        {"League Finances", "League Financial Report : "},
+        {"Possible Free Agents", "POSSIBLE FREE AGENTS"},
     };
     WriteStories(3);
     CNewspaperScreen paper;
@@ -244,7 +246,7 @@ TEST_F(NewspaperScreenTest, EachSectionShowsItsFileAndBreakingNewsTheStoryShownB
         RunThenEscape(paper);
         EXPECT_EQ(paper.View, NEWS_VIEW_SECTION);
         bool found = false;
-        for (int i = 0; i < paper.Page->Count(); ++i) found |= paper.Page->Lines[i]->Text.find(s.Shown + 2) != std::string::npos;
+        for (int i = 0; i < paper.Page->Count(); ++i) found |= paper.Page->Lines[i]->Text.find(s.Shown) != std::string::npos;
         EXPECT_TRUE(found);
         EXPECT_TRUE(Drawn("Print"));
         EXPECT_TRUE(Drawn("HTML Export"));
@@ -253,6 +255,18 @@ TEST_F(NewspaperScreenTest, EachSectionShowsItsFileAndBreakingNewsTheStoryShownB
     RunThenEscape(paper);
     EXPECT_EQ(paper.View, NEWS_VIEW_STORY);
     EXPECT_EQ(paper.ShownStory, 2);
+}
+
+TEST_F(NewspaperScreenTest, AReportSectionChosenAgainIsWrittenAnewAndShownFromItsTop) {
+    CNewspaperScreen paper;
+    ChooseSection(paper, "League Standings");
+    RunThenEscape(paper);
+    paper.Page->FirstLine = 3;
+    fs::remove(LeagueSubPath("news", "report.txt"));
+    ChooseSection(paper, "League Standings");
+    RunThenEscape(paper);
+    EXPECT_TRUE(fs::exists(LeagueSubPath("news", "report.txt")));
+    EXPECT_EQ(paper.Page->FirstLine, 0);
 }
 
 TEST_F(NewspaperScreenTest, HtmlExportAndPrintKeepTheSectionAndItsScrollPosition) {
@@ -281,11 +295,17 @@ TEST_F(NewspaperScreenTest, HtmlExportAndPrintKeepTheSectionAndItsScrollPosition
 }
 
 TEST_F(NewspaperScreenTest, TurnPageAlternatesTheTwoAdvertisingPagesAndLinksNeedAnAddress) {
+    // The program folder's advertising pictures.
+    fs::create_directories(ProgramPath("Graphics"));
+    for (const char* ad : {"ad1.bmp", "ad2.bmp", "ad3.bmp", "ad4.bmp", "ad5.bmp"})
+        fs::copy_file(fs::path(Screen().ProgramDir()) / "Graphics" / ad, ProgramPath(std::string("Graphics/") + ad));
     CNewspaperScreen paper;
     ChooseSection(paper, "Advertising");
     RunThenEscape(paper);
     EXPECT_EQ(paper.View, NEWS_VIEW_ADS);
     EXPECT_TRUE(Drawn("Welcome to our advertising pardners! "));
+    EXPECT_NE(Screen().Pixel(677, 352), Screen().Pixel(677, 425)) << "the first picture is drawn";
+    Screen().SaveScreen("newspaper-advertising");
     for (int link = 1; link <= 6; ++link) {
         bool hasLink = false;
         for (int i = 0; i < paper.Buttons.GetSize(); ++i) hasLink |= paper.Buttons[i]->Command == 200 + link;
