@@ -382,12 +382,18 @@ TEST(NewspaperLinksFile, OnlyWebAddressesAreKept) {
     EXPECT_EQ(links.Advertisers[4], "http://five.example");
     EXPECT_EQ(links.Advertisers[0], "");
     EXPECT_EQ(links.Advertising, "");
-    for (const char* address : {"http://", "https//x", "HTTPS://X.EXAMPLE", "http://a\tb"})
-        SCOPED_TRACE(address);
-    EXPECT_FALSE(plat::IsWebAddress("http://"));
-    EXPECT_TRUE(plat::IsWebAddress("HTTPS://X.EXAMPLE"));
-    EXPECT_FALSE(plat::IsWebAddress("http://a\tb"));
-    EXPECT_FALSE(plat::IsWebAddress("-http://x"));
+    const std::pair<const char*, bool> addresses[] = {
+        {"http://", false},          {"https//x", false}, {"HTTPS://X.EXAMPLE", true}, {"http://a\tb", false},
+        {"-http://x", false},        {"http://a b", false}, {"http://x.example/?q=1;rm", true},
+        {"javascript:alert(1)", false}};
+    int opened = 0;
+    plat::SetWebOpener([&](const std::string&) { return ++opened > 0; });
+    for (const auto& [address, web] : addresses) {
+        EXPECT_EQ(plat::IsWebAddress(address), web) << address;
+        EXPECT_EQ(plat::OpenWebAddress(address), web) << address;
+    }
+    plat::SetWebOpener({});
+    EXPECT_EQ(opened, 2) << "only web addresses reach the opener";
 }
 
 } // namespace
