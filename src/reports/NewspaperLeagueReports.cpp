@@ -150,11 +150,11 @@ std::string StandingsRow(const CTeam& team) {
 
 } // namespace
 
-bool WriteLeagueBattingReport() { return WriteTotals(kBatting); }
-bool WriteLeaguePitchingReport() { return WriteTotals(kPitching); }
-bool WriteLeagueFieldingReport() { return WriteTotals(kFielding); }
+bool WriteNewsLeagueBattingReport() { return WriteTotals(kBatting); }
+bool WriteNewsLeaguePitchingReport() { return WriteTotals(kPitching); }
+bool WriteNewsLeagueFieldingReport() { return WriteTotals(kFielding); }
 
-bool WriteStandingsReport() {
+bool WriteNewsStandingsReport() {
     CReportText report;
     report.Line(JoinText("2  LEAGUE ", ReadFixedBuffer(g_League.Name)));
     report.Line();

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(NewspaperLeagueReports, TotalsGoDivisionByDivisionFromTheLastAndTheLeaderFirst) {
-    ASSERT_TRUE(WriteLeaguePitchingReport());
+    ASSERT_TRUE(WriteNewsLeaguePitchingReport());
     const auto lines = Report();
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "");
@@ -64,11 +64,11 @@ TEST_F(NewspaperLeagueReports, TotalsGoDivisionByDivisionFromTheLastAndTheLeader
 }
 
 TEST_F(NewspaperLeagueReports, BattingAndFieldingShareTheWalk) {
-    ASSERT_TRUE(WriteLeagueBattingReport());
+    ASSERT_TRUE(WriteNewsLeagueBattingReport());
     auto lines = Report();
     EXPECT_EQ(lines[1], "6  Coastal League Batting :");
     EXPECT_EQ(lines[3], "8  (Name             AVG  HR    R   AB    H  2B  3B  BB    K  OBP  SLG)");
-    ASSERT_TRUE(WriteLeagueFieldingReport());
+    ASSERT_TRUE(WriteNewsLeagueFieldingReport());
     lines = Report();
     EXPECT_EQ(lines[3], "3  (Name            PCT    PO     A    TC   E  DP)");
     EXPECT_EQ(lines[4], "\xA7team3.htm $   Loners\xA7         1.000     0     0     0   0   0 ");
@@ -76,7 +76,7 @@ TEST_F(NewspaperLeagueReports, BattingAndFieldingShareTheWalk) {
 }
 
 TEST_F(NewspaperLeagueReports, StandingsShowGamesBehindAsWholeOrHalfGames) {
-    ASSERT_TRUE(WriteStandingsReport());
+    ASSERT_TRUE(WriteNewsStandingsReport());
     const auto lines = Report();
     EXPECT_EQ(lines[0], "2  LEAGUE Test League");
     EXPECT_EQ(lines[2], "6  Current Date : Sunday, 4/1/2001");
