@@ -344,6 +344,41 @@ Canvas Badge(bool hot) {
     return c;
 }
 
+// The newspaper's advertisements: a shaded board in the advertiser's
+// colours, the name large and a slogan below it.
+struct Advert {
+    const char* file;
+    int width, height;
+    const char* name;
+    const char* slogan;
+    Colour board, letters;
+};
+
+Canvas AdvertBoard(const Advert& ad) {
+    Canvas c(ad.width, ad.height);
+    c.Paint([&](int x, int y) { return ad.board * (Sheen(x, y, ad.width, ad.height, 0.5) * (0.9 + 0.15 * Fbm(x / 40.0, y / 40.0, 3, 130))); });
+    const int nameHeight = ad.height / 2;
+    const Mask name = TextMask(ad.name, plat::FontFace::Sans, true, ad.height / 4, ad.width, nameHeight);
+    const Mask shadow = Dilate(name, 2);
+    const Mask slogan = TextMask(ad.slogan, plat::FontFace::Serif, false, ad.height / 7, ad.width, ad.height - nameHeight);
+    for (int y = 0; y < ad.height; ++y)
+        for (int x = 0; x < ad.width; ++x) {
+            c.Blend(x, y, ad.board * 0.3, shadow.At(x, y - 4) * 0.8);
+            c.Blend(x, y, ad.letters, name.At(x, y - 4));
+            c.Blend(x, y, ad.letters, slogan.At(x, y - nameHeight + 4));
+        }
+    RoundCorners(c, 12);
+    return c;
+}
+
+const Advert kAdverts[] = {
+    {"ad1.bmp", 600, 100, "PINE RIDGE BATS", "Hand-turned ash since 1921", Rgb(96, 58, 28), Rgb(252, 236, 200)},
+    {"ad2.bmp", 600, 100, "HARBOR CITY FRANKS", "The ballpark favourite", Rgb(150, 28, 24), Rgb(255, 232, 120)},
+    {"ad3.bmp", 447, 240, "SILVER BAY GLOVES", "Catch everything", Rgb(28, 52, 110), Rgb(230, 240, 255)},
+    {"ad4.bmp", 600, 100, "KINGSBURY TRAVEL", "Follow your team on the road", Rgb(20, 96, 70), Rgb(240, 250, 230)},
+    {"ad5.bmp", 600, 100, "OAKHAVEN DAIRY", "Milk for future sluggers", Rgb(210, 214, 224), Rgb(30, 50, 100)},
+};
+
 Canvas HallOfFame() {
     Canvas c(300, 150);
     const Colour bronze = Rgb(168, 116, 58);
@@ -445,6 +480,11 @@ std::map<std::string, Painter> Painters() {
         {"hot.bmp", [] { return Badge(true); }},
         {"not.bmp", [] { return Badge(false); }},
         {"hof.bmp", HallOfFame},
+        {"ad1.bmp", [] { return AdvertBoard(kAdverts[0]); }},
+        {"ad2.bmp", [] { return AdvertBoard(kAdverts[1]); }},
+        {"ad3.bmp", [] { return AdvertBoard(kAdverts[2]); }},
+        {"ad4.bmp", [] { return AdvertBoard(kAdverts[3]); }},
+        {"ad5.bmp", [] { return AdvertBoard(kAdverts[4]); }},
         {"wback.bmp", DialogBackground},
         {"trophy.bmp", Trophy},
         {"raback.bmp", RatingBar},
@@ -475,7 +515,9 @@ struct OnDemandPicture {
     int width;
     int height;
 };
-const std::vector<OnDemandPicture> kOnDemandPictures{{"trophy.bmp", 150, 270}};
+const std::vector<OnDemandPicture> kOnDemandPictures{{"trophy.bmp", 150, 270}, {"ad1.bmp", 600, 100},
+                                                     {"ad2.bmp", 600, 100},   {"ad3.bmp", 447, 240},
+                                                     {"ad4.bmp", 600, 100},   {"ad5.bmp", 600, 100}};
 
 bool WritePictures(const std::string& folder) {
     const auto painters = Painters();

@@ -8,7 +8,7 @@
 
 #include "display/MenuBar.h"
 #include "records/ItemArray.h"
-#include "shell/NewsTicker.h"
+#include "news/screens/NewsTicker.h"
 
 class CMainScreen : public CObject {
 public:

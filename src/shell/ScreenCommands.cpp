@@ -12,11 +12,12 @@
 #include "game/Game.h"
 #include "game/InjuryTable.h"
 #include "game/screens/ScreenGameView.h"
-#include "history/screens/LeagueLeadersScreen.h"
 #include "history/screens/HallOfFameScreen.h"
 #include "history/screens/LeagueHistoryScreen.h"
+#include "history/screens/LeagueLeadersScreen.h"
 #include "history/screens/RecordBookScreen.h"
 #include "history/screens/RetiredPlayersScreen.h"
+#include "news/screens/NewspaperScreen.h"
 #include "records/League.h"
 #include "records/Password.h"
 #include "records/RecordBook.h"
@@ -156,6 +157,13 @@ bool RunLeagueLeaders() {
     return true;
 }
 
+bool RunNewspaper() {
+    BuildMainMenu();
+    CNewspaperScreen newspaper;
+    newspaper.Run();
+    return true;
+}
+
 bool RunSpringTraining() {
     BuildMainMenu();
     RunSpringTrainingScreen();
@@ -184,8 +192,7 @@ static_assert(CMD_RETIRED_RETURN_TO_HOF == CMD_HALL_OF_FAME);
 
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2017 the newspaper,
-// 2024 the HTML export.
+// Screens still to come: 2005 the import of an old league, 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -199,7 +206,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_HISTORY, RunHistory, Redraw, false},
     {CMD_HALL_OF_FAME, RunHallOfFame, BackRedraws, false},
     {CMD_LEAGUE_SETUP, RunLeagueSetup, BackRedraws, true},
-    {CMD_NEWS, nullptr, BackRedraws, false},
+    {CMD_NEWS, RunNewspaper, BackRedraws, false},
     {CMD_PERSONNEL, RunPersonnel, BackRedraws, false},
     {CMD_RECORD_BOOKS, RunRecordBooks, BackRedraws, false},
     {CMD_INITIAL_DRAFT, RunInitialDraft, BackRedraws, false},

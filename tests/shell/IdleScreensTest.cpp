@@ -12,7 +12,7 @@
 #include "display/Boxes.h"
 #include "display/MainWindow.h"
 #include "shell/MainScreen.h"
-#include "shell/NewsTicker.h"
+#include "news/screens/NewsTicker.h"
 
 namespace {
 

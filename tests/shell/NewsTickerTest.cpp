@@ -5,7 +5,7 @@
 
 #include "ShellFixture.h"
 #include "records/FileNames.h"
-#include "shell/NewsTicker.h"
+#include "news/screens/NewsTicker.h"
 
 namespace {
 

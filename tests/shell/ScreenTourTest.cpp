@@ -3,10 +3,10 @@
 // screen, the team pages, the player screen's pages, an exhibition game with
 // its set-up and lineup screens, the league leaders, league setup and its
 // editors, the draft, the free-agent pool, coach hiring, spring training, the
-// record book, the league history, the Hall of Fame and the retired players.
-// Each stop saves the back buffer (tests/screens/tour-*.bmp) and checks what
-// is to be seen on it: no text drawn over another text, none outside the
-// window.
+// record book, the league history, the Hall of Fame and the retired players,
+// and the newspaper with a section and its advertising pages. Each stop saves
+// the back buffer (tests/screens/tour-*.bmp) and checks what is to be seen on
+// it: no text drawn over another text, none outside the window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,6 +104,14 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
     const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
     const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
     const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    // The newspaper's "Select Section" menu: 150 wide from x 833, items 17
+    // high below its bar at y 146.
+    const auto newsSection = [](int item) {
+        return [item](HeadlessDisplay& s) {
+            s.MoveMouse(900, 154);
+            ClickAndSettle(s, 900, 146 + 17 * (item + 1) + 8);
+        };
+    };
     stops_ = {
         {"main", "STANDINGS", menu(1, "Schedule")},
         {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
@@ -186,6 +194,11 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"hall-of-fame", "VELK HALL OF FAME", clickText("View all retired Players")},
         {"retired-players", "Return to HoF", key(KEY_ESCAPE)},
         {"hall-of-fame-again", "VELK HALL OF FAME", key(KEY_ESCAPE)},
+        {"main-before-news", "STANDINGS", menu(1, "News Section")},
+        {"newspaper", "*** Velkaran News ***", newsSection(7)},
+        {"newspaper-standings", "Standings :", newsSection(12)},
+        {"newspaper-advertising", "Welcome to our advertising pardners!", clickText("Turn Page")},
+        {"newspaper-advertising-2", "Turn Page", key(KEY_ESCAPE)},
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
     screen.SetIdleInput([&] { return Visit(screen); });

@@ -13,9 +13,12 @@
 
 #include "MainLoopFixture.h"
 #include "display/Input.h"
+#include "news/screens/NewspaperScreen.h"
+#include "platform/Files.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "records/Era.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "season/screens/SimOptionsScreen.h"
@@ -103,6 +106,16 @@ TEST_F(WindowCloseTest, EveryScreenAndPromptPassesItUpAndTakesNoAnswer) {
              t.CloseThenAnswer();
              RunPlayerNameSearch();
              return !t.Screen().HasText("Results");
+         }},
+        {"newspaper's HTML export name",
+         [](WindowCloseTest& t) {
+             CNewspaperScreen paper;
+             paper.ShowSection(1);
+             paper.DrawNewspaperPage();
+             t.ClickAt(ButtonCentre(paper, CMD_PAGE_HTML_EXPORT));
+             t.CloseThenAnswer();
+             paper.Run();
+             return !plat::FileExists(ExportPath("24.htm")) && paper.View == NEWS_VIEW_SECTION;
          }},
         {"possible free agents box",
          [](WindowCloseTest& t) {

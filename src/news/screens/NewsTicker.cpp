@@ -1,4 +1,4 @@
-#include "shell/NewsTicker.h"
+#include "news/screens/NewsTicker.h"
 
 #include <cstdio>
 
