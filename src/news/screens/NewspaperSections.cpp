@@ -12,7 +12,7 @@
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "reports/FreeAgentReports.h"
-#include "reports/NewspaperLeagueReports.h"
+#include "reports/LeagueReportWriters.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamReportWriters.h"
 
@@ -31,10 +31,10 @@ const NewspaperSection kSections[] = {
     {"News Log", CMD_NEWS_SECTION_BASE + 1, "lnews.txt", nullptr},
     {"League Transactions", CMD_NEWS_SECTION_BASE + 3, "ltrans.txt", nullptr},
     {"Injury News", CMD_NEWS_SECTION_BASE + 2, "linj.txt", nullptr},
-    {"League Batting", CMD_NEWS_SECTION_BASE + 4, "report.txt", WriteNewsLeagueBattingReport},
-    {"League Pitching", CMD_NEWS_SECTION_BASE + 5, "report.txt", WriteNewsLeaguePitchingReport},
-    {"League Fielding", CMD_NEWS_SECTION_BASE + 6, "report.txt", WriteNewsLeagueFieldingReport},
-    {"League Standings", CMD_NEWS_SECTION_BASE + 7, "report.txt", WriteNewsStandingsReport},
+    {"League Batting", CMD_NEWS_SECTION_BASE + 4, "report.txt", WriteLeagueBattingReport},
+    {"League Pitching", CMD_NEWS_SECTION_BASE + 5, "report.txt", WriteLeaguePitchingReport},
+    {"League Fielding", CMD_NEWS_SECTION_BASE + 6, "report.txt", WriteLeagueFieldingReport},
+    {"League Standings", CMD_NEWS_SECTION_BASE + 7, "report.txt", WriteStandingsReport},
     {"League Finances", CMD_NEWS_SECTION_BASE + 8, "report.txt", WriteLeagueFinancialReport},
     {"Possible Free Agents", CMD_NEWS_SECTION_BASE + 10, "report.txt", WritePossibleFreeAgentsReport},
     {"Draft Log", CMD_NEWS_SECTION_BASE + 9, "draftlog.txt", nullptr},
