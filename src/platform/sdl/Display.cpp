@@ -27,6 +27,12 @@ bool StartVideo() {
     // Closing the window is a request the running screen decides on, not an
     // order to quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The window's picture is copied in, as a whole or by the part that
+    // changed (the news ticker's band many times a second). Drawn through a
+    // 3D renderer, every copy redraws the whole window, which costs most of
+    // a core where that renderer is done in software; copied as pixels, an
+    // idle main screen costs a few hundredths of one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_StartTextInput();
     return true;
