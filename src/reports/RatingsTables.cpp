@@ -4,9 +4,9 @@
 #include "records/League.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
+#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "reports/ReportFile.h"
-#include "teams/ScoutingView.h"
 
 namespace {
 
