@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "FuzzMain.h"
+#include "news/screens/NewsTicker.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/TextHelpers.h"
-#include "shell/NewsTicker.h"
 
 namespace {
 volatile std::size_t g_Sink = 0;
