@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/Input.h"
+#include "import/HistoricTeams.h"
 #include "import/DatabaseFixture.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
@@ -19,6 +20,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "shell/SeasonChange.h"
 #include "support/Headless.h"
+#include "support/TempLeagueFolder.h"
 
 namespace {
 
@@ -80,6 +82,117 @@ TEST_F(RealRookiesTest, NoDatabaseGivesGeneratedRookies) {
     EXPECT_TRUE(screen_.HasText("Enter path of database:"));
     EXPECT_TRUE(screen_.HasText("GENERATING ROOKIES"));
     EXPECT_EQ(g_League.InDraft, 1);
+}
+
+// The new-league screen's historic page, on copies of the built program
+// folder's templates.
+class HistoricLeagueTest : public TempLeagueTest {
+protected:
+    HistoricLeagueTest() : TempLeagueTest("old.lg") {}
+
+    void SetUp() override {
+        const fs::path game = VELK_GAME_DIR;
+        if (!fs::exists(game / fname::kCreateFolder / fname::kLeague)) GTEST_SKIP() << "no templates in " << game;
+        TempLeagueTest::SetUp();
+        const fs::path program = ProgramDir();
+        fs::copy(game / fname::kCreateFolder, program / fname::kCreateFolder, fs::copy_options::recursive);
+        for (const char* name : {fname::kCities, fname::kLastNames, fname::kFirstNames, fname::kEras})
+            fs::copy_file(game / name, program / name);
+        ResetLeagueState();
+        CopyToFixedBuffer("Old League", g_League.Name);
+        plat::ClearScriptedDraws();
+        plat::SeedRandom(1962);
+        ready_ = true;
+    }
+    void TearDown() override {
+        if (!ready_) return;
+        ResetLeagueState();
+        TempLeagueTest::TearDown();
+    }
+
+    // Every club of 1962 with a full squad.
+    void WriteSixtyTwo() {
+        SDatabaseFixture db;
+        for (int n = 1; n <= HistoricTeamCount(1962); ++n) {
+            const std::string abbreviation = TeamAbbreviation(HistoricTeamName(n, 1962));
+            AddClubSeason(db, "t" + std::to_string(n) + "x", 1962, abbreviation, n <= 10 ? "A" : "N");
+        }
+        db.WriteTo(database_.Path());
+    }
+
+    // Historic page, the database folder, the name, the year, IMPORT LEAGUE.
+    void ImportFromTheScreen(const std::string& name, const std::string& year, bool imports = true) {
+        screen_.Click(785, 190);  // "Historic League"
+        screen_.Click(415, 285);  // "Path to Database:"
+        screen_.Type(database_.Path());
+        screen_.Key(KEY_ENTER);
+        screen_.Click(415, 310);  // "League Name:"
+        screen_.Type(name);
+        screen_.Key(KEY_ENTER);
+        screen_.Click(440, 370);  // "Import Year:"
+        screen_.Type(year);
+        screen_.Key(KEY_ENTER);
+        screen_.Click(510, 620);  // "IMPORT LEAGUE"
+        if (!imports) {
+            screen_.Key(KEY_ENTER);  // the refusal's notice
+            screen_.QuitWhenIdle();
+            CreateNewLeague();
+            return;
+        }
+        // The import takes a message now and then, so the screen stays
+        // alive: the notice at its end is answered when it is up.
+        bool answered = false;
+        screen_.SetIdleLimit(std::chrono::minutes(5), 1 << 30);
+        screen_.SetIdleInput([&] {
+            if (answered || !screen_.HasText("Now generate a schedule. Please go to")) return false;
+            answered = true;
+            screen_.Key(KEY_ENTER);
+            return true;
+        });
+        CreateNewLeague();
+        screen_.SetIdleInput({});
+    }
+
+    HeadlessDisplay screen_;
+    TempFolder database_;
+    bool ready_ = false;
+};
+
+TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
+    WriteSixtyTwo();
+    ImportFromTheScreen("Sixty Two", "1962");
+    EXPECT_EQ(g_ScreenCommand, CMD_REDRAW);
+    EXPECT_FALSE(screen_.HasText("The historical import is not available."));
+    EXPECT_TRUE(screen_.HasText("LOADING DATABASE"));
+    EXPECT_TRUE(fs::exists(fs::path(ProgramDir()) / "Sixty Two.lg" / fname::kLeague));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Sixty Two");
+    EXPECT_EQ(g_League.Year, 1962);
+    EXPECT_EQ(g_League.ReplayMode, 1);
+    EXPECT_EQ(g_League.FinancesOn, 0);
+    EXPECT_EQ(g_League.EraNumber, 4);
+    EXPECT_EQ(g_League.TeamCount, 20);
+    EXPECT_EQ(g_League.SubLeagueCount, 2);
+    EXPECT_EQ(g_League.SubLeagues[0].UsesDh, 0);
+    EXPECT_EQ(ReadFixedBuffer(g_League.SubLeagues[1].Abbreviation), "N");
+    EXPECT_EQ(g_League.SubLeagues[1].FirstTeam, 11);
+    ASSERT_EQ(g_Players.GetSize(), 20 * 25);
+    for (int n = 1; n <= 20; ++n) {
+        CTeam team;
+        team.Load(n);
+        EXPECT_EQ(ReadFixedBuffer(team.Name), HistoricTeamName(n, 1962));
+        EXPECT_EQ(team.BuildRoster(), 25) << n;
+        EXPECT_EQ(ReadFixedBuffer(team.Players[0]->LastName).substr(0, 2 + std::to_string(n).size()),
+                  "T" + std::to_string(n) + "x")
+            << n;
+    }
+    screen_.SaveScreen("historic_league_created");
+}
+
+TEST_F(HistoricLeagueTest, WithoutADatabaseNoLeagueIsMade) {
+    ImportFromTheScreen("Nothing", "1962", false);
+    EXPECT_TRUE(screen_.HasText("Could not open database !"));
+    EXPECT_FALSE(fs::exists(fs::path(ProgramDir()) / "Nothing.lg"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
 }
 
 } // namespace
