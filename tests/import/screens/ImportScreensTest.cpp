@@ -16,7 +16,11 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "season/DaySimulation.h"
+#include "season/SeasonView.h"
 #include "season/SmallLeague.h"
+#include "setup/ScheduleGenerator.h"
+#include "teams/LeaguePasses.h"
 #include "shell/NewLeagueScreen.h"
 #include "shell/SeasonChange.h"
 #include "support/Headless.h"
@@ -186,6 +190,20 @@ TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
             << n;
     }
     screen_.SaveScreen("historic_league_created");
+
+    // A short season of it plays, every club taking part.
+    CScheduleGenerator generator;
+    generator.NumberOfGames = 6;
+    ASSERT_TRUE(generator.Generate());
+    g_League.Save();
+    UpdateComputerRosters(g_League);
+    CDaySimulation simulation(NullSeasonView());
+    simulation.SimulateSeason(true);
+    for (int n = 1; n <= 20; ++n) {
+        CTeam team;
+        team.Load(n);
+        EXPECT_GE(team.Wins + team.Losses, 6) << n;
+    }
 }
 
 TEST_F(HistoricLeagueTest, WithoutADatabaseNoLeagueIsMade) {
