@@ -5,6 +5,7 @@
 
 #include "import/DatabaseRows.h"
 #include "import/ImportedHistory.h"
+#include "import/PlatoonScale.h"
 #include "records/CountFields.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -14,8 +15,6 @@
 #include "records/TextHelpers.h"
 
 namespace {
-
-constexpr double kRateAtBats = 550.0;
 
 void AddRowToHistory(BattingHistorySlot& slot, const SCsvRow& row, int year) {
     slot.Year = static_cast<std::uint16_t>(year);
@@ -298,23 +297,8 @@ void RateImportedBatting(CPlayer& player) {
 }
 
 void ApplyBattingPlatoonSplit(CPlayer& p) {
-    double left = 0.9;
-    double right = 1.05;
-    if (p.Bats == 'R' || (p.Bats == 'S' && CoinFlip() == 1)) {
-        left = 1.05;
-        right = 0.975;
-    }
-    const double d = (RandomInt(100) - 50) / 1000.0;
-    right += d;
-    left -= d;
-    const SplitBattingLine& overall = p.BattingRates;
-    for (const auto& [block, factor] : {std::pair{&p.BattingRatesVsLeft, left}, std::pair{&p.BattingRatesVsRight, right}}) {
-        block->Average = factor * overall.Average;
-        StoreCount(block->Doubles, RoundToInt(overall.Doubles * factor));
-        StoreCount(block->Triples, RoundToInt(overall.Triples * factor));
-        StoreCount(block->HomeRuns, RoundToInt(overall.HomeRuns * factor));
-        StoreCount(block->Walks, RoundToInt(overall.Walks * factor));
-        StoreCount(block->Strikeouts, RoundToInt(overall.Strikeouts * factor));
-        StoreCount(block->Hits, RoundToInt(block->Average * kRateAtBats));
-    }
+    // A right-handed batter, and a switch hitter half the time, hits left-handers better.
+    const SPlatoonFactors f = DrawPlatoonFactors(p.Bats == 'R' || (p.Bats == 'S' && CoinFlip() == 1));
+    ScaleIntoPlatoonBlock(p.BattingRatesVsLeft, p.BattingRates, &SplitBattingLine::Average, f.Left);
+    ScaleIntoPlatoonBlock(p.BattingRatesVsRight, p.BattingRates, &SplitBattingLine::Average, f.Right);
 }

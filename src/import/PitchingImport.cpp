@@ -6,6 +6,7 @@
 #include "import/BattingImport.h"
 #include "import/DatabaseRows.h"
 #include "import/ImportedHistory.h"
+#include "import/PlatoonScale.h"
 #include "records/CountFields.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -14,8 +15,6 @@
 #include "records/Random.h"
 
 namespace {
-
-constexpr double kRateAtBats = 550.0;
 
 template <typename Line>
 void SetEra(Line& line) {
@@ -275,24 +274,12 @@ void RateImportedPitching(CPlayer& p) {
 }
 
 void ApplyPitchingPlatoonSplit(CPlayer& p) {
-    double left = 0.9;
-    double right = 1.05;
-    if (p.Throws == 'R') {
-        left = 1.05;
-        right = 0.975;
-    }
-    const double d = (RandomInt(100) - 50) / 1000.0;
-    right += d;
-    left -= d;
+    // A right-hander is hit harder by left-handed batters.
+    const SPlatoonFactors f = DrawPlatoonFactors(p.Throws == 'R');
     const SplitPitchingLine& overall = p.PitchingRates;
-    for (const auto& [block, factor] : {std::pair{&p.PitchingRatesVsLeft, left}, std::pair{&p.PitchingRatesVsRight, right}}) {
-        block->OpponentAverage = factor * overall.OpponentAverage;
-        StoreCount(block->Doubles, RoundToInt(overall.Doubles * factor));
-        StoreCount(block->Triples, RoundToInt(overall.Triples * factor));
-        StoreCount(block->HomeRuns, RoundToInt(overall.HomeRuns * factor));
-        StoreCount(block->Walks, RoundToInt(overall.Walks * factor));
-        StoreCount(block->Strikeouts, RoundToInt(overall.Strikeouts * factor));
-        StoreCount(block->Hits, RoundToInt(block->OpponentAverage * kRateAtBats));
+    ScaleIntoPlatoonBlock(p.PitchingRatesVsLeft, overall, &SplitPitchingLine::OpponentAverage, f.Left);
+    ScaleIntoPlatoonBlock(p.PitchingRatesVsRight, overall, &SplitPitchingLine::OpponentAverage, f.Right);
+    for (SplitPitchingLine* block : {&p.PitchingRatesVsLeft, &p.PitchingRatesVsRight}) {
         block->HitBatsmen = overall.HitBatsmen;
         block->Balks = overall.Balks;
         block->WildPitches = overall.WildPitches;

@@ -11,6 +11,7 @@
 #include "import/ImportedHistory.h"
 #include "import/OtherRatings.h"
 #include "import/PitchingImport.h"
+#include "players/PlayerGeneration.h"
 #include "records/CountFields.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -86,6 +87,31 @@ bool Loaded(IImportView& view, const SDatabaseError& error) {
     return false;
 }
 
+// The player of an import-list entry of the season or rookie import, built
+// and converted; null when the database has no master row for him. left:
+// the entries still to do, this one included.
+CPlayer* ConvertListedPlayer(const SImportId& entry, std::size_t left, int year, const SDatabaseRows& rows,
+                             bool rookie, COutfieldRotation& outfield, IImportView& view) {
+    const SCsvRow* master = rows.FindMaster(entry.Id, false);
+    if (!master) return nullptr;
+    auto* p = new CPlayer;
+    BuildPlayerFromMaster(*master, year, false, *p);
+    view.ShowWaitBox(ShortName(*p) + " (" + std::to_string(left) + " left)");
+    const std::string id = ImportIdKey(entry.Id);
+    if (rookie)
+        ImportRookieFielding(id, *p, rows);
+    else
+        ImportFielding(year, id, *p, rows);
+    ImportBattingWithTalent(year, id, *p, rows);
+    ImportPitchingWithTalent(year, id, *p, rows);
+    RateImportedStatistics(*p);
+    RateImportedPlayer(*p, true, outfield);
+    view.PumpMessage();
+    ComputeDisplayRatings(*p);
+    ComputePlayerValues(*p);
+    return p;
+}
+
 } // namespace
 
 std::string DatabaseFolderOf(const std::string& typed) {
@@ -99,10 +125,8 @@ void BuildPlayerFromMaster(const SCsvRow& row, int y, bool oneImport, CPlayer& p
     p.IsFreeAgent = 1;
     CopyToFixedBuffer(NameCase(row.Field(1)), p.LastName);
     CopyToFixedBuffer(NameCase(row.Field(2)), p.FirstName);
-    std::string bats = ToUpperText(row.Field(3));
-    if (bats.empty()) bats = "R";
-    if (bats == "B") bats = "S";
-    p.Bats = static_cast<std::uint8_t>(bats[0]);
+    const std::string bats = ToUpperText(row.Field(3));
+    p.Bats = static_cast<std::uint8_t>(bats.empty() ? 'R' : bats == "B" ? 'S' : bats[0]);
     const std::string throws = ToUpperText(row.Field(4));
     p.Throws = static_cast<std::uint8_t>(throws.empty() ? 'R' : throws[0]);
     StoreCount(p.BirthMonth, row.Number(5));
@@ -116,16 +140,7 @@ void BuildPlayerFromMaster(const SCsvRow& row, int y, bool oneImport, CPlayer& p
 void SetImportedContract(CPlayer& p) {
     g_League.InFreeAgency = 1;
     g_League.FreeAgentRound = 1;
-    p.DesireToWin = 0;
-    if (p.Value > 370 && RandomInt(3) == 1)
-        p.DesireToWin = 2;
-    else if (RandomInt(5) == 1)
-        p.DesireToWin = 1;
-    p.Loyalty = 0;
-    if (RandomInt(3) == 1)
-        p.Loyalty = 1;
-    else if (RandomInt(5) == 1)
-        p.Loyalty = 2;
+    DrawPersonality(p);
     p.Contract = ComputeSalaryDemand(p, 0);
     p.Salary() += RoundToTenThousand(p.Salary() * 0.15);
     if (p.YearsOfService < 5 && p.Value < 290) {
@@ -220,20 +235,8 @@ int ImportHistoricalSeason(int year, IImportView& view) {
     int added = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const SImportId& entry = ids[i];
-        const SCsvRow* master = rows.FindMaster(entry.Id, false);
-        if (!master) continue;
-        auto* p = new CPlayer;
-        BuildPlayerFromMaster(*master, year, false, *p);
-        view.ShowWaitBox(ShortName(*p) + " (" + std::to_string(ids.size() - i) + " left)");
-        const std::string id = ImportIdKey(entry.Id);
-        ImportFielding(year, id, *p, rows);
-        ImportBattingWithTalent(year, id, *p, rows);
-        ImportPitchingWithTalent(year, id, *p, rows);
-        RateImportedStatistics(*p);
-        RateImportedPlayer(*p, true, outfield);
-        view.PumpMessage();
-        ComputeDisplayRatings(*p);
-        ComputePlayerValues(*p);
+        CPlayer* p = ConvertListedPlayer(entry, ids.size() - i, year, rows, false, outfield, view);
+        if (!p) continue;
         CutHistoryAtYear(*p, year);
         StoreCount(p->YearsOfService,
                    p->IsPitcher ? CountUsedSlots(p->PitchingHistory) : CountUsedSlots(p->BattingHistory));
@@ -272,20 +275,8 @@ bool ImportHistoricalRookies(IImportView& view) {
     const std::vector<SImportId> ids = BuildRookieImportIds(year, rows, LoadImportTeams(g_League));
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const SImportId& entry = ids[i];
-        const SCsvRow* master = rows.FindMaster(entry.Id, false);
-        if (!master) continue;
-        auto* p = new CPlayer;
-        BuildPlayerFromMaster(*master, year, false, *p);
-        view.ShowWaitBox(ShortName(*p) + " (" + std::to_string(ids.size() - i) + " left)");
-        const std::string id = ImportIdKey(entry.Id);
-        ImportRookieFielding(id, *p, rows);
-        ImportBattingWithTalent(year, id, *p, rows);
-        ImportPitchingWithTalent(year, id, *p, rows);
-        RateImportedStatistics(*p);
-        RateImportedPlayer(*p, true, outfield);
-        view.PumpMessage();
-        ComputeDisplayRatings(*p);
-        ComputePlayerValues(*p);
+        CPlayer* p = ConvertListedPlayer(entry, ids.size() - i, year, rows, true, outfield, view);
+        if (!p) continue;
         p->HasMajorContract() = 0;
         SetMissingFielding(*p);
         std::fill(std::begin(p->BattingHistory), std::end(p->BattingHistory), BattingHistorySlot{});

@@ -1,0 +1,34 @@
+#pragma once
+// The generic platoon split both sides share: the overall per-550 block,
+// scaled by the side's factor, becomes a platoon block.
+#include "records/CountFields.h"
+#include "records/Random.h"
+
+inline constexpr double kRateAtBats = 550.0;
+
+// Average, doubles, triples, home runs, walks and strikeouts scaled; hits
+// per 550 from the scaled average.
+template <typename Block>
+void ScaleIntoPlatoonBlock(Block& block, const Block& overall, double Block::*average, double factor) {
+    block.*average = factor * (overall.*average);
+    StoreCount(block.Doubles, RoundToInt(overall.Doubles * factor));
+    StoreCount(block.Triples, RoundToInt(overall.Triples * factor));
+    StoreCount(block.HomeRuns, RoundToInt(overall.HomeRuns * factor));
+    StoreCount(block.Walks, RoundToInt(overall.Walks * factor));
+    StoreCount(block.Strikeouts, RoundToInt(overall.Strikeouts * factor));
+    StoreCount(block.Hits, RoundToInt(block.*average * kRateAtBats));
+}
+
+// The factors of the two sides, (vs left, vs right), with the random shift
+// that moves them apart or together by up to .05.
+struct SPlatoonFactors {
+    double Left;
+    double Right;
+};
+inline SPlatoonFactors DrawPlatoonFactors(bool favoursLeft) {
+    SPlatoonFactors f = favoursLeft ? SPlatoonFactors{1.05, 0.975} : SPlatoonFactors{0.9, 1.05};
+    const double d = (RandomInt(100) - 50) / 1000.0;
+    f.Right += d;
+    f.Left -= d;
+    return f;
+}
