@@ -16,30 +16,9 @@
 
 namespace {
 
-void AddRowToHistory(BattingHistorySlot& slot, const SCsvRow& row, int year) {
-    slot.Year = static_cast<std::uint16_t>(year);
-    AddToCount(slot.Games, row.Number(5));
-    AddToCount(slot.AtBats, row.Number(6));
-    AddToCount(slot.Runs, row.Number(7));
-    AddToCount(slot.Hits, row.Number(8));
-    AddToCount(slot.TotalBases, row.Number(9));
-    AddToCount(slot.Doubles, row.Number(10));
-    AddToCount(slot.Triples, row.Number(11));
-    AddToCount(slot.HomeRuns, row.Number(12));
-    AddToCount(slot.RunsBattedIn, row.Number(13));
-    AddToCount(slot.StolenBases, row.Number(16));
-    AddToCount(slot.CaughtStealing, row.Number(17));
-    AddToCount(slot.Walks, row.Number(18));
-    AddToCount(slot.Strikeouts, row.Number(21));
-    if (slot.AtBats > 0) {
-        slot.Average = static_cast<double>(slot.Hits) / slot.AtBats;
-        slot.OnBasePct = static_cast<double>(slot.Hits + slot.Walks) / (slot.AtBats + slot.Walks);
-        slot.SluggingPct = static_cast<double>(slot.TotalBases) / slot.AtBats;
-    }
-    AppendHistoryTeam(slot.Teams, row.Field(3));
-}
-
-void AddRowToLastYear(BattingLine& line, const SCsvRow& row) {
+// The counts a history slot and the last-year line both keep.
+template <typename Line>
+void AddBattingCounts(Line& line, const SCsvRow& row) {
     AddToCount(line.Games, row.Number(5));
     AddToCount(line.AtBats, row.Number(6));
     AddToCount(line.Runs, row.Number(7));
@@ -49,14 +28,29 @@ void AddRowToLastYear(BattingLine& line, const SCsvRow& row) {
     AddToCount(line.Triples, row.Number(11));
     AddToCount(line.HomeRuns, row.Number(12));
     AddToCount(line.RunsBattedIn, row.Number(13));
-    AddToCount(line.SacrificeHits, row.Number(14));
-    AddToCount(line.SacrificeFlies, row.Number(15));
     AddToCount(line.StolenBases, row.Number(16));
     AddToCount(line.CaughtStealing, row.Number(17));
     AddToCount(line.Walks, row.Number(18));
+    AddToCount(line.Strikeouts, row.Number(21));
+}
+
+void AddRowToHistory(BattingHistorySlot& slot, const SCsvRow& row, int year) {
+    slot.Year = static_cast<std::uint16_t>(year);
+    AddBattingCounts(slot, row);
+    if (slot.AtBats > 0) {
+        slot.Average = static_cast<double>(slot.Hits) / slot.AtBats;
+        slot.OnBasePct = static_cast<double>(slot.Hits + slot.Walks) / (slot.AtBats + slot.Walks);
+        slot.SluggingPct = static_cast<double>(slot.TotalBases) / slot.AtBats;
+    }
+    AppendHistoryTeam(slot.Teams, row.Field(3));
+}
+
+void AddRowToLastYear(BattingLine& line, const SCsvRow& row) {
+    AddBattingCounts(line, row);
+    AddToCount(line.SacrificeHits, row.Number(14));
+    AddToCount(line.SacrificeFlies, row.Number(15));
     AddToCount(line.IntentionalWalks, row.Number(19));
     AddToCount(line.HitByPitch, row.Number(20));
-    AddToCount(line.Strikeouts, row.Number(21));
     StoreCount(line.PlateAppearances, line.AtBats + line.Walks + line.HitByPitch);
 }
 
@@ -93,13 +87,7 @@ void SplitLastYearBatting(CPlayer& p) {
     StoreCount(right.AtBats, RightHandedShare(atBats));
     StoreCount(left.AtBats, LeftHandedShare(atBats));
     for (SplitBattingLine* split : {&right, &left}) {
-        const double share = static_cast<double>(split->AtBats) / atBats;
-        StoreCount(split->HomeRuns, RoundToInt(season.HomeRuns * share));
-        StoreCount(split->Doubles, RoundToInt(season.Doubles * share));
-        StoreCount(split->Triples, RoundToInt(season.Triples * share));
-        StoreCount(split->Walks, RoundToInt(season.Walks * share));
-        StoreCount(split->Strikeouts, RoundToInt(season.Strikeouts * share));
-        StoreCount(split->Hits, RoundToInt(season.Hits * share));
+        ShareSeasonCounts(season, *split, static_cast<double>(split->AtBats) / atBats);
         StoreCount(split->PlateAppearances, split->AtBats + split->Walks);
     }
     ComputeBattingAverages(p);

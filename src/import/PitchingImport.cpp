@@ -30,29 +30,12 @@ void AddInningsTo(Line& line, const std::string& text) {
     StoreCount(line.Thirds, thirds);
 }
 
-void AddRowToHistory(PitchingHistorySlot& slot, const SCsvRow& row, int year) {
-    slot.Year = static_cast<std::uint16_t>(year);
-    AddToCount(slot.Wins, row.Number(5));
-    AddToCount(slot.Losses, row.Number(6));
-    AddToCount(slot.Games, row.Number(7));
-    AddToCount(slot.CompleteGames, row.Number(9));
-    AddToCount(slot.Shutouts, row.Number(10));
-    AddToCount(slot.Saves, row.Number(11));
-    AddInningsTo(slot, row.Field(12));
-    AddToCount(slot.Hits, row.Number(13));
-    AddToCount(slot.EarnedRuns, row.Number(14));
-    AddToCount(slot.HomeRuns, row.Number(15));
-    AddToCount(slot.Walks, row.Number(16));
-    AddToCount(slot.Strikeouts, row.Number(17));
-    SetEra(slot);
-    AppendHistoryTeam(slot.Teams, row.Field(3));
-}
-
-void AddRowToLastYear(PitchingLine& line, const SCsvRow& row) {
+// The counts a history slot and the last-year line both keep, and the ERA.
+template <typename Line>
+void AddPitchingCounts(Line& line, const SCsvRow& row) {
     AddToCount(line.Wins, row.Number(5));
     AddToCount(line.Losses, row.Number(6));
     AddToCount(line.Games, row.Number(7));
-    AddToCount(line.GamesStarted, row.Number(8));
     AddToCount(line.CompleteGames, row.Number(9));
     AddToCount(line.Shutouts, row.Number(10));
     AddToCount(line.Saves, row.Number(11));
@@ -63,6 +46,17 @@ void AddRowToLastYear(PitchingLine& line, const SCsvRow& row) {
     AddToCount(line.Walks, row.Number(16));
     AddToCount(line.Strikeouts, row.Number(17));
     SetEra(line);
+}
+
+void AddRowToHistory(PitchingHistorySlot& slot, const SCsvRow& row, int year) {
+    slot.Year = static_cast<std::uint16_t>(year);
+    AddPitchingCounts(slot, row);
+    AppendHistoryTeam(slot.Teams, row.Field(3));
+}
+
+void AddRowToLastYear(PitchingLine& line, const SCsvRow& row) {
+    AddPitchingCounts(line, row);
+    AddToCount(line.GamesStarted, row.Number(8));
     StoreCount(line.AtBats, 3 * line.Innings + line.Thirds + line.Hits);
     StoreCount(line.BattersFaced, line.AtBats + line.Walks + line.HitBatsmen);
 }
@@ -141,13 +135,7 @@ void SplitLastYearPitching(CPlayer& p) {
     StoreCount(right.AtBats, RightHandedShare(atBats));
     StoreCount(left.AtBats, LeftHandedShare(atBats));
     for (SplitPitchingLine* split : {&right, &left}) {
-        const double share = static_cast<double>(split->AtBats) / atBats;
-        StoreCount(split->HomeRuns, RoundToInt(season.HomeRuns * share));
-        StoreCount(split->Doubles, RoundToInt(season.Doubles * share));
-        StoreCount(split->Triples, RoundToInt(season.Triples * share));
-        StoreCount(split->Walks, RoundToInt(season.Walks * share));
-        StoreCount(split->Strikeouts, RoundToInt(season.Strikeouts * share));
-        StoreCount(split->Hits, RoundToInt(season.Hits * share));
+        ShareSeasonCounts(season, *split, static_cast<double>(split->AtBats) / atBats);
         StoreCount(split->BattersFaced, split->AtBats + split->Walks);
     }
     ComputeLastYearPitchingAverages(p);

@@ -1,6 +1,7 @@
 #pragma once
-// The generic platoon split both sides share: the overall per-550 block,
-// scaled by the side's factor, becomes a platoon block.
+// What the batting and pitching sides share in making platoon lines: the
+// generic split (the overall per-550 block scaled by the side's factor) and
+// last season's counts divided between the sides.
 #include "records/CountFields.h"
 #include "records/Random.h"
 
@@ -31,4 +32,16 @@ inline SPlatoonFactors DrawPlatoonFactors(bool favoursLeft) {
     f.Right += d;
     f.Left -= d;
     return f;
+}
+
+// A side's share of last season's home runs, doubles, triples, walks,
+// strikeouts and hits, rounded half up.
+template <typename Season, typename Split>
+void ShareSeasonCounts(const Season& season, Split& split, double share) {
+    StoreCount(split.HomeRuns, RoundToInt(season.HomeRuns * share));
+    StoreCount(split.Doubles, RoundToInt(season.Doubles * share));
+    StoreCount(split.Triples, RoundToInt(season.Triples * share));
+    StoreCount(split.Walks, RoundToInt(season.Walks * share));
+    StoreCount(split.Strikeouts, RoundToInt(season.Strikeouts * share));
+    StoreCount(split.Hits, RoundToInt(season.Hits * share));
 }
