@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kHistoricHomePark = 31;
-constexpr int kHistoricRosterLimit = 25;
 constexpr int kFirstYearOfDh = 1973;
 
 // What the new league keeps of the settings the screen held.
@@ -107,20 +106,7 @@ int BuildHistoricLeague(const std::string& leagueName, int year, IImportView& vi
     g_League.Load();
     settings.Into(g_League);
 
-    CopyToFixedBuffer(leagueName, g_League.Name);
-    g_League.CurrentDay = 91;
-    g_League.Day = 1;
-    g_League.Month = 4;
-    g_League.Year = static_cast<std::int16_t>(year);
-    g_League.Weekday = 4;
-    g_League.NextGameId = 1;
-    g_League.SeasonStartDay = 91;
-    g_League.TeamCount = static_cast<std::int16_t>(HistoricTeamCount(year));
-    g_League.SubLeagueCount = static_cast<std::int16_t>(structure.LeagueCount);
-    g_League.RosterLimit = kHistoricRosterLimit;
-    g_League.ReplayMode = 0;
-    g_League.FinancesOn = 0;
-    g_League.AllStarDay = 0;
+    SetNewLeagueOpening(g_League, leagueName, year, HistoricTeamCount(year), structure.LeagueCount);
     g_League.EraNumber = HistoricEra(year);
     g_League.CurrentEra->Load(g_League.EraNumber);
     SetStructure(g_League, structure, year);

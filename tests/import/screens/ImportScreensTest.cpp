@@ -24,7 +24,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "shell/SeasonChange.h"
 #include "support/Headless.h"
-#include "support/TempLeagueFolder.h"
+#include "support/NewLeagueTemplates.h"
 
 namespace {
 
@@ -90,29 +90,9 @@ TEST_F(RealRookiesTest, NoDatabaseGivesGeneratedRookies) {
 
 // The new-league screen's historic page, on copies of the built program
 // folder's templates.
-class HistoricLeagueTest : public TempLeagueTest {
+class HistoricLeagueTest : public NewLeagueTemplatesTest {
 protected:
-    HistoricLeagueTest() : TempLeagueTest("old.lg") {}
-
-    void SetUp() override {
-        const fs::path game = VELK_GAME_DIR;
-        if (!fs::exists(game / fname::kCreateFolder / fname::kLeague)) GTEST_SKIP() << "no templates in " << game;
-        TempLeagueTest::SetUp();
-        const fs::path program = ProgramDir();
-        fs::copy(game / fname::kCreateFolder, program / fname::kCreateFolder, fs::copy_options::recursive);
-        for (const char* name : {fname::kCities, fname::kLastNames, fname::kFirstNames, fname::kEras})
-            fs::copy_file(game / name, program / name);
-        ResetLeagueState();
-        CopyToFixedBuffer("Old League", g_League.Name);
-        plat::ClearScriptedDraws();
-        plat::SeedRandom(1962);
-        ready_ = true;
-    }
-    void TearDown() override {
-        if (!ready_) return;
-        ResetLeagueState();
-        TempLeagueTest::TearDown();
-    }
+    HistoricLeagueTest() : NewLeagueTemplatesTest(1962) {}
 
     // Every club of 1962 with a full squad.
     void WriteSixtyTwo() {
@@ -159,7 +139,6 @@ protected:
 
     HeadlessDisplay screen_;
     TempFolder database_;
-    bool ready_ = false;
 };
 
 TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
