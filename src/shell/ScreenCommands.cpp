@@ -30,6 +30,7 @@
 #include "personnel/screens/SpringTrainingScreen.h"
 #include "shell/OpenLeague.h"
 #include "shell/SeasonChange.h"
+#include "shell/PreviousLeagueImport.h"
 #include "shell/TeamPassword.h"
 #include "teams/screens/TeamPages.h"
 #include "teams/screens/TradeOfferScreen.h"
@@ -153,7 +154,7 @@ bool RunSpringTraining() {
 
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2012 the league
+// Screens still to come: 2012 the league
 // leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
 // the record books, 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
@@ -163,7 +164,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_SAVE_LEAGUE, RunSaveLeague, Redraw, false},
     {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
     {CMD_EXHIBITION_GAME, RunExhibitionGame, Redraw, false},
-    {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
+    {CMD_IMPORT_LEAGUE, RunImportPreviousLeague, Redraw, true},
     {CMD_SCHEDULE, RunSchedule, BackRedraws, true},
     {CMD_LEAGUE_LEADERS, nullptr, BackRedraws, false},
     {CMD_HISTORY, nullptr, Redraw, false},
