@@ -13,7 +13,9 @@
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
 #include "records/TextHelpers.h"
+#include "shell/Commands.h"
 #include "shell/PreviousLeagueImport.h"
+#include "shell/ScreenCommands.h"
 #include "support/Headless.h"
 #include "support/NewLeagueTemplates.h"
 
@@ -61,7 +63,10 @@ TEST_F(PreviousLeagueImportTest, TheOldLeagueBecomesANewFolderAndStaysAsItWas) {
     screen_.Type("Imported");
     screen_.Key(KEY_ENTER);
     screen_.QuitWhenIdle();
-    EXPECT_TRUE(RunImportPreviousLeague());
+    // File > "Import VELK 2 League".
+    const ScreenCommand* command = FindScreenCommand(CMD_IMPORT_LEAGUE);
+    ASSERT_TRUE(command && command->run);
+    EXPECT_TRUE(command->run());
     const fs::path made = fs::path(ProgramDir()) / "Imported.lg";
     for (const char* name : {fname::kLeague, fname::kPlayers, fname::kTeams, fname::kTeams2, fname::kParkConfig})
         EXPECT_TRUE(fs::exists(made / name)) << name;
