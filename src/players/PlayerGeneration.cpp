@@ -56,19 +56,6 @@ void DrawInjuryRating(CPlayer& p) {
     p.InjuryRating = static_cast<std::int16_t>(q <= 4 ? 0 : q >= 90 ? 2 : 1);
 }
 
-void DrawPersonality(CPlayer& p) {
-    p.DesireToWin = 0;
-    if (p.Value > 370 && RI(3) == 1)
-        p.DesireToWin = 2;
-    else if (RI(5) == 1)
-        p.DesireToWin = 1;
-    p.Loyalty = 0;
-    if (RI(3) == 1)
-        p.Loyalty = 1;
-    else if (RI(5) == 1)
-        p.Loyalty = 2;
-}
-
 void SplitRates(CPlayer& p) {
     if (p.IsPitcher)
         SplitPitchingRates(p);
@@ -196,6 +183,20 @@ void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
     p.Save(id);
 }
 } // namespace
+
+void DrawPersonality(CPlayer& p) {
+    p.DesireToWin = 0;
+    if (p.Value > 370 && RandomInt(3) == 1)
+        p.DesireToWin = 2;
+    else if (RandomInt(5) == 1)
+        p.DesireToWin = 1;
+    p.Loyalty = 0;
+    if (RandomInt(3) == 1)
+        p.Loyalty = 1;
+    else if (RandomInt(5) == 1)
+        p.Loyalty = 2;
+}
+
 
 ContractRules LeagueContractRules() { return ContractRules{ComputeSalaryDemand, ComputeAskingContract}; }
 

@@ -50,6 +50,9 @@ CPlayer* GenerateRequestedPlayer(bool youngster, int choice);
 // A new rookie (an amateur for the draft), stored in g_Players and saved.
 // The name lists must be loaded.
 CPlayer* GeneratePlayer();
+// The desire to win (more often strong in a player of value above 370) and
+// the loyalty a new player draws.
+void DrawPersonality(CPlayer& p);
 // 5 rookies per team, with the name lists loaded for the batch.
 void GenerateRookies(const GenerationProgress& progress = {});
 

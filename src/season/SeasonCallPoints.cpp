@@ -1,6 +1,6 @@
 // The call points of SeasonCallPoints.h. Until its subsystem lands each does
-// the least a season needs. The postseason, the all-star squads and the
-// change of year's rookies are the ones left.
+// the least a season needs. The postseason and the all-star squads are the
+// ones left; the real rookies go through the view to the historical import.
 #include "season/SeasonCallPoints.h"
 
 #include "records/League.h"
@@ -13,7 +13,4 @@ bool CallIsPlayoffRoundOver() { return IsPlayoffRoundOver(g_League); }
 void CallAdvancePlayoffRound() { AdvancePlayoffRound(g_League); }
 void CallPrepareAllStarGame() { PrepareAllStarGame(g_League); }
 
-bool CallImportHistoricalRookies() {
-    CurrentSeasonView().ShowNotice("The historical database import is not available.", "Rookies will be generated.");
-    return false;
-}
+bool CallImportHistoricalRookies() { return CurrentSeasonView().ImportRealRookies(); }

@@ -15,7 +15,8 @@ void CallAdvancePlayoffRound();
 void CallPrepareAllStarGame();
 
 // ---- The change of year ----
-// The real rookies of the new year from the historical database; false, with
-// a notice on the view, while this program has no historical import (the
-// change of year then generates its rookies).
+// The real rookies of the new year from the historical database, run by the
+// season view (the import sits above the season engine); false when it
+// ended before reading the database (the change of year then generates its
+// rookies).
 bool CallImportHistoricalRookies();

@@ -46,6 +46,10 @@ public:
     virtual void Wait(int /*milliseconds*/) {}
     // The season-over screen with a team's challenge score (0..100).
     virtual void ShowChallengeScore(const std::string& /*teamName*/, int /*score*/, bool /*champion*/) {}
+    // The real rookies of the new year from the historical database, once the
+    // user asked for them; false when the import ended before it read the
+    // database (the change of year then makes its own rookies).
+    virtual bool ImportRealRookies() { return false; }
     // The view a league game of the run is played on: the game screen for a
     // game a person plays ("Play" on a card), the null view for a hidden one.
     virtual CGameView& GameView(bool /*shown*/) { return NullGameView(); }

@@ -118,6 +118,23 @@ std::string CityAbbreviation(const std::string& city) {
     return abbreviation;
 }
 
+void SetNewLeagueOpening(CLeagueRecord& league, const std::string& name, int year, int teams, int subLeagues) {
+    CopyToFixedBuffer(name, league.Name);
+    league.CurrentDay = 91;
+    league.Day = 1;
+    league.Month = 4;
+    league.Year = static_cast<std::int16_t>(year);
+    league.Weekday = 4;
+    league.NextGameId = 1;
+    league.SeasonStartDay = 91;
+    league.TeamCount = static_cast<std::int16_t>(teams);
+    league.SubLeagueCount = static_cast<std::int16_t>(subLeagues);
+    league.RosterLimit = kCustomRosterLimit;
+    league.ReplayMode = 0;
+    league.FinancesOn = 0;
+    league.AllStarDay = 0;
+}
+
 void SetPostseasonFormat(CLeagueRecord& league, int leagueCount, int divisionsPerLeague) {
     auto* bytes = reinterpret_cast<unsigned char*>(&league);
     std::memset(bytes + offsetof(CLeagueRecord, PlayoffBestOf), 0,
@@ -190,20 +207,7 @@ bool CNewLeagueScreen::CreateCustomLeague() {
     g_League = CLeague();
     g_League.Load();
 
-    CopyToFixedBuffer(LeagueName, g_League.Name);
-    g_League.CurrentDay = 91;
-    g_League.Day = 1;
-    g_League.Month = 4;
-    g_League.Year = static_cast<std::int16_t>(StartingYear);
-    g_League.Weekday = 4;
-    g_League.NextGameId = 1;
-    g_League.SeasonStartDay = 91;
-    g_League.TeamCount = static_cast<std::int16_t>(teamCount);
-    g_League.SubLeagueCount = static_cast<std::int16_t>(LeagueCount);
-    g_League.RosterLimit = kCustomRosterLimit;
-    g_League.ReplayMode = 0;
-    g_League.FinancesOn = 0;
-    g_League.AllStarDay = 0;
+    SetNewLeagueOpening(g_League, LeagueName, StartingYear, teamCount, LeagueCount);
     for (CSubLeague& sub : g_League.SubLeagues)
         for (int d = 0; d < 3; ++d) std::fill(std::begin(sub.DivisionTeams[d]), std::end(sub.DivisionTeams[d]), 0);
 

@@ -336,7 +336,7 @@ void CNewLeagueScreen::Generate() {
         g_ScreenCommand = CMD_REDRAW;
         return;
     case kLeagueTypeHistoric:
-        CreateHistoricLeague();
+        if (!CreateHistoricLeague()) break;
         g_ScreenCommand = CMD_REDRAW;
         return;
     default:
@@ -352,12 +352,6 @@ void CNewLeagueScreen::Generate() {
     // Refused or failed (and told): the screen stays, with everything typed.
     g_ScreenCommand = 0;
     Draw();
-}
-
-void CNewLeagueScreen::CreateHistoricLeague() {
-    // The historical database import is not part of the program yet: say
-    // so instead of leaving as if a league had been made.
-    ShowNotice("The historical import is not available.", "No league was created.");
 }
 
 void CreateNewLeague() {

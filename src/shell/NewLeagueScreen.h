@@ -2,7 +2,7 @@
 // The "CREATE NEW LEAGUE" screen of File > Create New League: the kind of
 // league (career, custom, historic), its options, and GENERATE LEAGUE. The
 // creation of each kind is a method of the screen (CareerLeague.cpp,
-// CustomLeague.cpp) reading the choices held here.
+// CustomLeague.cpp, HistoricLeague.cpp) reading the choices held here.
 #include <cstdint>
 #include <string>
 
@@ -44,7 +44,7 @@ public:
     // failure that was told, with the screen to stay open.
     bool CreateCareerLeague();
     bool CreateCustomLeague();
-    void CreateHistoricLeague();
+    bool CreateHistoricLeague();
 
     // The custom structure's checks, each showing its notice when it fails:
     // every sub-league has an even number of teams, 40 teams at most, and no

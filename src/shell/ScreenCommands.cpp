@@ -36,6 +36,7 @@
 #include "personnel/screens/SpringTrainingScreen.h"
 #include "shell/OpenLeague.h"
 #include "shell/SeasonChange.h"
+#include "shell/PreviousLeagueImport.h"
 #include "shell/TeamPassword.h"
 #include "teams/screens/TeamPages.h"
 #include "teams/screens/TradeOfferScreen.h"
@@ -192,7 +193,7 @@ static_assert(CMD_RETIRED_RETURN_TO_HOF == CMD_HALL_OF_FAME);
 
 using enum AfterCommand;
 
-// Screens still to come: 2005 the import of an old league, 2024 the HTML export.
+// Screens still to come: 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -200,7 +201,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_SAVE_LEAGUE, RunSaveLeague, Redraw, false},
     {CMD_NEW_LEAGUE, RunCreateNewLeague, Redraw, true},
     {CMD_EXHIBITION_GAME, RunExhibitionGame, Redraw, false},
-    {CMD_IMPORT_LEAGUE, nullptr, Redraw, true},
+    {CMD_IMPORT_LEAGUE, RunImportPreviousLeague, Redraw, true},
     {CMD_SCHEDULE, RunSchedule, BackRedraws, true},
     {CMD_LEAGUE_LEADERS, RunLeagueLeaders, BackRedraws, false},
     {CMD_HISTORY, RunHistory, Redraw, false},

@@ -1,6 +1,8 @@
 #include "shell/SeasonChange.h"
 
 #include "display/Boxes.h"
+#include "import/PlayerImport.h"
+#include "import/screens/ImportBoxView.h"
 #include "records/League.h"
 #include "season/NextYear.h"
 #include "season/SeasonReset.h"
@@ -19,6 +21,10 @@ public:
     }
     void ShowWaitBox(const std::string& text) override { ::ShowWaitBox(text); }
     void ShowProgressBox(const std::string& text, double percent) override { ::ShowProgressBox(text, percent); }
+    bool ImportRealRookies() override {
+        CImportBoxView view;
+        return ImportHistoricalRookies(view);
+    }
 };
 
 } // namespace

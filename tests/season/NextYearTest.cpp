@@ -340,7 +340,7 @@ public:
     std::vector<std::string> Shown;
 };
 
-TEST_F(NextYear, RealRookiesAreOfferedUpToTheYear2000AndGeneratedWhileTheImportIsMissing) {
+TEST_F(NextYear, RealRookiesAreOfferedUpToTheYear2000AndGeneratedWhenTheViewImportsNone) {
     for (int year : {1999, 2000}) {
         g_League.Year = static_cast<std::int16_t>(year);
         g_League.SeasonOver = 1;

@@ -25,36 +25,16 @@
 #include "shell/CustomLeague.h"
 #include "shell/NewLeagueScreen.h"
 #include "support/Headless.h"
-#include "support/TempLeagueFolder.h"
+#include "support/NewLeagueTemplates.h"
 #include "teams/RosterLevels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NewLeagueTest : public TempLeagueTest {
+class NewLeagueTest : public NewLeagueTemplatesTest {
 protected:
-    NewLeagueTest() : TempLeagueTest("old.lg") {}
-
-    void SetUp() override {
-        const fs::path game = VELK_GAME_DIR;
-        if (!fs::exists(game / fname::kCreateFolder / fname::kLeague)) GTEST_SKIP() << "no templates in " << game;
-        TempLeagueTest::SetUp();
-        const fs::path program = ProgramDir();
-        fs::copy(game / fname::kCreateFolder, program / fname::kCreateFolder, fs::copy_options::recursive);
-        for (const char* name : {fname::kCities, fname::kLastNames, fname::kFirstNames, fname::kEras})
-            fs::copy_file(game / name, program / name);
-        ResetLeagueState();
-        CopyToFixedBuffer("Old League", g_League.Name);
-        plat::ClearScriptedDraws();
-        plat::SeedRandom(2001);
-        ready_ = true;
-    }
-    void TearDown() override {
-        if (!ready_) return;
-        ResetLeagueState();
-        TempLeagueTest::TearDown();
-    }
+    NewLeagueTest() : NewLeagueTemplatesTest(2001) {}
 
     fs::path Program() const { return ProgramDir(); }
     std::size_t EntriesOfProgramFolder() const {
@@ -62,7 +42,6 @@ protected:
     }
 
     HeadlessDisplay screen_;
-    bool ready_ = false;
 };
 
 TEST_F(NewLeagueTest, CareerLeagueFromTheScreenHoldsTheWholeLeagueAndOpensIt) {

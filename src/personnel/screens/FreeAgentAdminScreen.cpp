@@ -149,7 +149,7 @@ void CFreeAgentAdminScreen::OnCommand(int command) {
     switch (command) {
     case CMD_POOL_CREATE_PLAYER: CreatePlayer(); break;
     case CMD_POOL_IMPORT_PLAYER:
-        if (!ImportPlayerFromDatabase()) ShowNotice("The historical database import", "is not available yet.");
+        ImportPlayerFromDatabase();
         RebuildList();
         break;
     case CMD_POOL_DELETE_ALL: DeleteAllFreeAgents(); break;

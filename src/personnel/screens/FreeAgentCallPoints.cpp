@@ -1,4 +1,9 @@
 #include "personnel/screens/FreeAgentCallPoints.h"
 
-// The historical import is not built yet.
-bool ImportPlayerFromDatabase() { return false; }
+#include "import/PlayerImport.h"
+#include "import/screens/ImportBoxView.h"
+
+void ImportPlayerFromDatabase() {
+    CImportBoxView view;
+    ImportHistoricalPlayer(view);
+}

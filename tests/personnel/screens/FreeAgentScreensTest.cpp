@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/Input.h"
+#include "import/DatabaseFixture.h"
 #include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
 #include "personnel/screens/CoachHiringScreen.h"
@@ -12,6 +13,8 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "records/TextHelpers.h"
 #include "records/Team.h"
 #include "shell/Commands.h"
 #include "shell/EngineViews.h"
@@ -196,6 +199,42 @@ TEST_F(FreeAgentScreensTest, ThePoolScreenCreatesAPlayer) {
     ASSERT_EQ(g_Players.GetSize(), before + 1);
     EXPECT_EQ(g_Players[before]->IsFreeAgent, 1);
     EXPECT_EQ(g_Players[before]->Position, POS_SHORTSTOP);
+}
+
+TEST_F(FreeAgentScreensTest, ThePoolScreenImportsAPlayerFromTheDatabase) {
+    TempFolder database;
+    SDatabaseFixture db;
+    db.Master.push_back("kingbo01,KING,BOB,L,L,10,5,1936,1955");
+    db.Batting.push_back(BattingRow("kingbo01", 1962, "NY", "A", {150, 560, 90, 170, 260, 30, 5, 20, 90}, "O"));
+    db.WriteTo(database.Path());
+    std::pair<int, int> button{-1, -1};
+    {
+        CFreeAgentAdminScreen probe;
+        probe.Draw();
+        for (int i = 0; i < probe.Buttons.GetSize(); ++i)
+            if (const CScreenButton& b = *probe.Buttons[i]; b.Command == CMD_POOL_IMPORT_PLAYER)
+                button = {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
+    }
+    ASSERT_NE(button.first, -1);
+    const int before = CountFreeAgents();
+    const int players = g_Players.GetSize();
+    screen_.Click(button.first, button.second);
+    screen_.Type(database.Path());
+    screen_.Key(KEY_ENTER);
+    screen_.Type("KingBo01");
+    screen_.Key(KEY_ENTER);
+    screen_.Type("1962");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ESCAPE);
+    RunFreeAgentAdminScreen();
+    EXPECT_TRUE(screen_.HasText("Enter path of database :"));
+    EXPECT_TRUE(screen_.HasText("Enter Player ID :"));
+    EXPECT_TRUE(screen_.HasText("Enter import year :"));
+    ASSERT_EQ(g_Players.GetSize(), players + 1);
+    EXPECT_EQ(ReadFixedBuffer(g_Players[players]->LastName), "King");
+    EXPECT_EQ(CountFreeAgents(), before + 1);
+    EXPECT_EQ(LoadPlayerCount(), players + 1);
+    screen_.SaveScreen("free_agent_pool_import");
 }
 
 TEST_F(FreeAgentScreensTest, AChallengeLeagueKeepsTheSigningTeamAndHidesTheEditing) {

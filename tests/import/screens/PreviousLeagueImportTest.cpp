@@ -1,0 +1,111 @@
+// File > "Import VELK 2 League": an old league's folder, named by the user,
+// becomes a league of its own folder; the old folder is only read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "display/Input.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/Park.h"
+#include "records/TextHelpers.h"
+#include "shell/Commands.h"
+#include "shell/PreviousLeagueImport.h"
+#include "shell/ScreenCommands.h"
+#include "support/Headless.h"
+#include "support/NewLeagueTemplates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreviousLeagueImportTest : public NewLeagueTemplatesTest {
+protected:
+    PreviousLeagueImportTest() : NewLeagueTemplatesTest(2) {}
+
+    void SetUp() override {
+        NewLeagueTemplatesTest::SetUp();
+        if (IsSkipped()) return;
+        const fs::path shipped = fs::path(VELK_GAME_DIR) / fname::kFallbackLeague;
+        if (!fs::exists(shipped / fname::kLeague)) GTEST_SKIP() << "no shipped league";
+        old_ = fs::path(oldParent_.Path()) / "old2.lg";
+        fs::copy(shipped, old_, fs::copy_options::recursive);
+        // The previous version had neither staff records nor park layouts.
+        fs::remove(old_ / fname::kTeams2);
+        fs::remove(old_ / fname::kParkConfig);
+        WriteWholeFile((old_ / fname::kNewsFolder / "oldnews.txt").string(), "an old item\n");
+        std::string league = ReadWholeFile((old_ / fname::kLeague).string());
+        league[291] = 7;  // a commissioner password
+        WriteWholeFile((old_ / fname::kLeague).string(), league);
+        before_ = Listing(old_);
+    }
+
+    static std::map<std::string, std::string> Listing(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path().string()] = ReadWholeFile(entry.path().string());
+        return files;
+    }
+
+    HeadlessDisplay screen_;
+    TempFolder oldParent_;
+    fs::path old_;
+    std::map<std::string, std::string> before_;
+};
+
+TEST_F(PreviousLeagueImportTest, TheOldLeagueBecomesANewFolderAndStaysAsItWas) {
+    screen_.Type(old_.string() + "\\");
+    screen_.Key(KEY_ENTER);
+    screen_.Type("Imported");
+    screen_.Key(KEY_ENTER);
+    screen_.QuitWhenIdle();
+    // File > "Import VELK 2 League".
+    const ScreenCommand* command = FindScreenCommand(CMD_IMPORT_LEAGUE);
+    ASSERT_TRUE(command && command->run);
+    EXPECT_TRUE(command->run());
+    const fs::path made = fs::path(ProgramDir()) / "Imported.lg";
+    for (const char* name : {fname::kLeague, fname::kPlayers, fname::kTeams, fname::kTeams2, fname::kParkConfig})
+        EXPECT_TRUE(fs::exists(made / name)) << name;
+    EXPECT_TRUE(fs::exists(made / fname::kNewsFolder / "oldnews.txt"));
+    EXPECT_EQ(g_LeagueFolder, "Imported.lg");
+    EXPECT_EQ(g_League.EraNumber, 5);
+    EXPECT_EQ(g_League.CoachSystemOn, 1);
+    EXPECT_EQ(g_League.TradeFrequency, 3);
+    EXPECT_EQ(ReadFixedBuffer(g_League.RookieAwardName), "Newcomer of the Year");
+    for (const std::uint8_t byte : g_League.CommissionerPassword) EXPECT_EQ(byte, 0);
+    EXPECT_GT(g_Players.GetSize(), 0);
+    EXPECT_EQ(LoadParkCount(), 31);
+    CPark park;
+    park.Load(31);
+    EXPECT_EQ(ReadFixedBuffer(park.FieldPictureFile), "FIELD1.BMP");
+    EXPECT_EQ(Listing(old_), before_);
+}
+
+TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeRefusesTheImport) {
+    std::string players = ReadWholeFile((old_ / fname::kPlayers).string());
+    players.push_back('\0');
+    WriteWholeFile((old_ / fname::kPlayers).string(), players);
+    screen_.Type(old_.string());
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen_.QuitWhenIdle();
+    EXPECT_TRUE(RunImportPreviousLeague());
+    EXPECT_TRUE(screen_.HasText("\"players.dat\" of the old league"));
+    EXPECT_FALSE(screen_.HasText("Enter new name for league:"));
+    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+}
+
+TEST_F(PreviousLeagueImportTest, AFolderThatIsNotThereIsTold) {
+    screen_.Type(old_.string() + "-missing");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);
+    screen_.QuitWhenIdle();
+    EXPECT_TRUE(RunImportPreviousLeague());
+    EXPECT_TRUE(screen_.HasText("Path not found!"));
+}
+
+} // namespace
