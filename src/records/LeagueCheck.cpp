@@ -21,6 +21,7 @@
 #include "records/RecordBook.h"
 #include "records/ScheduleDay.h"
 #include "records/SpecialEvents.h"
+#include "records/StoryIndex.h"
 #include "records/Team.h"
 #include "records/TextJoin.h"
 
@@ -208,6 +209,7 @@ private:
     bool CheckTeams(int players, int parks, int coaches);
     bool CheckOptional(const char* name, const std::function<Problem(const FileState&)>& check);
     bool CheckSubfolders();
+    Problem CheckStoryIndex(const FileState& state) const;
 
     std::string folder_;
     CLeagueRecord league_{};
@@ -304,6 +306,14 @@ bool FolderCheck::CheckOptional(const char* name, const std::function<Problem(co
     return Fail(name, NotUsable(state)) && Fail(name, check(state));
 }
 
+Problem FolderCheck::CheckStoryIndex(const FileState& state) const {
+    std::string bytes;
+    const auto limit = static_cast<std::size_t>(kMaxStoryCount + 1) * kStoryEntrySize;
+    if (state.size > static_cast<std::int64_t>(limit)) return "holds " + std::to_string(state.size) + " bytes, too many";
+    if (!plat::ReadSmallFile(state.path, limit, bytes)) return "cannot be read";
+    return CheckStoryIndexBytes(bytes, league_.TeamCount);
+}
+
 bool FolderCheck::CheckSubfolders() {
     for (const char* name : {fname::kNewsFolder, fname::kBoxFolder, fname::kLogosFolder, fname::kExchangeFolder})
         if (!Fail(name, NotALink(plat::ResolvePath(plat::Join(folder_, name))))) return false;
@@ -326,6 +336,7 @@ std::optional<LeagueProblem> FolderCheck::Run() {
            CheckOptional(fname::kRecords, [](const FileState& s) { return ExactSize(s, kRecordBookFileSize); }) &&
            CheckOptional(fname::kSpecial,
                          [](const FileState& s) { return ExactSize(s, sizeof(CSpecialEventsRecord)); }) &&
+           CheckOptional(fname::kStories, [this](const FileState& s) { return CheckStoryIndex(s); }) &&
            CheckSubfolders());
     return result_;
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "news/StoryCount.h"
+#include "news/StoryStore.h"
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
@@ -36,9 +36,7 @@ void ZeroRecordBytes(Record& record, std::size_t from, std::size_t to) {
 void EmptyLeagueFiles() {
     for (const char* name : {"lnews.txt", "today.txt", "linj.txt", "ltrans.txt"}) EmptyNewsFile(name);
     EmptyFile(LeaguePath(fname::kTrades));
-    const int stories = ReadStoryCount();
-    for (int i = 1; i <= stories; ++i) EmptyNewsFile("story" + std::to_string(i) + ".txt");
-    WriteStoryCount(0);
+    ClearStoryStore();
 }
 
 void ClearLeagueState(CLeague& league) {

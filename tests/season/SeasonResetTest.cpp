@@ -46,8 +46,12 @@ TEST_F(SeasonReset, PlainResetEmptiesTheNewsAndHealsAComputerTeamsDisabledListOn
                              "story2.txt", "story3.txt"})
         WriteWholeFile(LeagueSubPath("news", name), "old\n");
     WriteWholeFile(LeaguePath(fname::kTrades), "proposal");
-    const std::int32_t stories = 2;
-    WriteWholeFile(LeaguePath(fname::kStories), std::string(reinterpret_cast<const char*>(&stories), 4) + "index");
+    // An index of two stories: the count, then entries 1 and 2 at 24 and 48.
+    std::string index(3 * 24, '\0');
+    index[0] = 2;
+    index[24 + 4] = 1;
+    index[48 + 4] = 2;
+    WriteWholeFile(LeaguePath(fname::kStories), index);
     CPlayer& computerInjured = InjuredOn(1, 30);
     CPlayer& humanInjured = InjuredOn(2, kInjuryCareerOver);
     auto human = Team(2);
