@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "game/stories/StoryPhrases.h"
+#include "news/StoryPhrases.h"
+#include "news/StoryText.h"
 #include "game/stories/StoryTemplate.h"
 #include "records/League.h"
 #include "records/Player.h"

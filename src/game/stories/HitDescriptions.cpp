@@ -6,7 +6,8 @@
 
 #include "game/GameConstants.h"
 #include "game/stories/BattingLine.h"
-#include "game/stories/StoryPhrases.h"
+#include "news/StoryPhrases.h"
+#include "news/StoryText.h"
 #include "game/stories/StoryTemplate.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"

@@ -3,7 +3,10 @@
 
 #include "../ScriptedDraws.h"
 #include "game/stories/BattingLine.h"
+#include "news/StoryText.h"
+#include "records/League.h"
 #include "records/Player.h"
+#include "records/TextHelpers.h"
 
 namespace {
 
@@ -49,5 +52,78 @@ INSTANTIATE_TEST_SUITE_P(
         SLineCase{6, 5, 5, 4, 5, 2, {{6, 5}, {3, 3}, {3, 3}, {3, 3}, {3, 2}},
                   "finished 5 for 6, connecting for 4 homeruns, connecting for 5 doubles, with FIVE runs scored and "
                   "collecting 2 RBI."}));
+
+}  // namespace
+
+namespace {
+
+// The text the story buffer holds, emptied afterwards.
+std::string TakeStoryText() {
+    std::string text;
+    for (const std::string& line : g_StoryLines) text += line;
+    if (g_StoryCurrentLine) text += *g_StoryCurrentLine;
+    ClearStoryText();
+    return text;
+}
+
+class BattingSummary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearStoryText();
+        g_League.InPostseason = 0;
+        SplitBattingLine& g = p_.GameBattingLine;
+        g.AtBats = 5;
+        g.Hits = 3;
+        g.HomeRuns = 2;
+        g.Runs = 3;
+        g.RunsBattedIn = 4;
+        CopyToFixedBuffer("Joe", p_.FirstName, sizeof p_.FirstName);
+        BattingLine& s = p_.SeasonBatting;
+        s.AtBats = 500;
+        s.HomeRuns = 30;
+        s.RunsBattedIn = 100;
+        s.Average = 0.3;
+        for (int slot = 0; slot < 4; ++slot) {
+            p_.BattingHistory[slot].AtBats = slot == 0 ? 8500 : 0;
+            p_.BattingHistory[slot].HomeRuns = static_cast<std::uint8_t>(slot == 0 ? 250 : (slot == 1 ? 221 : 0));
+            p_.BattingHistory[slot].RunsBattedIn = 200;
+        }
+    }
+    void TearDown() override {
+        plat::ClearScriptedDraws();
+        ClearStoryText();
+        g_League.InPostseason = 0;
+    }
+    CPlayer p_;
+};
+
+TEST_F(BattingSummary, TheLineWithoutHomeRunsThenTheCareerAndTheHallOfFame) {
+    ScriptRandomInts({{6, 1}, {3, 1}, {3, 1}, {2, 1}, {2, 1}, {3, 3}, {2, 2}});
+    AppendBattingSummary(p_);
+    EXPECT_EQ(TakeStoryText(),
+              "Overall he went 3 for 5, scoring three times and driving in 4 runs. In 9000 career at bats, he has hit "
+              "501 homeruns and collected 900 RBI. The induction into the VELK Hall of Fame is almost a sure thing "
+              "for him now! ");
+}
+
+TEST_F(BattingSummary, FiveHundredHomersBringNoHallOfFameAndTailsEndAfterTheLine) {
+    p_.SeasonBatting.HomeRuns = 29;
+    ScriptRandomInts({{6, 5}, {3, 2}, {3, 3}, {2, 2}, {2, 1}, {3, 1}});
+    AppendBattingSummary(p_);
+    EXPECT_EQ(TakeStoryText(),
+              "Joe finished 3 for 5, scoring three runs with 4 RBI. So far this season he is batting .300 with 29 "
+              "homers and 100 RBI. ");
+    ScriptRandomInts({{6, 1}, {3, 1}, {3, 1}, {2, 1}, {2, 2}});
+    AppendBattingSummary(p_);
+    EXPECT_EQ(TakeStoryText(), "Overall he went 3 for 5, scoring three times and driving in 4 runs. ");
+}
+
+TEST_F(BattingSummary, NothingInThePostseason) {
+    g_League.InPostseason = 1;
+    const auto before = plat::RandomDrawCount();
+    AppendBattingSummary(p_);
+    EXPECT_EQ(TakeStoryText(), "");
+    EXPECT_EQ(plat::RandomDrawCount(), before);
+}
 
 }  // namespace
