@@ -3,6 +3,7 @@
 // template names it <X> and the row gives both fragments.
 #include "game/Game.h"
 #include "game/stories/GameStory.h"
+#include "game/stories/GameStoryFacts.h"
 #include "game/stories/PitchingStoryParts.h"
 #include "news/StoryPhrases.h"
 #include "news/StoryText.h"

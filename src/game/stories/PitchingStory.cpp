@@ -5,6 +5,8 @@
 
 #include "game/Game.h"
 #include "game/stories/GameStory.h"
+#include "game/stories/GameStoryFacts.h"
+#include "game/stories/MultiHomerStory.h"
 #include "game/stories/PitchingStoryParts.h"
 #include "news/StoryPhrases.h"
 #include "news/StoryText.h"
@@ -168,8 +170,6 @@ std::string HitsAllowedPhrase(const CPlayer& pitcher) {
     return hits < 2 ? std::string("one hit") : JoinText(IntToString(hits), " hits");
 }
 
-std::string Dateline(const CGame& game) { return JoinText(ToUpperText(GetTeamName(*game.HomeTeam())), " - "); }
-
 CPlaceholders PitchingPlaceholders(const SPitchingStory& s, const SPitcherFacts& f) {
     const CPlayer& p = s.Pitcher;
     return CPlaceholders{
@@ -219,11 +219,13 @@ void WriteHitsOpening(CGameStory& entry, const SPitchingStory& story, const SPit
 }
 
 void WritePitchingStory(int kind, CGame& game, CPlayer* player) {
-    int winning = -1;
-    if (game.IsLeading(SIDE_AWAY)) winning = SIDE_AWAY;
-    if (game.IsLeading(SIDE_HOME)) winning = SIDE_HOME;
+    const int winning = WinningSideOf(game);
     if (winning < 0 || !game.AwayTeam() || !game.HomeTeam()) return;
     const int losing = 1 - winning;
+    if (kind == PITCHING_STORY_MULTI_HOMER) {
+        if (player) WriteMultiHomerStory(game, winning, *player);
+        return;
+    }
     if (kind != PITCHING_STORY_FEAT) return;
 
     CPlayer* pitcher = game.WinningPitcher;

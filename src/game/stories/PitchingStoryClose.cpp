@@ -3,6 +3,7 @@
 // sentence on the score or the winning team's record.
 #include "game/Game.h"
 #include "game/stories/BattingLine.h"
+#include "game/stories/GameStoryFacts.h"
 #include "game/stories/PitchingStoryParts.h"
 #include "news/StoryPhrases.h"
 #include "news/StoryText.h"
@@ -104,13 +105,6 @@ constexpr std::string_view kStarSentences[] = {
     "The hitting star for <team> was <position> <star>, he <line>",
 };
 
-constexpr std::string_view kClosings[] = {
-    "The final score of the game was <runs>-<opponents' runs>.",
-    "<team> scored <runs><run or runs><team hits> hits.",
-    "<team> improved it's record to <wins+1>-<losses>, scoring <runs><run or runs><team hits> hits.",
-};
-constexpr int kRecordClosing = 3;  // not in the postseason
-
 std::string NoneOrCount(int n) { return n == 0 ? std::string("none") : IntToString(n); }
 
 // The non-pitcher with the best player-of-the-game score, as a descending
@@ -155,13 +149,9 @@ void WritePitchingStoryClose(const SPitchingStory& story) {
         {"pitches", [&p] { return IntToString(p.PitchesThrown); }},
         {"team", [&story] { return GetTeamName(story.Winner); }},
         {"team's", [&story] { return GetTeamNamePossessive(story.Winner); }},
-        {"runs", [&story] { return IntToString(story.Game.RunsOf(story.WinningSide)); }},
-        {"opponents' runs", [&story] { return IntToString(story.Game.RunsOf(story.LosingSide)); }},
-        {"team hits", [&story] { return IntToString(story.Game.HitsOf(story.WinningSide)); }},
-        {"run or runs", [&story] { return std::string(story.Game.RunsOf(story.WinningSide) < 2 ? " run on " : " runs on "); }},
-        {"wins+1", [&story] { return IntToString(story.Winner.Wins + 1); }},
-        {"losses", [&story] { return IntToString(story.Winner.Losses); }},
     };
+    // The winner's record does not count this game yet.
+    SetScoreClosingPlaceholders(values, story.Game, story.WinningSide, story.Winner.Wins + 1);
     AppendStoryText(FillTemplate(StrikeoutTemplate(line.Strikeouts, line.Walks, f), values));
     if (!earlyQuote) AppendStoryText(quote());
 
@@ -172,7 +162,7 @@ void WritePitchingStoryClose(const SPitchingStory& story) {
         AppendStoryText(DrawRow(kStarSentences, values));
     }
 
-    const int closing = RandomInt(static_cast<int>(std::size(kClosings)));
+    const int closing = RandomInt(static_cast<int>(std::size(kScoreClosings)));
     if (closing == kRecordClosing && g_League.InPostseason) return;
-    AppendStoryText(FillTemplate(TableRow(kClosings, closing), values));
+    AppendStoryText(FillTemplate(TableRow(kScoreClosings, closing), values));
 }

@@ -80,6 +80,3 @@ std::string NoHitterQuote();
 std::string PitchingQuote();
 // The quote, strikeouts, batting star and closing sentence.
 void WritePitchingStoryClose(const SPitchingStory& story);
-
-// The home team's name in capitals and " - ".
-std::string Dateline(const CGame& game);
