@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../ScriptedDraws.h"
+#include "StoryBuffer.h"
 #include "game/stories/BattingLine.h"
 #include "news/StoryText.h"
 #include "records/League.h"
@@ -56,15 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 namespace {
-
-// The text the story buffer holds, emptied afterwards.
-std::string TakeStoryText() {
-    std::string text;
-    for (const std::string& line : g_StoryLines) text += line;
-    if (g_StoryCurrentLine) text += *g_StoryCurrentLine;
-    ClearStoryText();
-    return text;
-}
 
 class BattingSummary : public ::testing::Test {
 protected:
