@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
 #include "game/stats/GameText.h"
+#include "game/stories/MilestoneStory.h"
 #include "game/stories/PitchingStory.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -49,7 +50,8 @@ void CreditWin(CGame& game, CPlayer& w, bool home, bool regularSeason, int month
     CountDecision(w, regularSeason, month, home, &PitchingLine::Wins, &SplitPitchingLine::Wins);
     if (regularSeason) {
         const int careerWins = GetCareerWins(w);
-        if (careerWins >= 300 && careerWins % 100 == 0) game.WriteMilestoneStory(3, &w, nullptr);
+        if (careerWins >= 300 && careerWins % 100 == 0 && MilestonesCount(game))
+            WriteMilestoneStory(MILESTONE_STORY_WINS, game, w, nullptr);
     }
     Inc(w.CurrentWinningStreak);
     if (w.LongestCareerWinningStreak < w.CurrentWinningStreak) {
