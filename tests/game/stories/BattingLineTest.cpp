@@ -32,9 +32,7 @@ TEST_P(DescribeBattingLineCases, ReadsAsWritten) {
     g.HomeRuns = static_cast<std::uint8_t>(c.HomeRuns);
     g.Runs = static_cast<std::uint8_t>(c.Runs);
     g.RunsBattedIn = static_cast<std::uint8_t>(c.RunsBattedIn);
-    std::vector<int> raw;
-    for (const auto& [n, value] : c.Draws) raw.push_back(RawDrawFor(n, value));
-    plat::ScriptRandomDraws(raw);
+    ScriptRandomInts(c.Draws);
     const auto before = plat::RandomDrawCount();
     EXPECT_EQ(DescribeBattingLine(p), c.Text);
     EXPECT_EQ(plat::RandomDrawCount() - before, c.Draws.size());

@@ -190,9 +190,7 @@ TEST_F(HitDescriptions, RunsAndSeasonSentences) {
         Batter().GameBattingLine.RunsBattedIn = static_cast<std::uint8_t>(c.RunsBattedIn);
         Batter().SeasonBatting.Average = c.Average;
         Batter().LastYearBatting.Average = c.LastYear;
-        std::vector<int> raw;
-        for (const auto& [n, value] : c.Draws) raw.push_back(RawDrawFor(n, value));
-        plat::ScriptRandomDraws(raw);
+        ScriptRandomInts(c.Draws);
         AppendHitDescriptions(Batter(), log_);
         EXPECT_EQ(TakeStoryText(), c.Text);
     }

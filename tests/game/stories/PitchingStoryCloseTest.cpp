@@ -35,9 +35,7 @@ protected:
         if (!c.EarlyQuote) draws.push_back({20, 1});
         for (std::pair<int, int> d : {std::pair{4, c.Star}, {6, 1}, {3, 1}, {3, 1}, {3, 1}, {3, c.Closing}})
             draws.push_back(d);
-        std::vector<int> raw;
-        for (const auto& [n, value] : draws) raw.push_back(RawDrawFor(n, value));
-        plat::ScriptRandomDraws(raw);
+        ScriptRandomInts(draws);
         Game().RecordGameEnd();
         EXPECT_EQ(StoryCount(), 1);
         return Body(1);
