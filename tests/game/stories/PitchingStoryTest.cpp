@@ -203,6 +203,20 @@ TEST_F(PitchingStory, ANoHitterWithAWalkInTheFifthIsSpoiledForAPerfectGame) {
     }
 }
 
+TEST_F(PitchingStory, InThePostseasonTheCountsTakeInThePostseasonsGames) {
+    g_League.InPostseason = 1;
+    Pitcher().SeasonPitching.GamesStarted = 0;  // his first start comes in the postseason
+    Pitcher().PostseasonPitching.GamesStarted = 1;
+    ScriptRandomInts({{9, 8}, {2, 1}});
+    Game().RecordGameEnd();
+    g_League.InPostseason = 0;
+    ASSERT_EQ(StoryCount(), 1);
+    EXPECT_EQ(StoryLines(1)[0], "Pitcher Number1 pitches his 3rd shutout of the season");
+    EXPECT_NE(Body(1).find("made some history on Friday by pitching a shutout in his first big-league start"),
+              std::string::npos)
+        << Body(1);
+}
+
 TEST_F(PitchingStory, ALostNoHitterGetsNoStory) {
     // The away starter walks in the winning run without a hit; the home
     // side's pitcher is the winner but used two pitchers.
