@@ -7,6 +7,7 @@
 #include "game/EventCodes.h"
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "game/stories/MilestoneStory.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 #include "records/Random.h"
@@ -237,7 +238,10 @@ void CGame::ApplyOutcome(int outcome) {
         ReportEvent(MakeEventCode(EVT_SCORING, 0, 0, 0, 4));
         LogAtBat(PA_HOME_RUN, static_cast<int>(ScoredRunners.size()), FlyBallDirection, HomeRunDistance);
         const int careerHomers = GetCareerHomeRuns(*Batter);
-        if (careerHomers > 499 && careerHomers % 100 == 0) WriteMilestoneStory(2, Batter, Pitcher);
+        // Only a home run with its at-bat log entry (the first 14 at-bats).
+        if (careerHomers > 499 && careerHomers % 100 == 0 && Batter->GameBattingLine.AtBats < kAtBatLogEntries &&
+            MilestonesCount(*this))
+            WriteMilestoneStory(MILESTONE_STORY_HOME_RUNS, *this, *Batter, Pitcher);
     }
 
     // A pitcher hurt on the play is replaced after the batter and the hit are

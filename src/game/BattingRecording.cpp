@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/stories/MilestoneStory.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
 #include "records/Team.h"
@@ -130,7 +131,7 @@ void CGame::RecordBatting(const SBattingEvent& e) {
     if (!IsExhibition) {
         // The career sum is read only when a hit may have reached a milestone.
         const int careerHits = e.h != 0 ? GetCareerHits(*batter) : 0;
-        if (careerHits >= 2000 && careerHits % 1000 == 0) {
+        if (careerHits >= 2000 && careerHits % 1000 == 0 && MilestonesCount(*this)) {
             int kind = 0;
             const int kinds[4] = {e.single, e.dbl, e.triple, e.homer};
             for (int i = 0; i < 4; ++i)
@@ -140,7 +141,7 @@ void CGame::RecordBatting(const SBattingEvent& e) {
             batter->MilestoneHit[2] = std::min(Outs, 2);
             batter->MilestoneHit[3] = static_cast<int>(ScoredRunners.size()) + (e.homer == 1 ? 1 : 0);
             batter->MilestoneHit[4] = Pitcher ? Pitcher->PlayerId : 0;
-            WriteMilestoneStory(1, batter, Pitcher);
+            WriteMilestoneStory(MILESTONE_STORY_HITS, *this, *batter, Pitcher);
         }
         CheckBattingRecords(e);
     }

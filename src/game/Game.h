@@ -277,7 +277,6 @@ public:
     void CheckBattingRecords(const SBattingEvent& e);
     void CheckPitchingRecords(const SPitchingEvent& e, CPlayer* pitcher);
     void CheckRunAndStealRecords(int runs, int stolenBases, CPlayer* runner);
-    void WriteMilestoneStory(int kind, CPlayer* batter, CPlayer* pitcher);
     void PostLongHomeRunNews(const std::string& line, bool leagueNews);
     // Game statistics after the game (src/game/stats, src/game/boxscore).
     void RecordDecisionRecords();

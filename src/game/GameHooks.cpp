@@ -63,4 +63,3 @@ CGameView& NullGameView() {
 
 // ---- End of the game, records and stories ----
 
-void CGame::WriteMilestoneStory(int /*kind*/, CPlayer* /*batter*/, CPlayer* /*pitcher*/) {}

@@ -1,11 +1,14 @@
-// Before a displayed game: the ten leaders of each sub-league in eight
-// categories, written into the players' leader ranks for the introductions
-// of the commentary.
+// The ten leaders of each sub-league in eight categories, written into the
+// players' leader ranks: before a displayed game for the introductions of
+// the commentary, and for the season summaries of the newspaper stories.
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/LeaderRanks.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
@@ -27,11 +30,22 @@ struct SCategory {
 
 int AtBats(const CPlayer& p) { return p.SeasonBatting.AtBats; }
 int PitcherGames(const CPlayer& p) { return p.SeasonPitching.Games; }
+// The batting title's share of the team's games: 3.1 a game, rounded.
+int TitleShare(const CTeam& t) { return RoundToInt(3.1 * t.GamesPlayed); }
 
-const SCategory kCategoryTable[kCategories] = {
-    {ComparePlayersByBattingAverage, false,
-     [](const CPlayer& p, const CTeam& t) { return AtBats(p) > RoundToInt(3.1 * t.GamesPlayed) && AtBats(p) > 20; },
-     [](const CPlayer& p) { return p.SeasonBatting.Average; }},
+// The two sets differ in the batting average only: the game counts at-bats
+// against the share, the stories plate appearances.
+const SCategory kGameAverage{
+    ComparePlayersByBattingAverage, false,
+    [](const CPlayer& p, const CTeam& t) { return AtBats(p) > TitleShare(t) && AtBats(p) > 20; },
+    [](const CPlayer& p) { return p.SeasonBatting.Average; }};
+const SCategory kStoryAverage{
+    ComparePlayersByBattingAverage, false,
+    [](const CPlayer& p, const CTeam& t) { return p.SeasonBatting.PlateAppearances > TitleShare(t) && AtBats(p) > 20; },
+    [](const CPlayer& p) { return p.SeasonBatting.Average; }};
+
+// Categories 2 to 8.
+const SCategory kCategoryTable[kCategories - 1] = {
     {ComparePlayersByDoubles, false, [](const CPlayer& p, const CTeam&) { return AtBats(p) > 20; },
      [](const CPlayer& p) { return static_cast<double>(p.SeasonBatting.Doubles); }},
     {ComparePlayersByHomeRuns, false, [](const CPlayer& p, const CTeam&) { return AtBats(p) > 20; },
@@ -64,12 +78,12 @@ std::vector<std::unique_ptr<CTeam>> LoadSubLeagueTeams(const CSubLeague& sub) {
     return teams;
 }
 
-void RankCategory(int k, const std::vector<std::unique_ptr<CTeam>>& teams) {
-    const SCategory& category = kCategoryTable[k - 1];
+void RankCategory(int k, const SCategory& category, const std::vector<std::unique_ptr<CTeam>>& teams) {
     CPlayerArray list;
+    std::unordered_set<const CPlayer*> listed;  // a player enters the list once
     for (const auto& team : teams)
         for (CPlayer* p : PlayersIn(team->Players))
-            if (p && category.Qualifies(*p, *team)) list.Add(p);
+            if (p && category.Qualifies(*p, *team) && listed.insert(p).second) list.Add(p);
     if (list.IsEmpty()) return;
     g_SortDescending = category.SmallerFirst ? 0 : 1;
     ShellSortArray<CPlayer>(list, category.Predicate);
@@ -86,13 +100,23 @@ void RankCategory(int k, const std::vector<std::unique_ptr<CTeam>>& teams) {
     list.SetSize(0);
 }
 
-} // namespace
-
-void CGame::ComputeLeaderRanks() {
+// Every team is read once per call, for all eight categories.
+void RankLeaders(const SCategory& average) {
     for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
         const CSubLeague* sub = g_League.GetSubLeague(s);
         if (!sub) continue;
         const auto teams = LoadSubLeagueTeams(*sub);
-        for (int k = 1; k <= kCategories; ++k) RankCategory(k, teams);
+        RankCategory(1, average, teams);
+        for (int k = 2; k <= kCategories; ++k) RankCategory(k, kCategoryTable[k - 2], teams);
     }
+}
+
+} // namespace
+
+void CGame::ComputeLeaderRanks() { RankLeaders(kGameAverage); }
+
+void ComputeLeaderRanks() {
+    for (CPlayer* p : PlayersIn(g_Players))
+        if (p) std::fill(std::begin(p->LeaderRanks), std::end(p->LeaderRanks), std::uint16_t{0});
+    RankLeaders(kStoryAverage);
 }

@@ -23,8 +23,11 @@ inline int RawDrawFor(int n, int value) {
 }
 
 // Queues RandomInt draws given as (n, value) pairs.
-inline void ScriptRandomInts(std::initializer_list<std::pair<int, int>> draws) {
+inline void ScriptRandomInts(const std::vector<std::pair<int, int>>& draws) {
     std::vector<int> raw;
     for (const auto& [n, value] : draws) raw.push_back(RawDrawFor(n, value));
     plat::ScriptRandomDraws(raw);
+}
+inline void ScriptRandomInts(std::initializer_list<std::pair<int, int>> draws) {
+    ScriptRandomInts(std::vector<std::pair<int, int>>(draws));
 }

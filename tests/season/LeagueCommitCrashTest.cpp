@@ -40,14 +40,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The league's own files by name (the news and box-score subfolders are
-// logs written as the games go, outside the commit).
+// The league's own files by name (the news and box-score subfolders and the
+// story index are logs written as the games go, outside the commit).
 using Files = std::map<std::string, std::string>;
 
 Files FilesOf(const fs::path& folder) {
     Files files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != fname::kStories)
+            files[name] = ReadWholeFile(entry.path().string());
+    }
     return files;
 }
 

@@ -34,10 +34,14 @@ CLeagueRecord LeagueOnDisk() {
     return league;
 }
 
+// The league's own files, without the story index: a log written as the
+// games go, outside the run's commit.
 std::map<std::string, std::string> LeagueFiles() {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(LeagueFolderPath()))
-        if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    for (const auto& entry : fs::directory_iterator(LeagueFolderPath())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != fname::kStories) files[name] = ReadWholeFile(entry.path().string());
+    }
     return files;
 }
 

@@ -8,7 +8,8 @@
 
 #include "game/Game.h"
 #include "game/stats/GameText.h"
-#include "game/stats/StoryCallPoints.h"
+#include "game/stories/HittingStory.h"
+#include "game/stories/PitchingStory.h"
 #include "records/CountFields.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -89,7 +90,7 @@ private:
         if (singles >= 1 && g.Doubles >= 1 && g.Triples >= 1 && g.HomeRuns >= 1) {
             CSpecialEvents* events = g_SpecialEvents.get();
             if (events) BumpCount(events->Cycles);  // a count from the file stops at its limit
-            CallWriteHittingStory(3, game_, player_);
+            WriteHittingStory(HITTING_STORY_CYCLE, game_, player_);
             if (events)
                 MarkLatest(events->LastCyclePlayerId, events->LastCycleDay, events->LastCycleMonth, events->LastCycleYear,
                            player_);
@@ -99,7 +100,7 @@ private:
         }
         const int totalBases = singles + 2 * g.Doubles + 3 * g.Triples + 4 * g.HomeRuns;
         if ((g.Hits >= 6 || (g.Hits >= 5 && totalBases >= 10)) && won_ && g.HomeRuns < 3)
-            CallWriteHittingStory(2, game_, player_);
+            WriteHittingStory(HITTING_STORY_BIG_GAME, game_, player_);
     }
 
     // News only for a player who began the game one short of the milestone.
@@ -121,7 +122,7 @@ private:
         if (g.HomeRuns < 3) return;
         CSpecialEvents* events = g_SpecialEvents.get();
         if (events) BumpCount(events->MultiHomerGames);
-        if (won_) CallWritePitchingStory(1, game_, &player_);
+        if (won_) WritePitchingStory(PITCHING_STORY_MULTI_HOMER, game_, &player_);
         if (events)
             MarkLatest(events->LastMultiHomerPlayerId, events->LastMultiHomerDay, events->LastMultiHomerMonth,
                        events->LastMultiHomerYear, player_);

@@ -8,7 +8,8 @@
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
 #include "game/stats/GameText.h"
-#include "game/stats/StoryCallPoints.h"
+#include "game/stories/MilestoneStory.h"
+#include "game/stories/PitchingStory.h"
 #include "records/League.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
@@ -49,7 +50,8 @@ void CreditWin(CGame& game, CPlayer& w, bool home, bool regularSeason, int month
     CountDecision(w, regularSeason, month, home, &PitchingLine::Wins, &SplitPitchingLine::Wins);
     if (regularSeason) {
         const int careerWins = GetCareerWins(w);
-        if (careerWins >= 300 && careerWins % 100 == 0) game.WriteMilestoneStory(3, &w, nullptr);
+        if (careerWins >= 300 && careerWins % 100 == 0 && MilestonesCount(game))
+            WriteMilestoneStory(MILESTONE_STORY_WINS, game, w, nullptr);
     }
     Inc(w.CurrentWinningStreak);
     if (w.LongestCareerWinningStreak < w.CurrentWinningStreak) {
@@ -91,7 +93,7 @@ void AnnouncePitchingFeat(CGame& game, CPlayer& s, CTeam& team, const CTeam& opp
     const std::string against = TeamNameOf(opponent) + "!!";
     const std::string leagueHead = "1    " + TeamAbbreviationOf(team) + ": ";
     if (g.Runs == 0 && g.Hits >= 1 && g.Hits <= 7) {
-        if (g.Hits < 3) CallWritePitchingStory(0, game, nullptr);
+        if (g.Hits < 3) WritePitchingStory(PITCHING_STORY_FEAT, game, &s);
         const std::string text = pitcher + " pitches a " + std::to_string(g.Hits) + "-hit shutout against " + against;
         team.AppendNews("1    " + text);
         if (g.Hits < 4) g_League.AppendNews(leagueHead + text);
@@ -101,7 +103,7 @@ void AnnouncePitchingFeat(CGame& game, CPlayer& s, CTeam& team, const CTeam& opp
     const bool noHitter = g.Walks > 0 || g.HitBatsmen > 0 || errors > 0 || g.BattersFaced > 27;
     const bool perfect = !noHitter && g.Runs == 0 && g.BattersFaced == 27;
     if (!noHitter && !perfect) return;
-    CallWritePitchingStory(0, game, nullptr);
+    WritePitchingStory(PITCHING_STORY_FEAT, game, &s);
     const std::string text = pitcher + (perfect ? " pitches a PERFECT GAME against " : " pitches a NO-HITTER against ") +
                              against;
     team.AppendNews("1    " + text);
