@@ -16,6 +16,7 @@
 #include "records/Password.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
+#include "reports/screens/HtmlExportOptionsScreen.h"
 #include "season/screens/CalendarScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "shell/Commands.h"
@@ -155,7 +156,7 @@ using enum AfterCommand;
 
 // Screens still to come: 2005 the import of an old league, 2012 the league
 // leaders, 2014 the history, 2015 the Hall of Fame, 2017 the newspaper, 2019
-// the record books, 2024 the HTML export.
+// the record books.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -176,7 +177,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_FREE_AGENTS, RunFreeAgentPool, BackRedraws, false},
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},
     {CMD_COACHES_SCOUTS, RunCoachHiring, BackRedraws, false},
-    {CMD_HTML_EXPORT, nullptr, Redraw, false},
+    {CMD_HTML_EXPORT, RunHtmlExport, Redraw, false},
     {CMD_SPRING_TRAINING, RunSpringTraining, BackRedraws, false},
 };
 
