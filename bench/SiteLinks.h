@@ -20,16 +20,19 @@ struct SSiteLinkCheck {
 
 // The pages of the folder that tidy finds errors in (warnings pass), each
 // with tidy's report; nothing when tidy is not installed.
+inline bool TidyInstalled() { return std::system("tidy -v >/dev/null 2>&1") == 0; }
+// tidy finds errors in the page (0 clean, 1 warnings, 2 errors).
+inline bool TidyRefuses(const std::string& path) {
+    const std::string command = "tidy -q -e '" + path + "' >/dev/null 2>&1";
+    return WEXITSTATUS(std::system(command.c_str())) > 1;
+}
 inline std::set<std::string> PagesTidyRefuses(const std::string& folder) {
     namespace fs = std::filesystem;
     std::set<std::string> refused;
-    if (std::system("tidy -v >/dev/null 2>&1") != 0) return refused;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".htm") continue;
-        const std::string command = "tidy -q -e '" + entry.path().string() + "' >/dev/null 2>&1";
-        // 0 clean, 1 warnings, 2 errors.
-        if (WEXITSTATUS(std::system(command.c_str())) > 1) refused.insert(entry.path().filename().string());
-    }
+    if (!TidyInstalled()) return refused;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".htm" && TidyRefuses(entry.path().string()))
+            refused.insert(entry.path().filename().string());
     return refused;
 }
 

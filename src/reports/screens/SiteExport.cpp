@@ -101,6 +101,7 @@ std::string SiteFolderPath() {
     std::string folder = plat::NormalizeSeparators(ReadFixedBuffer(g_League.HtmlFolder));
     if (folder.empty()) folder = kDefaultHtmlFolder;
     if (folder.front() != '/') folder = plat::Join(g_ProgramDir, folder);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
 }
 
