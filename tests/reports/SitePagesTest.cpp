@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/League.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
+#include "reports/ReportFile.h"
+#include "reports/site/SitePages.h"
+#include "reports/site/SiteWriters.h"
+#include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class SitePages : public ShippedLeagueCopy {
+protected:
+    void TearDown() override {
+        for (auto flag : {&CLeague::IncludeLeagueReports, &CLeague::IncludeTeamNews, &CLeague::IncludeTeamHistory,
+                          &CLeague::IncludeTeamReports, &CLeague::IncludeBattingReport, &CLeague::IncludePitchingReport,
+                          &CLeague::IncludeFieldingReport})
+            g_League.*flag = 1;
+        ShippedLeagueCopy::TearDown();
+    }
+    static std::vector<std::string> Lines() { return FileLines(ReportFilePath()); }
+    static int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+        const auto at = std::find(lines.begin(), lines.end(), line);
+        return at == lines.end() ? -1 : static_cast<int>(at - lines.begin());
+    }
+    static std::string RowOf(const std::vector<std::string>& lines, const std::string& start) {
+        for (const std::string& line : lines)
+            if (line.starts_with(start)) return line;
+        return {};
+    }
+};
+
+TEST(SitePageNames, HaveNoLeadingZeros) {
+    EXPECT_EQ(TeamPageName(12, "b.htm"), "team12b.htm");
+    EXPECT_EQ(PlayerPageName(345), "345.htm");
+    EXPECT_EQ(LeadersPageName(0), "lead0.htm");
+    EXPECT_EQ(SiteLinkLine("box5.htm", kSiteLinkWidth, "x"), "\xA7" "box5.htm $x\xA7");
+    EXPECT_EQ(SiteLinkLine("box12.htm", kSiteLinkWidth, "x"), "\xA7" "box12.htm$x\xA7");
+}
+
+// Games behind: "--" level with the leader, "2" for 2.0, "2.5"; divisions
+// from the last to the first.
+TEST_F(SitePages, IndexStandingsRows) {
+    if (!Loaded()) return;
+    const CSubLeague& sub = g_League.SubLeagues[0];
+    const int division = sub.DivisionCount - 1;
+    const double behind[] = {0, 2.0, 2.5};
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        numbers[i] = sub.DivisionTeams[division][i];
+        CTeam team;
+        team.Load(numbers[i]);
+        team.GamesBehind = behind[i];
+        ASSERT_TRUE(team.Save(numbers[i]));
+    }
+    ASSERT_TRUE(WriteLeagueIndexPage());
+    const std::vector<std::string> lines = Lines();
+    const char* shown[] = {"  --", "   2", " 2.5"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = RowOf(lines, "\xA7" + TeamPageName(numbers[i]));
+        ASSERT_GE(row.size(), 57u);
+        EXPECT_EQ(row.substr(53, 4), shown[i]) << row;
+    }
+    const int last = IndexOf(lines, "6   " + ReadFixedBuffer(sub.DivisionNames[division]));
+    const int first = IndexOf(lines, "6   " + ReadFixedBuffer(sub.DivisionNames[0]));
+    EXPECT_GE(first, 0);
+    EXPECT_LT(last, first);
+}
+
+// The rookies link only while the draft runs; a league of one sub-league in
+// the postseason gets an empty line and no playoffs.
+TEST_F(SitePages, IndexLinksFollowThePhase) {
+    if (!Loaded()) return;
+    const std::string rookies = SiteLinkLine("rookies.htm", kSiteLinkWidth, "   Avialable Rookies");
+    g_League.InDraft = 0;
+    ASSERT_TRUE(WriteLeagueIndexPage());
+    EXPECT_EQ(IndexOf(Lines(), rookies), -1);
+    g_League.InDraft = 1;
+    g_League.InPostseason = 1;
+    g_League.SubLeagueCount = 1;
+    ASSERT_TRUE(WriteLeagueIndexPage());
+    const std::vector<std::string> lines = Lines();
+    EXPECT_GE(IndexOf(lines, rookies), 0);
+    EXPECT_EQ(IndexOf(lines, "6  Playoffs :"), -1);
+    EXPECT_EQ(RowOf(lines, SiteLinkLine(LeadersPageName(1), kSiteLinkWidth, "")), "");
+}
+
+// The team page: its title, the statistics columns, the empty slots of the
+// pitching staff and the links the options leave.
+TEST_F(SitePages, TeamPage) {
+    if (!Loaded()) return;
+    CTeam team;
+    team.Load(12);
+    team.BuildActiveList();
+    const int closer = team.Closers[1] ? team.Closers[1] : team.Closers[0];
+    ASSERT_NE(closer, 0);
+    team.Closers[0] = 0;
+    team.Closers[1] = static_cast<std::uint16_t>(closer);
+    team.Rotation[3] = 0;
+    for (auto flag : {&CLeague::IncludeTeamNews, &CLeague::IncludeTeamReports, &CLeague::IncludeBattingReport,
+                      &CLeague::IncludePitchingReport, &CLeague::IncludeFieldingReport})
+        g_League.*flag = 0;
+    g_League.IncludeTeamHistory = 1;
+    ASSERT_TRUE(WriteTeamPage(team, true));
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "2  " + ReadFixedBuffer(team.Name) + " " + ReadFixedBuffer(team.Nickname) + " Pages :");
+    EXPECT_GE(IndexOf(lines, "3  No Name                 Pos   Birthdate   Bats Throws   AVG  HR RBI SB"), 0);
+    EXPECT_GE(IndexOf(lines, "3  No Name                 Pos   Birthdate   Bats Throws   ERA  W  L  S CG SHO"), 0);
+    const int rotation = IndexOf(lines, "6  STARTING ROTATION :");
+    ASSERT_GE(rotation, 0);
+    EXPECT_EQ(lines[rotation + 4], PadRight("  4) ", 38));
+    const int closers = IndexOf(lines, "6  CLOSER :");
+    ASSERT_GE(closers, 0);
+    EXPECT_NE(lines[closers + 1].find("$  2)  "), std::string::npos) << lines[closers + 1];
+    EXPECT_EQ(lines[closers + 2], "");
+    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"~", "6 AVAILABLE REPORTS :",
+                                              "\xA7team12rr.htm$   Ratings Report\xA7",
+                                              "\xA7team12pr.htm$   Top Prospects Report\xA7",
+                                              "\xA7this12.htm$   Team History\xA7"}));
+}
+
+} // namespace
