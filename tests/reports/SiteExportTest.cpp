@@ -11,6 +11,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/Player.h"
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -37,8 +38,7 @@ bool NotWrittenYet(const std::string& page) {
     static const std::set<std::string> kLeaguePages = {"leagueb.htm", "leaguep.htm", "leaguef.htm", "standr.htm",
                                                        "records.htm", "cleaders.htm", "lead0.htm",   "lead1.htm"};
     if (kLeaguePages.contains(page)) return true;
-    if (page.size() > 6 && page.ends_with("co.htm") && page.starts_with("team")) return true;  // coaching staff
-    return page.find_first_not_of("0123456789") == page.size() - 4;                            // player pages
+    return page.size() > 6 && page.ends_with("co.htm") && page.starts_with("team");  // coaching staff
 }
 
 class SiteExport : public ShippedLeagueCopy {
@@ -70,6 +70,8 @@ protected:
                                        "agents.htm", "rookies.htm", "pagents.htm", "coaches.htm",
                                        "box.htm"};
         for (int id : games) pages.insert({BoxScorePageName(id), GameLogPageName(id)});
+        for (int i = 0; i < g_Players.GetSize(); ++i)
+            if (!g_Players[i]->HoldsNoPlayer()) pages.insert(PlayerPageName(g_Players[i]->PlayerId));
         for (const auto& logs : {LeagueNewsLogs(), LeagueHistoryLogs()})
             for (const SSiteLog& log : logs) pages.insert(std::string(log.Name) + ".htm");
         for (int n = 1; n <= g_League.TeamCount; ++n) {

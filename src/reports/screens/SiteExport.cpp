@@ -9,8 +9,10 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
@@ -27,22 +29,23 @@ class CSiteWriter {
 public:
     explicit CSiteWriter(std::string folder) : folder_(std::move(folder)) {}
 
-    // A writer's page: the report file it filled, converted. A writer that
-    // failed leaves the file of the page before, which is not shown as this
-    // page: the page counts as failed.
+    // A writer's page: the report it wrote, converted. A writer that failed
+    // leaves the text of the page before, which is not shown as this page:
+    // the page counts as failed.
     void Page(const std::string& page, const std::function<bool()>& writer) {
+        CReportCapture report;
         if (!writer()) Failed(page);
-        else Convert(ReportFilePath(), page);
+        else Save(report.Text(), page);
     }
     // A text file of the league converted as it stands (a missing log gives
     // the page frame alone).
     void Convert(const std::string& source, const std::string& page) {
-        // Only the site's own page names; anything else would leave the folder.
-        if (OwnPageLink(page) != page || !WriteTextFileAsHtml(source, plat::Join(folder_, page))) {
+        std::string text;
+        if (plat::RegularFileSize(source) >= 0 && !plat::ReadSmallFile(source, kMaxReportFileSize, text)) {
             Failed(page);
             return;
         }
-        ++result_.Pages;
+        Save(text, page);
     }
     void Log(const std::string& name) {
         Convert(LeagueSubPath(fname::kNewsFolder, name + ".txt"), name + ".htm");
@@ -50,6 +53,14 @@ public:
     const SSiteExportResult& Result() const { return result_; }
 
 private:
+    void Save(const std::string& text, const std::string& page) {
+        // Only the site's own page names; anything else would leave the folder.
+        if (OwnPageLink(page) != page || !WriteReportTextAsHtml(text, plat::Join(folder_, page))) {
+            Failed(page);
+            return;
+        }
+        ++result_.Pages;
+    }
     void Failed(const std::string& page) {
         if (result_.FailedPage.empty()) result_.FailedPage = page;
     }
@@ -114,6 +125,12 @@ bool CreateSiteFolder(const std::string& folder) {
 
 SSiteExportResult ExportSitePages(const std::string& folder) {
     CSiteWriter site(folder);
+    if (g_League.GeneratePlayerPages)
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            const CPlayer& player = *g_Players[i];
+            if (player.HoldsNoPlayer()) continue;
+            site.Page(PlayerPageName(player.PlayerId), [&player] { return WritePlayerPage(player); });
+        }
     site.Page(kSiteIndexPage, WriteLeagueIndexPage);
     if (g_League.IncludeLeagueReports) WriteLeagueReportPages(site);
     if (g_League.HtmlBoxScoreDays > 0) WriteBoxScorePages(site);

@@ -5,7 +5,12 @@
 // converts the file into the page.
 #include <vector>
 
+class CPlayer;
 class CTeam;
+
+// "<id>.htm": the player's profile, contract, defensive ratings and his
+// pitching or offensive ratings. Changes nothing.
+bool WritePlayerPage(const CPlayer& player);
 
 // "league.htm": the league's name and date, the standings of every division
 // linked to the team pages, the playoff series while the postseason runs,
