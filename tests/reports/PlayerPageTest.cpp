@@ -116,3 +116,54 @@ TEST_F(PlayerPage, PitcherComponents) {
 }
 
 } // namespace
+
+namespace {
+
+struct MonthCase {
+    int month;
+    bool pitcher;
+    int rows;  // category rows after "Overall"
+    const char* last;
+};
+
+class PlayerSeasonRows : public PlayerPage, public ::testing::WithParamInterface<MonthCase> {};
+
+// The month decides how many category rows follow the season line.
+TEST_P(PlayerSeasonRows, FollowTheMonth) {
+    CPlayer& p = Batter();
+    p.IsPitcher = GetParam().pitcher ? 1 : 0;
+    g_League.Month = static_cast<std::int16_t>(GetParam().month);
+    const std::vector<std::string> lines = Page(p);
+    const int overall = static_cast<int>(
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("3  Overall"); }) -
+        lines.begin());
+    ASSERT_LT(overall, static_cast<int>(lines.size()));
+    int rows = 0;
+    while (!lines[overall + 1 + rows].empty()) ++rows;
+    EXPECT_EQ(rows, GetParam().rows);
+    EXPECT_TRUE(lines[overall + rows].starts_with(GetParam().last)) << lines[overall + rows];
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, PlayerSeasonRows,
+                         ::testing::Values(MonthCase{4, true, 5, "3  Apr/Mar"}, MonthCase{4, false, 10, "3  Apr/Mar"},
+                                           MonthCase{11, true, 10, "3  Sep/Oct"},
+                                           MonthCase{12, false, 15, "3  Sep/Oct"}, MonthCase{1, true, 2, "3  Away"},
+                                           MonthCase{1, false, 7, "3  Close/Late"}));
+
+// Values end where their column labels end; a wide value pushes the row.
+TEST_F(PlayerPage, SeasonRowsLineUpWithTheirHeader) {
+    CPlayer& p = Batter();
+    p.IsPitcher = 1;
+    p.SeasonPitching.Era = 3.5;
+    p.SeasonPitching.Innings = 150;
+    p.SeasonPitching.Thirds = 1;
+    p.SeasonPitching.Strikeouts = 123;
+    p.HomePitching.Era = 108;
+    const std::vector<std::string> lines = Page(p);
+    const int header = IndexOf(lines, "3  Category        ERA  W  L  S   G GS    IP  HA   R  ER  BB   K");
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(lines[header + 1], "3  Overall        3.50  0  0  0   0  0 150.1   0   0   0   0 123 ");
+    EXPECT_EQ(lines[header + 2], "3  At Home       108.00  0  0  0   0  0   0.0   0   0   0   0   0 ");
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
+#include "reports/site/PlayerPageSections.h"
 #include "reports/site/SiteWriters.h"
 
 namespace {
@@ -109,7 +110,12 @@ bool WritePlayerPage(const CPlayer& player) {
     CReportText page;
     WriteProfile(page, player);
     WriteDefence(page, player);
-    if (player.IsPitcher) WritePitching(page, player);
-    else WriteOffence(page, player);
+    if (player.IsPitcher) {
+        WritePitching(page, player);
+        WritePitchingSeasonSection(page, player);
+    } else {
+        WriteOffence(page, player);
+        WriteBattingSeasonSection(page, player);
+    }
     return page.Save();
 }
