@@ -167,3 +167,53 @@ TEST_F(PlayerPage, SeasonRowsLineUpWithTheirHeader) {
 }
 
 } // namespace
+
+namespace {
+
+// Filled history slots give their rows in slot order, the teams as a list;
+// the totals count the current season; a pitcher's page ends with the walks.
+TEST_F(PlayerPage, PitchingCareer) {
+    CPlayer& p = Batter();
+    p.IsPitcher = 1;
+    const struct { int slot, year; const char* teams; } seasons[] = {
+        {0, 1998, " NYA BOS"}, {1, 1999, "NYA BOS"}, {3, 1997, "SEA"}};
+    for (const auto& s : seasons) {
+        PitchingHistorySlot& h = p.PitchingHistory[s.slot];
+        h.Year = static_cast<std::uint16_t>(s.year);
+        h.Era = 3.5;
+        h.Wins = 10;
+        h.Innings = 150;
+        h.Thirds = 1;
+        h.Walks = 40;
+        CopyToFixedBuffer(s.teams, h.Teams);
+    }
+    p.SeasonPitching.Wins = 5;
+    p.SeasonPitching.Walks = 7;
+    const std::vector<std::string> lines = Page(p);
+    const int head = IndexOf(lines, "3  YEAR    ERA  W  L  S   G CG SHO    IP  ER  BB   K  TEAMS");
+    ASSERT_GE(head, 0);
+    const std::vector<std::string> rows(lines.begin() + head + 1, lines.begin() + head + 5);
+    EXPECT_EQ(rows, (std::vector<std::string>{"3  1998   3.50 10  0  0   0  0   0 150.1   0  40   0  NYA,BOS",
+                                              "3  1999   3.50 10  0  0   0  0   0 150.1   0  40   0  NYA,BOS",
+                                              "3  1997   3.50 10  0  0   0  0   0 150.1   0  40   0  SEA", ""}));
+    EXPECT_TRUE(Has(lines, "3  Total Wins  : 35"));
+    EXPECT_EQ(lines.back(), "3  Total BB's  : 127");
+}
+
+// A rookie: the header, an empty line and totals of his season alone; the
+// page ends with an empty line.
+TEST_F(PlayerPage, BattingCareerOfARookie) {
+    CPlayer& p = Batter();
+    p.SeasonBatting.AtBats = 4;
+    p.SeasonBatting.Hits = 1;
+    const std::vector<std::string> lines = Page(p);
+    const int head = IndexOf(lines, "3  YEAR   AVG HR RBI   G  AB   H 2B 3B   R SB CS  BB   K  OBP  SLG   TEAMS");
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(lines[head + 1], "");
+    EXPECT_EQ(lines[head + 2], "3  Total AB  : 4");
+    EXPECT_EQ(lines[head + 3], "3  Total AVG : .250");
+    EXPECT_EQ(lines[lines.size() - 2], "3  Total SB  : 0");
+    EXPECT_EQ(lines.back(), "");
+}
+
+} // namespace

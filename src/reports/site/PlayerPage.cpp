@@ -113,9 +113,11 @@ bool WritePlayerPage(const CPlayer& player) {
     if (player.IsPitcher) {
         WritePitching(page, player);
         WritePitchingSeasonSection(page, player);
+        WritePitchingCareerSection(page, player);
     } else {
         WriteOffence(page, player);
         WriteBattingSeasonSection(page, player);
+        WriteBattingCareerSection(page, player);
     }
     return page.Save();
 }

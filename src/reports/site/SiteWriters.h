@@ -9,7 +9,8 @@ class CPlayer;
 class CTeam;
 
 // "<id>.htm": the player's profile, contract, defensive ratings and his
-// pitching or offensive ratings. Changes nothing.
+// pitching or offensive ratings, season statistics and career. Changes
+// nothing.
 bool WritePlayerPage(const CPlayer& player);
 
 // "league.htm": the league's name and date, the standings of every division
