@@ -36,7 +36,7 @@ std::uint8_t CLeague::*const kIncludeFlags[] = {
 // to lead nowhere.
 bool NotWrittenYet(const std::string& page) {
     static const std::set<std::string> kLeaguePages = {"leagueb.htm", "leaguep.htm", "leaguef.htm", "standr.htm",
-                                                       "records.htm", "cleaders.htm", "lead0.htm",   "lead1.htm"};
+                                                       "records.htm", "cleaders.htm"};
     if (kLeaguePages.contains(page)) return true;
     return page.size() > 6 && page.ends_with("co.htm") && page.starts_with("team");  // coaching staff
 }
@@ -70,6 +70,7 @@ protected:
                                        "agents.htm", "rookies.htm", "pagents.htm", "coaches.htm",
                                        "box.htm"};
         for (int id : games) pages.insert({BoxScorePageName(id), GameLogPageName(id)});
+        for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) pages.insert(LeadersPageName(s));
         for (int i = 0; i < g_Players.GetSize(); ++i)
             if (!g_Players[i]->HoldsNoPlayer()) pages.insert(PlayerPageName(g_Players[i]->PlayerId));
         for (const auto& logs : {LeagueNewsLogs(), LeagueHistoryLogs()})

@@ -128,3 +128,35 @@ TEST_F(SitePages, TeamPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LeadersQualifying, AtBatsAre31AGameRounded) {
+    CTeam team;
+    team.GamesPlayed = 162;
+    EXPECT_EQ(GetQualifyingAtBats(team), 502);
+    team.GamesPlayed = 5;
+    EXPECT_EQ(GetQualifyingAtBats(team), 16);
+}
+
+// Before any game every player qualifies: seventeen lists of ten; a
+// sub-league that does not exist gives the title and the batting heading.
+TEST_F(SitePages, LeadersPageListsTopTens) {
+    if (!Loaded()) return;
+    ASSERT_TRUE(WriteLeagueLeadersPage(1));
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "2  LEAGUE LEADERS");
+    int headings = 0, rows = 0;
+    for (const std::string& line : lines) {
+        headings += line.starts_with("6  TOP 10 in ");
+        rows += line.starts_with("3   ");
+    }
+    EXPECT_EQ(headings, 17);
+    EXPECT_EQ(rows, 170);
+    EXPECT_GE(IndexOf(lines, "6  PITCHING LEADERS"), 0);
+    ASSERT_TRUE(WriteLeagueLeadersPage(2));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"2  LEAGUE LEADERS", "", "~", "6  BATTING LEADERS"}));
+}
+
+} // namespace

@@ -138,6 +138,9 @@ SSiteExportResult ExportSitePages(const std::string& folder) {
         for (const SSiteLog& log : LeagueNewsLogs()) site.Log(log.Name);
     if (g_League.IncludeHistory)
         for (const SSiteLog& log : LeagueHistoryLogs()) site.Log(log.Name);
+    if (g_League.IncludeLeagueLeaders)
+        for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s)
+            site.Page(LeadersPageName(s), [s] { return WriteLeagueLeadersPage(s); });
     for (int number = 1; number <= g_League.ValidTeamCount(); ++number) WriteTeamPages(site, number);
     return site.Result();
 }

@@ -18,6 +18,16 @@ bool WritePlayerPage(const CPlayer& player);
 // and the links to the league pages the export options include.
 bool WriteLeagueIndexPage();
 
+// "lead<s>.htm": the season's top ten of sub-league s (from 0) in nine
+// batting and eight pitching categories, among every player of its teams'
+// organisations; the two rate lists take only the players who qualify by
+// their team's games played.
+bool WriteLeagueLeadersPage(int subLeague);
+// The team's games played this season, and the at-bats a batter of the team
+// needs for the batting average list (3.1 a game, rounded).
+int GetTeamGamesPlayed(const CTeam& team);
+int GetQualifyingAtBats(const CTeam& team);
+
 // "team<N>.htm": the roster with the season's key statistics, the four
 // lineups, the pitching staff and, with reportLinks, the links to the
 // team's report and news pages the export options include. On return the
