@@ -131,7 +131,7 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
     // One page of each kind through the checkers (the benchmark checks all).
     const bool xmllint = std::system("xmllint --version >/dev/null 2>&1") == 0;
     for (const char* page : {"league.htm", "team1.htm", "team1rr.htm", "box.htm", "box77.htm", "next10.htm",
-                             "news.htm", "agents.htm", "tnews1.htm", "lhistory.htm"}) {
+                             "news.htm", "agents.htm", "tnews1.htm", "lhistory.htm", "lead0.htm", "1.htm"}) {
         const std::string path = folder_ + "/" + page;
         if (xmllint) EXPECT_EQ(std::system(("xmllint --html --noout '" + path + "' 2>/dev/null").c_str()), 0) << page;
         if (TidyInstalled()) EXPECT_FALSE(TidyRefuses(path)) << page;
