@@ -9,6 +9,7 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "records/TextJoin.h"
 #include "reports/ReportFile.h"
 #include "reports/site/SiteWriters.h"
 
@@ -78,9 +79,9 @@ void WriteList(CReportText& page, CPlayerArray& candidates, const SLeaderList& l
     page.Line(list.Heading);
     for (int i = 0; i < std::min(kListLength, candidates.GetSize()); ++i) {
         const CPlayer& p = *candidates[i];
-        const std::string name = ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
-        page.Line("3   " + list.Value(p) + "  " + name +
-                  (pitching ? " (" + SeasonTeams(p.PitchingHistory) : "(" + SeasonTeams(p.BattingHistory)) + ")");
+        const std::string teams = pitching ? SeasonTeams(p.PitchingHistory) : SeasonTeams(p.BattingHistory);
+        page.Line(JoinText("3   ", list.Value(p), "  ", ReadFixedBuffer(p.FirstName), " ", ReadFixedBuffer(p.LastName),
+                           pitching ? " (" : "(", teams, ")"));
     }
 }
 
