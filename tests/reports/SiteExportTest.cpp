@@ -136,6 +136,21 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
         if (xmllint) EXPECT_EQ(std::system(("xmllint --html --noout '" + path + "' 2>/dev/null").c_str()), 0) << page;
         if (TidyInstalled()) EXPECT_FALSE(TidyRefuses(path)) << page;
     }
+    // The index and a player page as a browser shows them, for a person to
+    // look at (tests/screens of the build, or $VELK_SCREENSHOT_DIR).
+    if (std::system("timeout 20 chromium --version >/dev/null 2>&1") == 0) {
+        const char* env = std::getenv("VELK_SCREENSHOT_DIR");
+        const fs::path screens = env && *env ? fs::path(env) : fs::path(VELK_GAME_DIR) / ".." / "tests" / "screens";
+        fs::create_directories(screens);
+        for (const char* page : {"league.htm", "1.htm"}) {
+            const fs::path shot = screens / ("site_" + fs::path(page).stem().string() + ".png");
+            const std::string command = "timeout 60 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
+                                        "--window-size=1024,1400 --screenshot='" + shot.string() + "' 'file://" +
+                                        folder_ + "/" + page + "' >/dev/null 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << page;
+            EXPECT_TRUE(fs::exists(shot)) << shot;
+        }
+    }
     for (const char* page : {"league.htm", "team1.htm", "box.htm"}) {
         const std::string html = Page(page);
         EXPECT_NE(html.find("&lt;b&gt;&quot;&amp;"), std::string::npos) << page;
