@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
+#include "records/NameTables.h"
+#include "records/RecordIo.h"
+#include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
@@ -157,6 +164,57 @@ TEST_F(SitePages, LeadersPageListsTopTens) {
     EXPECT_GE(IndexOf(lines, "6  PITCHING LEADERS"), 0);
     ASSERT_TRUE(WriteLeagueLeadersPage(2));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"2  LEAGUE LEADERS", "", "~", "6  BATTING LEADERS"}));
+}
+
+} // namespace
+
+namespace {
+
+// Stories newest first, a story without its file left out; the schedule
+// lists the unplayed games of ten days, the all-star game by its name.
+TEST_F(SitePages, NewsAndSchedulePages) {
+    if (!Loaded()) return;
+    std::filesystem::create_directories(LeagueFolderPath() + "/news");
+    const std::int32_t count = 3;
+    ASSERT_TRUE(WriteRecordAt(LeaguePath(fname::kStories), 0, &count, sizeof count));
+    const std::int32_t day = 100;
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(WriteRecordAt(LeaguePath(fname::kStories), n * 24, &day, sizeof day));
+    WriteWholeFile(LeagueSubPath(fname::kNewsFolder, "story1.txt"), "First <news>\nbody line\n");
+    WriteWholeFile(LeagueSubPath(fname::kNewsFolder, "story3.txt"), "Third\n");
+    CScheduleDay schedule;
+    schedule.Load(day);
+    ASSERT_TRUE(WriteBreakingNewsPage());
+    std::vector<std::string> lines = Lines();
+    const std::string date = "3  " + GetWeekdayName(schedule.Weekday) + " " + std::to_string(schedule.Month) + "/" +
+                             std::to_string(schedule.Day) + "/" + std::to_string(schedule.Year);
+    const int third = IndexOf(lines, "6  Third");
+    const int first = IndexOf(lines, "6  First <news>");
+    ASSERT_GE(third, 1);
+    EXPECT_LT(third, first);
+    EXPECT_EQ(lines[third - 1], date);
+    EXPECT_EQ(lines[first + 1], "3  body line");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("6  "); }), 2);
+
+    g_League.CurrentDay = static_cast<std::int16_t>(day);
+    schedule.Games[0] = {};
+    schedule.Games[0].GameId = GAME_KEY_ALL_STAR;
+    schedule.Games[1] = {};
+    schedule.Games[1].GameId = 4242;
+    schedule.Games[1].HomeTeam = 1;
+    schedule.Games[1].AwayTeam = 2;
+    schedule.Games[1].Played = 1;
+    schedule.Save(day);
+    ASSERT_TRUE(WriteUpcomingSchedulePage());
+    lines = Lines();
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "   VELK ALLSTAR GAME") != lines.end());
+    // The first day's games: its unplayed slots, the played one left out.
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("6  "); });
+    ASSERT_NE(heading, lines.end());
+    const auto dayEnd = std::find(heading, lines.end(), "");
+    EXPECT_EQ(dayEnd - heading - 1, std::count_if(std::begin(schedule.Games), std::end(schedule.Games), [](const CGameSlot& g) {
+                  return g.GameId != 0 && !g.Played;
+              }));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("6  "); }), 10);
 }
 
 } // namespace
