@@ -155,20 +155,21 @@ std::string OwnPageLink(const std::string& target) {
     return page;
 }
 
-bool WriteTextFileAsHtml(const std::string& sourcePath, const std::string& destinationPath) {
-    if (destinationPath.empty()) return false;
+namespace {
+
+// The site page of a report text, or of no text (the page frame alone).
+std::string SitePage(const std::string* source) {
     std::string out;
     WritePageHead(out);
     WriteBodyStart(out, ReadFixedBuffer(g_League.HtmlBackgroundColour));
-    std::string source;
-    if (plat::ReadSmallFile(sourcePath, kMaxReportFileSize, source)) {
+    if (source) {
         const std::string linkColour = ReadFixedBuffer(g_League.HtmlLinkColour);
         out += "<font color=\"" + HtmlText(ReadFixedBuffer(g_League.HtmlTextColour)) + "\">\n";
         std::size_t start = 0;
-        while (start < source.size()) {
-            std::size_t end = source.find('\n', start);
-            if (end == std::string::npos) end = source.size();
-            std::string line = source.substr(start, end - start);
+        while (start < source->size()) {
+            std::size_t end = source->find('\n', start);
+            if (end == std::string::npos) end = source->size();
+            std::string line = source->substr(start, end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             out += TextLineToHtml(line, linkColour);
             start = end + 1;
@@ -176,7 +177,20 @@ bool WriteTextFileAsHtml(const std::string& sourcePath, const std::string& desti
         out += "</font>\n";
     }
     WritePageEnd(out);
-    return plat::SaveFileAtomically(destinationPath, out);
+    return out;
+}
+
+} // namespace
+
+bool WriteTextFileAsHtml(const std::string& sourcePath, const std::string& destinationPath) {
+    if (destinationPath.empty()) return false;
+    std::string source;
+    const bool read = plat::ReadSmallFile(sourcePath, kMaxReportFileSize, source);
+    return plat::SaveFileAtomically(destinationPath, SitePage(read ? &source : nullptr));
+}
+
+bool WriteReportTextAsHtml(const std::string& text, const std::string& destinationPath) {
+    return plat::SaveFileAtomically(destinationPath, SitePage(&text), plat::Durability::Renamed);
 }
 
 bool WriteReportLinesAsHtml(const std::vector<std::string>& lines, const std::string& destinationPath) {

@@ -25,6 +25,11 @@ inline constexpr std::size_t kMaxReportFileSize = 16 * 1024 * 1024;
 // when the page could not be saved.
 bool WriteTextFileAsHtml(const std::string& sourcePath, const std::string& destinationPath);
 
+// The same page made from report text in memory, saved whole (a rename)
+// without waiting for the disk: the pages of a site are many and can be
+// written again any time.
+bool WriteReportTextAsHtml(const std::string& text, const std::string& destinationPath);
+
 // Writes the stored lines of a report page (newlines kept) as a page on the
 // fixed light background, saved atomically. A link becomes an anchor only
 // when its page exists beside the page written. False (reported) when the

@@ -29,7 +29,8 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-AtomicFile::AtomicFile(const std::string& path) : target_(ResolvePath(path)) {
+AtomicFile::AtomicFile(const std::string& path, Durability durability)
+    : target_(ResolvePath(path)), durability_(durability) {
     std::string pattern = target_ + ".tmp-XXXXXX";
     FolderChange change(target_);
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -98,7 +99,7 @@ bool AtomicFile::Commit() {
     }
     if (!FileWritePermitted()) {
         Fail(Reason(errno));
-    } else if (::fsync(fd_) != 0) {
+    } else if (durability_ == Durability::OnDisk && ::fsync(fd_) != 0) {
         Fail(Reason(errno));
     } else if (FileStep* step = FileStep::Taking(target_)) {
         const int fd = std::exchange(fd_, -1);
@@ -122,7 +123,7 @@ bool AtomicFile::Commit() {
         } else {
             temp_.clear();
             committed_ = true;
-            SyncFolder(FolderOf(target_));
+            if (durability_ == Durability::OnDisk) SyncFolder(FolderOf(target_));
             return true;
         }
     }
@@ -130,8 +131,8 @@ bool AtomicFile::Commit() {
     return false;
 }
 
-bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
-    AtomicFile file(path);
+bool SaveFileAtomically(const std::string& path, std::string_view bytes, Durability durability) {
+    AtomicFile file(path, durability);
     file.Write(bytes);
     return file.Commit();
 }

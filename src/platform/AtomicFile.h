@@ -23,9 +23,14 @@
 
 namespace plat {
 
+// Whether Commit waits until the new contents are on the disk (fsync of the
+// file and its folder). A page that can be written again any time (a web
+// site of many pages) need not: its rename is just as whole.
+enum class Durability { OnDisk, Renamed };
+
 class AtomicFile {
 public:
-    explicit AtomicFile(const std::string& path);
+    explicit AtomicFile(const std::string& path, Durability durability = Durability::OnDisk);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -47,12 +52,14 @@ private:
     int fd_ = -1;
     bool failed_ = false;
     bool committed_ = false;
+    Durability durability_;
 };
 
 // Flushes a folder's entries to disk (after a rename in it).
 void SyncFolder(const std::string& folder);
 
 // Saves bytes as the whole file, atomically. False (and reported) on failure.
-bool SaveFileAtomically(const std::string& path, std::string_view bytes);
+bool SaveFileAtomically(const std::string& path, std::string_view bytes,
+                        Durability durability = Durability::OnDisk);
 
 } // namespace plat

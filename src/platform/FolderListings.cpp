@@ -51,16 +51,22 @@ std::optional<SFolderStamp> StampOf(const std::string& folder) {
 struct SFolderListing {
     SFolderStamp Stamp;
     std::unordered_map<std::string, std::string> Names;  // lower-cased -> on disk (the first met)
+    // Two entries were seen that differ only in case: a spelling that goes
+    // may leave another behind. Without, one that goes is simply gone, and
+    // a folder taking thousands of saves is never read again for them.
+    bool CaseTwins = false;
 };
 
 std::unordered_map<std::string, SFolderListing> g_Listings;
+long long g_FolderReads = 0;
 
-std::unordered_map<std::string, std::string> ReadNames(const std::string& folder) {
+std::unordered_map<std::string, std::string> ReadNames(const std::string& folder, bool* caseTwins = nullptr) {
     std::unordered_map<std::string, std::string> names;
+    ++g_FolderReads;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        names.try_emplace(Lowered(name), std::move(name));
+        if (!names.try_emplace(Lowered(name), std::move(name)).second && caseTwins) *caseTwins = true;
     }
     return names;
 }
@@ -87,11 +93,13 @@ void Refresh(SFolderListing& listing, const std::string& folder, const std::stri
     const auto it = listing.Names.find(key);
     if (knownThere || EntryExists(folder, name)) {
         if (it == listing.Names.end()) listing.Names.emplace(key, name);
+        else if (it->second != name) listing.CaseTwins = true;
     } else if (it != listing.Names.end() && it->second == name) {
-        // Another spelling of the same name may still be there.
         listing.Names.erase(it);
-        for (auto& [lowered, onDisk] : ReadNames(folder))
-            if (lowered == key) listing.Names.emplace(lowered, std::move(onDisk));
+        // Another spelling of the same name may still be there.
+        if (listing.CaseTwins)
+            for (auto& [lowered, onDisk] : ReadNames(folder))
+                if (lowered == key) listing.Names.emplace(lowered, std::move(onDisk));
     }
 }
 
@@ -115,12 +123,13 @@ std::optional<std::string> LookUpEntryNoCase(const std::string& folderPath, cons
         const auto it = listing->Names.find(key);
         return it == listing->Names.end() ? std::string() : it->second;
     }
-    auto names = ReadNames(folder);
+    bool caseTwins = false;
+    auto names = ReadNames(folder, &caseTwins);
     const auto it = names.find(key);
     std::string found = it == names.end() ? std::string() : it->second;
     if (names.size() >= kKeptFolderMinimum) {
         if (g_Listings.size() >= kKeptFolderLimit) g_Listings.clear();
-        g_Listings[folder] = SFolderListing{*stamp, std::move(names)};
+        g_Listings[folder] = SFolderListing{*stamp, std::move(names), caseTwins};
     }
     return found;
 }
@@ -168,5 +177,7 @@ void FolderChange::DoneKeepingErrno(const std::string& alsoTouched, bool entryTh
 }
 
 void ForgetFolderListings() { g_Listings.clear(); }
+
+long long FolderReads() { return g_FolderReads; }
 
 } // namespace plat

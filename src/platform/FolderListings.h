@@ -51,6 +51,9 @@ private:
     bool wasCurrent_ = false;
 };
 
+// How many times a folder was read whole since start-up, for tests.
+long long FolderReads();
+
 // Forgets every kept listing: after a folder tree is removed, and for tests
 // that change folders behind the program's back within one clock tick.
 void ForgetFolderListings();

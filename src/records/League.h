@@ -251,7 +251,9 @@ static_assert(offsetof(CLeagueRecord, SpringTrainingOpen) == 1084);
 inline constexpr const char* kDefaultHtmlTextColour = "#FFFFFF";
 inline constexpr const char* kDefaultHtmlBackgroundColour = "#353585";
 inline constexpr const char* kDefaultHtmlLinkColour = "#00FFFF";
-inline constexpr const char* kDefaultHtmlFolder = "C:/VELKSITE";
+// The web site goes into "site" of the program folder (the user's own files)
+// until the user names another folder.
+inline constexpr const char* kDefaultHtmlFolder = "site";
 inline constexpr const char* kDefaultDatabaseFolder = "C:/STATS";
 
 // The saved block is the base, so g_League.Name is byte 0 of "league.dat".

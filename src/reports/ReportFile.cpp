@@ -1,5 +1,7 @@
 #include "reports/ReportFile.h"
 
+#include <utility>
+
 #include "platform/AtomicFile.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
@@ -8,7 +10,20 @@
 
 std::string ReportFilePath() { return LeagueSubPath(fname::kNewsFolder, "report.txt"); }
 
-bool CReportText::Save() const { return plat::SaveFileAtomically(ReportFilePath(), text_); }
+namespace {
+CReportCapture* g_ReportCapture = nullptr;
+} // namespace
+
+CReportCapture::CReportCapture() : outer_(std::exchange(g_ReportCapture, this)) {}
+CReportCapture::~CReportCapture() { g_ReportCapture = outer_; }
+
+bool CReportText::Save() const {
+    if (g_ReportCapture) {
+        g_ReportCapture->text_ = text_;
+        return true;
+    }
+    return plat::SaveFileAtomically(ReportFilePath(), text_);
+}
 
 std::string InitialBlankLastName(const CPlayer& player) {
     return ReadFixedBuffer(player.FirstName).substr(0, 1) + " " + ReadFixedBuffer(player.LastName);

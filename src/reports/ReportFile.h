@@ -31,6 +31,24 @@ private:
     std::string text_;
 };
 
+// While one exists, CReportText::Save keeps the text here instead of
+// writing the report file: the site export converts each report straight
+// into its page, thousands of them, without the file between.
+class CReportCapture {
+public:
+    CReportCapture();
+    ~CReportCapture();
+    CReportCapture(const CReportCapture&) = delete;
+    CReportCapture& operator=(const CReportCapture&) = delete;
+    // The text of the last report saved.
+    const std::string& Text() const { return text_; }
+
+private:
+    friend class CReportText;
+    std::string text_;
+    CReportCapture* outer_;
+};
+
 // "J Smith": the first letter of the first name, a blank and the last name
 // (the dotted "J. Smith" is InitialAndLastName of game/stats/GameText.h).
 std::string InitialBlankLastName(const CPlayer& player);

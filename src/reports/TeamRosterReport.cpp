@@ -10,6 +10,7 @@
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamReportWriters.h"
+#include "reports/TeamRosterBlocks.h"
 
 namespace {
 
@@ -26,16 +27,18 @@ std::string PlayerRow(const CPlayer& p) {
 }
 
 void WriteGroup(CReportText& report, const CPlayerArray& players, const char* heading,
-                bool (*inGroup)(const CPlayer&)) {
+                bool (*inGroup)(const CPlayer&), SRosterRowEnd rowEnd) {
     report.Line(heading);
     for (int i = 0; i < players.GetSize(); ++i)
-        if (inGroup(*players[i])) report.Line(PlayerRow(*players[i]));
+        if (inGroup(*players[i])) report.Line(PlayerRow(*players[i]) + (rowEnd ? rowEnd(*players[i]) : std::string()));
 }
 
 std::string RecordText(int wins, int losses) { return Count(wins) + " Wins, " + Count(losses) + " Losses"; }
 
-void WriteHeaderBlock(CReportText& report, const CTeam& team) {
-    report.Line("2  " + ReadFixedBuffer(team.Name) + " " + ReadFixedBuffer(team.Nickname) + " Report :");
+} // namespace
+
+void WriteRosterHeaderBlock(CReportText& report, const CTeam& team, const char* titleEnd) {
+    report.Line("2  " + ReadFixedBuffer(team.Name) + " " + ReadFixedBuffer(team.Nickname) + titleEnd);
     report.Line();
     report.Rule();
     report.Line("6  MANAGER  : " + (team.IsHumanControlled ? ReadFixedBuffer(team.ManagerName) : "Computer Manager"));
@@ -61,22 +64,25 @@ void WriteHeaderBlock(CReportText& report, const CTeam& team) {
     report.Rule();
 }
 
-void WriteRosterBlock(CReportText& report, CPlayerArray& players) {
+void WriteRosterBlock(CReportText& report, CPlayerArray& players, const SRosterColumns& columns) {
     report.Line("6  ACTIVE ROSTER");
     report.Line();
     report.Line("6  BATTERS:");
-    report.Line(kColumnHead);
-    WriteGroup(report, players, "6  CATCHER", [](const CPlayer& p) { return p.Position == POS_CATCHER; });
+    report.Line(columns.BatterHead);
+    WriteGroup(report, players, "6  CATCHER", [](const CPlayer& p) { return p.Position == POS_CATCHER; },
+               columns.Batter);
     WriteGroup(report, players, "6  INFIELD",
-               [](const CPlayer& p) { return p.Position > POS_CATCHER && p.Position < POS_LEFT_FIELD; });
-    WriteGroup(report, players, "6  OUTFIELD", [](const CPlayer& p) { return p.Position > POS_SHORTSTOP; });
+               [](const CPlayer& p) { return p.Position > POS_CATCHER && p.Position < POS_LEFT_FIELD; },
+               columns.Batter);
+    WriteGroup(report, players, "6  OUTFIELD", [](const CPlayer& p) { return p.Position > POS_SHORTSTOP; },
+               columns.Batter);
     report.Line();
     report.Line("6  PITCHERS:");
-    report.Line(kColumnHead);
+    report.Line(columns.PitcherHead);
     g_SortDescending = 1;
     ShellSortArray<CPlayer>(players, ComparePlayersByValue);
-    WriteGroup(report, players, "6  STARTERS", [](const CPlayer& p) { return p.PitcherRole == 1; });
-    WriteGroup(report, players, "6  BULLPEN", [](const CPlayer& p) { return p.PitcherRole > 1; });
+    WriteGroup(report, players, "6  STARTERS", [](const CPlayer& p) { return p.PitcherRole == 1; }, columns.Starter);
+    WriteGroup(report, players, "6  BULLPEN", [](const CPlayer& p) { return p.PitcherRole > 1; }, columns.Bullpen);
 }
 
 void WriteDisabledListBlock(CReportText& report, CTeam& team) {
@@ -97,16 +103,18 @@ void WriteDisabledListBlock(CReportText& report, CTeam& team) {
     }
 }
 
-} // namespace
-
-bool WriteTeamRosterReport(CTeam& team) {
-    CReportText report;
+void SortActiveRosterByPosition(CTeam& team) {
     team.BuildActiveList();
     g_SortDescending = 0;
     ShellSortArray<CPlayer>(team.Players, ComparePlayersByPosition);
     g_SortDescending = 1;
-    WriteHeaderBlock(report, team);
-    WriteRosterBlock(report, team.Players);
+}
+
+bool WriteTeamRosterReport(CTeam& team) {
+    CReportText report;
+    SortActiveRosterByPosition(team);
+    WriteRosterHeaderBlock(report, team, " Report :");
+    WriteRosterBlock(report, team.Players, {kColumnHead, kColumnHead, nullptr, nullptr, nullptr});
     WriteDisabledListBlock(report, team);
     team.BuildRoster();
     return report.Save();

@@ -22,6 +22,7 @@
 #include "records/Password.h"
 #include "records/RecordBook.h"
 #include "records/Team.h"
+#include "reports/screens/HtmlExportOptionsScreen.h"
 #include "season/screens/CalendarScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "shell/Commands.h"
@@ -193,7 +194,6 @@ static_assert(CMD_RETIRED_RETURN_TO_HOF == CMD_HALL_OF_FAME);
 
 using enum AfterCommand;
 
-// Screens still to come: 2024 the HTML export.
 constexpr ScreenCommand kCommands[] = {
     {CMD_NEXT_YEAR, RunProceedToNextYear, Redraw, true},
     {CMD_RESET_SEASON, RunResetSeason, Redraw, true},
@@ -214,7 +214,7 @@ constexpr ScreenCommand kCommands[] = {
     {CMD_FREE_AGENTS, RunFreeAgentPool, BackRedraws, false},
     {CMD_PLAYER_TRADE, RunPlayerTrade, BackRedraws, false},
     {CMD_COACHES_SCOUTS, RunCoachHiring, BackRedraws, false},
-    {CMD_HTML_EXPORT, nullptr, Redraw, false},
+    {CMD_HTML_EXPORT, RunHtmlExport, Redraw, false},
     {CMD_SPRING_TRAINING, RunSpringTraining, BackRedraws, false},
 };
 

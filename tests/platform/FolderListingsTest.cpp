@@ -53,6 +53,25 @@ TEST_F(BigFolder, OwnFilesAndRemovalsShowAtOnceInTheirOneSpelling) {
     EXPECT_EQ(plat::ResolvePath(dir.File("box1000.txt")), dir.File("bOx1000.txt"));
 }
 
+// Saves of new files (a temporary file renamed into place) keep the listing
+// without reading the folder again, however many they are; where two
+// spellings of a name stand, the one that stays is found after the other goes.
+TEST_F(BigFolder, SavesDoNotReadTheFolderAgain) {
+    const long long reads = plat::FolderReads();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(plat::SaveFileAtomically(dir.File("page" + std::to_string(i) + ".htm"), "x"));
+    EXPECT_EQ(plat::FolderReads(), reads);
+    EXPECT_EQ(plat::ResolvePath(dir.File("PAGE7.HTM")), dir.File("page7.htm"));
+
+    WriteWholeFile(dir.File("Twin.txt"), "a");
+    WriteWholeFile(dir.File("TWIN.txt"), "b");
+    MoveFolderStamp();
+    plat::ForgetFolderListings();
+    const std::string kept = plat::ResolvePath(dir.File("twin.txt"));
+    ASSERT_TRUE(plat::RemoveFile(kept));
+    const std::string other = kept == dir.File("Twin.txt") ? dir.File("TWIN.txt") : dir.File("Twin.txt");
+    EXPECT_EQ(plat::ResolvePath(dir.File("twin.txt")), other);
+}
+
 TEST_F(BigFolder, AnotherProgramsFileIsFoundOnceTheFolderChanged) {
     WriteWholeFile(dir.File("Other.TXT"), "theirs");
     MoveFolderStamp();

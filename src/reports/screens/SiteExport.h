@@ -1,0 +1,28 @@
+#pragma once
+// The league web site: every page the export options include, written into
+// the site folder. Each page is made by a page writer filling the report file
+// (or is one of the league's logs as it stands) and converted into HTML
+// (display/HtmlPage.h), which escapes every text of the league and saves the
+// page whole. Page names are the site's own (reports/site/SitePages.h), so
+// nothing is written outside the folder; a link in the folder named like a
+// page is replaced, never followed.
+#include <string>
+
+// The site folder of the settings (g_League.HtmlFolder): a relative folder
+// lies in the program folder; an empty setting is the default folder.
+std::string SiteFolderPath();
+// Creates the folder and any missing folder above it; true when it exists.
+bool CreateSiteFolder(const std::string& folder);
+
+struct SSiteExportResult {
+    int Pages = 0;           // pages written
+    std::string FailedPage;  // the first page that could not be written, if any
+};
+// Writes the site into an existing folder. A page that fails does not stop
+// the export.
+SSiteExportResult ExportSitePages(const std::string& folder);
+
+// "Master HTML Export" after the options screen: adds the trailing "/" to
+// the folder setting, offers to create a missing folder, writes the site
+// behind a wait box and says how it went.
+void ExportLeagueSite();
