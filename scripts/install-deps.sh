@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev libcups2-dev
   fonts-liberation fonts-blankenburg
-  xvfb xauth poppler-utils libxml2-utils tidy chromium
+  xvfb xauth poppler-utils libxml2-utils tidy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

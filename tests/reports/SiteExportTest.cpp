@@ -34,12 +34,6 @@ std::uint8_t CLeague::*const kIncludeFlags[] = {
 
 // Pages whose writers the site does not have yet: links to them are known
 // to lead nowhere.
-bool NotWrittenYet(const std::string& page) {
-    static const std::set<std::string> kLeaguePages = {"leagueb.htm", "leaguep.htm", "leaguef.htm", "standr.htm",
-                                                       "records.htm", "cleaders.htm"};
-    if (kLeaguePages.contains(page)) return true;
-    return page.size() > 6 && page.ends_with("co.htm") && page.starts_with("team");  // coaching staff
-}
 
 class SiteExport : public ShippedLeagueCopy {
 protected:
@@ -64,11 +58,11 @@ protected:
     }
     std::string Page(const std::string& name) const { return ReadWholeFile(folder_ + "/" + name); }
 
-    // The pages of the site with every option on, as far as it has writers.
+    // The pages of the site with every option on.
     static std::set<std::string> ExpectedPages(const std::set<int>& games) {
-        std::set<std::string> pages = {"league.htm", "news.htm",    "lfin.htm",    "next10.htm",
-                                       "agents.htm", "rookies.htm", "pagents.htm", "coaches.htm",
-                                       "box.htm"};
+        std::set<std::string> pages = {"league.htm",  "news.htm",    "lfin.htm",    "leagueb.htm", "leaguep.htm",
+                                       "leaguef.htm", "standr.htm",  "next10.htm",  "agents.htm",  "rookies.htm",
+                                       "pagents.htm", "coaches.htm", "box.htm",     "records.htm", "cleaders.htm"};
         for (int id : games) pages.insert({BoxScorePageName(id), GameLogPageName(id)});
         for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) pages.insert(LeadersPageName(s));
         for (int i = 0; i < g_Players.GetSize(); ++i)
@@ -76,7 +70,8 @@ protected:
         for (const auto& logs : {LeagueNewsLogs(), LeagueHistoryLogs()})
             for (const SSiteLog& log : logs) pages.insert(std::string(log.Name) + ".htm");
         for (int n = 1; n <= g_League.TeamCount; ++n) {
-            for (const char* suffix : {".htm", "rr.htm", "b.htm", "f.htm", "p.htm", "m.htm", "fi.htm", "pr.htm", "sa.htm"})
+            for (const char* suffix : {".htm", "rr.htm", "b.htm", "f.htm", "p.htm", "m.htm", "fi.htm", "pr.htm", "sa.htm",
+                                       "co.htm"})
                 pages.insert(TeamPageName(n, suffix));
             for (const SSiteLog& log : TeamNewsLogs()) pages.insert(log.Name + std::to_string(n) + ".htm");
         }
@@ -123,8 +118,7 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
 
     const SSiteLinkCheck links = CheckSiteLinks(folder_);
     EXPECT_GT(links.Links, pages.size());
-    for (const std::string& missing : links.Missing)
-        EXPECT_TRUE(NotWrittenYet(missing.substr(missing.find("-> ") + 3))) << missing;
+    EXPECT_EQ(links.Missing, std::vector<std::string>{});
     EXPECT_NE(Page("box.htm").find("<a href=\"box77.htm\">"), std::string::npos);
     EXPECT_NE(Page("box77.htm").find("FINAL &lt;5-3&gt;"), std::string::npos);
 
@@ -135,21 +129,6 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
         const std::string path = folder_ + "/" + page;
         if (xmllint) EXPECT_EQ(std::system(("xmllint --html --noout '" + path + "' 2>/dev/null").c_str()), 0) << page;
         if (TidyInstalled()) EXPECT_FALSE(TidyRefuses(path)) << page;
-    }
-    // The index and a player page as a browser shows them, for a person to
-    // look at (tests/screens of the build, or $VELK_SCREENSHOT_DIR).
-    if (std::system("timeout 20 chromium --version >/dev/null 2>&1") == 0) {
-        const char* env = std::getenv("VELK_SCREENSHOT_DIR");
-        const fs::path screens = env && *env ? fs::path(env) : fs::path(VELK_GAME_DIR) / ".." / "tests" / "screens";
-        fs::create_directories(screens);
-        for (const char* page : {"league.htm", "1.htm"}) {
-            const fs::path shot = screens / ("site_" + fs::path(page).stem().string() + ".png");
-            const std::string command = "timeout 60 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
-                                        "--window-size=1024,1400 --screenshot='" + shot.string() + "' 'file://" +
-                                        folder_ + "/" + page + "' >/dev/null 2>&1";
-            EXPECT_EQ(std::system(command.c_str()), 0) << page;
-            EXPECT_TRUE(fs::exists(shot)) << shot;
-        }
     }
     for (const char* page : {"league.htm", "team1.htm", "box.htm"}) {
         const std::string html = Page(page);

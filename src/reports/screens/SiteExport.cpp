@@ -18,6 +18,8 @@
 #include "records/TextJoin.h"
 #include "reports/CoachReports.h"
 #include "reports/FreeAgentReports.h"
+#include "reports/HistoryReports.h"
+#include "reports/LeagueReportWriters.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamReportWriters.h"
 #include "reports/site/SitePages.h"
@@ -71,6 +73,10 @@ private:
 void WriteLeagueReportPages(CSiteWriter& site) {
     site.Page("news.htm", WriteBreakingNewsPage);
     site.Page("lfin.htm", WriteLeagueFinancialReport);
+    site.Page("leagueb.htm", WriteLeagueBattingReport);
+    site.Page("leaguep.htm", WriteLeaguePitchingReport);
+    site.Page("leaguef.htm", WriteLeagueFieldingReport);
+    site.Page("standr.htm", WriteStandingsReport);
     site.Page("next10.htm", WriteUpcomingSchedulePage);
     site.Page("agents.htm", [] { return WriteFreeAgentsReport(false); });
     site.Page("rookies.htm", [] { return WriteFreeAgentsReport(true); });
@@ -101,6 +107,7 @@ void WriteTeamPages(CSiteWriter& site, int number) {
         site.Page(TeamPageName(number, "fi.htm"), with(WriteTeamFinancialReport));
         site.Page(TeamPageName(number, "pr.htm"), with(WriteTopProspectsReport));
         site.Page(TeamPageName(number, "sa.htm"), with(WriteTeamSalaryReport));
+        site.Page(TeamPageName(number, "co.htm"), with(WriteCoachingStaffReport));
     }
     if (g_League.IncludeTeamNews)
         for (const SSiteLog& log : TeamNewsLogs()) site.Log(log.Name + std::to_string(number));
@@ -138,9 +145,11 @@ SSiteExportResult ExportSitePages(const std::string& folder) {
         for (const SSiteLog& log : LeagueNewsLogs()) site.Log(log.Name);
     if (g_League.IncludeHistory)
         for (const SSiteLog& log : LeagueHistoryLogs()) site.Log(log.Name);
+    if (g_League.IncludeRecordBook) site.Page("records.htm", WriteRecordBookReport);
     if (g_League.IncludeLeagueLeaders)
         for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s)
             site.Page(LeadersPageName(s), [s] { return WriteLeagueLeadersPage(s); });
+    site.Page("cleaders.htm", WriteCareerLeadersReport);
     for (int number = 1; number <= g_League.ValidTeamCount(); ++number) WriteTeamPages(site, number);
     return site.Result();
 }
