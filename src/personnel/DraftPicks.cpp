@@ -150,7 +150,9 @@ CPlayer* CDraftPicks::ChooseAmateur() {
         CPlayer* candidate = need == DRAFT_NEED_ANY ? g_DraftPool[index] : ChooseComputerPick(need);
         if (candidate) {
             const bool full = HasDepthAtPosition(*team_, GetRosterPosition(*candidate));
-            team_->BuildRoster();  // the depth test leaves the list empty; the need reads it
+            // The depth test leaves the list empty; the need reads it. The
+            // staff loaded with the team stands, so no reload.
+            team_->BuildPlayerList();
             if (full) candidate = nullptr;
         }
         chosen = candidate;
@@ -212,7 +214,7 @@ CPlayer* CDraftPicks::MakePick() {
     if (state_.IsOver) return nullptr;
     if (!poolBuilt_) BuildPool();
     LoadTeamOnTheClock();
-    team_->BuildRoster();
+    team_->BuildPlayerList();  // its staff came with it
     bool battingOnly = false;
     if (state_.IsAmateur) {
         SortPool(ComparePlayersByPotentialValue);

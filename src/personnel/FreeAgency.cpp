@@ -54,14 +54,10 @@ std::string PlayerLabel(const CPlayer& p) {
     return GetPositionAbbreviation(p.Position) + " " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
 }
 
-// A computer team's turn in a pass starts from its organisation and its
-// scout's view of the pool.
-void PrepareToAct(CTeam& team) {
-    team.BuildRoster();
-    ScoutFreeAgentPool(team);
-}
-
-// Every computer team once, in random order.
+// Every computer team once, in random order, each from its organisation.
+// A team's act scouts the pool itself before it reads it: a team that passes
+// on the slot never looks at the pool, and scouting it costs a pass over
+// every free agent.
 template <typename Act>
 void PassOverComputerTeams(CTeam& work, Act act) {
     std::vector<int> left = ListComputerTeams();
@@ -71,7 +67,7 @@ void PassOverComputerTeams(CTeam& work, Act act) {
         left.erase(left.begin() + pick);
         work.Load(n);
         if (work.IsHumanControlled) continue;
-        PrepareToAct(work);
+        work.BuildRoster();
         act(work);
     }
 }
@@ -85,12 +81,14 @@ void SlotPass(CTeam& work, int slot, bool strengthTest) {
             ComputeFreeAgencyTeamNeeds(team);
             if (g_FreeAgencyTeamNeeds[slot] >= g_League.RoleValueAverages[slot]) return;
         }
+        ScoutFreeAgentPool(team);
         MakeFreeAgentOffer(slot, team);
     });
 }
 
 void LateRoundPass(CTeam& work) {
     PassOverComputerTeams(work, [](CTeam& team) {
+        ScoutFreeAgentPool(team);
         int slot = ChooseLateRoundNeed(team, true);
         if (slot == 0) {
             const int loose = ChooseLateRoundNeed(team, false);
@@ -176,6 +174,7 @@ bool MakeComputerOffers(CTeam& work, int ownTeam) {
     }
     Working("COMPUTER OFFERS");
     PassOverComputerTeams(work, [](CTeam& team) {
+        ScoutFreeAgentPool(team);
         if (const int slot = ChooseFirstPassNeed(team)) MakeFreeAgentOffer(slot, team);
     });
     const int round = g_League.FreeAgentRound;

@@ -193,7 +193,7 @@ bool WriteTradeProposalCount(int count) {
 }
 
 bool IsPlayerFreeOfTradeProposals(int playerId) {
-    for (int n = 1; n <= ReadTradeProposalCount(); ++n) {
+    for (int n = 1, count = ReadTradeProposalCount(); n <= count; ++n) {  // a read-only walk
         CTradeProposal proposal;
         if (!proposal.Read(n) || proposal.IsClosed) continue;
         if (!proposal.IsFreeOf(playerId, TRADE_SIDE_OFFERED) || !proposal.IsFreeOf(playerId, TRADE_SIDE_REQUESTED))
@@ -203,7 +203,7 @@ bool IsPlayerFreeOfTradeProposals(int playerId) {
 }
 
 bool IsNewTradeProposal(const CTradeProposal& proposal) {
-    for (int n = 1; n <= ReadTradeProposalCount(); ++n) {
+    for (int n = 1, count = ReadTradeProposalCount(); n <= count; ++n) {  // a read-only walk
         CTradeProposal filed;
         if (!filed.Read(n)) continue;
         if (filed.ProposingTeam == proposal.ProposingTeam && filed.ReceivingTeam == proposal.ReceivingTeam &&
