@@ -106,9 +106,17 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
          [](std::string& b, const SPlayedGame& g) {
              Poke<std::uint8_t>(b, offsetof(CTeamRecord, TeamNumber), static_cast<std::uint8_t>(g.Home));
          }},
-        {"player of the other team",
+        {"players swapped between the teams",
          [&](std::string& b, const SPlayedGame&) {
+             const std::string away = b.substr(kFirstBody, sizeof(PlayerRecord));
              b.replace(kFirstBody, sizeof(PlayerRecord), b, homeFirstBody, sizeof(PlayerRecord));
+             b.replace(homeFirstBody, sizeof(PlayerRecord), away);
+             const auto homeCount = Peek<std::int32_t>(b, homeBlock + sizeof(CTeamRecord));
+             const std::size_t awayLine = kFirstBody + static_cast<std::size_t>(awayCount) * sizeof(PlayerRecord);
+             const std::size_t homeLine = homeFirstBody + static_cast<std::size_t>(homeCount) * sizeof(PlayerRecord);
+             const auto awayId = Peek<std::int32_t>(b, awayLine + 112);
+             Poke<std::int32_t>(b, awayLine + 112, Peek<std::int32_t>(b, homeLine + 112));
+             Poke<std::int32_t>(b, homeLine + 112, awayId);
          }},
         {"id out of range",
          [](std::string& b, const SPlayedGame&) {
