@@ -22,6 +22,7 @@
 #include "records/TextJoin.h"
 #include "season/DaySimulation.h"
 #include "season/EndDay.h"
+#include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
 
 namespace {
@@ -191,6 +192,10 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
     if (t.IsRestarted)
         view.ShowNotice(JoinText("The game ", TeamName(result.AwayTeam), " @ ", TeamName(result.HomeTeam)),
                         "was RESTARTED !!!");
+
+    const SImportedGame game{&file, t.InningsPlayed, result.AwayTeam, result.HomeTeam};
+    CheckImportedBattingRecords(game);
+    CheckImportedPitchingRecords(game);
 
     day.Load(displayedDay);
     if (AllGamesPlayed(day) && displayedDay == g_League.CurrentDay) EndDay(g_League);
