@@ -22,6 +22,7 @@
 #include "records/TextJoin.h"
 #include "season/DaySimulation.h"
 #include "season/EndDay.h"
+#include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
 
@@ -194,6 +195,7 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
                         "was RESTARTED !!!");
 
     const SImportedGame game{&file, t.InningsPlayed, result.AwayTeam, result.HomeTeam};
+    CheckImportedMilestones(game);
     CheckImportedBattingRecords(game);
     CheckImportedPitchingRecords(game);
 

@@ -3,7 +3,11 @@
 #include "records/League.h"
 #include "records/Team.h"
 
-void PostImportNews(CTeam& team, const std::string& leagueLine, const std::string& teamLine) {
-    if (!leagueLine.empty()) g_League.AppendNews(leagueLine);
-    if (!teamLine.empty()) team.AppendNews(teamLine);
+void PostImportNews(CTeam& team, ImportNews where, const std::string& line) {
+    switch (where) {
+        case ImportNews::League: g_League.AppendNews(line); return;
+        case ImportNews::Team: team.AppendNews(line); return;
+        case ImportNews::LeagueInjuries: g_League.AppendInjuryNews(line); return;
+        case ImportNews::TeamInjuries: team.AppendInjuryNews(line); return;
+    }
 }

@@ -182,9 +182,11 @@ void Take(RecordEntry& entry, const SImportRecordRow& row, const CPlayer& p, con
 // A new holder at a value worth telling is told; the holder is set either way.
 void Tell(RecordEntry& entry, const SImportRecordRow& row, const CPlayer& p, CTeam& team, int value,
           const std::string& leagueText, const std::string& teamText) {
-    if (value >= row.TellFrom && entry.HolderId != p.PlayerId)
-        PostImportNews(team, JoinText(kStyle, ReadFixedBuffer(team.Abbreviation), ": ", FullName(p), leagueText),
-                       JoinText(kStyle, FullName(p), teamText));
+    if (value >= row.TellFrom && entry.HolderId != p.PlayerId) {
+        PostImportNews(team, ImportNews::League,
+                       JoinText(kStyle, ReadFixedBuffer(team.Abbreviation), ": ", FullName(p), leagueText));
+        PostImportNews(team, ImportNews::Team, JoinText(kStyle, FullName(p), teamText));
+    }
     entry.HolderId = p.PlayerId;
 }
 
