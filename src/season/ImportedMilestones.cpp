@@ -35,16 +35,6 @@ constexpr SMilestone kHitMilestones[] = {{2000, " gets his 2000th career hit !!"
                                          {3000, " gets his 3000th career hit !!"},
                                          {3500, " gets his 3500th career hit !!"},
                                          {4000, " gets his 4000th career hit !!"}};
-constexpr const char* kCauseTexts[] = {
-    " was injured being hit by a pitch.",
-    " was injured while making a catch.",
-    " was injured while throwing a ball.",
-    " was injured when he was hit by a line drive.",
-    " was injured in a collision at home plate.",
-    " was injured while running the bases.",
-    " was injured while pitching.",
-    " was injured as he tried to steal a base.",
-};
 constexpr int kRegulationInnings = 9;
 
 class CPlayerHighlights {
@@ -156,9 +146,8 @@ private:
     }
 
     void Injury() {
-        const int cause = line_.InjuryCause;
-        if (cause >= 0 && cause < static_cast<int>(std::size(kCauseTexts)))
-            Injury(JoinText("1   ", name_, kCauseTexts[cause]), JoinText("1   ", abbreviation_, ": ", name_, kCauseTexts[cause]));
+        const std::string cause = InjuryCauseText(line_.InjuryCause);
+        if (!cause.empty()) Injury(JoinText("1   ", name_, cause), JoinText("1   ", abbreviation_, ": ", name_, cause));
         const CInjuryType* type = FindInjuryType(p_.InjuryType);
         if (p_.InjuryType > 0 && type) {
             const auto both = [&](const std::string& text) { Injury("1   " + text, "1              " + text); };
