@@ -98,6 +98,10 @@ constexpr const char* kCauseTexts[kInjuryPlayTypes] = {
 
 } // namespace
 
+const char* InjuryCauseText(int playType) {
+    return playType >= 0 && playType < kInjuryPlayTypes ? kCauseTexts[playType] : "";
+}
+
 bool CGame::RollInjury(CPlayer* player, int playType) {
     if (!player || playType < 0 || playType >= kInjuryPlayTypes) return false;
     if (IsExhibition || !g_League.InjuriesOn()) return false;

@@ -40,5 +40,8 @@ SInjuryReport BuildInjuryReport(const CPlayer& player, const CTeam& team, int pl
 // (for a long injury of a valuable player) story.
 void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const CInjuryType& type);
 
+// " was injured while running the bases." and the like: how an injury of
+// the play type came about, "" outside the play types.
+const char* InjuryCauseText(int playType);
 // "6 days", "one week", "1-2 weeks", "3 weeks", "full season", "career over".
 std::string FormatInjuryDuration(int days);

@@ -22,6 +22,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
+#include "season/GameImport.h"
 #include "season/screens/SimOptionsScreen.h"
 
 namespace {
@@ -162,6 +163,8 @@ void CCalendarScreen::DrawDay() {
                     AddButton(x + 220, y + 10, x + 285, y + 30, kCalendarPlayBase + slot, "Play");
                     AddButton(x + 220, y + 35, x + 285, y + 55, kCalendarSimBase + slot, "Sim");
                 }
+                if (playable && g_League.InternetLeague)
+                    AddButton(x + 220, y + 60, x + 285, y + 80, kCalendarImportBase + game.GameId, "Import");
             }
             y += kCardStep;
         }
@@ -170,6 +173,7 @@ void CCalendarScreen::DrawDay() {
             y = 140;
         }
     }
+    if (cards > 0 && playable && g_League.InternetLeague) AddButton(700, 67, 800, 87, kCalendarImportAll, "Import All");
     if (cards == 0) {
         SelectPanelTile(11);
         DrawPanel(310, 300, 400, 70, 200);
@@ -241,13 +245,19 @@ void CCalendarScreen::ActOn(int command) {
         DrawFrame();
         return;
     }
-    case kCalendarImportAll:
-        // Importing played games from files belongs to the internet league's
-        // game import; the command is offered only in that mode.
+    case kCalendarImportAll: {
+        // Every unplayed game of the day whose file is there; each missing or
+        // refused file is named on its own.
+        CScheduleDay day;
+        day.Load(Simulation.DisplayedDay);
+        for (const CGameSlot& slot : day.Games)
+            if (slot.GameId > 0 && slot.GameId != GAME_KEY_ALL_STAR && !slot.Played)
+                ImportGameResult(slot.GameId, Simulation.DisplayedDay, false, view_);
         g_ScreenCommand = 0;
         ShowNotice("All found games have", "been imported !");
         DrawFrame();
         return;
+    }
     default: break;
     }
     if (InRange(command, kCalendarPlayBase, kCalendarPlayBase + 2999)) {
@@ -255,7 +265,7 @@ void CCalendarScreen::ActOn(int command) {
     } else if (InRange(command, kCalendarSimBase, kCalendarSimBase + 1999)) {
         Simulation.PlayGame(command - kCalendarSimBase, true);
     } else if (InRange(command, kCalendarImportBase, kCalendarImportBase + 1999)) {
-        // The internet league's game import is not part of the program yet.
+        ImportGameResult(command - kCalendarImportBase, Simulation.DisplayedDay, true, view_);
     } else if (InRange(command, kCalendarBoxBase, kCalendarBoxBase + 6999)) {
         ShowGamePage(command - kCalendarBoxBase, true);
     } else if (InRange(command, kCalendarLogBase, kCalendarLogBase + 9999)) {

@@ -1,0 +1,145 @@
+#pragma once
+// A copy of the shipped league in internet league mode where one game of
+// today is played with its result exported, and the league is then put back
+// as it was before the game, with the result file in place: the start of a
+// game import.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameView.h"
+#include "game/InjuryTable.h"
+#include "game/ResultExport.h"
+#include "platform/Random.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
+#include "records/Player.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
+#include "season/DaySimulation.h"
+#include "season/GameImport.h"
+#include "season/RecordBookVisit.h"
+#include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
+
+namespace gameimport {
+
+namespace fs = std::filesystem;
+
+// A hidden game that answers yes to the export.
+class ExportingGameView : public CNullGameView {
+public:
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+};
+
+class RecordingView : public ISeasonView {
+public:
+    void ShowNotice(const std::string& first, const std::string& second) override {
+        notices.push_back(first + "|" + second);
+    }
+    CGameView& GameView(bool) override { return game; }
+    std::vector<std::string> notices;
+    ExportingGameView game;
+};
+
+// Every file of the league folder, its sub-folders included.
+inline std::map<std::string, std::string> LeagueFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(LeagueFolderPath()))
+        if (entry.is_regular_file()) files[entry.path().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+struct SPlayedGame {
+    int Id = 0;
+    int Slot = -1;
+    int Away = 0, Home = 0;
+    std::string File;
+    std::map<int, std::string> Bodies;  // player id -> record bytes
+    CTeamRecord Teams[2]{};
+    CGameSlot Result{};
+};
+
+class GameImportTest : public ShippedLeagueCopy {
+protected:
+    GameImportTest() : ShippedLeagueCopy({fname::kEras, fname::kInjuryTable}) {}
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
+        LoadInjuryTable();
+        plat::SeedRandom(11u);
+        g_League.InternetLeague = 1;
+        g_League.SimulateMinors = 0;
+        ASSERT_TRUE(CommitLeague());
+        backup_ = (fs::path(ProgramDir()) / "before").string();
+        fs::copy(LeagueFolderPath(), backup_, fs::copy_options::recursive);
+        book_.emplace();
+    }
+    void TearDown() override {
+        book_.reset();
+        g_InjuryTypes.DeleteAll();
+        ShippedLeagueCopy::TearDown();
+    }
+
+    // Plays the first game of today with an export, keeps what it left, then
+    // puts the league back as it was before the game with the file in place.
+    SPlayedGame PlayAndRewind() {
+        SPlayedGame played;
+        const int today = g_League.CurrentDay;
+        CScheduleDay day;
+        day.Load(today);
+        for (int i = 0; i < kGameSlotsPerDay && played.Slot < 0; ++i)
+            if (day.Games[i].GameId > 0 && day.Games[i].GameId != GAME_KEY_ALL_STAR) played.Slot = i;
+        if (played.Slot < 0) return played;
+        played.Id = day.Games[played.Slot].GameId;
+        played.Away = day.Games[played.Slot].AwayTeam;
+        played.Home = day.Games[played.Slot].HomeTeam;
+        CDaySimulation simulation(view_);
+        simulation.PlayGame(played.Slot, true);
+        day.Load(today);
+        played.Result = day.Games[played.Slot];
+        for (int side = 0; side < 2; ++side) {
+            CTeam team;
+            team.Load(side == 0 ? played.Away : played.Home);
+            played.Teams[side] = team.Record();
+            for (int s = kOrganisationSlots.First; s < kOrganisationSlots.End; ++s) {
+                const int id = team.PlayerSlots[s];
+                if (id < 1 || id > g_Players.GetSize()) continue;
+                const PlayerRecord& body = g_Players[id - 1]->Body();
+                played.Bodies[id] = std::string(reinterpret_cast<const char*>(&body), sizeof body);
+            }
+        }
+        played.File = ReadWholeFile(GameResultFilePath(played.Id));
+        Rewind();
+        return played;
+    }
+    void Rewind() {
+        book_.reset();
+        ResetLeagueState();
+        fs::remove_all(LeagueFolderPath());
+        fs::copy(backup_, LeagueFolderPath(), fs::copy_options::recursive);
+        g_League.Load();
+        g_League.LoadPlayers();
+        book_.emplace();
+    }
+    static void WriteFile(int id, const std::string& bytes) {
+        fs::create_directories(fs::path(GameResultFilePath(id)).parent_path());
+        ASSERT_TRUE(WriteGameResultFile(GameResultFilePath(id), bytes));
+    }
+
+    std::string backup_;
+    std::optional<CRecordBookVisit> book_;
+    RecordingView view_;
+};
+
+} // namespace gameimport

@@ -1,0 +1,169 @@
+// The import of a game another manager played: a game exported by one copy
+// of the league imports into another copy to the same players, standings and
+// schedule result; a tampered or damaged file is refused with a message and
+// leaves every league file as it was; a game imports once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "season/GameImportFixture.h"
+
+namespace {
+
+using namespace gameimport;
+
+TEST_F(GameImportTest, AnExportedGameImportsToTheSamePlayersStandingsAndResult) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    ASSERT_FALSE(played.File.empty());
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << view_.notices.back();
+    EXPECT_EQ(view_.notices, std::vector<std::string>{"Import complete !|"});
+
+    for (const auto& [id, bytes] : played.Bodies) {
+        const PlayerRecord& body = g_Players[id - 1]->Body();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes) << "player " << id;
+    }
+    for (int side = 0; side < 2; ++side) {
+        CTeam team;
+        team.Load(side == 0 ? played.Away : played.Home);
+        const CTeamRecord& want = played.Teams[side];
+        EXPECT_EQ(team.Wins, want.Wins);
+        EXPECT_EQ(team.Losses, want.Losses);
+        EXPECT_EQ(team.GamesPlayed, want.GamesPlayed);
+        EXPECT_EQ(team.Streak, want.Streak);
+        EXPECT_EQ(team.NextStarter, want.NextStarter);
+        EXPECT_EQ(0, std::memcmp(team.LastTen, want.LastTen, sizeof want.LastTen));
+        EXPECT_EQ(0, std::memcmp(&team.Batting, &want.Batting, sizeof want.Batting));
+        EXPECT_EQ(0, std::memcmp(&team.Pitching, &want.Pitching, sizeof want.Pitching));
+    }
+    CScheduleDay day;
+    day.Load(g_League.CurrentDay);
+    const CGameSlot& slot = day.Games[played.Slot];
+    const CGameSlot& want = played.Result;
+    EXPECT_EQ(slot.Played, 1);
+    EXPECT_EQ(slot.HomeRuns, want.HomeRuns);
+    EXPECT_EQ(slot.AwayRuns, want.AwayRuns);
+    EXPECT_EQ(slot.Innings, want.Innings);
+    EXPECT_EQ(slot.WinningPitcher, want.WinningPitcher);
+    EXPECT_EQ(slot.LosingPitcher, want.LosingPitcher);
+
+    // On disk as one step: the league reopened holds the game.
+    const auto before = played.Bodies.begin()->first;
+    ResetLeagueState();
+    g_League.Load();
+    g_League.LoadPlayers();
+    const PlayerRecord& body = g_Players[before - 1]->Body();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), played.Bodies.at(before));
+}
+
+TEST_F(GameImportTest, MissingFileIsNamedAndChangesNothing) {
+    if (!Loaded()) return;
+    const auto files = LeagueFiles();
+    EXPECT_FALSE(ImportGameResult(4242, g_League.CurrentDay, true, view_));
+    EXPECT_EQ(view_.notices, std::vector<std::string>{"File not found :|" + GameResultFilePath(4242)});
+    EXPECT_EQ(LeagueFiles(), files);
+}
+
+// One tampered file a row: each is refused, naming the file, and the league
+// folder stays byte for byte as it was.
+struct STamper {
+    const char* Name;
+    std::function<void(std::string&, const SPlayedGame&)> Change;
+};
+
+template <typename T>
+void Poke(std::string& bytes, std::size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+template <typename T>
+T Peek(const std::string& bytes, std::size_t at) {
+    T value{};
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+constexpr std::size_t kFirstBody = sizeof(CTeamRecord) + 4;
+
+TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    const auto awayCount = Peek<std::int32_t>(played.File, sizeof(CTeamRecord));
+    ASSERT_GT(awayCount, 1);
+    const std::size_t homeBlock = kFirstBody + static_cast<std::size_t>(awayCount) * (sizeof(PlayerRecord) + 128);
+    const std::size_t homeFirstBody = homeBlock + kFirstBody;
+    const std::vector<STamper> tampers = {
+        {"short", [](std::string& b, const SPlayedGame&) { b.pop_back(); }},
+        {"long", [](std::string& b, const SPlayedGame&) { b.push_back('\0'); }},
+        {"count beyond the file", [](std::string& b, const SPlayedGame&) { Poke<std::int32_t>(b, sizeof(CTeamRecord), 250); }},
+        {"wrong teams",
+         [](std::string& b, const SPlayedGame& g) {
+             Poke<std::uint8_t>(b, offsetof(CTeamRecord, TeamNumber), static_cast<std::uint8_t>(g.Home));
+         }},
+        {"players swapped between the teams",
+         [&](std::string& b, const SPlayedGame&) {
+             const std::string away = b.substr(kFirstBody, sizeof(PlayerRecord));
+             b.replace(kFirstBody, sizeof(PlayerRecord), b, homeFirstBody, sizeof(PlayerRecord));
+             b.replace(homeFirstBody, sizeof(PlayerRecord), away);
+             const auto homeCount = Peek<std::int32_t>(b, homeBlock + sizeof(CTeamRecord));
+             const std::size_t awayLine = kFirstBody + static_cast<std::size_t>(awayCount) * sizeof(PlayerRecord);
+             const std::size_t homeLine = homeFirstBody + static_cast<std::size_t>(homeCount) * sizeof(PlayerRecord);
+             const auto awayId = Peek<std::int32_t>(b, awayLine + 112);
+             Poke<std::int32_t>(b, awayLine + 112, Peek<std::int32_t>(b, homeLine + 112));
+             Poke<std::int32_t>(b, homeLine + 112, awayId);
+         }},
+        {"id out of range",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::int16_t>(b, kFirstBody + offsetof(PlayerRecord, PlayerId), std::int16_t{30000});
+         }},
+        {"changed rating",
+         [](std::string& b, const SPlayedGame&) {
+             b[kFirstBody + offsetof(PlayerRecord, BattingRatings)] ^= 1;
+         }},
+        {"changed salary",
+         [](std::string& b, const SPlayedGame&) {
+             b[kFirstBody + offsetof(PlayerRecord, Contract) + 8] ^= 1;
+         }},
+        {"game log count beyond its log",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::int32_t>(b, kFirstBody + offsetof(PlayerRecord, BattingGameLogCount), 100000);
+         }},
+        {"injury cause out of range",
+         [&](std::string& b, const SPlayedGame&) {
+             const std::size_t firstLine = kFirstBody + static_cast<std::size_t>(awayCount) * sizeof(PlayerRecord);
+             Poke<std::int32_t>(b, firstLine + 116, 8);
+         }},
+        {"winning pitcher of no team",
+         [](std::string& b, const SPlayedGame&) { Poke<std::int32_t>(b, b.size() - 24 + 8, 1); }},
+    };
+    for (const STamper& tamper : tampers) {
+        std::string bytes = played.File;
+        tamper.Change(bytes, played);
+        WriteFile(played.Id, bytes);
+        const auto files = LeagueFiles();
+        view_.notices.clear();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << tamper.Name;
+        ASSERT_EQ(view_.notices.size(), 1u) << tamper.Name;
+        EXPECT_EQ(view_.notices[0].rfind("Invalid file !|" + GameResultFilePath(played.Id), 0), 0u)
+            << tamper.Name << ": " << view_.notices[0];
+        EXPECT_TRUE(LeagueFiles() == files) << tamper.Name;
+    }
+
+    // The untouched file imports once; a second import is refused.
+    WriteFile(played.Id, played.File);
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+    const auto files = LeagueFiles();
+    view_.notices.clear();
+    EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+    ASSERT_EQ(view_.notices.size(), 1u);
+    EXPECT_NE(view_.notices[0].find("imported already"), std::string::npos);
+    EXPECT_TRUE(LeagueFiles() == files);
+}
+
+} // namespace
