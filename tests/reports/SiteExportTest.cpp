@@ -118,7 +118,7 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
 
     const SSiteLinkCheck links = CheckSiteLinks(folder_);
     EXPECT_GT(links.Links, pages.size());
-    EXPECT_EQ(links.Missing, std::vector<std::string>{});
+    EXPECT_EQ(links.Missing, std::set<std::string>{});
     EXPECT_NE(Page("box.htm").find("<a href=\"box77.htm\">"), std::string::npos);
     EXPECT_NE(Page("box77.htm").find("FINAL &lt;5-3&gt;"), std::string::npos);
 

@@ -12,6 +12,7 @@
 #include "records/NameTables.h"
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
+#include "records/StoryIndex.h"
 #include "reports/ReportFile.h"
 #include "reports/site/SitePages.h"
 #include "reports/site/SiteWriters.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kUpcomingDays = 10;
-// Each entry of the story index: the day of the season first.
-constexpr std::int64_t kStoryEntrySize = 24;
 
 // Team names read once per page, however many games name a team.
 class CTeamNames {
