@@ -12,6 +12,7 @@
 #include "records/NameTables.h"
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
+#include "records/StoryIndex.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
@@ -178,7 +179,10 @@ TEST_F(SitePages, NewsAndSchedulePages) {
     const std::int32_t count = 3;
     ASSERT_TRUE(WriteRecordAt(LeaguePath(fname::kStories), 0, &count, sizeof count));
     const std::int32_t day = 100;
-    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(WriteRecordAt(LeaguePath(fname::kStories), n * 24, &day, sizeof day));
+    for (int n = 1; n <= 3; ++n) {
+        const CStoryEntryRecord entry{.Day = day, .Number = n};
+        ASSERT_TRUE(WriteRecordAt(LeaguePath(fname::kStories), n * kStoryEntrySize, &entry, sizeof entry));
+    }
     WriteWholeFile(LeagueSubPath(fname::kNewsFolder, "story1.txt"), "First <news>\nbody line\n");
     WriteWholeFile(LeagueSubPath(fname::kNewsFolder, "story3.txt"), "Third\n");
     CScheduleDay schedule;

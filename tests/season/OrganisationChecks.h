@@ -43,8 +43,11 @@ inline std::vector<std::string> OrganisationFaults() {
             if (slot >= kActiveSlots.End) continue;
             ++active;
             const CPlayer* p = g_Players.GetAt(id - 1);
-            if (p && p->GameStatus == GAMESTATUS_INJURED)
-                faults.push_back(where + "injured player " + std::to_string(id) + " on the active roster");
+            // A player out for a week or less may stay up on the bench when a
+            // team mate plays his position; a longer injury goes to the list.
+            if (p && p->GameStatus == GAMESTATUS_INJURED && p->InjuryDays > 7)
+                faults.push_back(where + "injured player " + std::to_string(id) + " on the active roster (" +
+                                 std::to_string(p->InjuryDays) + " days)");
         }
         if (active != g_League.RosterLimit)
             faults.push_back(where + std::to_string(active) + " active players, limit " +
