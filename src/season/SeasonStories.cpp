@@ -1,7 +1,10 @@
 #include "season/SeasonStories.h"
 
+#include "game/stories/PeriodAwardStory.h"
+
 void CallWriteSeasonAwardStory(int /*kind*/, CPlayer* /*first*/, CPlayer* /*second*/, int /*firstTeam*/,
                                int /*secondTeam*/) {}
 
-void CallWritePeriodAwardStory(int /*kind*/, CPlayer* /*first*/, CPlayer* /*second*/, int /*firstTeam*/,
-                               int /*secondTeam*/) {}
+void CallWritePeriodAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam, int secondTeam) {
+    WritePeriodAwardStory(kind, first, second, firstTeam, secondTeam);
+}

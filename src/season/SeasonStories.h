@@ -1,6 +1,7 @@
 #pragma once
-// Where the season engine hands the newspaper its award stories. Until the
-// periodic stories arrive the call points write nothing.
+// Where the season engine hands the newspaper its award stories: the
+// period awards go to game/stories/PeriodAwardStory.h; the season awards
+// write nothing yet.
 class CPlayer;
 
 constexpr int SEASON_STORY_BATTER = 1;
