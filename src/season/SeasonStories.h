@@ -1,7 +1,6 @@
 #pragma once
-// Where the season engine hands the newspaper its award stories: the
-// period awards go to game/stories/PeriodAwardStory.h; the season awards
-// write nothing yet.
+// Where the season engine hands the newspaper its award stories
+// (game/stories/PeriodAwardStory.h and SeasonAwardStory.h).
 class CPlayer;
 
 constexpr int SEASON_STORY_BATTER = 1;

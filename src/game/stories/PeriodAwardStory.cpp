@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/stories/AwardStoryValues.h"
 #include "game/stories/SeasonSummary.h"
 #include "game/stories/StoryTemplate.h"
 #include "news/StoryPhrases.h"
@@ -14,7 +15,6 @@
 #include "records/Random.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
-#include "teams/TeamLookups.h"
 
 namespace {
 
@@ -167,23 +167,6 @@ std::string RbiWords(int rbi) {
     return JoinText(IntToString(rbi), " RBI");
 }
 
-// The winner's names, team, league and award count.
-CPlaceholders WinnerValues(CPlayer& p, int team, int awardCount, bool secondWinner, int month) {
-    CPlaceholders v;
-    v.SetText("full", GetPlayerFullName(p));
-    v.SetText("first", GetPlayerFirstName(p));
-    v.SetText("last", GetPlayerLastName(p));
-    v.SetText("team's", GetTeamNamePossessiveById(team));
-    v.SetText("team", GetTeamNameById(team));
-    v.SetText("league", GetTeamLeagueName(team));
-    v.SetText("position", PositionWord(p.Position));
-    v.Set("hand", [&p] { return HandednessWord(p); });
-    v.SetText("month", MonthName(month));
-    v.SetText("nth", OrdinalNumber(awardCount));
-    v.SetText("as well", secondWinner ? " as well" : "");
-    return v;
-}
-
 void AddBattingValues(CPlaceholders& v, const SplitBattingLine& l, bool month) {
     v.SetText("AVG", FormatDecimal(l.Average, 3));
     v.SetText("OBP", FormatDecimal(l.OnBasePct, 3));
@@ -258,7 +241,9 @@ int AwardCount(const CPlayer& p, int kind) {
 
 void WriteWinner(int kind, CPlayer& p, int team, bool secondWinner, int monthIndex) {
     const int month = monthIndex + 4;
-    CPlaceholders v = WinnerValues(p, team, AwardCount(p, kind), secondWinner, month);
+    CPlaceholders v = AwardWinnerValues(p, team, secondWinner);
+    v.SetText("month", MonthName(month));
+    v.SetText("nth", OrdinalNumber(AwardCount(p, kind)));
     if (kind == kPeriodStoryPlayerOfWeek) {
         if (p.IsPitcher) {
             AddPitchingValues(v, p.LastWeekPitching);
@@ -292,15 +277,7 @@ void WritePeriodAwardStory(int kind, CPlayer* player1, CPlayer* player2, int tea
         monthIndex = ended - 4;
     }
     CStoryEntry entry = NewStoryEntry();
-    CPlaceholders heads;
-    heads.SetText("last 1", GetPlayerLastName(*player1));
-    heads.SetText("abbr 1", GetTeamAbbreviationById(team1));
-    heads.SetText("team's 1", GetTeamNamePossessiveById(team1));
-    if (subLeagues == 2) {
-        heads.SetText("last 2", GetPlayerLastName(*player2));
-        heads.SetText("abbr 2", GetTeamAbbreviationById(team2));
-        heads.SetText("team's 2", GetTeamNamePossessiveById(team2));
-    }
+    const CPlaceholders heads = AwardHeadlineValues(*player1, subLeagues == 2 ? player2 : nullptr, team1, team2);
     entry.WriteHeadline(DrawRow(Headlines(kind, subLeagues), heads));
     WriteWinner(kind, *player1, team1, false, monthIndex);
     if (subLeagues == 2) WriteWinner(kind, *player2, team2, true, monthIndex);
