@@ -1,5 +1,8 @@
-// The call points of GameCallPoints.h. Until its subsystem arrives each
-// does nothing (or answers as a program without it would): no story.
+// The call points of GameCallPoints.h.
 #include "game/GameCallPoints.h"
 
-void CallWriteLongInjuryStory(int /*playType*/, CPlayer& /*player*/, CTeam& /*team*/, CGame& /*game*/) {}
+#include "game/stories/InjuryStory.h"
+
+void CallWriteLongInjuryStory(int playType, CPlayer& player, CTeam& team, CGame& game) {
+    WriteSeasonEndingInjuryStory(playType, player, team, game);
+}

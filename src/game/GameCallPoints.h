@@ -9,5 +9,5 @@ class CGame;
 class CPlayer;
 class CTeam;
 
-// WriteSeasonEndingInjuryStory (play type, player, team, game).
+// WriteSeasonEndingInjuryStory (game/stories/InjuryStory.h).
 void CallWriteLongInjuryStory(int playType, CPlayer& player, CTeam& team, CGame& game);

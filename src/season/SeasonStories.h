@@ -1,6 +1,6 @@
 #pragma once
-// Where the season engine hands the newspaper its award stories. Until the
-// periodic stories arrive the call points write nothing.
+// Where the season engine hands the newspaper its award stories
+// (game/stories/PeriodAwardStory.h and SeasonAwardStory.h).
 class CPlayer;
 
 constexpr int SEASON_STORY_BATTER = 1;

@@ -181,6 +181,27 @@ TEST_F(NewspaperScreenTest, AClickOnAHeadlineShowsItsStoryBesideTheTeamLogo) {
     Screen().SaveScreen("newspaper-story");
 }
 
+TEST_F(NewspaperScreenTest, AStoryOfTheLeagueHasNoLogoAndTheFullWidth) {
+    g_League.CurrentDay = 91;
+    CStoryEntry entry = NewStoryEntry();  // an award story: no player, no team
+    entry.WriteHeadline("Award winners announced");
+    std::string body;
+    for (int i = 0; i < 40; ++i) body += "word ";
+    AppendStoryText(body);
+    ASSERT_TRUE(FinishStory(entry));
+    g_League.CurrentDay = 92;
+    AddTeamLogo(1);
+    CNewspaperScreen paper;
+    RunThenEscape(paper);
+    EXPECT_EQ(paper.ShownStory, 1);
+    EXPECT_TRUE(Drawn("Award winners announced"));
+    std::vector<const DrawnText*> lines;
+    for (const DrawnText& t : Screen().Texts())
+        if (t.Font == 3 && t.Y >= 210 && t.Y < 700 && t.Text.starts_with("word")) lines.push_back(&t);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]->X, 365) << "no logo beside the first lines";
+}
+
 TEST_F(NewspaperScreenTest, ClicksOnTheEdgesOfAHeadlineSelectNothing) {
     WriteStories(3);
     CNewspaperScreen paper;
