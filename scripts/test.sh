@@ -34,10 +34,11 @@ rm -rf "$bench_folder"
 stage_done "the play check and the benchmark build"
 
 # Line tables only (-g1): sanitizer reports keep their file and line, and the
-# build costs far less than with full debug information.
+# build costs far less than with full debug information. The benchmarks are
+# built above (Release) and below (GCC, warnings as errors), not here.
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=5 -DVELK_WERROR=ON
+      -DVELK_SANITIZE=ON -DVELK_FUZZ=ON -DVELK_FUZZ_SECONDS=5 -DVELK_WERROR=ON -DVELK_BENCH=OFF
 cmake --build build/test -j "$JOBS"
 stage_done "the sanitized build"
 # Allocation and free stacks are kept 8 frames deep (30 by default): every

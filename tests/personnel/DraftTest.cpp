@@ -252,8 +252,11 @@ TEST_F(DraftTest, TheEndOfTheAmateurDraftArrangesTheComputerTeams) {
         CTeam team;
         team.Load(n);
         EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 3) << n;
-        if (n == 3) EXPECT_EQ(team.CountActive(), 0);
-        else EXPECT_GT(team.CountActive(), 0) << n;
+        if (n == 3) {
+            EXPECT_EQ(team.CountActive(), 0);
+        } else {
+            EXPECT_GT(team.CountActive(), 0) << n;
+        }
     }
 }
 

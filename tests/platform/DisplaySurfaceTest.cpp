@@ -176,7 +176,9 @@ TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
         WriteWholeFile(folder.File("logo.bmp"), BmpFile(c.width, c.height, c.depth, c.pixelBytes));
         const Surface read = Surface::LoadBmp(folder.File("logo.bmp"));
         EXPECT_EQ(static_cast<bool>(read), c.loads);
-        if (c.loads) EXPECT_EQ(read.Width(), 2);
+        if (c.loads) {
+            EXPECT_EQ(read.Width(), 2);
+        }
     }
 }
 

@@ -62,8 +62,11 @@ TEST_P(PlayerContract, Line) {
     const std::vector<std::string> lines = Page(p);
     const int throws = IndexOf(lines, "6  THROWS   : Left");
     ASSERT_GE(throws, 0);
-    if (*GetParam().line) EXPECT_EQ(lines[throws + 1], GetParam().line);
-    else EXPECT_EQ(lines[throws + 1], "6  DESIRE TO PLAY FOR WINNER:Strong");
+    if (*GetParam().line) {
+        EXPECT_EQ(lines[throws + 1], GetParam().line);
+    } else {
+        EXPECT_EQ(lines[throws + 1], "6  DESIRE TO PLAY FOR WINNER:Strong");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

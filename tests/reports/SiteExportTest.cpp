@@ -127,8 +127,12 @@ TEST_F(SiteExport, WritesThePagesOfTheTableLinkedToEachOther) {
     for (const char* page : {"league.htm", "team1.htm", "team1rr.htm", "box.htm", "box77.htm", "next10.htm",
                              "news.htm", "agents.htm", "tnews1.htm", "lhistory.htm", "lead0.htm", "1.htm"}) {
         const std::string path = folder_ + "/" + page;
-        if (xmllint) EXPECT_EQ(std::system(("xmllint --html --noout '" + path + "' 2>/dev/null").c_str()), 0) << page;
-        if (TidyInstalled()) EXPECT_FALSE(TidyRefuses(path)) << page;
+        if (xmllint) {
+            EXPECT_EQ(std::system(("xmllint --html --noout '" + path + "' 2>/dev/null").c_str()), 0) << page;
+        }
+        if (TidyInstalled()) {
+            EXPECT_FALSE(TidyRefuses(path)) << page;
+        }
     }
     for (const char* page : {"league.htm", "team1.htm", "box.htm"}) {
         const std::string html = Page(page);

@@ -70,7 +70,9 @@ TEST_P(ImportedRecordsTest, TakesTheRecordAndTellsTheNews) {
     } else {
         EXPECT_NE(teamNews.find(c.TeamNews + "\n"), std::string::npos) << teamNews;
     }
-    if (!c.LeagueNews.empty()) EXPECT_NE(leagueNews.find(c.LeagueNews + "\n"), std::string::npos) << leagueNews;
+    if (!c.LeagueNews.empty()) {
+        EXPECT_NE(leagueNews.find(c.LeagueNews + "\n"), std::string::npos) << leagueNews;
+    }
 }
 
 const SRecordCase kCases[] = {

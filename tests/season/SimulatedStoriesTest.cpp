@@ -51,7 +51,9 @@ TEST_F(SimulatedStories, EveryStoryIsWellFormedAndTheIndexCountsTheFiles) {
         ASSERT_GE(lines.size(), 2u);
         EXPECT_FALSE(lines[0].empty());
         // A headline is written as it stands; one injury headline ends in a blank.
-        if (!lines[0].ends_with(" severely injured ")) EXPECT_NE(lines[0].back(), ' ') << lines[0];
+        if (!lines[0].ends_with(" severely injured ")) {
+            EXPECT_NE(lines[0].back(), ' ') << lines[0];
+        }
         CStoryEntry entry;
         entry.Read(n);
         EXPECT_EQ(entry.Number, n);

@@ -186,7 +186,9 @@ TEST_F(DraftScreenTest, TheAmateurDraftRefusesAnotherDraftOnFile) {
         EXPECT_FALSE(screen_.HasText("FANTASY DRAFT"));
         EXPECT_FALSE(screen_.HasText("DRAFT ORDER"));
         EXPECT_EQ(plat::FileExists(path), !missing);
-        if (!missing) EXPECT_EQ(ReadWholeFile(path), fantasy);
+        if (!missing) {
+            EXPECT_EQ(ReadWholeFile(path), fantasy);
+        }
     }
 }
 

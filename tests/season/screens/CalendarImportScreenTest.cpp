@@ -46,7 +46,9 @@ TEST_F(CalendarImportScreen, ImportAllTakesInTheFoundGameAndNamesTheMissingOnes)
     EXPECT_FALSE(screen.HasText("Invalid file !"));
     day.Load(today);
     for (const CGameSlot& slot : day.Games)
-        if (slot.GameId > 0) EXPECT_EQ(slot.Played, slot.GameId == played.Id) << slot.GameId;
+        if (slot.GameId > 0) {
+            EXPECT_EQ(slot.Played, slot.GameId == played.Id) << slot.GameId;
+        }
     EXPECT_EQ(g_League.CurrentDay, today);
 }
 

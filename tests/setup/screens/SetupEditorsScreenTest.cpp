@@ -229,8 +229,11 @@ TEST_F(SetupEditorsScreenTest, StructureEditorShowsDivisionStandingsAndRefusesAn
         CTeam team;
         team.Load(numbers[i]);
         EXPECT_EQ(team.GamesBehind, behind[i]) << i;
-        if (i == 0) EXPECT_EQ(team.MagicNumber, g_League.GamesPerTeam - 15 - 1);
-        else EXPECT_EQ(team.MagicNumber, 1000);
+        if (i == 0) {
+            EXPECT_EQ(team.MagicNumber, g_League.GamesPerTeam - 15 - 1);
+        } else {
+            EXPECT_EQ(team.MagicNumber, 1000);
+        }
     }
     Screen().SaveScreen("league-structure");
 
