@@ -65,12 +65,7 @@ protected:
     void SetUp() override {
         RecordBookHistoryMainLoopTest::SetUp();
         if (IsSkipped()) return;
-        const std::string& season = SimulatedSeasonFolder();
-        if (season.empty()) GTEST_SKIP() << "no simulated season";
-        namespace fs = std::filesystem;
-        const fs::path league = fs::path(ProgramFolder()) / fname::kFallbackLeague;
-        fs::remove_all(league);
-        fs::copy(fs::path(season) / fname::kFallbackLeague, league, fs::copy_options::recursive);
+        if (!CopySimulatedLeagueInto(ProgramFolder())) GTEST_SKIP() << "no simulated season";
     }
 
     // A season is too short for a career worth keeping: the first `count`

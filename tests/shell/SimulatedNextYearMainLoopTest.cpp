@@ -21,12 +21,7 @@ protected:
     void SetUp() override {
         MainLoopFixture::SetUp();
         if (IsSkipped()) return;
-        const std::string& season = SimulatedSeasonFolder();
-        if (season.empty()) GTEST_SKIP() << "no simulated season";
-        namespace fs = std::filesystem;
-        const fs::path league = fs::path(ProgramFolder()) / fname::kFallbackLeague;
-        fs::remove_all(league);
-        fs::copy(fs::path(season) / fname::kFallbackLeague, league, fs::copy_options::recursive);
+        if (!CopySimulatedLeagueInto(ProgramFolder())) GTEST_SKIP() << "no simulated season";
     }
     void TearDown() override {
         g_InjuryTypes.DeleteAll();

@@ -67,6 +67,15 @@ bool SimulateShippedSeason(const std::string& folder) {
     return true;
 }
 
+bool CopySimulatedLeagueInto(const std::string& programFolder) {
+    const std::string& season = SimulatedSeasonFolder();
+    if (season.empty()) return false;
+    const fs::path league = fs::path(programFolder) / fname::kFallbackLeague;
+    fs::remove_all(league);
+    fs::copy(fs::path(season) / fname::kFallbackLeague, league, fs::copy_options::recursive);
+    return true;
+}
+
 const std::string& SimulatedSeasonFolder() {
     static const std::string folder = [] {
         if (const char* made = std::getenv("VELK_SIMULATED_SEASON"); made && *made &&

@@ -22,6 +22,11 @@ bool SimulateShippedSeason(const std::string& folder);
 // when there is no shipped league.
 const std::string& SimulatedSeasonFolder();
 
+// Puts a copy of the simulated season's league in place of the shipped league
+// of programFolder (a main-loop test's program folder); false when there is
+// no simulated season.
+bool CopySimulatedLeagueInto(const std::string& programFolder);
+
 // A fresh copy of the simulated season as the open league, its record and
 // players loaded (and the injury table); skips the test without a shipped
 // league. The shared season itself is never changed.
