@@ -10,7 +10,10 @@
 //   active .. empty  players on the active rosters, on the farm levels, free
 //                  agents and empty records at the season's end; retired
 //                  players kept in "retired.dat"
-//   cash, payroll  the teams' average cash and payroll after the off-season
+//   cash, payroll  the teams' average cash and payroll (staff included)
+//                  after the off-season; red: teams with negative cash;
+//                  rev, exp: last season's revenue and player expenses;
+//                  staff: the staff's part of the payroll
 //   age            the average age of the active rosters at the season's end
 //   R/G .. BB/PA   the season's league batting (per team game)
 //
@@ -26,6 +29,7 @@
 #include "personnel/ComputerOffseason.h"
 #include "personnel/PeriodView.h"
 #include "platform/Random.h"
+#include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -121,19 +125,36 @@ double FolderMegabytes(const fs::path& folder) {
     return bytes / 1e6;
 }
 
-void AverageMoney(double& cash, double& payroll) {
+struct SMoney {
+    double cash = 0, payroll = 0, staff = 0, revenue = 0, expenses = 0;
+    int inTheRed = 0;
+};
+
+// The teams' averages after the off-season: cash, payroll (staff included)
+// and its staff part, last season's revenue and player expenses; and how many
+// teams hold negative cash.
+SMoney AverageMoney() {
+    SMoney money;
     const int teams = g_League.ValidTeamCount();
-    double cashSum = 0, payrollSum = 0;
     for (int n = 1; n <= teams; ++n) {
         CTeam team;
         team.Load(n);
         team.BuildRoster();
-        cashSum += team.Cash;
-        payrollSum += team.GetPayroll();
+        team.LoadStaff();
+        money.cash += team.Cash;
+        money.payroll += team.GetPayroll();
+        for (int i = 0; i < team.Staff.GetSize(); ++i)
+            if (const CCoach* coach = team.Staff.GetAt(i)) money.staff += coach->Salary;
+        money.revenue += double(team.MerchandisingRevenueLastYear) + team.BroadcastingRevenueLastYear +
+                         team.AttendanceRevenueLastYear + team.PlayoffRevenueLastYear;
+        money.expenses += team.PlayerExpensesLastYear;
+        money.inTheRed += team.Cash < 0;
         team.Players.SetSize(0);
     }
-    cash = teams > 0 ? cashSum / teams / 1e6 : 0;
-    payroll = teams > 0 ? payrollSum / teams / 1e6 : 0;
+    if (teams > 0)
+        for (double* figure : {&money.cash, &money.payroll, &money.staff, &money.revenue, &money.expenses})
+            *figure /= teams * 1e6;
+    return money;
 }
 
 void HandAllTeamsToTheComputer() {
@@ -153,8 +174,8 @@ int main(int argc, char** argv) {
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
 
-    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %7s %5s %5s %5s %5s %5s %5s\n", "season", "season",
-                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "payr M", "age",
+    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
+                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age",
                 "R/G", "AVG", "HR/G", "K/PA", "BB/PA");
     for (int season = 1; season <= kSeasons; ++season) {
         const int year = g_League.Year;
@@ -176,11 +197,10 @@ int main(int argc, char** argv) {
         const double offSeconds = Seconds(start);
         const double offProcessor = ProcessorSeconds() - processor;
 
-        double cash = 0, payroll = 0;
-        AverageMoney(cash, payroll);
-        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %7.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
+        const SMoney money = AverageMoney();
+        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %4d %6.1f %6.1f %7.1f %5.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
                     year, seasonSeconds, seasonProcessor, offSeconds, offProcessor, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
-                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, cash, payroll, end.age,
+                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, money.cash, money.inTheRed, money.revenue, money.expenses, money.payroll, money.staff, end.age,
                     end.runsPerGame, end.average, end.homeRunsPerGame, end.strikeoutsPerPa, end.walksPerPa);
         std::fflush(stdout);
     }

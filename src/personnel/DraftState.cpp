@@ -33,8 +33,24 @@ bool IsSoundState(const CDraftStateRecord& s) {
            s.Rounds <= 1000;
 }
 
+// After the amateur draft a computer-managed organisation tops up its farm
+// levels, as a manager does with "Fill Minors with fictional Players": five
+// rookies a team a year cannot replace the farm players who retire, and
+// without it the farm levels of a career league empty out.
+void FillComputerFarmSystems() {
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        if (team.IsHumanControlled) continue;
+        team.TeamNumber = static_cast<std::uint8_t>(n);
+        FillFarmSystem(team);
+        team.Save(n);
+    }
+}
+
 // The end of the draft: the phase closes; a new league's teams get their
-// finances and, when asked, their minor leagues; after either draft every
+// finances and, when asked, their minor leagues; after an amateur draft of a
+// career league the computer teams' farm levels are topped up; after either draft every
 // computer team arranges its levels quietly.
 void EndDraft(CDraftState& state) {
     state.IsOver = 1;
@@ -55,6 +71,8 @@ void EndDraft(CDraftState& state) {
                 team.Save(n);
             }
         }
+    } else if (!g_League.ReplayMode) {
+        FillComputerFarmSystems();
     }
     g_League.InitialDraft = 0;
     g_League.OffseasonRosterRun = 1;

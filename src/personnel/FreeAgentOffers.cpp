@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "personnel/FreeAgency.h"
+#include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/Player.h"
@@ -193,6 +194,11 @@ bool CanTeamAffordFreeAgent(std::int64_t salary, const CTeam& team) {
     for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i)
         if (const CPlayer* p = g_FreeAgentPool.GetAt(i); p && p->BestOffer.Team == team.TeamNumber && team.TeamNumber != 0)
             commitments += p->BestOffer.Salary;
+    // The staff is paid every game like the players: left out, a team would
+    // spend its revenue on players alone and lose the staff's pay every year.
+    if (g_League.CoachSystemOn)
+        for (int i = 0; i < team.Staff.GetSize(); ++i)
+            if (const CCoach* coach = team.Staff.GetAt(i)) commitments += coach->Salary;
     if (!team.IsHumanControlled && salary > ComputerSalaryLimit(team.Market)) return false;
     const std::int64_t money = std::int64_t{team.MerchandisingRevenueLastYear} + team.AttendanceRevenueLastYear +
                                team.BroadcastingRevenueLastYear + team.PlayoffRevenueLastYear + team.Cash / 2;

@@ -30,6 +30,9 @@ int ChooseLateRoundNeed(CTeam& team, bool strict);
 bool IsSlotCrowded(const CTeam& team, int slot);
 bool HasAffordableFreeAgent(int slot, const CTeam& team);
 bool IsFreeAgentUseful(const CPlayer& player, const CTeam& team);
+// Whether last season's income, play-off money and half the cash cover the
+// salary on top of the major contracts, the team's standing offers and, with
+// the coach system on, its staff as loaded in the team object.
 bool CanTeamAffordFreeAgent(std::int64_t salary, const CTeam& team);
 std::vector<CPlayer*> BuildOfferCandidates(int slot, const CTeam& team);
 void MakeFreeAgentOffer(int slot, CTeam& team);

@@ -18,6 +18,7 @@
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
+#include "records/PlayerFiles.h"
 #include "records/RecordIo.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -47,6 +48,8 @@ protected:
             team.Save(n);
         }
         for (int i = 0; i < 20; ++i) NewAmateur(POS_SHORTSTOP, 300 - i);
+        // Players made up by the draft's end take the next records.
+        SavePlayerCount(g_Players.GetSize());
     }
 
     void TearDown() override {
@@ -202,11 +205,15 @@ TEST_F(DraftTest, TheComputerFinishesADraftWithEveryPickMadeAndNoEmptyRecordTake
     for (int i = 0; i < 3; ++i) g_Players[i]->IsEmptySlot = 1;
     CDraftState state = ThreeTeamDraft(true);
     CDraftPicks picks(state);  // the draft builds its own pool
+    const int candidates = g_Players.GetSize();
     picks.DraftToEnd();
     EXPECT_TRUE(state.IsOver);
+    // The computer teams' farm levels are topped up at the end, and the new
+    // farm players may take the empty records: the draftees are counted
+    // among the other candidates.
     int drafted = 0;
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        drafted += g_Players[i]->IsFreeAgent == 0;
+    for (int i = 0; i < candidates; ++i) {
+        drafted += i >= 3 && g_Players[i]->IsFreeAgent == 0;
         if (g_Players[i]->IsEmptySlot) {
             EXPECT_EQ(g_Players[i]->IsFreeAgent, 1) << "empty record " << i + 1 << " drafted";
         }
@@ -235,10 +242,11 @@ TEST_F(DraftTest, InAReplayPlayersWithoutPlayingTimeWaitForRound18) {
     EXPECT_EQ(pick->PlayerId, 4);
 }
 
-// After the last pick of the amateur draft the computer teams arrange their
-// levels (the draftees start at the bottom); a human-managed team is left
-// as its manager drafted it.
-TEST_F(DraftTest, TheEndOfTheAmateurDraftArrangesTheComputerTeams) {
+// After the last pick of the amateur draft the computer teams top up their
+// farm levels and arrange their levels (the draftees start at the bottom); a
+// human-managed team is left as its manager drafted it. In a replay league
+// nobody is made up.
+TEST_F(DraftTest, TheEndOfTheAmateurDraftFillsAndArrangesTheComputerTeams) {
     CTeam cubs;
     cubs.Load(3);
     cubs.IsHumanControlled = 1;
@@ -251,13 +259,29 @@ TEST_F(DraftTest, TheEndOfTheAmateurDraftArrangesTheComputerTeams) {
     for (int n = 1; n <= 3; ++n) {
         CTeam team;
         team.Load(n);
-        EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 3) << n;
         if (n == 3) {
+            EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 3);
             EXPECT_EQ(team.CountActive(), 0);
         } else {
+            // Each farm level: 5 starters, 5 middle relievers, a closer, two
+            // catchers and one at each other field position; the three
+            // shortstops drafted onto level A fill its one shortstop's place.
+            EXPECT_EQ(CountFilledSlots(team, kOrganisationSlots), 3 * 20 - 1 + 3) << n;
             EXPECT_GT(team.CountActive(), 0) << n;
         }
     }
+
+    g_League.ReplayMode = 1;
+    CTeam emptied;
+    emptied.Load(1);
+    std::fill(std::begin(emptied.PlayerSlots), std::end(emptied.PlayerSlots), std::uint16_t{0});
+    emptied.Save(1);
+    CDraftState replay = ThreeTeamDraft(false);
+    CDraftPicks(replay).DraftToEnd();
+    EXPECT_TRUE(replay.IsOver);
+    CTeam after;
+    after.Load(1);
+    EXPECT_LE(CountFilledSlots(after, kOrganisationSlots), 3);
 }
 
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "personnel/DraftPicks.h"
@@ -14,6 +16,7 @@
 #include "personnel/TeamNeeds.h"
 #include "game/ScriptedDraws.h"
 #include "platform/Random.h"
+#include "records/Coach.h"
 #include "records/Random.h"
 #include "teams/Contracts.h"
 #include "records/GlobalPools.h"
@@ -222,6 +225,18 @@ TEST_F(TeamNeedsTest, HeldBestOffersCountAgainstWhatATeamCanAfford) {
     BuildFreeAgentPool();
     EXPECT_FALSE(CanTeamAffordFreeAgent(4'000'000, team_));
     EXPECT_TRUE(CanTeamAffordFreeAgent(2'500'000, team_));
+
+    // With the coach system on, the staff's pay is committed too.
+    const std::uint8_t coachSystem = std::exchange(g_League.CoachSystemOn, std::uint8_t{1});
+    auto coach = std::make_unique<CCoach>();
+    coach->Salary = 500'000;
+    team_.Staff.Add(coach.release());
+    EXPECT_TRUE(CanTeamAffordFreeAgent(2'000'000, team_));
+    EXPECT_FALSE(CanTeamAffordFreeAgent(2'000'001, team_));
+    g_League.CoachSystemOn = 0;
+    EXPECT_TRUE(CanTeamAffordFreeAgent(2'500'000, team_));
+    g_League.CoachSystemOn = coachSystem;
+    team_.Staff.DeleteAll();
 
     // A computer team keeps to its market's limit; a human one does not.
     team_.Market = 3;
