@@ -14,7 +14,8 @@
 //                  after the off-season; red: teams with negative cash;
 //                  rev, exp: last season's revenue and player expenses;
 //                  staff: the staff's part of the payroll
-//   age            the average age of the active rosters at the season's end
+//   age, bat V, pit V  the average age of the active rosters at the season's
+//                  end, and the average value of their batters and pitchers
 //   R/G .. BB/PA   the season's league batting (per team game)
 //
 //   bench_career            in a temporary folder, then removed
@@ -50,7 +51,7 @@ constexpr int kSeasons = 10;
 
 struct SSeasonEnd {
     int active = 0, farm = 0, freeAgents = 0, empty = 0;
-    double age = 0, runsPerGame = 0, average = 0, homeRunsPerGame = 0, strikeoutsPerPa = 0, walksPerPa = 0;
+    double age = 0, batterValue = 0, pitcherValue = 0, runsPerGame = 0, average = 0, homeRunsPerGame = 0, strikeoutsPerPa = 0, walksPerPa = 0;
 };
 
 int CountIds(const CTeam& team, CSlotRange range) {
@@ -61,7 +62,8 @@ int CountIds(const CTeam& team, CSlotRange range) {
 
 SSeasonEnd MeasureSeasonEnd() {
     SSeasonEnd end;
-    long ages = 0;
+    long ages = 0, batterValues = 0, pitcherValues = 0;
+    int batters = 0;
     int teamGames = 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
         CTeam team;
@@ -69,8 +71,11 @@ SSeasonEnd MeasureSeasonEnd() {
         end.active += CountIds(team, kActiveSlots);
         end.farm += CountIds(team, kLevelASlots) + CountIds(team, kLevelAASlots) + CountIds(team, kLevelAAASlots);
         for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
-            if (const CPlayer* p = team.PlayerSlots[slot] ? g_Players.GetAt(team.PlayerSlots[slot] - 1) : nullptr)
+            if (const CPlayer* p = team.PlayerSlots[slot] ? g_Players.GetAt(team.PlayerSlots[slot] - 1) : nullptr) {
                 ages += p->Age;
+                (p->IsPitcher ? pitcherValues : batterValues) += p->Value;
+                batters += !p->IsPitcher;
+            }
         teamGames += team.GamesPlayed;
     }
     long pa = 0, ab = 0, hits = 0, runs = 0, homeRuns = 0, strikeouts = 0, walks = 0;
@@ -92,6 +97,8 @@ SSeasonEnd MeasureSeasonEnd() {
     }
     auto per = [](long a, long b) { return b > 0 ? static_cast<double>(a) / b : 0.0; };
     end.age = per(ages, end.active);
+    end.batterValue = per(batterValues, batters);
+    end.pitcherValue = per(pitcherValues, end.active - batters);
     end.runsPerGame = per(runs, teamGames);
     end.average = per(hits, ab);
     end.homeRunsPerGame = per(homeRuns, teamGames);
@@ -174,8 +181,8 @@ int main(int argc, char** argv) {
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
 
-    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
-                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age",
+    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
+                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age", "bat V", "pit V",
                 "R/G", "AVG", "HR/G", "K/PA", "BB/PA");
     for (int season = 1; season <= kSeasons; ++season) {
         const int year = g_League.Year;
@@ -198,9 +205,9 @@ int main(int argc, char** argv) {
         const double offProcessor = ProcessorSeconds() - processor;
 
         const SMoney money = AverageMoney();
-        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %4d %6.1f %6.1f %7.1f %5.1f %5.1f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
+        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %4d %6.1f %6.1f %7.1f %5.1f %5.1f %5.0f %5.0f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
                     year, seasonSeconds, seasonProcessor, offSeconds, offProcessor, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
-                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, money.cash, money.inTheRed, money.revenue, money.expenses, money.payroll, money.staff, end.age,
+                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, money.cash, money.inTheRed, money.revenue, money.expenses, money.payroll, money.staff, end.age, end.batterValue, end.pitcherValue,
                     end.runsPerGame, end.average, end.homeRunsPerGame, end.strikeoutsPerPa, end.walksPerPa);
         std::fflush(stdout);
     }
