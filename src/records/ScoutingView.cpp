@@ -145,19 +145,18 @@ template <typename Field>
 constexpr SByteRange FieldRange(std::size_t offset) {
     return {offset, offset + sizeof(Field)};
 }
-// What the view reads and writes in the record, the scratch lines aside:
-// handedness, age, position and birth date; service, talents, ratings,
-// speed, role and fielding ranges; the rate lines, the values, last
-// season's pitching and the regular's flag. The injury fields between the
+// What the view reads and writes in the record, the scratch lines aside, in
+// the record's order: last season's pitching; handedness, age, position and
+// birth date; service, talents, ratings, speed, role, fielding and the rate
+// lines; the values; the regular's flag. The injury fields between the
 // birth date and the service (changed daily while a player is hurt) are
 // neither read nor written.
 constexpr SByteRange kViewedRecordRanges[] = {
+    FieldRange<PitchingLine>(offsetof(PlayerRecord, LastYearPitching)),
     {offsetof(PlayerRecord, Bats), offsetof(PlayerRecord, InjuryRating)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, FieldingPct)},
-    {offsetof(PlayerRecord, BattingRates), offsetof(PlayerRecord, PostseasonBatting)},
+    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PostseasonBatting)},
     {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
     {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
-    FieldRange<PitchingLine>(offsetof(PlayerRecord, LastYearPitching)),
     FieldRange<std::uint8_t>(offsetof(PlayerRecord, IsRegular)),
 };
 constexpr std::size_t kViewedRecordBytes = [] {
