@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "records/Coach.h"
 #include "records/League.h"
@@ -127,9 +131,119 @@ int SeenPotential(const CPlayer& p) {
     return value;
 }
 
+// A view is a function of a few fields of the player and of the scout. It
+// writes the shown ratings, grades and values, and the scratch lines, which
+// it overwrites whole before reading them. The state a view leaves is noted
+// per player: when the player and the scout are as then (the scratch lines
+// aside), the view would write the same bytes, and only the noted scratch
+// lines are put back. A team that looks at its organisation several times a
+// day pays once for every player whose ratings nothing touched in between.
+struct SByteRange {
+    std::size_t From, To;
+};
+template <typename Field>
+constexpr SByteRange FieldRange(std::size_t offset) {
+    return {offset, offset + sizeof(Field)};
+}
+// What the view reads and writes in the record, the scratch lines aside, in
+// the record's order: last season's pitching; handedness, age, position and
+// birth date; service, talents, ratings, speed, role, fielding and the rate
+// lines; the values; the regular's flag. The injury fields between the
+// birth date and the service (changed daily while a player is hurt) are
+// neither read nor written.
+constexpr SByteRange kViewedRecordRanges[] = {
+    FieldRange<PitchingLine>(offsetof(PlayerRecord, LastYearPitching)),
+    {offsetof(PlayerRecord, Bats), offsetof(PlayerRecord, InjuryRating)},
+    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PostseasonBatting)},
+    {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
+    {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
+    FieldRange<std::uint8_t>(offsetof(PlayerRecord, IsRegular)),
+};
+constexpr std::size_t kViewedRecordBytes = [] {
+    std::size_t bytes = 0;
+    for (const SByteRange& range : kViewedRecordRanges) bytes += range.To - range.From;
+    return bytes;
+}();
+
+// The bytes a view left, laid end to end in one flat block (no padding to
+// compare); a player is compared in place, range by range.
+class CViewState {
+public:
+    // Whether the player (the scratch lines aside) and the scout are as
+    // when this state was noted.
+    bool Matches(const CPlayer& p, const CCoach* scout) const {
+        std::size_t at = 0;
+        bool same = true;
+        ForEachCompared(p, scout, [&](const void* from, std::size_t size) {
+            same = same && std::memcmp(compared_.data() + at, from, size) == 0;
+            at += size;
+        });
+        return same;
+    }
+    void Note(const CPlayer& p, const CCoach* scout) {
+        std::size_t at = 0;
+        ForEachCompared(p, scout, [&](const void* from, std::size_t size) {
+            std::memcpy(compared_.data() + at, from, size);
+            at += size;
+        });
+        splitBatting_ = p.SplitBatting;
+        splitPitching_ = p.SplitPitching;
+    }
+    void RestoreScratchLines(CPlayer& p) const {
+        p.SplitBatting = splitBatting_;
+        p.SplitPitching = splitPitching_;
+    }
+
+private:
+    static constexpr std::size_t kScoutFields = 7;
+    static constexpr std::size_t kComparedBytes = kViewedRecordBytes + kScoutFields * sizeof(std::int32_t);
+
+    template <typename Visit>
+    static void ForEachCompared(const CPlayer& p, const CCoach* scout, Visit visit) {
+        const auto* body = reinterpret_cast<const unsigned char*>(static_cast<const PlayerRecord*>(&p));
+        for (const SByteRange& range : kViewedRecordRanges) visit(body + range.From, range.To - range.From);
+        // The switch, whether there is a scout, his dates and skills.
+        std::array<std::int32_t, kScoutFields> seen{g_League.CoachSystemOn, scout != nullptr, 0, 0, 0, 0, 0};
+        if (scout)
+            seen = {g_League.CoachSystemOn, 1, scout->BirthYear, scout->BirthMonth, scout->BirthDay,
+                    scout->ScoutHittersSkill, scout->ScoutPitchersSkill};
+        visit(seen.data(), sizeof seen);
+    }
+
+    std::array<unsigned char, kComparedBytes> compared_{};
+    SplitBattingLine splitBatting_{};
+    SplitPitchingLine splitPitching_{};
+};
+
+// The state each player id's last view left. Keyed by id alone: a copy of a
+// player viewed elsewhere only makes the next view of the other run in full.
+std::vector<std::unique_ptr<CViewState>>& LastViews() {
+    static std::vector<std::unique_ptr<CViewState>> views(kMaxPlayerRecords + 1);
+    return views;
+}
+
+void ApplyView(CPlayer& player, const CCoach* scout);
+
 } // namespace
 
 void ApplyScoutingView(CPlayer& player, const CCoach* scout) {
+    if (player.PlayerId < 1) {
+        ApplyView(player, scout);
+        return;
+    }
+    std::unique_ptr<CViewState>& last = LastViews()[static_cast<std::size_t>(player.PlayerId)];
+    if (last && last->Matches(player, scout)) {
+        last->RestoreScratchLines(player);
+        return;
+    }
+    ApplyView(player, scout);
+    if (!last) last = std::make_unique<CViewState>();
+    last->Note(player, scout);
+}
+
+namespace {
+
+void ApplyView(CPlayer& player, const CCoach* scout) {
     ComputeDisplayRatings(player);
     ComputePlayerValues(player);
     if (!g_League.CoachSystemOn) return;
@@ -149,3 +263,5 @@ void ApplyScoutingView(CPlayer& player, const CCoach* scout) {
     else ShiftHitter(player, e);
     player.PotentialValue = static_cast<std::uint16_t>(std::clamp(SeenPotential(player), 0, 65535));
 }
+
+} // namespace

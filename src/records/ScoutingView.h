@@ -1,9 +1,10 @@
 #pragma once
 // A team sees players' ratings through its scouting director. The view is
-// rebuilt from the exact ratings on every call and follows only from the
-// birth dates of player and scout, so one scout always sees a player the
-// same way. Only the shown copies change: display ratings, shown talent
-// grades and the potential value.
+// built from the exact ratings and follows only from the birth dates of
+// player and scout, so one scout always sees a player the same way (a look
+// at a player nothing touched since that scout's last look reuses it). Only
+// the shown copies change: display ratings, shown talent grades and the
+// potential value.
 
 class CPlayer;
 class CCoach;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
@@ -199,3 +201,66 @@ TEST_F(ScoutingView, GradesStayWithinOneToFiveAndRatingsAtZeroOrAbove) {
 }
 
 } // namespace
+
+// A team looks at its players many times a day; a look at a player nothing
+// touched since the last one may reuse it, but after any change the view is
+// what a first look gives.
+struct SChangeCase {
+    const char* Name;
+    bool Pitcher;
+    void (*Change)(CPlayer& player, CCoach& scout);
+};
+
+void PrintTo(const SChangeCase& c, std::ostream* os) { *os << c.Name; }
+
+class ScoutingViewAfterAChange : public ScoutingView, public ::testing::WithParamInterface<SChangeCase> {};
+
+TEST_P(ScoutingViewAfterAChange, IsTheViewOfAFirstLook) {
+    const SChangeCase& c = GetParam();
+    CPlayer p = c.Pitcher ? Pitcher() : Hitter();
+    ApplyScoutingView(p, &scout_);
+    c.Change(p, scout_);
+    CPlayer first = p;
+    first.PlayerId = 0;  // a player without an id is always looked at afresh
+    ApplyScoutingView(first, &scout_);
+    first.PlayerId = p.PlayerId;
+    ApplyScoutingView(p, &scout_);
+    EXPECT_EQ(std::memcmp(&p.Body(), &first.Body(), sizeof(PlayerRecord)), 0);
+    EXPECT_EQ(std::memcmp(&p.SplitBatting, &first.SplitBatting, sizeof(SplitBattingLine)), 0);
+    EXPECT_EQ(std::memcmp(&p.SplitPitching, &first.SplitPitching, sizeof(SplitPitchingLine)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ScoutingViewAfterAChange,
+    ::testing::Values(
+        SChangeCase{"Nothing", false, [](CPlayer&, CCoach&) {}},
+        SChangeCase{"RateLine", false, [](CPlayer& p, CCoach&) { p.BattingRatesVsRight.HomeRuns += 15; }},
+        SChangeCase{"PitchingRateLine", true, [](CPlayer& p, CCoach&) { p.PitchingRatesVsLeft.Walks += 20; }},
+        SChangeCase{"ScratchLinesOfAGame", false,
+                    [](CPlayer& p, CCoach&) { ComputeMatchupRates(p, 1, 0, nullptr); }},
+        SChangeCase{"ScratchLinesOfAPitcher", true,
+                    [](CPlayer& p, CCoach&) { p.SplitPitching = SplitPitchingLine{}; }},
+        SChangeCase{"AnotherScoutsView", false,
+                    [](CPlayer& p, CCoach& scout) {
+                        CCoach other = scout;
+                        other.BirthDay = 3;
+                        ApplyScoutingView(p, &other);
+                    }},
+        SChangeCase{"TheScout", true, [](CPlayer&, CCoach& scout) { scout.ScoutPitchersSkill = 7; }},
+        SChangeCase{"AShownRating", false, [](CPlayer& p, CCoach&) { p.BattingRatings[0] = 0; }},
+        SChangeCase{"AValue", true, [](CPlayer& p, CCoach&) { p.AdjustedValueVsLeft = 0; }},
+        SChangeCase{"TheAge", false, [](CPlayer& p, CCoach&) { p.Age = 40; }},
+        SChangeCase{"TheRole", true, [](CPlayer& p, CCoach&) { p.PitcherRole = 3; }},
+        SChangeCase{"LastSeasonsStarts", true,
+                    [](CPlayer& p, CCoach&) {
+                        p.LastYearPitching.GamesStarted = 30;
+                        p.LastYearPitching.Innings = 200;
+                    }},
+        SChangeCase{"TheRegularsFlag", false, [](CPlayer& p, CCoach&) { p.IsRegular = 1; }},
+        SChangeCase{"TheCoachSystem", false, [](CPlayer&, CCoach&) { g_League.CoachSystemOn = 0; }},
+        SChangeCase{"AnInjury", false,
+                    [](CPlayer& p, CCoach&) {
+                        p.InjuryDays = 12;
+                        p.DlDaysLeft = 15;
+                    }}),
+    [](const ::testing::TestParamInfo<SChangeCase>& info) { return std::string(info.param.Name); });
