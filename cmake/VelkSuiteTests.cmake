@@ -9,11 +9,10 @@
 function(velk_add_suite_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "PROPERTIES")
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
-  string(REPLACE ";" "\\;" properties "${arg_PROPERTIES}")
   file(GENERATE OUTPUT ${include_file} CONTENT
 "set(velk_suites_program [==[$<TARGET_FILE:${target}>]==])
 set(velk_suites_directory [==[${arg_WORKING_DIRECTORY}]==])
-set(velk_suites_properties [==[${properties}]==])
+set(velk_suites_properties [==[${arg_PROPERTIES}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VelkSuiteTestsAdd.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
