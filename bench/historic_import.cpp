@@ -31,6 +31,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/TextJoin.h"
 #include "shell/HistoricLeague.h"
 #include "shell/NewLeagueFolder.h"
 
@@ -68,8 +69,8 @@ SRowCounts WriteDatabase(const fs::path& folder) {
             const char* league = n <= clubs / 2 ? "A" : "N";
             for (int slot = 0; slot < kBattersPerClub + kPitchersPerClub; ++slot) {
                 const bool pitcher = slot >= kBattersPerClub;
-                const std::string id = "c" + std::to_string(n) + "s" + std::to_string(slot) + "g" +
-                                       std::to_string((year + slot) / 10);
+                const std::string id = JoinText("c", std::to_string(n), "s", std::to_string(slot), "g",
+                                                std::to_string((year + slot) / 10));
                 debut.emplace(id, year);
                 const int atBats = pitcher ? 60 : 120 + 17 * (slot % 25);
                 const int hits = atBats * (230 + 3 * (slot % 20)) / 1000;

@@ -5,7 +5,7 @@
 # and ended with SIGTERM, which must save the league and end with status 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-game.sh
+scripts/build-game.sh "$@"
 
 folder=$(mktemp -d)
 pid=""

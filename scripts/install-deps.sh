@@ -3,7 +3,7 @@
 # Run as root on Debian 12. Does nothing when everything is already there.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev libcups2-dev

@@ -25,8 +25,15 @@ stage_done() {
   stage_cpu_start=$cpu
 }
 
-scripts/check-play.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=ON
+# The two GCC Release builds (this one and the engine build below) compile
+# the engine, the benchmarks and the tools with the same flags, warnings as
+# errors included, through ccache: the engine build takes them from the cache.
+# Paths are kept relative to the source tree, so build/release and
+# build/engine share entries.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+gcc_release=(-DVELK_WERROR=ON -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=gcc CXX=g++ scripts/check-play.sh "${gcc_release[@]}"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELK_TESTS=OFF -DVELK_BENCH=ON "${gcc_release[@]}"
 cmake --build build/release
 bench_folder=$(mktemp -d)
 build/release/bench/bench_season "$bench_folder"
@@ -57,8 +64,8 @@ stage_done "the sanitized tests"
 # unoptimised, as in the sanitized build, to keep CI's time: the libraries,
 # the benchmarks and the tools are what must be clean at -O3.
 CC=gcc CXX=g++ cmake -S . -B build/engine -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_WERROR=ON \
-      -DVELK_UNOPTIMISED_TESTS=ON
+      -DVELK_ENGINE_ONLY=ON -DVELK_TESTS=ON -DVELK_BENCH=ON -DVELK_UNOPTIMISED_TESTS=ON \
+      "${gcc_release[@]}"
 cmake --build build/engine -j "$JOBS"
 stage_done "the engine build"
 (cd build/engine && ctest --output-on-failure -j "$JOBS" --timeout 1200)
