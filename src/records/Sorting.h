@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "records/ItemArray.h"
 
@@ -21,38 +22,44 @@ template <typename T>
 using TSortPredicate = int (*)(const T* first, const T* second);
 using SortPredicate = TSortPredicate<CObject>;
 
-// Gaps 1, 4, 13, 40, ... (3h + 1), largest not above the count first. Within
-// a pass an element moves forward while goesFirst(later, earlier) says it goes
-// first; swap(later, earlier) exchanges two places. Every sort here runs
-// these passes, so the same comparisons give the same order.
-template <typename GoesFirst, typename Swap>
-void ShellSortPasses(int n, GoesFirst goesFirst, Swap swap) {
+// Gaps 1, 4, 13, 40, ... (3h + 1), largest not above the count first; every
+// sort here runs passes with these gaps and the same comparisons, so the same
+// comparisons give the same order. Within a pass an element moves forward
+// while it goes first before the one a gap ahead: it is held aside and the
+// ones it passes slide up behind it.
+template <typename Pass>
+void ForEachShellGap(int n, Pass pass) {
     int h = 1;
     while (h <= n) h = 3 * h + 1;
     while (h > 2) {
         h /= 3;
-        for (int i = h; i < n; ++i) {
-            for (int j = i - h; j >= 0; j -= h) {
-                if (!goesFirst(j + h, j)) break;
-                swap(j + h, j);
-            }
-        }
+        pass(h);
     }
+}
+
+// goesFirst(later, earlier) on two values.
+template <typename T, typename GoesFirst>
+void ShellSortValues(T* values, int n, GoesFirst goesFirst) {
+    ForEachShellGap(n, [&](int h) {
+        for (int i = h; i < n; ++i) {
+            if (!goesFirst(values[i], values[i - h])) continue;
+            T held = std::move(values[i]);
+            int j = i - h;
+            do {
+                values[j + h] = std::move(values[j]);
+                j -= h;
+            } while (j >= 0 && goesFirst(held, values[j]));
+            values[j + h] = std::move(held);
+        }
+    });
 }
 
 // Only the pointers move.
 template <typename T>
 void ShellSortArray(CItemArray& array, TSortPredicate<T> predicate) {
-    auto& items = array.Items();
-    ShellSortPasses(
-        array.GetSize(),
-        [&](int later, int earlier) {
-            return predicate(static_cast<const T*>(items[static_cast<std::size_t>(later)]),
-                             static_cast<const T*>(items[static_cast<std::size_t>(earlier)])) < 0;
-        },
-        [&](int later, int earlier) {
-            std::swap(items[static_cast<std::size_t>(later)], items[static_cast<std::size_t>(earlier)]);
-        });
+    ShellSortValues(array.Items().data(), array.GetSize(), [predicate](const CObject* later, const CObject* earlier) {
+        return predicate(static_cast<const T*>(later), static_cast<const T*>(earlier)) < 0;
+    });
 }
 
 // The comparison rule shared by every one-key predicate.
@@ -66,17 +73,34 @@ constexpr int CompareSortKeys(Key first, Key second) {
 // keys[i] is the key of element i, and keys stay beside their elements.
 // Comparing the stored keys as the predicate compares the elements' keys
 // gives the same moves, without a call and a look into each element per
-// comparison.
+// comparison. Keys and elements move in step; the direction is read once, as
+// nothing stores the flag while a list is sorted.
+template <bool Descending, typename Key>
+void ShellSortKeysInDirection(std::vector<CObject*>& items, Key* keys, int n) {
+    const auto goesFirst = [](Key later, Key earlier) { return Descending ? later > earlier : later < earlier; };
+    ForEachShellGap(n, [&](int h) {
+        for (int i = h; i < n; ++i) {
+            const Key key = keys[i];
+            if (!goesFirst(key, keys[i - h])) continue;
+            CObject* const item = items[static_cast<std::size_t>(i)];
+            int j = i - h;
+            do {
+                keys[j + h] = keys[j];
+                items[static_cast<std::size_t>(j + h)] = items[static_cast<std::size_t>(j)];
+                j -= h;
+            } while (j >= 0 && goesFirst(key, keys[j]));
+            keys[j + h] = key;
+            items[static_cast<std::size_t>(j + h)] = item;
+        }
+    });
+}
+
 template <typename Key>
 void ShellSortByKeys(CItemArray& array, Key* keys) {
-    auto& items = array.Items();
-    ShellSortPasses(
-        array.GetSize(),
-        [&](int later, int earlier) { return CompareSortKeys(keys[later], keys[earlier]) < 0; },
-        [&](int later, int earlier) {
-            std::swap(items[static_cast<std::size_t>(later)], items[static_cast<std::size_t>(earlier)]);
-            std::swap(keys[later], keys[earlier]);
-        });
+    if (g_SortDescending == 1)
+        ShellSortKeysInDirection<true>(array.Items(), keys, array.GetSize());
+    else
+        ShellSortKeysInDirection<false>(array.Items(), keys, array.GetSize());
 }
 
 // Texts compare byte by byte as unsigned codes; a prefix sorts before the

@@ -71,15 +71,10 @@ void ReadCandidates(const CPlayerArray& players, std::vector<Candidate>& candida
 void SortCandidates(std::vector<Candidate>& candidates, bool vsLeft) {
     g_SortDescending = 1;
     const auto key = [vsLeft](const Candidate& c) { return vsLeft ? c.valueVsLeft : c.valueVsRight; };
-    ShellSortPasses(
-        static_cast<int>(candidates.size()),
-        [&](int later, int earlier) {
-            return CompareSortKeys(key(candidates[static_cast<std::size_t>(later)]),
-                                   key(candidates[static_cast<std::size_t>(earlier)])) < 0;
-        },
-        [&](int later, int earlier) {
-            std::swap(candidates[static_cast<std::size_t>(later)], candidates[static_cast<std::size_t>(earlier)]);
-        });
+    ShellSortValues(candidates.data(), static_cast<int>(candidates.size()),
+                    [&](const Candidate& later, const Candidate& earlier) {
+                        return CompareSortKeys(key(later), key(earlier)) < 0;
+                    });
     for (Candidate& c : candidates) c.starter = false;
 }
 
