@@ -2,7 +2,9 @@
 // The shipped league of the built program folder, copied with the eras and
 // the injury table into a program folder and opened, for a benchmark that
 // plays it: into the folder named by the first argument (left there), else
-// into a temporary folder that Close removes.
+// into a temporary folder that Close removes. With `reuseExisting`, a league
+// already in the named folder is opened as it stands, so a benchmark can go on
+// from where an earlier run left it.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -29,7 +31,7 @@ struct SBenchLeague {
     }
 };
 
-inline std::optional<SBenchLeague> OpenShippedLeagueCopy(int argc, char** argv, const std::string& benchName) {
+inline std::optional<SBenchLeague> OpenShippedLeagueCopy(int argc, char** argv, const std::string& benchName, bool reuseExisting = false) {
     namespace fs = std::filesystem;
     const fs::path program(VELK_GAME_DIR);
     if (!fs::exists(program / fname::kFallbackLeague / fname::kLeague)) {
@@ -40,12 +42,15 @@ inline std::optional<SBenchLeague> OpenShippedLeagueCopy(int argc, char** argv, 
     league.Keep = argc > 1;
     league.Folder = league.Keep ? fs::path(argv[1])
                                 : fs::temp_directory_path() / ("velk-bench-" + benchName + "-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(league.Folder / fname::kFallbackLeague, ec);
-    fs::create_directories(league.Folder);
-    fs::copy(program / fname::kFallbackLeague, league.Folder / fname::kFallbackLeague, fs::copy_options::recursive);
-    for (const char* name : {fname::kEras, fname::kInjuryTable})
-        fs::copy_file(program / name, league.Folder / name, fs::copy_options::overwrite_existing);
+    const bool reuse = reuseExisting && league.Keep && fs::exists(league.Folder / fname::kFallbackLeague / fname::kLeague);
+    if (!reuse) {
+        std::error_code ec;
+        fs::remove_all(league.Folder / fname::kFallbackLeague, ec);
+        fs::create_directories(league.Folder);
+        fs::copy(program / fname::kFallbackLeague, league.Folder / fname::kFallbackLeague, fs::copy_options::recursive);
+        for (const char* name : {fname::kEras, fname::kInjuryTable})
+            fs::copy_file(program / name, league.Folder / name, fs::copy_options::overwrite_existing);
+    }
 
     g_ProgramDir = league.Folder.string();
     g_LeagueFolder = fname::kFallbackLeague;

@@ -20,8 +20,10 @@
 //
 //   bench_career            in a temporary folder, then removed
 //   bench_career FOLDER     leave the league in FOLDER/car2001.lg
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -176,7 +178,11 @@ void HandAllTeamsToTheComputer() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<SBenchLeague> league = OpenShippedLeagueCopy(argc, argv, "career");
+    // bench_career [folder [seasons [continue]]]: "continue" plays on the league
+    // an earlier run left in the folder (to profile a late season directly).
+    const bool goOn = argc > 3 && std::string(argv[3]) == "continue";
+    const int seasons = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 50) : kSeasons;
+    const std::optional<SBenchLeague> league = OpenShippedLeagueCopy(argc, argv, "career", goOn);
     if (!league) return 1;
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
@@ -184,7 +190,7 @@ int main(int argc, char** argv) {
     std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
                 "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age", "bat V", "pit V",
                 "R/G", "AVG", "HR/G", "K/PA", "BB/PA");
-    for (int season = 1; season <= kSeasons; ++season) {
+    for (int season = 1; season <= seasons; ++season) {
         const int year = g_League.Year;
         auto start = std::chrono::steady_clock::now();
         double processor = ProcessorSeconds();
