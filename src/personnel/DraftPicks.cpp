@@ -140,6 +140,8 @@ CPlayer* CDraftPicks::ChooseComputerPick(int need) {
 
 CPlayer* CDraftPicks::ChooseAmateur() {
     CPlayer* chosen = nullptr;
+    // The tries change nothing in the organisation: it is counted once.
+    COrganisationDepth depth(*team_);
     for (int tries = 0; !chosen && tries < kMaxAmateurTries;) {
         int index = tries > 25 ? RandomInt(15) - 1 : 0;
         ++tries;
@@ -149,7 +151,7 @@ CPlayer* CDraftPicks::ChooseAmateur() {
         const int need = state_.Round == 1 ? DRAFT_NEED_ANY : FindDraftNeed(*team_);
         CPlayer* candidate = need == DRAFT_NEED_ANY ? g_DraftPool[index] : ChooseComputerPick(need);
         if (candidate) {
-            const bool full = HasDepthAtPosition(*team_, GetRosterPosition(*candidate));
+            const bool full = depth.At(GetRosterPosition(*candidate));
             // The depth test leaves the list empty; the need reads it. The
             // staff loaded with the team stands, so no reload.
             team_->BuildPlayerList();

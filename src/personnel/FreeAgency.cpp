@@ -5,6 +5,7 @@
 #include <string>
 
 #include "personnel/FreeAgentOffers.h"
+#include "personnel/PoolLook.h"
 #include "personnel/TeamNeeds.h"
 #include "platform/AtomicFile.h"
 #include "platform/Files.h"
@@ -55,9 +56,8 @@ std::string PlayerLabel(const CPlayer& p) {
 }
 
 // Every computer team once, in random order, each from its organisation.
-// A team's act scouts the pool itself before it reads it: a team that passes
-// on the slot never looks at the pool, and scouting it costs a pass over
-// every free agent.
+// A team's act opens its look at the pool (LookAtPool) before it reads it: a
+// team that passes on the slot never looks at the pool.
 template <typename Act>
 void PassOverComputerTeams(CTeam& work, Act act) {
     std::vector<int> left = ListComputerTeams();
@@ -72,6 +72,13 @@ void PassOverComputerTeams(CTeam& work, Act act) {
     }
 }
 
+// The team's scouting director for its look at the pool. With the coach
+// system on, the staff came with the roster (CTeam::BuildRoster).
+const CCoach* PoolScout(CTeam& team) {
+    if (!g_League.CoachSystemOn) team.LoadStaff();
+    return team.FindStaff(STAFF_SCOUTING_DIRECTOR);
+}
+
 // A pass for one slot: with the strength test a team offers only where it
 // is below the league's average; the designated hitter only in its league.
 void SlotPass(CTeam& work, int slot, bool strengthTest) {
@@ -81,14 +88,14 @@ void SlotPass(CTeam& work, int slot, bool strengthTest) {
             ComputeFreeAgencyTeamNeeds(team);
             if (g_FreeAgencyTeamNeeds[slot] >= g_League.RoleValueAverages[slot]) return;
         }
-        ScoutFreeAgentPool(team);
+        const CPoolLook look(PoolScout(team));
         MakeFreeAgentOffer(slot, team);
     });
 }
 
 void LateRoundPass(CTeam& work) {
     PassOverComputerTeams(work, [](CTeam& team) {
-        ScoutFreeAgentPool(team);
+        const CPoolLook look(PoolScout(team));
         int slot = ChooseLateRoundNeed(team, true);
         if (slot == 0) {
             const int loose = ChooseLateRoundNeed(team, false);
@@ -174,7 +181,7 @@ bool MakeComputerOffers(CTeam& work, int ownTeam) {
     }
     Working("COMPUTER OFFERS");
     PassOverComputerTeams(work, [](CTeam& team) {
-        ScoutFreeAgentPool(team);
+        const CPoolLook look(PoolScout(team));
         if (const int slot = ChooseFirstPassNeed(team)) MakeFreeAgentOffer(slot, team);
     });
     const int round = g_League.FreeAgentRound;

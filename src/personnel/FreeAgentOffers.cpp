@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "personnel/FreeAgency.h"
+#include "personnel/PoolLook.h"
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -164,7 +165,9 @@ bool HasAffordableFreeAgent(int slot, const CTeam& team) {
     const std::int32_t cap = AffordableDemandCap(team.Market, slot);
     for (int i = 0; i < g_FreeAgentPool.GetSize(); ++i) {
         CPlayer* p = g_FreeAgentPool.GetAt(i);
-        if (p && FreeAgentSlot(*p) == slot && ComputeSalaryDemand(*p, 0).Salary <= cap) return true;
+        if (!p || FreeAgentSlot(*p) != slot) continue;
+        SeeFreeAgent(*p);
+        if (ComputeSalaryDemand(*p, 0).Salary <= cap) return true;
     }
     return false;
 }
@@ -214,6 +217,7 @@ std::vector<CPlayer*> BuildOfferCandidates(int slot, const CTeam& team) {
     for (int i = 0; i < g_FreeAgentPool.GetSize() && list.size() < room; ++i) {
         CPlayer* p = g_FreeAgentPool.GetAt(i);
         if (!p || FreeAgentSlot(*p) != slot) continue;
+        SeeFreeAgent(*p);
         const std::int32_t demand = ComputeSalaryDemand(*p, 0).Salary;
         if (IsFreeAgentUseful(*p, team) && CanTeamAffordFreeAgent(demand, team) && demand <= cap) list.push_back(p);
     }

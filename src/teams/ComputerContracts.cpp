@@ -194,9 +194,13 @@ int FindMostNeededPosition(CTeam& team) {
     return 0;
 }
 
-bool HasDepthAtPosition(CTeam& team, int rosterPosition) {
+bool HasDepthAtPosition(CTeam& team, int rosterPosition) { return COrganisationDepth(team).At(rosterPosition); }
+
+bool COrganisationDepth::At(int rosterPosition) {
+    static_assert(std::tuple_size_v<decltype(counts_)::value_type> == std::tuple_size_v<PositionCounts>);
     if (rosterPosition == POS_DESIGNATED_HITTER) return false;
-    return DepthReached(CountOrganisation(team, [](const CPlayer&) { return true; }), rosterPosition);
+    if (!counts_) counts_ = CountOrganisation(team_, [](const CPlayer&) { return true; });
+    return DepthReached(*counts_, rosterPosition);
 }
 
 int ProratedSalary(int salary, const CTeam& team) {

@@ -4,6 +4,8 @@
 // its market allows. The contract passes themselves are CTeam members
 // (OfferContractExtensions, SignFreeAgentsForNeeds, SignAvailableFreeAgents,
 // ReleaseSurplusPlayers); the trade logic uses these tests too.
+#include <array>
+#include <optional>
 #include <vector>
 
 class CPlayer;
@@ -24,6 +26,18 @@ int FindMostNeededPosition(CTeam& team);
 // The organisation already holds plenty of players at the roster position.
 // Leaves team.Players empty.
 bool HasDepthAtPosition(CTeam& team, int rosterPosition);
+// HasDepthAtPosition asked again and again of one organisation nothing
+// changes in between (a draft pick's tries): the organisation is counted,
+// and its roster built, at the first question that needs it, and only then.
+class COrganisationDepth {
+public:
+    explicit COrganisationDepth(CTeam& team) : team_(team) {}
+    bool At(int rosterPosition);
+
+private:
+    CTeam& team_;
+    std::optional<std::array<int, 14>> counts_;  // by roster position 0..POS_CL
+};
 
 // The September 1 pass: every computer team of the league offers its
 // extensions (with the financial system on); each team is saved, the players
