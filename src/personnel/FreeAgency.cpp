@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "personnel/FreeAgentOffers.h"
 #include "personnel/PoolLook.h"
@@ -55,19 +58,64 @@ std::string PlayerLabel(const CPlayer& p) {
     return GetPositionAbbreviation(p.Position) + " " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
 }
 
+// The computer teams as one round's computer offers found them. The offers
+// change no team (only the free agents' best offers), so with the coach
+// system on each team is read from its files, its roster built and its staff
+// loaded once a round; every later act starts from that copy, which gives
+// the work team the same record, list and staff (building the roster again
+// would show its players the same view once more).
+class CRoundTeams {
+public:
+    CRoundTeams() : numbers_(ListComputerTeams()) {}
+    const std::vector<int>& Numbers() const { return numbers_; }
+
+    // As work.Load(n) followed by work.BuildRoster().
+    void Bring(CTeam& work, int n) {
+        if (!g_League.CoachSystemOn) {
+            work.Load(n);
+            work.BuildRoster();
+            return;
+        }
+        std::unique_ptr<SKept>& kept = kept_[n];
+        if (!kept) {
+            work.Load(n);
+            work.BuildRoster();
+            kept = std::make_unique<SKept>(SKept{work.Record(), work.StaffRecord(), work.LoadedRecord, {}});
+            for (int i = 0; i < work.Staff.GetSize(); ++i)
+                if (const CCoach* coach = work.Staff.GetAt(i)) kept->Staff.push_back(*coach);
+            return;
+        }
+        work.Record() = kept->Record;
+        work.StaffRecord() = kept->StaffRecord;
+        work.LoadedRecord = kept->LoadedRecord;
+        work.BuildPlayerList();
+        work.Staff.DeleteAll();
+        for (const CCoach& coach : kept->Staff) work.Staff.Add(new CCoach(coach));
+    }
+
+private:
+    struct SKept {
+        CTeamRecord Record;
+        CTeamStaffRecord StaffRecord;
+        int LoadedRecord;
+        std::vector<CCoach> Staff;
+    };
+    std::vector<int> numbers_;
+    std::map<int, std::unique_ptr<SKept>> kept_;
+};
+
 // Every computer team once, in random order, each from its organisation.
-// A team's act opens its look at the pool (LookAtPool) before it reads it: a
+// A team's act opens its look at the pool (CPoolLook) before it reads it: a
 // team that passes on the slot never looks at the pool.
 template <typename Act>
-void PassOverComputerTeams(CTeam& work, Act act) {
-    std::vector<int> left = ListComputerTeams();
+void PassOverComputerTeams(CTeam& work, CRoundTeams& teams, Act act) {
+    std::vector<int> left = teams.Numbers();
     while (!left.empty()) {
         const int pick = std::clamp(RandomInt(static_cast<int>(left.size())), 1, static_cast<int>(left.size())) - 1;
         const int n = left[static_cast<std::size_t>(pick)];
         left.erase(left.begin() + pick);
-        work.Load(n);
+        teams.Bring(work, n);
         if (work.IsHumanControlled) continue;
-        work.BuildRoster();
         act(work);
     }
 }
@@ -81,8 +129,8 @@ const CCoach* PoolScout(CTeam& team) {
 
 // A pass for one slot: with the strength test a team offers only where it
 // is below the league's average; the designated hitter only in its league.
-void SlotPass(CTeam& work, int slot, bool strengthTest) {
-    PassOverComputerTeams(work, [&](CTeam& team) {
+void SlotPass(CTeam& work, CRoundTeams& teams, int slot, bool strengthTest) {
+    PassOverComputerTeams(work, teams, [&](CTeam& team) {
         if (slot == POS_DESIGNATED_HITTER && !team.UsesDh) return;
         if (strengthTest) {
             ComputeFreeAgencyTeamNeeds(team);
@@ -93,8 +141,8 @@ void SlotPass(CTeam& work, int slot, bool strengthTest) {
     });
 }
 
-void LateRoundPass(CTeam& work) {
-    PassOverComputerTeams(work, [](CTeam& team) {
+void LateRoundPass(CTeam& work, CRoundTeams& teams) {
+    PassOverComputerTeams(work, teams, [](CTeam& team) {
         const CPoolLook look(PoolScout(team));
         int slot = ChooseLateRoundNeed(team, true);
         if (slot == 0) {
@@ -180,25 +228,26 @@ bool MakeComputerOffers(CTeam& work, int ownTeam) {
         return false;
     }
     Working("COMPUTER OFFERS");
-    PassOverComputerTeams(work, [](CTeam& team) {
+    CRoundTeams teams;
+    PassOverComputerTeams(work, teams, [](CTeam& team) {
         const CPoolLook look(PoolScout(team));
         if (const int slot = ChooseFirstPassNeed(team)) MakeFreeAgentOffer(slot, team);
     });
     const int round = g_League.FreeAgentRound;
     if (round >= 5) {
-        LateRoundPass(work);
+        LateRoundPass(work, teams);
     } else if (round == 1 || round == 3) {
-        SlotPass(work, POS_SP, true);
-        for (int slot = POS_CATCHER; slot <= POS_DESIGNATED_HITTER; ++slot) SlotPass(work, slot, true);
-        SlotPass(work, POS_CL, true);
-        SlotPass(work, POS_MR, true);
+        SlotPass(work, teams, POS_SP, true);
+        for (int slot = POS_CATCHER; slot <= POS_DESIGNATED_HITTER; ++slot) SlotPass(work, teams, slot, true);
+        SlotPass(work, teams, POS_CL, true);
+        SlotPass(work, teams, POS_MR, true);
     } else {
-        SlotPass(work, POS_SP, false);
-        SlotPass(work, POS_MR, false);
-        SlotPass(work, POS_CL, true);
-        for (int slot = POS_DESIGNATED_HITTER; slot >= POS_CATCHER; --slot) SlotPass(work, slot, true);
-        SlotPass(work, POS_SP, false);
-        SlotPass(work, POS_MR, false);
+        SlotPass(work, teams, POS_SP, false);
+        SlotPass(work, teams, POS_MR, false);
+        SlotPass(work, teams, POS_CL, true);
+        for (int slot = POS_DESIGNATED_HITTER; slot >= POS_CATCHER; --slot) SlotPass(work, teams, slot, true);
+        SlotPass(work, teams, POS_SP, false);
+        SlotPass(work, teams, POS_MR, false);
     }
     ReloadOwnTeam(work, ownTeam);
     g_League.ComputerOffersMade = 1;
