@@ -398,6 +398,11 @@ TEST_F(TradeHelpersTest, DepthIsCountedOverTheWholeOrganisation) {
         }
         Organise(players);
         EXPECT_EQ(HasDepthAtPosition(team_, c.Position), c.Deep) << c.Position << " x" << c.Count;
+        // Counted once for many questions, the organisation answers each
+        // position as a fresh count does.
+        COrganisationDepth depth(team_);
+        for (int position = 0; position <= POS_CL; ++position)
+            EXPECT_EQ(depth.At(position), HasDepthAtPosition(team_, position)) << position << " after " << c.Position;
     }
 }
 
