@@ -13,6 +13,7 @@
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Random.h"
+#include "records/RecordIo.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
@@ -88,9 +89,10 @@ void MakeComputerCoachOffers() {
     g_League.ComputerOffersMade = 1;
     CCoachArray pool;
     const int count = LoadCoachCount();
+    CRecordReader coaches(LeaguePath(fname::kCoaches));  // one open for the whole file: nothing is written meanwhile
     for (int id = 1; id <= count; ++id) {
         auto coach = std::make_unique<CCoach>();
-        coach->Load(id);
+        coaches.Read(id, kMaxCoachRecords, &coach->Record(), kCoachRecordSize);
         coach->CoachId = id;  // saved back where he was read, whatever the record says
         if (coach->Available && !coach->Deleted) pool.Add(coach.release());
     }
