@@ -28,7 +28,7 @@ void RunComputerOffseason(CPeriodView& view) {
     if (g_League.SpringTrainingOpen) {
         CTrainingPlanSet plans;
         plans.Load();
-        RunSpringTraining(plans, view);
+        RunSpringTraining(plans, view, SpringPlayerSave::PlayersSavedByCaller);  // saved below, with every player
         plans.Save();
     }
     g_League.SavePlayers();

@@ -165,7 +165,7 @@ void AskCoachingStaff(CTrainingPlanSet& plans, CTeam& team) {
     }
 }
 
-void RunSpringTraining(CTrainingPlanSet& plans, CPeriodView& view) {
+void RunSpringTraining(CTrainingPlanSet& plans, CPeriodView& view, SpringPlayerSave playerSave) {
     for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
         view.Wait("Spring Training");
         CTeam team;
@@ -183,7 +183,7 @@ void RunSpringTraining(CTrainingPlanSet& plans, CPeriodView& view) {
             TrainPlayerInSpring(*p, team, plan);
             *record = plan.Record();
         }
-        team.SavePlayers();
+        if (playerSave == SpringPlayerSave::PerTeam) team.SavePlayers();
         team.Save(t);
         if (team.IsHumanControlled &&
             view.Ask("Display spring training", "news from " + ReadFixedBuffer(team.Name) + "?"))

@@ -53,7 +53,12 @@ void AskCoachingStaff(CTrainingPlanSet& plans, CTeam& team);
 // proposal), writes each team's spring-training news, saves players and
 // teams, offers each human team its news, and clears the spring-training
 // flag. The plans the training raises stay in the set for the caller to save.
-void RunSpringTraining(CTrainingPlanSet& plans, CPeriodView& view);
+// A caller that saves every player of the league right after (the computer's
+// whole off-season) passes PlayersSavedByCaller: each team's players are
+// then not written on their own first.
+enum class SpringPlayerSave { PerTeam, PlayersSavedByCaller };
+void RunSpringTraining(CTrainingPlanSet& plans, CPeriodView& view,
+                       SpringPlayerSave playerSave = SpringPlayerSave::PerTeam);
 
 // "EXPIMP/TEAMST<n>.EXP" of the league folder.
 std::string TrainingPlanExchangePath(int teamNumber);

@@ -203,6 +203,27 @@ TEST_F(SpringTrainingRunTest, RunningTrainsEveryTeamAndEndsThePreseason) {
         humans += team.IsHumanControlled;
     }
     EXPECT_EQ(static_cast<int>(view.questions.size()), humans);
+    // The teams' own saves wrote every trained player as the league's save
+    // of all players writes him.
+    const std::string playersAfter = ReadAll(LeaguePath(fname::kPlayers));
+    ASSERT_TRUE(g_League.SavePlayers());
+    EXPECT_EQ(ReadAll(LeaguePath(fname::kPlayers)), playersAfter);
+}
+
+// The computer's whole off-season saves every player right after: the teams
+// leave the players file alone and the rest of the run is the same.
+TEST_F(SpringTrainingRunTest, ACallerSavingEveryPlayerAfterIsLeftThePlayersFile) {
+    const std::string playersBefore = ReadAll(LeaguePath(fname::kPlayers));
+    RecordingView view;
+    RunSpringTraining(plans_, view, SpringPlayerSave::PlayersSavedByCaller);
+    EXPECT_EQ(g_League.SpringTrainingOpen, 0);
+    EXPECT_EQ(ReadAll(LeaguePath(fname::kPlayers)), playersBefore);
+    for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
+        const std::string news = ReadAll(LeagueSubPath(fname::kNewsFolder, "tdev" + std::to_string(t) + ".txt"));
+        EXPECT_NE(news.find("2 SPRING TRAINING NEWS:"), std::string::npos) << "team " << t;
+    }
+    ASSERT_TRUE(g_League.SavePlayers());
+    EXPECT_NE(ReadAll(LeaguePath(fname::kPlayers)), playersBefore);
 }
 
 TEST_F(SpringTrainingRunTest, ExchangeFileRoundTripAndRefusals) {
