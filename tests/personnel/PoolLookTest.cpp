@@ -3,7 +3,6 @@
 // a new look (another team, or the same one again) views him afresh.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "personnel/PoolLook.h"
@@ -12,6 +11,7 @@
 #include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/ScoutingView.h"
+#include "support/SamplePlayers.h"
 
 namespace {
 
@@ -36,25 +36,8 @@ protected:
     }
 
     static CPlayer FreeAgent() {
-        CPlayer p;
-        p.PlayerId = 7;
+        CPlayer p = SampleHitter(7);
         p.IsFreeAgent = 1;
-        p.Position = POS_SHORTSTOP;
-        p.Age = 30;
-        p.YearsOfService = 2;
-        p.BirthYear = 1975;
-        p.BirthMonth = 3;
-        p.BirthDay = 12;
-        std::fill_n(p.TrueBattingTalent, 6, std::uint8_t{3});
-        for (SplitBattingLine* line : {&p.BattingRates, &p.BattingRatesVsLeft, &p.BattingRatesVsRight}) {
-            line->AtBats = 550;
-            line->Hits = 150;
-            line->Doubles = 30;
-            line->Triples = 5;
-            line->HomeRuns = 20;
-            line->Walks = 50;
-            line->Strikeouts = 90;
-        }
         return p;
     }
 

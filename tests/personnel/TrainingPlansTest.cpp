@@ -186,15 +186,19 @@ TEST_F(SpringTrainingRunTest, DefaultPlansFillTheFile) {
     EXPECT_EQ(ReadAll(LeaguePath(fname::kSpring)), before);
 }
 
+void ExpectSpringNewsOfEveryTeam() {
+    for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
+        const std::string news = ReadAll(LeagueSubPath(fname::kNewsFolder, "tdev" + std::to_string(t) + ".txt"));
+        EXPECT_NE(news.find("2 SPRING TRAINING NEWS:"), std::string::npos) << "team " << t;
+    }
+}
+
 TEST_F(SpringTrainingRunTest, RunningTrainsEveryTeamAndEndsThePreseason) {
     const std::string playersBefore = ReadAll(LeaguePath(fname::kPlayers));
     RecordingView view;
     RunSpringTraining(plans_, view);
     EXPECT_EQ(g_League.SpringTrainingOpen, 0);
-    for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
-        const std::string news = ReadAll(LeagueSubPath(fname::kNewsFolder, "tdev" + std::to_string(t) + ".txt"));
-        EXPECT_NE(news.find("2 SPRING TRAINING NEWS:"), std::string::npos) << "team " << t;
-    }
+    ExpectSpringNewsOfEveryTeam();
     EXPECT_NE(ReadAll(LeaguePath(fname::kPlayers)), playersBefore);
     int humans = 0;
     for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
@@ -218,10 +222,7 @@ TEST_F(SpringTrainingRunTest, ACallerSavingEveryPlayerAfterIsLeftThePlayersFile)
     RunSpringTraining(plans_, view, SpringPlayerSave::PlayersSavedByCaller);
     EXPECT_EQ(g_League.SpringTrainingOpen, 0);
     EXPECT_EQ(ReadAll(LeaguePath(fname::kPlayers)), playersBefore);
-    for (int t = 1; t <= g_League.ValidTeamCount(); ++t) {
-        const std::string news = ReadAll(LeagueSubPath(fname::kNewsFolder, "tdev" + std::to_string(t) + ".txt"));
-        EXPECT_NE(news.find("2 SPRING TRAINING NEWS:"), std::string::npos) << "team " << t;
-    }
+    ExpectSpringNewsOfEveryTeam();
     ASSERT_TRUE(g_League.SavePlayers());
     EXPECT_NE(ReadAll(LeaguePath(fname::kPlayers)), playersBefore);
 }

@@ -15,6 +15,7 @@
 #include "records/PlayerRatings.h"
 #include "records/ScoutingView.h"
 #include "records/Team.h"
+#include "support/SamplePlayers.h"
 
 namespace {
 
@@ -31,27 +32,7 @@ protected:
     }
     void TearDown() override { ResetLeagueState(); }
 
-    static CPlayer Hitter() {
-        CPlayer p;
-        p.PlayerId = 1;
-        p.Position = POS_SHORTSTOP;
-        p.Age = 30;
-        p.YearsOfService = 2;
-        p.BirthYear = 1975;
-        p.BirthMonth = 3;
-        p.BirthDay = 12;
-        std::fill_n(p.TrueBattingTalent, 6, std::uint8_t{3});
-        for (SplitBattingLine* line : {&p.BattingRates, &p.BattingRatesVsLeft, &p.BattingRatesVsRight}) {
-            line->AtBats = 550;
-            line->Hits = 150;
-            line->Doubles = 30;
-            line->Triples = 5;
-            line->HomeRuns = 20;
-            line->Walks = 50;
-            line->Strikeouts = 90;
-        }
-        return p;
-    }
+    static CPlayer Hitter() { return SampleHitter(1); }
 
     static CPlayer Pitcher() {
         CPlayer p;
