@@ -14,6 +14,7 @@
 #include "teams/RosterLevels.h"
 #include "records/ScoutingView.h"
 #include "teams/ComputerContracts.h"
+#include "teams/TradeSearchLists.h"
 #include "teams/ValueOrder.h"
 
 namespace {
@@ -221,13 +222,15 @@ bool TradeLeavesHole(int rosterPosition, CTeam& team, const CTradeProposal& prop
     return false;  // closers and the designated hitter never leave a hole
 }
 
-CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team) {
-    SortLargestFirst(team.Players, ComparePlayersByValue);
-    for (int i = 0; i < team.Players.GetSize(); ++i) {
-        CPlayer* p = team.Players[i];
-        if (p && GetRosterPosition(*p) == rosterPosition && p->InjuryDays < kHealthyBelow) return p;
-    }
+CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team, CTradeSearchLists& lists) {
+    for (const STradeListedPlayer& p : lists.SortedByValue(team))
+        if (p.Player && p.RosterPosition == rosterPosition && p.InjuryDays < kHealthyBelow) return p.Player;
     return nullptr;
+}
+
+CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team) {
+    CTradeSearchLists lists;
+    return FindBestHealthyPlayerAt(rosterPosition, team, lists);
 }
 
 bool IsPlayerInTradeProposal(int playerId, const CTradeProposal& proposal) {

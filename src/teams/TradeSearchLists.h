@@ -1,0 +1,71 @@
+#pragma once
+// What one trade search reads of the teams' player lists, kept for the
+// search. The searches sort the same few lists by value thousands of times
+// and scan them for a position; within one search no player's value,
+// position, role or health changes and no organisation changes (a search
+// ends when it files a proposal), so a sort of a list in an order seen
+// before ends in the order it ended in then, and the players' facts in that
+// order are those read then. Every list is still left in the order, and
+// every global sort direction set, that the sorts themselves would leave.
+// Make one per search; never keep one across a filed proposal.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "teams/TradeProposal.h"
+
+class CObject;
+class CPlayer;
+class CTeam;
+
+// The facts the searches read of one listed player.
+struct STradeListedPlayer {
+    CPlayer* Player = nullptr;  // a hole in the list: the searches skip it
+    std::uint16_t Value = 0;
+    std::int16_t InjuryDays = 0;
+    std::int16_t Position = 0;
+    std::int16_t RosterPosition = 0;  // GetRosterPosition
+    std::uint8_t PitcherRole = 0;
+};
+
+class CTradeSearchLists {
+public:
+    CTradeSearchLists() = default;
+    CTradeSearchLists(const CTradeSearchLists&) = delete;
+    CTradeSearchLists& operator=(const CTradeSearchLists&) = delete;
+
+    // Sorts the team's list by value, larger first, as SortLargestFirst
+    // does, and gives its players' facts in the new order.
+    std::span<const STradeListedPlayer> SortedByValue(CTeam& team);
+    // Sorts the team's list by value, smaller first (g_SortDescending 0 for
+    // the sort, 1 after it).
+    void SortSmallestFirst(CTeam& team);
+    // The facts of the team's list in its present order.
+    std::span<const STradeListedPlayer> AsListed(CTeam& team);
+    // HasDepthAtPosition, then the list rebuilt as BuildRoster leaves it.
+    // The answer is asked once per team and position; later calls rebuild
+    // the list alone, since the views BuildRoster would apply again are the
+    // ones the team's players show since its first build.
+    bool HasFullDepthAt(CTeam& team, int rosterPosition);
+
+private:
+    struct SListOrder {
+        std::vector<CObject*> Items;
+        std::vector<STradeListedPlayer> Facts;
+        int SortedDescending = -1;  // the order a sort leaves, once seen
+        int SortedAscending = -1;
+    };
+    struct STeamLists {
+        const CTeam* Team = nullptr;
+        std::vector<SListOrder> Orders;
+        int Last = 0;
+        std::array<std::int8_t, 16> Depth{};  // 0 unknown, 1 no, 2 yes
+    };
+    STeamLists& ListsOf(const CTeam& team);
+    int CurrentOrder(STeamLists& lists, const CTeam& team);
+    int Sorted(CTeam& team, bool descending);
+
+    std::vector<STeamLists> teams_;
+    CTradeProposalReadScope proposals_;  // the proposal walks read "Trade.dat" once
+};
