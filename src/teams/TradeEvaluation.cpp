@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -223,9 +225,15 @@ bool TradeLeavesHole(int rosterPosition, CTeam& team, const CTradeProposal& prop
 }
 
 CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team, CTradeSearchLists& lists) {
-    for (const STradeListedPlayer& p : lists.SortedByValue(team))
-        if (p.Player && p.RosterPosition == rosterPosition && p.InjuryDays < kHealthyBelow) return p.Player;
-    return nullptr;
+    const int best = lists.SortedAnswer(team, CTradeSearchLists::kBestHealthy, rosterPosition,
+                                        [rosterPosition](std::span<const STradeListedPlayer> sorted) {
+                                            for (std::size_t i = 0; i < sorted.size(); ++i)
+                                                if (const STradeListedPlayer& p = sorted[i]; p.Player &&
+                                                    p.RosterPosition == rosterPosition && p.InjuryDays < kHealthyBelow)
+                                                    return static_cast<int>(i);
+                                            return -1;
+                                        });
+    return best < 0 ? nullptr : lists.SortedByValue(team)[static_cast<std::size_t>(best)].Player;
 }
 
 CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,23 +42,26 @@ CTeam& RandomTeam(CLeagueTeamSet& set) { return *set.Teams[RandomInt(set.Teams.G
 bool PartnerChance(const CTeam& partner, int k) { return partner.IsHumanControlled || RandomInt(k) == 2; }
 
 // The slot figure weakness compares with the league average; -1 for a slot
-// without any player.
-int SlotFigure(int position, CTeam& team, bool includeOutForSeason, bool relieverAllowance, CTradeSearchLists& lists) {
-    int sum = 0, found = 0;
-    for (const STradeListedPlayer& p : lists.SortedByValue(team)) {
-        if (!p.Player || (!includeOutForSeason && p.InjuryDays >= kOutForSeason)) continue;
-        if (position == POS_SP && p.PitcherRole == 1 && found < 5) sum += p.Value, ++found;
-        else if (position == POS_MR && p.PitcherRole == 2 && found < 5) sum += p.Value, ++found;
-        else if (position == POS_CL && p.PitcherRole == 3) return p.Value;
-        else if (position <= POS_DESIGNATED_HITTER && p.Position == position) return p.Value;
-    }
-    if (position == POS_SP) return found < 5 ? -1 : RoundToInt(sum / 5.0);
-    if (position == POS_MR) {
-        if (found == 0) return -1;
-        if (found == 5 && relieverAllowance) sum -= 20;
-        return RoundToInt(sum / 5.0);
-    }
-    return -1;
+// without any player. Five middle relievers give 20 less.
+int SlotFigure(int position, CTeam& team, bool includeOutForSeason, CTradeSearchLists& lists) {
+    const auto kind = includeOutForSeason ? CTradeSearchLists::kSlotFigureWithOutForSeason : CTradeSearchLists::kSlotFigure;
+    return lists.SortedAnswer(team, kind, position, [&](std::span<const STradeListedPlayer> sorted) {
+        int sum = 0, found = 0;
+        for (const STradeListedPlayer& p : sorted) {
+            if (!p.Player || (!includeOutForSeason && p.InjuryDays >= kOutForSeason)) continue;
+            if (position == POS_SP && p.PitcherRole == 1 && found < 5) sum += p.Value, ++found;
+            else if (position == POS_MR && p.PitcherRole == 2 && found < 5) sum += p.Value, ++found;
+            else if (position == POS_CL && p.PitcherRole == 3) return static_cast<int>(p.Value);
+            else if (position <= POS_DESIGNATED_HITTER && p.Position == position) return static_cast<int>(p.Value);
+        }
+        if (position == POS_SP) return found < 5 ? -1 : RoundToInt(sum / 5.0);
+        if (position == POS_MR) {
+            if (found == 0) return -1;
+            if (found == 5) sum -= 20;
+            return RoundToInt(sum / 5.0);
+        }
+        return -1;
+    });
 }
 
 int LeagueAverage(int position) {
@@ -170,20 +174,24 @@ private:
 } // namespace
 
 bool IsTeamWeakAt(int position, CTeam& team, CTradeSearchLists& lists) {
-    const int figure = SlotFigure(position, team, false, true, lists);
+    const int figure = SlotFigure(position, team, false, lists);
     return figure < 0 || figure < LeagueAverage(position);
 }
 
 bool IsTeamClearlyWeakAt(int position, CTeam& team, CTradeSearchLists& lists) {
-    const int figure = SlotFigure(position, team, true, true, lists);
+    const int figure = SlotFigure(position, team, true, lists);
     return figure < 0 || figure + 25 < LeagueAverage(position);
 }
 
 int CountPlayersAt(int position, CTeam& team, CTradeSearchLists& lists) {
-    int count = 0;
-    for (const STradeListedPlayer& p : lists.AsListed(team))
-        if (p.Player && p.InjuryDays < kOutForSeason && p.RosterPosition == position) ++count;
-    return count;
+    return lists.ListedAnswer(team, CTradeSearchLists::kCountAvailable, position,
+                              [position](std::span<const STradeListedPlayer> listed) {
+                                  int count = 0;
+                                  for (const STradeListedPlayer& p : listed)
+                                      if (p.Player && p.InjuryDays < kOutForSeason && p.RosterPosition == position)
+                                          ++count;
+                                  return count;
+                              });
 }
 
 CPlayer* PickSparePlayerAt(int position, CTeam& team, CTradeSearchLists& lists) {

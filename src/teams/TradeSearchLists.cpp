@@ -31,8 +31,9 @@ std::vector<STradeListedPlayer> ReadFacts(const CTeam& team) {
 } // namespace
 
 CTradeSearchLists::STeamLists& CTradeSearchLists::ListsOf(const CTeam& team) {
-    for (STeamLists& lists : teams_)
-        if (lists.Team == &team) return lists;
+    if (lastTeam_ < teams_.size() && teams_[lastTeam_].Team == &team) return teams_[lastTeam_];
+    for (lastTeam_ = 0; lastTeam_ < teams_.size(); ++lastTeam_)
+        if (teams_[lastTeam_].Team == &team) return teams_[lastTeam_];
     teams_.push_back({});
     teams_.back().Team = &team;
     return teams_.back();
@@ -79,10 +80,14 @@ void CTradeSearchLists::SortSmallestFirst(CTeam& team) {
     g_SortDescending = 1;
 }
 
-std::span<const STradeListedPlayer> CTradeSearchLists::AsListed(CTeam& team) {
+int CTradeSearchLists::Current(CTeam& team) {
     STeamLists& lists = ListsOf(team);
     if (lists.Orders.size() + 1 > kMaxOrders) lists.Orders.clear(), lists.Last = 0;
-    return lists.Orders[static_cast<std::size_t>(CurrentOrder(lists, team))].Facts;
+    return CurrentOrder(lists, team);
+}
+
+std::span<const STradeListedPlayer> CTradeSearchLists::AsListed(CTeam& team) {
+    return ListsOf(team).Orders[static_cast<std::size_t>(Current(team))].Facts;
 }
 
 bool CTradeSearchLists::HasFullDepthAt(CTeam& team, int rosterPosition) {

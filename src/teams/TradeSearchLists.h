@@ -9,6 +9,7 @@
 // every global sort direction set, that the sorts themselves would leave.
 // Make one per search; never keep one across a filed proposal.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -43,6 +44,20 @@ public:
     void SortSmallestFirst(CTeam& team);
     // The facts of the team's list in its present order.
     std::span<const STradeListedPlayer> AsListed(CTeam& team);
+    // An answer drawn from the facts of the list in value order (larger
+    // first; the list is sorted so) or in its present order, kept with that
+    // order: compute(facts) runs once per order, kind of question and roster
+    // position.
+    enum EQuestion : int { kSlotFigure, kSlotFigureWithOutForSeason, kBestHealthy, kCountAvailable, kQuestionKinds };
+    template <typename Compute>
+    int SortedAnswer(CTeam& team, EQuestion kind, int rosterPosition, Compute compute) {
+        return Answer(Sorted(team, true), team, kind, rosterPosition, compute);
+    }
+    template <typename Compute>
+    int ListedAnswer(CTeam& team, EQuestion kind, int rosterPosition, Compute compute) {
+        return Answer(Current(team), team, kind, rosterPosition, compute);
+    }
+
     // HasDepthAtPosition, then the list rebuilt as BuildRoster leaves it.
     // The answer is asked once per team and position; later calls rebuild
     // the list alone, since the views BuildRoster would apply again are the
@@ -50,11 +65,15 @@ public:
     bool HasFullDepthAt(CTeam& team, int rosterPosition);
 
 private:
+    static constexpr int kPositions = 16;
+    static constexpr int kQuestions = kQuestionKinds * kPositions;
     struct SListOrder {
         std::vector<CObject*> Items;
         std::vector<STradeListedPlayer> Facts;
         int SortedDescending = -1;  // the order a sort leaves, once seen
         int SortedAscending = -1;
+        std::array<int, kQuestions> Answers{};
+        std::array<bool, kQuestions> Answered{};
     };
     struct STeamLists {
         const CTeam* Team = nullptr;
@@ -64,8 +83,22 @@ private:
     };
     STeamLists& ListsOf(const CTeam& team);
     int CurrentOrder(STeamLists& lists, const CTeam& team);
+    int Current(CTeam& team);
     int Sorted(CTeam& team, bool descending);
+    template <typename Compute>
+    int Answer(int order, const CTeam& team, EQuestion kind, int rosterPosition, Compute compute) {
+        SListOrder& o = ListsOf(team).Orders[static_cast<std::size_t>(order)];
+        const std::span<const STradeListedPlayer> facts(o.Facts);
+        if (rosterPosition < 0 || rosterPosition >= kPositions) return compute(facts);
+        const auto q = static_cast<std::size_t>(kind * kPositions + rosterPosition);
+        if (!o.Answered[q]) {
+            o.Answers[q] = compute(facts);
+            o.Answered[q] = true;
+        }
+        return o.Answers[q];
+    }
 
     std::vector<STeamLists> teams_;
+    std::size_t lastTeam_ = 0;  // the team asked about last
     CTradeProposalReadScope proposals_;  // the proposal walks read "Trade.dat" once
 };
