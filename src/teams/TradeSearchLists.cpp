@@ -99,10 +99,12 @@ bool CTradeSearchLists::HasFullDepthAt(CTeam& team, int rosterPosition) {
     }
     std::int8_t& known = lists.Depth[static_cast<std::size_t>(rosterPosition)];
     if (known == 0) {
+        // The depth test builds the roster (its views included) and leaves
+        // the list empty.
         known = HasDepthAtPosition(team, rosterPosition) ? 2 : 1;
-        team.BuildRoster();
-    } else {
-        team.BuildPlayerList();
+        if (!lists.Viewed) team.BuildRoster();
+        lists.Viewed = true;
     }
+    team.BuildPlayerList();
     return known == 2;
 }

@@ -59,9 +59,10 @@ public:
     }
 
     // HasDepthAtPosition, then the list rebuilt as BuildRoster leaves it.
-    // The answer is asked once per team and position; later calls rebuild
-    // the list alone, since the views BuildRoster would apply again are the
-    // ones the team's players show since its first build.
+    // The answer is asked once per team and position, and the roster built
+    // with its views once per team; otherwise the list alone is rebuilt,
+    // since the views BuildRoster would apply again are the ones the team's
+    // players show since then.
     bool HasFullDepthAt(CTeam& team, int rosterPosition);
 
 private:
@@ -80,6 +81,7 @@ private:
         std::vector<SListOrder> Orders;
         int Last = 0;
         std::array<std::int8_t, 16> Depth{};  // 0 unknown, 1 no, 2 yes
+        bool Viewed = false;  // the search built the team's roster with its views
     };
     STeamLists& ListsOf(const CTeam& team);
     int CurrentOrder(STeamLists& lists, const CTeam& team);
