@@ -61,7 +61,7 @@ int CTradeSearchLists::Sorted(CTeam& team, bool descending) {
     };
     g_SortDescending = descending ? 1 : 0;
     if (const int to = next(); to >= 0) {
-        team.Players.Items() = lists.Orders[static_cast<std::size_t>(to)].Items;
+        if (to != from) team.Players.Items() = lists.Orders[static_cast<std::size_t>(to)].Items;
         return lists.Last = to;
     }
     SortInSortDirection(team.Players, ComparePlayersByValue);
