@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -14,6 +16,7 @@
 #include "teams/RosterLevels.h"
 #include "records/ScoutingView.h"
 #include "teams/ComputerContracts.h"
+#include "teams/TradeSearchLists.h"
 #include "teams/ValueOrder.h"
 
 namespace {
@@ -221,13 +224,21 @@ bool TradeLeavesHole(int rosterPosition, CTeam& team, const CTradeProposal& prop
     return false;  // closers and the designated hitter never leave a hole
 }
 
+CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team, CTradeSearchLists& lists) {
+    const int best = lists.SortedAnswer(team, CTradeSearchLists::kBestHealthy, rosterPosition,
+                                        [rosterPosition](std::span<const STradeListedPlayer> sorted) {
+                                            for (std::size_t i = 0; i < sorted.size(); ++i)
+                                                if (const STradeListedPlayer& p = sorted[i]; p.Player &&
+                                                    p.RosterPosition == rosterPosition && p.InjuryDays < kHealthyBelow)
+                                                    return static_cast<int>(i);
+                                            return -1;
+                                        });
+    return best < 0 ? nullptr : lists.SortedByValue(team)[static_cast<std::size_t>(best)].Player;
+}
+
 CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team) {
-    SortLargestFirst(team.Players, ComparePlayersByValue);
-    for (int i = 0; i < team.Players.GetSize(); ++i) {
-        CPlayer* p = team.Players[i];
-        if (p && GetRosterPosition(*p) == rosterPosition && p->InjuryDays < kHealthyBelow) return p;
-    }
-    return nullptr;
+    CTradeSearchLists lists;
+    return FindBestHealthyPlayerAt(rosterPosition, team, lists);
 }
 
 bool IsPlayerInTradeProposal(int playerId, const CTradeProposal& proposal) {

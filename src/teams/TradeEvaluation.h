@@ -11,6 +11,7 @@
 
 class CPlayer;
 class CTeam;
+class CTradeSearchLists;
 
 enum TradeVerdict : int {
     TRADE_VERDICT_GOOD = 0,
@@ -62,4 +63,6 @@ bool TradeLeavesHole(int rosterPosition, CTeam& team, const CTradeProposal& prop
 // The most valuable player of the team's list at the roster position with
 // fewer than 30 injury days, or null (sorts the list, largest first).
 CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team);
+// The same through a search's lists (teams/TradeSearchLists.h).
+CPlayer* FindBestHealthyPlayerAt(int rosterPosition, CTeam& team, CTradeSearchLists& lists);
 bool IsPlayerInTradeProposal(int playerId, const CTradeProposal& proposal);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "teams/RosterLevels.h"
 #include "teams/TradeEvaluation.h"
 #include "teams/TradeProposal.h"
+#include "teams/TradeSearchLists.h"
 #include "teams/ValueOrder.h"
 
 namespace {
@@ -30,8 +32,6 @@ constexpr int kOutForSeason = 254;
 constexpr int kHealthyBelow = 30;
 constexpr std::int64_t kTradeMoneyAllowance = 2000000;
 
-bool NotOutForSeason(const CPlayer& p) { return p.InjuryDays < kOutForSeason; }
-bool IsHealthy(const CPlayer& p) { return p.InjuryDays < kHealthyBelow; }
 bool IsFree(const CPlayer* p) { return p && IsPlayerFreeOfTradeProposals(p->PlayerId); }
 bool IsReliever(int position) { return position == POS_MR || position == POS_CL; }
 
@@ -42,25 +42,26 @@ CTeam& RandomTeam(CLeagueTeamSet& set) { return *set.Teams[RandomInt(set.Teams.G
 bool PartnerChance(const CTeam& partner, int k) { return partner.IsHumanControlled || RandomInt(k) == 2; }
 
 // The slot figure weakness compares with the league average; -1 for a slot
-// without any player.
-int SlotFigure(int position, CTeam& team, bool includeOutForSeason, bool relieverAllowance) {
-    SortLargestFirst(team.Players, ComparePlayersByValue);
-    int sum = 0, found = 0;
-    for (int i = 0; i < team.Players.GetSize(); ++i) {
-        const CPlayer* p = team.Players[i];
-        if (!p || (!includeOutForSeason && !NotOutForSeason(*p))) continue;
-        if (position == POS_SP && p->PitcherRole == 1 && found < 5) sum += p->Value, ++found;
-        else if (position == POS_MR && p->PitcherRole == 2 && found < 5) sum += p->Value, ++found;
-        else if (position == POS_CL && p->PitcherRole == 3) return p->Value;
-        else if (position <= POS_DESIGNATED_HITTER && p->Position == position) return p->Value;
-    }
-    if (position == POS_SP) return found < 5 ? -1 : RoundToInt(sum / 5.0);
-    if (position == POS_MR) {
-        if (found == 0) return -1;
-        if (found == 5 && relieverAllowance) sum -= 20;
-        return RoundToInt(sum / 5.0);
-    }
-    return -1;
+// without any player. Five middle relievers give 20 less.
+int SlotFigure(int position, CTeam& team, bool includeOutForSeason, CTradeSearchLists& lists) {
+    const auto kind = includeOutForSeason ? CTradeSearchLists::kSlotFigureWithOutForSeason : CTradeSearchLists::kSlotFigure;
+    return lists.SortedAnswer(team, kind, position, [&](std::span<const STradeListedPlayer> sorted) {
+        int sum = 0, found = 0;
+        for (const STradeListedPlayer& p : sorted) {
+            if (!p.Player || (!includeOutForSeason && p.InjuryDays >= kOutForSeason)) continue;
+            if (position == POS_SP && p.PitcherRole == 1 && found < 5) sum += p.Value, ++found;
+            else if (position == POS_MR && p.PitcherRole == 2 && found < 5) sum += p.Value, ++found;
+            else if (position == POS_CL && p.PitcherRole == 3) return static_cast<int>(p.Value);
+            else if (position <= POS_DESIGNATED_HITTER && p.Position == position) return static_cast<int>(p.Value);
+        }
+        if (position == POS_SP) return found < 5 ? -1 : RoundToInt(sum / 5.0);
+        if (position == POS_MR) {
+            if (found == 0) return -1;
+            if (found == 5) sum -= 20;
+            return RoundToInt(sum / 5.0);
+        }
+        return -1;
+    });
 }
 
 int LeagueAverage(int position) {
@@ -71,8 +72,8 @@ int LeagueAverage(int position) {
 
 // A surplus at a field position: more than two catchers or more than one
 // player elsewhere; pitchers by the generator's own limit.
-bool HasSurplusAt(int position, const CTeam& team, int starterLimit = 5) {
-    const int count = CountPlayersAt(position, team);
+bool HasSurplusAt(int position, CTeam& team, CTradeSearchLists& lists, int starterLimit = 5) {
+    const int count = CountPlayersAt(position, team, lists);
     if (position == POS_CATCHER) return count > 2;
     if (position == POS_SP) return count > starterLimit;
     return count > 1;
@@ -128,10 +129,8 @@ std::unique_ptr<CTradeProposal> NewProposal(const CTeam& proposer, const CTeam& 
 
 // The giving team's list from its least valuable player up, for the fillers.
 template <typename Accept>
-int FirstFromTheBottom(CTeam& giving, Accept accept) {
-    g_SortDescending = 0;
-    SortInSortDirection(giving.Players, ComparePlayersByValue);
-    g_SortDescending = 1;
+int FirstFromTheBottom(CTeam& giving, CTradeSearchLists& lists, Accept accept) {
+    lists.SortSmallestFirst(giving);
     for (int i = 0; i < giving.Players.GetSize(); ++i)
         if (const CPlayer* p = giving.Players[i]; p && accept(*p)) return p->PlayerId;
     return 0;
@@ -171,34 +170,31 @@ private:
     std::vector<Answer> answers_;
 };
 
-// The depth test rebuilds the team's list and leaves it empty; the searches
-// go on with the team's list, so it is built again.
-bool HasFullDepthAt(CTeam& team, int position) {
-    const bool full = HasDepthAtPosition(team, position);
-    team.BuildRoster();
-    return full;
-}
 
 } // namespace
 
-bool IsTeamWeakAt(int position, CTeam& team) {
-    const int figure = SlotFigure(position, team, false, true);
+bool IsTeamWeakAt(int position, CTeam& team, CTradeSearchLists& lists) {
+    const int figure = SlotFigure(position, team, false, lists);
     return figure < 0 || figure < LeagueAverage(position);
 }
 
-bool IsTeamClearlyWeakAt(int position, CTeam& team) {
-    const int figure = SlotFigure(position, team, true, true);
+bool IsTeamClearlyWeakAt(int position, CTeam& team, CTradeSearchLists& lists) {
+    const int figure = SlotFigure(position, team, true, lists);
     return figure < 0 || figure + 25 < LeagueAverage(position);
 }
 
-int CountPlayersAt(int position, const CTeam& team) {
-    int count = 0;
-    for (int i = 0; i < team.Players.GetSize(); ++i)
-        if (const CPlayer* p = team.Players[i]; p && NotOutForSeason(*p) && GetRosterPosition(*p) == position) ++count;
-    return count;
+int CountPlayersAt(int position, CTeam& team, CTradeSearchLists& lists) {
+    return lists.ListedAnswer(team, CTradeSearchLists::kCountAvailable, position,
+                              [position](std::span<const STradeListedPlayer> listed) {
+                                  int count = 0;
+                                  for (const STradeListedPlayer& p : listed)
+                                      if (p.Player && p.InjuryDays < kOutForSeason && p.RosterPosition == position)
+                                          ++count;
+                                  return count;
+                              });
 }
 
-CPlayer* PickSparePlayerAt(int position, CTeam& team) {
+CPlayer* PickSparePlayerAt(int position, CTeam& team, CTradeSearchLists& lists) {
     const bool rotationOrBullpen = position == POS_SP || position == POS_MR;
     int wanted = position == POS_CATCHER ? 3 : 2;
     if (rotationOrBullpen) {
@@ -208,14 +204,13 @@ CPlayer* PickSparePlayerAt(int position, CTeam& team) {
             if (CoinFlip()) wanted = 4;
         }
     }
-    SortLargestFirst(team.Players, ComparePlayersByValue);
     int healthy = 0;
     CPlayer* last = nullptr;
-    for (int i = 0; i < team.Players.GetSize() && healthy < wanted; ++i) {
-        CPlayer* p = team.Players[i];
-        if (!p || GetRosterPosition(*p) != position) continue;
-        last = p;
-        if (IsHealthy(*p)) ++healthy;
+    for (const STradeListedPlayer& p : lists.SortedByValue(team)) {
+        if (healthy >= wanted) break;
+        if (!p.Player || p.RosterPosition != position) continue;
+        last = p.Player;
+        if (p.InjuryDays < kHealthyBelow) ++healthy;
     }
     if (rotationOrBullpen) return healthy == wanted ? last : nullptr;
     return healthy > 0 ? last : nullptr;
@@ -231,19 +226,19 @@ bool AreComparablePlayers(const CPlayer* a, const CPlayer* b) {
     return std::abs(scaled(a) - scaled(b)) <= 25;
 }
 
-bool TeamWantsPlayer(const CPlayer* player, CTeam& team) {
+bool TeamWantsPlayer(const CPlayer* player, CTeam& team, CTradeSearchLists& lists) {
     if (!player) return false;
     const int position = GetRosterPosition(*player);
     if (position == POS_DESIGNATED_HITTER && !team.UsesDh) return false;
     if (position == POS_SP || position == POS_MR) {
-        const CPlayer* spare = PickSparePlayerAt(position, team);
+        const CPlayer* spare = PickSparePlayerAt(position, team, lists);
         return spare && player->Value >= spare->Value;
     }
-    const CPlayer* best = FindBestHealthyPlayerAt(position, team);
+    const CPlayer* best = FindBestHealthyPlayerAt(position, team, lists);
     if (position == POS_CL) return !best || best->Value <= player->Value;
     if (!best) return true;
     if (best->Value > 380) return false;
-    return IsTeamWeakAt(position, team) && player->Value > best->Value + 15;
+    return IsTeamWeakAt(position, team, lists) && player->Value > best->Value + 15;
 }
 
 bool HasStayedWithOneTeam(const CPlayer& player) {
@@ -287,51 +282,88 @@ bool IsPositionInProposal(int position, const CTradeProposal& proposal) {
     return false;
 }
 
-int PickFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
-    return FirstFromTheBottom(giving, [&](const CPlayer& p) {
+int PickFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal, CTradeSearchLists& lists) {
+    return FirstFromTheBottom(giving, lists, [&](const CPlayer& p) {
         const int position = GetRosterPosition(p);
         const double f = IsReliever(position) ? 0.6 : 1.0;
         return !IsPositionInProposal(position, proposal) && p.Age <= 30 && !IsPlayerInTradeProposal(p.PlayerId, proposal) &&
                p.PotentialValue < RoundToInt(300 * f) && p.Value < RoundToInt(280 * f) &&
                IsPlayerFreeOfTradeProposals(p.PlayerId) && !TeamNeedsPlayerAt(position, giving, p.PlayerId) &&
-               !HasFullDepthAt(receiving, position);
+               !lists.HasFullDepthAt(receiving, position);
     });
 }
 
-int PickProspectFiller(int position, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
-    return FirstFromTheBottom(giving, [&](const CPlayer& p) {
+int PickProspectFiller(int position, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal,
+                       CTradeSearchLists& lists) {
+    return FirstFromTheBottom(giving, lists, [&](const CPlayer& p) {
         const int at = GetRosterPosition(p);
         const double f = IsReliever(at) ? 0.7 : 1.0;
         return (position == 0 || at == position) && p.Age <= 24 && !IsPlayerInTradeProposal(p.PlayerId, proposal) &&
                p.Value < 290 * f && p.PotentialValue > RoundToInt(320 * f) &&
                IsPlayerFreeOfTradeProposals(p.PlayerId) && !TeamNeedsPlayerAt(at, giving, p.PlayerId) &&
-               !HasFullDepthAt(receiving, at);
+               !lists.HasFullDepthAt(receiving, at);
     });
+}
+
+bool IsTeamWeakAt(int position, CTeam& team) {
+    CTradeSearchLists lists;
+    return IsTeamWeakAt(position, team, lists);
+}
+
+bool IsTeamClearlyWeakAt(int position, CTeam& team) {
+    CTradeSearchLists lists;
+    return IsTeamClearlyWeakAt(position, team, lists);
+}
+
+int CountPlayersAt(int position, CTeam& team) {
+    CTradeSearchLists lists;
+    return CountPlayersAt(position, team, lists);
+}
+
+CPlayer* PickSparePlayerAt(int position, CTeam& team) {
+    CTradeSearchLists lists;
+    return PickSparePlayerAt(position, team, lists);
+}
+
+bool TeamWantsPlayer(const CPlayer* player, CTeam& team) {
+    CTradeSearchLists lists;
+    return TeamWantsPlayer(player, team, lists);
+}
+
+int PickFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
+    CTradeSearchLists lists;
+    return PickFillerPlayer(giving, receiving, proposal, lists);
+}
+
+int PickProspectFiller(int position, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
+    CTradeSearchLists lists;
+    return PickProspectFiller(position, giving, receiving, proposal, lists);
 }
 
 bool ProposeSurplusSwapTrade(CLeagueTeamSet& set) {
     if (set.Teams.GetSize() < 2) return false;
+    CTradeSearchLists lists;  // what this search read of the lists and of "Trade.dat"
     for (int attempt = 0; attempt < 30; ++attempt) {
         CTeam& p = RandomTeam(set);
         if (!IsComputerTeam(p)) continue;
         for (int j = POS_CATCHER; j <= POS_RIGHT_FIELD; ++j) {
-            if (!HasSurplusAt(j, p)) continue;
-            CPlayer* q = PickSparePlayerAt(j, p);
+            if (!HasSurplusAt(j, p, lists)) continue;
+            CPlayer* q = PickSparePlayerAt(j, p, lists);
             if (!q || q->Value <= 300 || q->Age <= 24 || !IsFree(q)) continue;
             // q plays a field position (j), so the question draws nothing.
-            PartnerAnswers wantsQ([q](CTeam& s) { return TeamWantsPlayer(q, s); });
+            PartnerAnswers wantsQ([q, &lists](CTeam& s) { return TeamWantsPlayer(q, s, lists); });
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
                 if (&s == &p || !wantsQ(s)) continue;
                 for (int l = POS_CATCHER; l <= POS_RIGHT_FIELD; ++l) {
-                    if (l == j || !HasSurplusAt(l, s)) continue;
-                    CPlayer* sp = PickSparePlayerAt(l, s);
+                    if (l == j || !HasSurplusAt(l, s, lists)) continue;
+                    CPlayer* sp = PickSparePlayerAt(l, s, lists);
                     if (!PartnerChance(s, 3)) continue;
-                    if (!sp || !TeamWantsPlayer(sp, p) || !AreComparablePlayers(q, sp) || !IsFree(sp)) continue;
+                    if (!sp || !TeamWantsPlayer(sp, p, lists) || !AreComparablePlayers(q, sp) || !IsFree(sp)) continue;
                     wantsQ.Forget();
                     auto proposal = NewProposal(p, s, *q, *sp);
-                    if (q->Value + 5 < sp->Value) proposal->Offered[1] = PickFillerPlayer(p, s, *proposal);
-                    if (sp->Value + 5 < q->Value) proposal->Requested[1] = PickFillerPlayer(s, p, *proposal);
+                    if (q->Value + 5 < sp->Value) proposal->Offered[1] = PickFillerPlayer(p, s, *proposal, lists);
+                    if (sp->Value + 5 < q->Value) proposal->Requested[1] = PickFillerPlayer(s, p, *proposal, lists);
                     if (FileIfAffordable(std::move(proposal), p, s)) return true;
                 }
             }
@@ -342,19 +374,20 @@ bool ProposeSurplusSwapTrade(CLeagueTeamSet& set) {
 
 bool ProposeFillEmptyPositionTrade(CLeagueTeamSet& set) {
     if (set.Teams.GetSize() < 2) return false;
+    CTradeSearchLists lists;  // what this search read of the lists and of "Trade.dat"
     for (int i = 0; i < set.Teams.GetSize(); ++i) {
         CTeam& p = *set.Teams[i];
         if (!IsComputerTeam(p)) continue;
         for (int j = POS_CATCHER; j <= POS_RIGHT_FIELD; ++j) {
-            if (CountPlayersAt(j, p) != 0) continue;
+            if (CountPlayersAt(j, p, lists) != 0) continue;
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
                 if (&s == &p) continue;
-                CPlayer* r = PickSparePlayerAt(j, s);
+                CPlayer* r = PickSparePlayerAt(j, s, lists);
                 if (!r || r->Age <= 24 || r->PotentialValue >= 280 || !IsFree(r)) continue;
                 for (int l = POS_FIRST_BASE; l <= POS_RIGHT_FIELD; ++l) {
-                    if (l == j || CountPlayersAt(l, p) <= 1) continue;
-                    CPlayer* sp = PickSparePlayerAt(l, p);
+                    if (l == j || CountPlayersAt(l, p, lists) <= 1) continue;
+                    CPlayer* sp = PickSparePlayerAt(l, p, lists);
                     if (!PartnerChance(s, 3)) continue;
                     if (!sp || sp->Age <= 24 || !IsFree(sp)) continue;
                     if (FileIfAffordable(NewProposal(p, s, *sp, *r), p, s)) return true;
@@ -367,36 +400,37 @@ bool ProposeFillEmptyPositionTrade(CLeagueTeamSet& set) {
 
 bool ProposeStarSwapTrade(CLeagueTeamSet& set) {
     if (set.Teams.GetSize() < 2) return false;
+    CTradeSearchLists lists;  // what this search read of the lists and of "Trade.dat"
     if (RandomInt(2) != 1) return false;
     for (int attempt = 0; attempt < 41; ++attempt) {
         CTeam& p = RandomTeam(set);
         if (!IsComputerTeam(p)) continue;
         for (int j = POS_CATCHER; j <= POS_SP; ++j) {
-            if (!HasSurplusAt(j, p)) continue;
-            CPlayer* q = FindBestHealthyPlayerAt(j, p);
+            if (!HasSurplusAt(j, p, lists)) continue;
+            CPlayer* q = FindBestHealthyPlayerAt(j, p, lists);
             if (!q || q->Value < 400 || !HasStayedWithOneTeam(*q) || q->YearsLeft() >= 4 || !IsFree(q)) continue;
-            const CPlayer* replacement = PickSparePlayerAt(j, p);
+            const CPlayer* replacement = PickSparePlayerAt(j, p, lists);
             const bool replaced = replacement && replacement->Value > 280 && replacement->PotentialValue > 300;
-            if (!replaced && (j != POS_SP || IsTeamWeakAt(POS_SP, p))) continue;
-            PartnerAnswers clearlyWeakAtJ([j](CTeam& s) { return IsTeamClearlyWeakAt(j, s); });
+            if (!replaced && (j != POS_SP || IsTeamWeakAt(POS_SP, p, lists))) continue;
+            PartnerAnswers clearlyWeakAtJ([j, &lists](CTeam& s) { return IsTeamClearlyWeakAt(j, s, lists); });
             for (int t = 0; t < 80; ++t) {
                 CTeam& s = RandomTeam(set);
                 if (&s == &p || !clearlyWeakAtJ(s)) continue;
                 for (int l = POS_CATCHER; l <= POS_SP; ++l) {
-                    if (l == j || !IsTeamClearlyWeakAt(l, p) || !HasSurplusAt(l, s)) continue;
-                    CPlayer* p2 = FindBestHealthyPlayerAt(l, s);
-                    const CPlayer* p3 = PickSparePlayerAt(l, s);
+                    if (l == j || !IsTeamClearlyWeakAt(l, p, lists) || !HasSurplusAt(l, s, lists)) continue;
+                    CPlayer* p2 = FindBestHealthyPlayerAt(l, s, lists);
+                    const CPlayer* p3 = PickSparePlayerAt(l, s, lists);
                     if (!PartnerChance(s, 20)) continue;
                     if (!p2 || p2->Value < 400 || p2->YearsLeft() >= 4 || !HasStayedWithOneTeam(*p2) ||
-                        !TeamWantsPlayer(p2, p) || !AreComparablePlayers(q, p2) || !IsFree(p2))
+                        !TeamWantsPlayer(p2, p, lists) || !AreComparablePlayers(q, p2) || !IsFree(p2))
                         continue;
                     if (!p3 || p3->Value <= 260 || p3->PotentialValue <= 280) continue;
                     clearlyWeakAtJ.Forget();
                     auto proposal = NewProposal(p, s, *q, *p2);
-                    if ((proposal->Offered[1] = PickFillerPlayer(p, s, *proposal)) != 0)
-                        proposal->Offered[2] = PickFillerPlayer(p, s, *proposal);
-                    if ((proposal->Requested[1] = PickFillerPlayer(s, p, *proposal)) != 0)
-                        proposal->Requested[2] = PickFillerPlayer(s, p, *proposal);
+                    if ((proposal->Offered[1] = PickFillerPlayer(p, s, *proposal, lists)) != 0)
+                        proposal->Offered[2] = PickFillerPlayer(p, s, *proposal, lists);
+                    if ((proposal->Requested[1] = PickFillerPlayer(s, p, *proposal, lists)) != 0)
+                        proposal->Requested[2] = PickFillerPlayer(s, p, *proposal, lists);
                     if (FileIfAffordable(std::move(proposal), p, s)) return true;
                 }
             }
@@ -407,13 +441,14 @@ bool ProposeStarSwapTrade(CLeagueTeamSet& set) {
 
 bool ProposeSellOffTrade(CLeagueTeamSet& set) {
     if (set.Teams.GetSize() < 2) return false;
+    CTradeSearchLists lists;  // what this search read of the lists and of "Trade.dat"
     if (g_League.Month < 7) return false;
     for (int attempt = 0; attempt < 10; ++attempt) {
         CTeam& p = RandomTeam(set);
         if (!IsComputerTeam(p) || p.Market >= 7) continue;
         for (int j = POS_CATCHER; j <= POS_SP; ++j) {
-            if (!HasSurplusAt(j, p, 1)) continue;
-            CPlayer* r = FindBestHealthyPlayerAt(j, p);
+            if (!HasSurplusAt(j, p, lists, 1)) continue;
+            CPlayer* r = FindBestHealthyPlayerAt(j, p, lists);
             if (!r || r->Value <= 360 || !HasStayedWithOneTeam(*r) || !IsFree(r) || r->YearsOfService < 4 ||
                 r->YearsLeft() != 1 || r->ExtensionSalary() != 0)
                 continue;
@@ -421,20 +456,20 @@ bool ProposeSellOffTrade(CLeagueTeamSet& set) {
             if (p.WinningPercentage >= 0.450) continue;
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
-                if (&s == &p || s.WinningPercentage < 0.500 || !TeamWantsPlayer(r, s)) continue;
+                if (&s == &p || s.WinningPercentage < 0.500 || !TeamWantsPlayer(r, s, lists)) continue;
                 for (int l = POS_CATCHER; l <= POS_RIGHT_FIELD; ++l) {
-                    if (l == j || !HasSurplusAt(l, s)) continue;
-                    CPlayer* g = PickSparePlayerAt(l, s);
+                    if (l == j || !HasSurplusAt(l, s, lists)) continue;
+                    CPlayer* g = PickSparePlayerAt(l, s, lists);
                     if (!g) continue;
                     const int at = GetRosterPosition(*g);
-                    if (const CPlayer* best = FindBestHealthyPlayerAt(at, p); best && best->Value > 400) continue;
-                    if (g->Value <= 300 || g->Age >= 30 || HasFullDepthAt(p, at) || !IsFree(g)) continue;
+                    if (const CPlayer* best = FindBestHealthyPlayerAt(at, p, lists); best && best->Value > 400) continue;
+                    if (g->Value <= 300 || g->Age >= 30 || lists.HasFullDepthAt(p, at) || !IsFree(g)) continue;
                     auto proposal = NewProposal(p, s, *r, *g);
-                    int prospect = PickProspectFiller(r->Position, s, p, *proposal);
-                    if (prospect == 0) prospect = PickProspectFiller(0, s, p, *proposal);
+                    int prospect = PickProspectFiller(r->Position, s, p, *proposal, lists);
+                    if (prospect == 0) prospect = PickProspectFiller(0, s, p, *proposal, lists);
                     if (prospect == 0) continue;  // a sell-off always brings a prospect back
                     proposal->Requested[1] = prospect;
-                    if (r->Value > 430) proposal->Requested[2] = PickProspectFiller(0, s, p, *proposal);
+                    if (r->Value > 430) proposal->Requested[2] = PickProspectFiller(0, s, p, *proposal, lists);
                     if (FileIfAffordable(std::move(proposal), p, s)) return true;
                 }
             }
@@ -445,38 +480,39 @@ bool ProposeSellOffTrade(CLeagueTeamSet& set) {
 
 bool ProposePitcherTrade(CLeagueTeamSet& set) {
     if (set.Teams.GetSize() < 2) return false;
+    CTradeSearchLists lists;  // what this search read of the lists and of "Trade.dat"
     for (int attempt = 0; attempt < 8; ++attempt) {
         CTeam& p = RandomTeam(set);
         if (!IsComputerTeam(p)) continue;
         for (int j : {POS_SP, POS_MR, POS_CL}) {
-            if (!IsTeamWeakAt(j, p)) continue;
+            if (!IsTeamWeakAt(j, p, lists)) continue;
             const int surplusAbove = j == POS_SP ? 6 : j == POS_MR ? 5 : 1;
-            PartnerAnswers weakAtJ([j](CTeam& s) { return IsTeamWeakAt(j, s); });
+            PartnerAnswers weakAtJ([j, &lists](CTeam& s) { return IsTeamWeakAt(j, s, lists); });
             for (int t = 0; t < 50; ++t) {
                 CTeam& s = RandomTeam(set);
-                if (&s == &p || weakAtJ(s) || CountPlayersAt(j, s) <= surplusAbove) continue;
-                CPlayer* r = PickSparePlayerAt(j, s);
-                if (!TeamWantsPlayer(r, p)) continue;
+                if (&s == &p || weakAtJ(s) || CountPlayersAt(j, s, lists) <= surplusAbove) continue;
+                CPlayer* r = PickSparePlayerAt(j, s, lists);
+                if (!TeamWantsPlayer(r, p, lists)) continue;
                 for (int l = POS_CATCHER; l <= POS_RIGHT_FIELD; ++l) {
-                    if (!HasSurplusAt(l, p)) continue;
+                    if (!HasSurplusAt(l, p, lists)) continue;
                     if (!r || !HasStayedWithOneTeam(*r)) continue;
-                    CPlayer* sp = PickSparePlayerAt(l, p);
+                    CPlayer* sp = PickSparePlayerAt(l, p, lists);
                     if (!PartnerChance(s, 3)) continue;
-                    if (!sp || !TeamWantsPlayer(sp, s) || (j != POS_MR && !AreComparablePlayers(sp, r)) ||
+                    if (!sp || !TeamWantsPlayer(sp, s, lists) || (j != POS_MR && !AreComparablePlayers(sp, r)) ||
                         sp->Age <= 24 || !IsFree(sp) || !IsFree(r))
                         continue;
                     weakAtJ.Forget();
                     auto proposal = NewProposal(p, s, *sp, *r);
                     proposal->Requested[0] = 0;  // the pitcher joins after the offered fillers
-                    if (j == POS_SP) proposal->Offered[1] = PickProspectFiller(0, p, s, *proposal);
-                    else if (j == POS_MR) proposal->Offered[1] = PickFillerPlayer(p, s, *proposal);
-                    else if ((proposal->Offered[1] = PickProspectFiller(POS_CL, p, s, *proposal)) == 0)
-                        proposal->Offered[1] = PickProspectFiller(0, p, s, *proposal);
-                    if (RandomInt(3) != 1) proposal->Offered[2] = PickFillerPlayer(p, s, *proposal);
+                    if (j == POS_SP) proposal->Offered[1] = PickProspectFiller(0, p, s, *proposal, lists);
+                    else if (j == POS_MR) proposal->Offered[1] = PickFillerPlayer(p, s, *proposal, lists);
+                    else if ((proposal->Offered[1] = PickProspectFiller(POS_CL, p, s, *proposal, lists)) == 0)
+                        proposal->Offered[1] = PickProspectFiller(0, p, s, *proposal, lists);
+                    if (RandomInt(3) != 1) proposal->Offered[2] = PickFillerPlayer(p, s, *proposal, lists);
                     proposal->Requested[0] = r->PlayerId;
-                    if (j == POS_MR && r->EraRating >= 7) proposal->Offered[2] = PickProspectFiller(0, p, s, *proposal);
-                    else proposal->Requested[1] = PickFillerPlayer(s, p, *proposal);
-                    if (RandomInt(2) != 1) proposal->Requested[2] = PickFillerPlayer(s, p, *proposal);
+                    if (j == POS_MR && r->EraRating >= 7) proposal->Offered[2] = PickProspectFiller(0, p, s, *proposal, lists);
+                    else proposal->Requested[1] = PickFillerPlayer(s, p, *proposal, lists);
+                    if (RandomInt(2) != 1) proposal->Requested[2] = PickFillerPlayer(s, p, *proposal, lists);
                     if (FileIfAffordable(std::move(proposal), p, s)) return true;
                 }
             }

@@ -8,6 +8,7 @@
 class CPlayer;
 class CTeam;
 class CTradeProposal;
+class CTradeSearchLists;
 
 // The generators; each answers whether it filed a proposal.
 bool ProposeSurplusSwapTrade(CLeagueTeamSet& set);
@@ -35,15 +36,26 @@ struct STradeRoundGenerators {
 // and once one ran the rounds end, whether it filed or not.
 void RunTradeRounds(CLeagueTeamSet& set, int rounds, bool deadline, const STradeRoundGenerators& generators = {});
 
+// The helpers the generators share. Each reads the team's list as one
+// fresh search would; the forms with a search's lists (teams/TradeSearchLists.h)
+// reuse what that search read before.
 bool IsTeamWeakAt(int position, CTeam& team);
+bool IsTeamWeakAt(int position, CTeam& team, CTradeSearchLists& lists);
 bool IsTeamClearlyWeakAt(int position, CTeam& team);
-int CountPlayersAt(int position, const CTeam& team);
+bool IsTeamClearlyWeakAt(int position, CTeam& team, CTradeSearchLists& lists);
+int CountPlayersAt(int position, CTeam& team);
+int CountPlayersAt(int position, CTeam& team, CTradeSearchLists& lists);
 CPlayer* PickSparePlayerAt(int position, CTeam& team);
+CPlayer* PickSparePlayerAt(int position, CTeam& team, CTradeSearchLists& lists);
 bool AreComparablePlayers(const CPlayer* a, const CPlayer* b);
 bool TeamWantsPlayer(const CPlayer* player, CTeam& team);
+bool TeamWantsPlayer(const CPlayer* player, CTeam& team, CTradeSearchLists& lists);
 bool HasStayedWithOneTeam(const CPlayer& player);
 bool CanAffordToResign(const CPlayer& player, int salary, const CTeam& team);
 bool IsTradeAffordable(const CTeam& proposing, const CTeam& receiving, const CTradeProposal& proposal);
 bool IsPositionInProposal(int position, const CTradeProposal& proposal);
 int PickFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal);
+int PickFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal, CTradeSearchLists& lists);
 int PickProspectFiller(int position, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal);
+int PickProspectFiller(int position, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal,
+                       CTradeSearchLists& lists);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -46,6 +47,55 @@ bool Holds(const std::int32_t (&side)[kTradeSlots], int playerId) {
 
 int CountFilled(const std::int32_t (&side)[kTradeSlots]) {
     return static_cast<int>(std::count_if(std::begin(side), std::end(side), [](std::int32_t id) { return id > 0; }));
+}
+
+// The records of "Trade.dat" as one read gives them (damaged ones included;
+// the walks skip them), kept while a read scope is open until this file
+// writes "Trade.dat" again.
+struct SFiledProposals {
+    int scopes = 0;
+    bool held = false;
+    std::vector<CTradeProposalRecord> records;
+};
+SFiledProposals& FiledProposals() {
+    static SFiledProposals filed;
+    return filed;
+}
+
+std::vector<CTradeProposalRecord> ReadAllProposalRecords() {
+    std::vector<CTradeProposalRecord> records(static_cast<std::size_t>(ReadTradeProposalCount()));
+    // The count never names more records than the file holds after its header.
+    if (!records.empty() &&
+        !ReadRecordAt(TradeFilePath(), RecordOffset(1), records.data(), records.size() * sizeof(CTradeProposalRecord)))
+        records.clear();
+    return records;
+}
+
+void ProposalFileWritten() {
+    SFiledProposals& filed = FiledProposals();
+    filed.held = false;
+    filed.records.clear();
+}
+
+// Calls visit(proposal) on every sound record of "Trade.dat" in file order,
+// from one read of the file (or the copy a read scope keeps), until it
+// returns false.
+template <typename Visit>
+void WalkFiledProposals(Visit visit) {
+    SFiledProposals& filed = FiledProposals();
+    std::vector<CTradeProposalRecord> fresh;
+    if (filed.scopes > 0 && !filed.held) {
+        filed.records = ReadAllProposalRecords();
+        filed.held = true;
+    }
+    if (filed.scopes == 0) fresh = ReadAllProposalRecords();
+    const std::vector<CTradeProposalRecord>& records = filed.scopes > 0 ? filed.records : fresh;
+    CTradeProposal proposal;
+    for (const CTradeProposalRecord& record : records) {
+        if (!IsSoundRecord(record)) continue;
+        proposal.Record() = record;
+        if (!visit(static_cast<const CTradeProposal&>(proposal))) return;
+    }
 }
 
 // Walks every record of "Trade.dat", reading the count again before each one
@@ -104,6 +154,7 @@ bool CTradeProposal::Read(int n) {
 
 bool CTradeProposal::Write(int n) const {
     if (n < 1) return false;
+    ProposalFileWritten();
     return WriteRecordNumber(TradeFilePath(), n, kMaxTradeRecords, &Record(), sizeof(CTradeProposalRecord));
 }
 
@@ -189,28 +240,36 @@ int ReadTradeProposalCount() {
 
 bool WriteTradeProposalCount(int count) {
     const std::int32_t value = count;
+    ProposalFileWritten();
     return WriteRecordAt(TradeFilePath(), 0, &value, sizeof value);
 }
 
 bool IsPlayerFreeOfTradeProposals(int playerId) {
-    for (int n = 1, count = ReadTradeProposalCount(); n <= count; ++n) {  // a read-only walk
-        CTradeProposal proposal;
-        if (!proposal.Read(n) || proposal.IsClosed) continue;
-        if (!proposal.IsFreeOf(playerId, TRADE_SIDE_OFFERED) || !proposal.IsFreeOf(playerId, TRADE_SIDE_REQUESTED))
-            return false;
-    }
-    return true;
+    bool free = true;
+    WalkFiledProposals([&](const CTradeProposal& proposal) {
+        if (!proposal.IsClosed &&
+            (!proposal.IsFreeOf(playerId, TRADE_SIDE_OFFERED) || !proposal.IsFreeOf(playerId, TRADE_SIDE_REQUESTED)))
+            free = false;
+        return free;
+    });
+    return free;
 }
 
 bool IsNewTradeProposal(const CTradeProposal& proposal) {
-    for (int n = 1, count = ReadTradeProposalCount(); n <= count; ++n) {  // a read-only walk
-        CTradeProposal filed;
-        if (!filed.Read(n)) continue;
+    bool isNew = true;
+    WalkFiledProposals([&](const CTradeProposal& filed) {
         if (filed.ProposingTeam == proposal.ProposingTeam && filed.ReceivingTeam == proposal.ReceivingTeam &&
             filed.Offered[0] == proposal.Offered[0] && filed.Requested[0] == proposal.Requested[0])
-            return false;
-    }
-    return true;
+            isNew = false;
+        return isNew;
+    });
+    return isNew;
+}
+
+CTradeProposalReadScope::CTradeProposalReadScope() { ++FiledProposals().scopes; }
+
+CTradeProposalReadScope::~CTradeProposalReadScope() {
+    if (--FiledProposals().scopes == 0) ProposalFileWritten();
 }
 
 void ExpireTradeProposals() {

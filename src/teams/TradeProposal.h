@@ -87,6 +87,16 @@ bool IsPlayerFreeOfTradeProposals(int playerId);
 // False when a record, open or closed, has the same two teams and the same
 // first offered and first requested ids.
 bool IsNewTradeProposal(const CTradeProposal& proposal);
+// While one is open, those two walks read "Trade.dat" once and keep its
+// records until a proposal or the count is written through this file. Only
+// for searches during which nothing else writes "Trade.dat".
+class CTradeProposalReadScope {
+public:
+    CTradeProposalReadScope();
+    ~CTradeProposalReadScope();
+    CTradeProposalReadScope(const CTradeProposalReadScope&) = delete;
+    CTradeProposalReadScope& operator=(const CTradeProposalReadScope&) = delete;
+};
 // The end of a day (after the date advanced): closes every open proposal
 // more than seven days old, and every one from August on.
 void ExpireTradeProposals();

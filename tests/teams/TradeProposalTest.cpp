@@ -86,6 +86,32 @@ TEST_F(TradeFileTest, FirstProposalCreatesTheFileAndARepeatIsNeverFiled) {
     EXPECT_EQ(ReadTradeProposalCount(), 1);
 }
 
+// Within a read scope the walks read the file once; every proposal filed,
+// closed or expired through the proposal record is seen at once, as a
+// fresh read would see it.
+TEST_F(TradeFileTest, AReadScopeSeesEveryChangeWrittenWithinIt) {
+    const int a = NewBatter(POS_SHORTSTOP, 300).PlayerId;
+    const int b = NewBatter(POS_CATCHER, 300).PlayerId;
+    const CTradeProposalReadScope scope;
+    EXPECT_TRUE(IsPlayerFreeOfTradeProposals(a));
+    EXPECT_TRUE(IsNewTradeProposal(*Proposal(2, 1, {a}, {b})));
+
+    FileToHumanTeam({a}, {b});
+    EXPECT_FALSE(IsPlayerFreeOfTradeProposals(a));
+    EXPECT_FALSE(IsPlayerFreeOfTradeProposals(b));
+    EXPECT_FALSE(IsNewTradeProposal(*Proposal(2, 1, {a}, {b})));
+
+    g_League.CurrentDay += kTradeProposalLifeDays + 1;
+    ExpireTradeProposals();
+    EXPECT_TRUE(IsPlayerFreeOfTradeProposals(a));
+    EXPECT_FALSE(IsNewTradeProposal(*Proposal(2, 1, {a}, {b})));  // closed ones count too
+
+    CTradeProposal reopened = Record(1);
+    reopened.IsClosed = 0;
+    reopened.Write(1);
+    EXPECT_FALSE(IsPlayerFreeOfTradeProposals(b));
+}
+
 // An offer to a human-managed team, announced, stops a running simulation
 // after the day and leaves the first team told for the main loop; unannounced
 // it only waits in the file.
