@@ -330,6 +330,16 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     return TextFile(OpenNoFollow(path, flags, m.c_str()));
 }
 
+TextFile CreateTextFileAnew(const std::string& path, const char* mode) {
+    struct stat info {};
+    if (FileWritePermitted() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        FolderChange change(path);
+        ::unlink(path.c_str());
+        change.Done();
+    }
+    return OpenTextFile(path, mode);
+}
+
 namespace {
 
 // A log file kept open for appending, and what it was when opened: the file

@@ -64,6 +64,13 @@ using TextFile = std::unique_ptr<std::FILE, FileCloser>;
 // bytes, so a FIFO, a device or an endless file cannot block the program.
 inline constexpr std::int64_t kMaxTextFileSize = 64 * 1024 * 1024;
 TextFile OpenTextFile(const std::string& path, const char* mode);
+// Opens a text file to be written whole ("w" or "w+", as OpenTextFile): a
+// regular file already there under that name is removed and made anew
+// instead of truncated. ext4 writes a file truncated to nothing back to disk
+// as soon as it is closed (its guard for files rewritten in place), a disk
+// write per box score; a new file waits for the usual writeback. A link at
+// the name is left alone and refused as by OpenTextFile.
+TextFile CreateTextFileAnew(const std::string& path, const char* mode);
 
 // Appends text to a text file as OpenTextFile(path, "a") and one write of
 // the text would; false when the file cannot be opened so (a failed write is

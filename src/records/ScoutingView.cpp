@@ -146,15 +146,19 @@ constexpr SByteRange FieldRange(std::size_t offset) {
     return {offset, offset + sizeof(Field)};
 }
 // What the view reads and writes in the record, the scratch lines aside, in
-// the record's order: last season's pitching; handedness, age, position and
-// birth date; service, talents, ratings, speed, role, fielding and the rate
-// lines; the values; the regular's flag. The injury fields between the
-// birth date and the service (changed daily while a player is hurt) are
-// neither read nor written.
+// the record's order: of last season's pitching the innings and the starts
+// (the rest of that line is never read); handedness, age, position and birth
+// date; service, talents, ratings, speed, role and fielding ranges (the
+// fielding percentages after them are never read); the rate lines; the
+// values; the regular's flag. The injury fields between the birth date and
+// the service (changed daily while a player is hurt) are neither read nor
+// written. Every byte left out is one fewer to compare on each look.
 constexpr SByteRange kViewedRecordRanges[] = {
-    FieldRange<PitchingLine>(offsetof(PlayerRecord, LastYearPitching)),
+    FieldRange<std::uint16_t>(offsetof(PlayerRecord, LastYearPitching) + offsetof(PitchingLine, Innings)),
+    FieldRange<std::uint8_t>(offsetof(PlayerRecord, LastYearPitching) + offsetof(PitchingLine, GamesStarted)),
     {offsetof(PlayerRecord, Bats), offsetof(PlayerRecord, InjuryRating)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PostseasonBatting)},
+    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, FieldingPct)},
+    {offsetof(PlayerRecord, BattingRates), offsetof(PlayerRecord, PostseasonBatting)},
     {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
     {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
     FieldRange<std::uint8_t>(offsetof(PlayerRecord, IsRegular)),

@@ -171,3 +171,38 @@ TEST(OpenTextFile, WritesGoToTheFileResolvePathNames) {
     }
     plat::ForgetFolderListings();
 }
+
+// A box score written again is a new file, not the old one truncated (ext4
+// writes a truncated file back at its close); a link is still refused and
+// the kept listing of a big folder stays right.
+TEST(CreateTextFileAnew, ReplacesARegularFileByANewOneAndRefusesALink) {
+    for (const bool listingKept : {false, true}) {
+        SCOPED_TRACE(listingKept ? "listing kept" : "small folder");
+        plat::ForgetFolderListings();
+        TempFolder dir;
+        for (int i = 1; i < (listingKept ? 100 : 3); ++i) WriteWholeFile(dir.File("box" + std::to_string(i) + ".txt"), "");
+        WriteWholeFile(dir.File("box7.txt"), "an older and longer box score");
+        WriteWholeFile(dir.File("target.txt"), "T");
+        std::filesystem::create_symlink(dir.File("target.txt"), dir.File("link.txt"));
+        plat::ResolvePath(dir.File("missing.txt"));  // reads (and may keep) the listing
+        // A viewer holding the old file open still reads it whole.
+        plat::TextFile old = plat::OpenTextFile(dir.File("box7.txt"), "r");
+        ASSERT_TRUE(old);
+        for (const char* name : {"box7.txt", "box500.txt"}) {
+            plat::TextFile f = plat::CreateTextFileAnew(dir.File(name), "w+t");
+            ASSERT_TRUE(f);
+            std::fputs("new", f.get());
+        }
+        EXPECT_EQ(ReadWholeFile(dir.File("box7.txt")), "new");
+        EXPECT_EQ(ReadWholeFile(dir.File("box500.txt")), "new");
+        char held[64] = {};
+        EXPECT_EQ(std::string(held, std::fread(held, 1, sizeof held, old.get())), "an older and longer box score");
+        EXPECT_FALSE(plat::CreateTextFileAnew(dir.File("link.txt"), "wt"));
+        EXPECT_EQ(ReadWholeFile(dir.File("target.txt")), "T");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
+        EXPECT_EQ(plat::ResolvePath(dir.File("BOX7.TXT")), dir.File("box7.txt"));
+        EXPECT_EQ(plat::ResolvePath(dir.File("BOX500.TXT")), dir.File("box500.txt"));
+        EXPECT_EQ(plat::ListFiles(dir.Path(), "box7.txt").size(), 1u);
+    }
+    plat::ForgetFolderListings();
+}
