@@ -193,6 +193,10 @@ public:
         splitBatting_ = p.SplitBatting;
         splitPitching_ = p.SplitPitching;
     }
+    void Prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (std::size_t at = 0; at < sizeof(CViewState); at += 64) __builtin_prefetch(bytes + at);
+    }
     void RestoreScratchLines(CPlayer& p) const {
         p.SplitBatting = splitBatting_;
         p.SplitPitching = splitPitching_;
@@ -243,6 +247,21 @@ void ApplyScoutingView(CPlayer& player, const CCoach* scout) {
     ApplyView(player, scout);
     if (!last) last = std::make_unique<CViewState>();
     last->Note(player, scout);
+}
+
+void PrefetchScoutingViewRecord(const CPlayer& player) {
+    const auto* body = reinterpret_cast<const char*>(static_cast<const PlayerRecord*>(&player));
+    constexpr std::uintptr_t kLine = 64;
+    for (const SByteRange& range : kViewedRecordRanges) {
+        const auto from = reinterpret_cast<std::uintptr_t>(body + range.From) & ~(kLine - 1);
+        const auto to = reinterpret_cast<std::uintptr_t>(body + range.To);
+        for (std::uintptr_t line = from; line < to; line += kLine) __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+void PrefetchScoutingViewState(const CPlayer& player) {
+    if (player.PlayerId < 1) return;
+    if (const CViewState* last = LastViews()[static_cast<std::size_t>(player.PlayerId)].get()) last->Prefetch();
 }
 
 namespace {
