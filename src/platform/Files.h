@@ -52,6 +52,29 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// A regular file opened for reading records only, found and checked as
+// RecordFile::OpenForRead does; each read is one positioned read of the
+// bytes asked for (no stream buffer filled, no seek), as a day reads single
+// records of many files.
+class RecordReadFile {
+public:
+    RecordReadFile() = default;
+    RecordReadFile(RecordReadFile&&) noexcept;
+    RecordReadFile& operator=(RecordReadFile&&) noexcept;
+    RecordReadFile(const RecordReadFile&) = delete;
+    RecordReadFile& operator=(const RecordReadFile&) = delete;
+    ~RecordReadFile();
+
+    static RecordReadFile Open(const std::string& path);
+    explicit operator bool() const { return fd_ >= 0; }
+    // Reads up to size bytes at offset; returns the count read (none at a
+    // negative offset). Bytes past a short read are left as they were.
+    std::size_t ReadAt(std::int64_t offset, void* data, std::size_t size);
+
+private:
+    int fd_ = -1;
+};
+
 struct FileCloser {
     void operator()(std::FILE* f) const { if (f) std::fclose(f); }
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -205,4 +206,34 @@ TEST(CreateTextFileAnew, ReplacesARegularFileByANewOneAndRefusesALink) {
         EXPECT_EQ(plat::ListFiles(dir.Path(), "box7.txt").size(), 1u);
     }
     plat::ForgetFolderListings();
+}
+
+// A record read is one positioned read of the file the path names in any
+// spelling: the bytes past a short read stay, nothing is read at a negative
+// offset, and a FIFO or a folder is refused without blocking.
+TEST(RecordReadFile, ReadsRecordsAtTheirOffsetsOfARegularFileOnly) {
+    TempFolder dir;
+    WriteWholeFile(dir.File("coaches.dat"), "0123456789");
+    const long long opensBefore = plat::FileActivityCounters().Opens;
+    plat::RecordReadFile file = plat::RecordReadFile::Open(dir.File("Coaches.DAT"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(plat::FileActivityCounters().Opens, opensBefore + 1);
+    struct SCase {
+        long long Offset;
+        std::size_t Size;
+        std::size_t Read;
+        const char* After;
+    };
+    for (const SCase& c : {SCase{2, 3, 3, "234xxx"}, SCase{7, 6, 3, "789xxx"}, SCase{0, 6, 6, "012345"},
+                           SCase{12, 6, 0, "xxxxxx"}, SCase{-1, 6, 0, "xxxxxx"}, SCase{8, 0, 0, "xxxxxx"}}) {
+        SCOPED_TRACE(c.Offset);
+        char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+        EXPECT_EQ(file.ReadAt(c.Offset, buffer, c.Size), c.Read);
+        EXPECT_EQ(std::string(buffer, 6), c.After);
+    }
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("missing.dat")));
+    std::filesystem::create_directory(dir.File("folder.dat"));
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("folder.dat")));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.dat").c_str(), 0600), 0);
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("fifo.dat")));
 }
