@@ -377,12 +377,23 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
 
 TextFile CreateTextFileAnew(const std::string& path, const char* mode) {
     struct stat info {};
-    if (FileWritePermitted() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-        FolderChange change(path);
-        ::unlink(path.c_str());
+    if (!FileWritePermitted() || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return OpenTextFile(path, mode);
+    // The file is there as named: removed and made again under one watch of
+    // the folder's kept listing. Anything made there in between (O_EXCL
+    // refuses it, a link included) takes the usual way.
+    const bool update = std::string_view(mode).find('+') != std::string_view::npos;
+    FolderChange change(path);
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
         change.Done();
+        return OpenTextFile(path, mode);
     }
-    return OpenTextFile(path, mode);
+    change.DoneEntryThere();
+    std::FILE* f = ::fdopen(fd, update ? "w+" : "w");
+    if (!f) ::close(fd);
+    return TextFile(Counted(f, path, true));
 }
 
 namespace {
