@@ -104,7 +104,7 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhib
         }
     }
 
-    LogFile = plat::OpenTextFile(GameLogPath(gameKey), "w+t");
+    LogFile = plat::CreateTextFileAnew(GameLogPath(gameKey), "w+t");
     Norms = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                            g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
                                            g_League.NormHomeRuns, g_League.NormWalks, g_League.NormStrikeouts,

@@ -85,22 +85,21 @@ int OpenNoFollowUncounted(const std::string& path, int flags, struct stat& info)
 }
 
 // Opens for reading only a regular file (a FIFO or a device would block or
-// never end) of at most maxSize bytes. openFailed tells a failed open from a
-// file opened and refused.
-std::FILE* OpenRegularForRead(const std::string& path, std::int64_t maxSize, const char* mode,
-                              bool* openFailed = nullptr) {
+// never end) of at most maxSize bytes: the descriptor, or -1. openFailed
+// tells a failed open from a file opened and refused.
+int OpenRegularFdForRead(const std::string& path, std::int64_t maxSize, bool* openFailed = nullptr) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (openFailed) *openFailed = fd < 0;
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, mode);
-    if (!f) ::close(fd);
-    return f;
+    // O_NONBLOCK is the only status flag of the open: clearing them all
+    // clears it in one call.
+    ::fcntl(fd, F_SETFL, 0);
+    return fd;
 }
 
 // The folder and the last component of a path whose folder ResolvePath looks
@@ -227,23 +226,31 @@ std::FILE* OpenNoFollow(const std::string& path, int flags, const char* mode) {
 
 // Reading opens the path as named first, as ResolvePath keeps a path that
 // exists; only a missing one is looked for in another spelling, and not
-// opened again when it has none.
-std::FILE* OpenForReadingUncounted(const std::string& path, std::int64_t maxSize, const char* mode,
-                                   std::string& resolved) {
+// opened again when it has none. The descriptor, or -1.
+int OpenFdForReadingUncounted(const std::string& path, std::int64_t maxSize, std::string& resolved) {
     if (!path.empty()) {
         bool openFailed = false;
-        std::FILE* f = OpenRegularForRead(path, maxSize, mode, &openFailed);
+        const int fd = OpenRegularFdForRead(path, maxSize, &openFailed);
         if (!openFailed) {
             resolved = path;
-            return f;
+            return fd;
         }
         if (errno == ENOENT) {
             resolved = ResolveMissingPath(path);
-            return resolved == path ? nullptr : OpenRegularForRead(resolved, maxSize, mode);
+            return resolved == path ? -1 : OpenRegularFdForRead(resolved, maxSize);
         }
     }
     resolved = ResolvePath(path);
-    return OpenRegularForRead(resolved, maxSize, mode);
+    return OpenRegularFdForRead(resolved, maxSize);
+}
+
+std::FILE* OpenForReadingUncounted(const std::string& path, std::int64_t maxSize, const char* mode,
+                                   std::string& resolved) {
+    const int fd = OpenFdForReadingUncounted(path, maxSize, resolved);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
 }
 
 } // namespace
@@ -272,6 +279,44 @@ RecordFile::~RecordFile() { Close(); }
 RecordFile RecordFile::OpenForRead(const std::string& path) {
     std::string resolved;
     return RecordFile(Counted(OpenForReadingUncounted(path, INT64_MAX, "rb", resolved), path, false));
+}
+
+RecordReadFile::RecordReadFile(RecordReadFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+RecordReadFile& RecordReadFile::operator=(RecordReadFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+RecordReadFile::~RecordReadFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RecordReadFile RecordReadFile::Open(const std::string& path) {
+    std::string resolved;
+    RecordReadFile file;
+    file.fd_ = OpenFdForReadingUncounted(path, INT64_MAX, resolved);
+    if (file.fd_ >= 0) CountFileOpen(path, false);
+    return file;
+}
+
+std::size_t RecordReadFile::ReadAt(std::int64_t offset, void* data, std::size_t size) {
+    if (fd_ < 0 || offset < 0) return 0;
+    auto* bytes = static_cast<char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, bytes + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return done;
 }
 
 RecordFile RecordFile::OpenForUpdate(const std::string& path) {
@@ -328,6 +373,27 @@ TextFile OpenTextFile(const std::string& path, const char* mode) {
     if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
     if (m[0] == 'r') flags = O_RDWR;
     return TextFile(OpenNoFollow(path, flags, m.c_str()));
+}
+
+TextFile CreateTextFileAnew(const std::string& path, const char* mode) {
+    struct stat info {};
+    if (!FileWritePermitted() || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return OpenTextFile(path, mode);
+    // The file is there as named: removed and made again under one watch of
+    // the folder's kept listing. Anything made there in between (O_EXCL
+    // refuses it, a link included) takes the usual way.
+    const bool update = std::string_view(mode).find('+') != std::string_view::npos;
+    FolderChange change(path);
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        change.Done();
+        return OpenTextFile(path, mode);
+    }
+    change.DoneEntryThere();
+    std::FILE* f = ::fdopen(fd, update ? "w+" : "w");
+    if (!f) ::close(fd);
+    return TextFile(Counted(f, path, true));
 }
 
 namespace {

@@ -52,6 +52,29 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// A regular file opened for reading records only, found and checked as
+// RecordFile::OpenForRead does; each read is one positioned read of the
+// bytes asked for (no stream buffer filled, no seek), as a day reads single
+// records of many files.
+class RecordReadFile {
+public:
+    RecordReadFile() = default;
+    RecordReadFile(RecordReadFile&&) noexcept;
+    RecordReadFile& operator=(RecordReadFile&&) noexcept;
+    RecordReadFile(const RecordReadFile&) = delete;
+    RecordReadFile& operator=(const RecordReadFile&) = delete;
+    ~RecordReadFile();
+
+    static RecordReadFile Open(const std::string& path);
+    explicit operator bool() const { return fd_ >= 0; }
+    // Reads up to size bytes at offset; returns the count read (none at a
+    // negative offset). Bytes past a short read are left as they were.
+    std::size_t ReadAt(std::int64_t offset, void* data, std::size_t size);
+
+private:
+    int fd_ = -1;
+};
+
 struct FileCloser {
     void operator()(std::FILE* f) const { if (f) std::fclose(f); }
 };
@@ -64,6 +87,13 @@ using TextFile = std::unique_ptr<std::FILE, FileCloser>;
 // bytes, so a FIFO, a device or an endless file cannot block the program.
 inline constexpr std::int64_t kMaxTextFileSize = 64 * 1024 * 1024;
 TextFile OpenTextFile(const std::string& path, const char* mode);
+// Opens a text file to be written whole ("w" or "w+", as OpenTextFile): a
+// regular file already there under that name is removed and made anew
+// instead of truncated. ext4 writes a file truncated to nothing back to disk
+// as soon as it is closed (its guard for files rewritten in place), a disk
+// write per box score; a new file waits for the usual writeback. A link at
+// the name is left alone and refused as by OpenTextFile.
+TextFile CreateTextFileAnew(const std::string& path, const char* mode);
 
 // Appends text to a text file as OpenTextFile(path, "a") and one write of
 // the text would; false when the file cannot be opened so (a failed write is

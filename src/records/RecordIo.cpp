@@ -42,9 +42,9 @@ void WriteHeld(SHeldFile& file, std::int64_t offset, const void* data, std::size
 
 bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std::size_t size) {
     if (const SHeldFile* held = FindHeldRecordFile(path)) return ReadHeld(*held, offset, data, size);
-    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
+    plat::RecordReadFile file = plat::RecordReadFile::Open(path);
     if (!file) return false;
-    if (file.Seek(offset)) file.Read(data, size);
+    file.ReadAt(offset, data, size);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool WriteRecordNumber(const std::string& path, std::int64_t n, std::int64_t las
 }
 
 CRecordReader::CRecordReader(std::string path) : path_(std::move(path)) {
-    if (!FindHeldRecordFile(path_)) file_ = plat::RecordFile::OpenForRead(path_);
+    if (!FindHeldRecordFile(path_)) file_ = plat::RecordReadFile::Open(path_);
 }
 
 bool CRecordReader::Read(std::int64_t n, std::int64_t lastRecord, void* data, std::size_t size) {
@@ -84,7 +84,7 @@ bool CRecordReader::Read(std::int64_t n, std::int64_t lastRecord, void* data, st
     if (const SHeldFile* held = FindHeldRecordFile(path_))
         return ReadHeld(*held, n * static_cast<std::int64_t>(size), data, size);
     if (!file_) return false;
-    if (file_.Seek(n * static_cast<std::int64_t>(size))) file_.Read(data, size);
+    file_.ReadAt(n * static_cast<std::int64_t>(size), data, size);
     return true;
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     std::string path_;
-    plat::RecordFile file_;
+    plat::RecordReadFile file_;
 };
 
 class CRecordWriter {

@@ -146,15 +146,19 @@ constexpr SByteRange FieldRange(std::size_t offset) {
     return {offset, offset + sizeof(Field)};
 }
 // What the view reads and writes in the record, the scratch lines aside, in
-// the record's order: last season's pitching; handedness, age, position and
-// birth date; service, talents, ratings, speed, role, fielding and the rate
-// lines; the values; the regular's flag. The injury fields between the
-// birth date and the service (changed daily while a player is hurt) are
-// neither read nor written.
+// the record's order: of last season's pitching the innings and the starts
+// (the rest of that line is never read); handedness, age, position and birth
+// date; service, talents, ratings, speed, role and fielding ranges (the
+// fielding percentages after them are never read); the rate lines; the
+// values; the regular's flag. The injury fields between the birth date and
+// the service (changed daily while a player is hurt) are neither read nor
+// written. Every byte left out is one fewer to compare on each look.
 constexpr SByteRange kViewedRecordRanges[] = {
-    FieldRange<PitchingLine>(offsetof(PlayerRecord, LastYearPitching)),
+    FieldRange<std::uint16_t>(offsetof(PlayerRecord, LastYearPitching) + offsetof(PitchingLine, Innings)),
+    FieldRange<std::uint8_t>(offsetof(PlayerRecord, LastYearPitching) + offsetof(PitchingLine, GamesStarted)),
     {offsetof(PlayerRecord, Bats), offsetof(PlayerRecord, InjuryRating)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PostseasonBatting)},
+    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, FieldingPct)},
+    {offsetof(PlayerRecord, BattingRates), offsetof(PlayerRecord, PostseasonBatting)},
     {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
     {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
     FieldRange<std::uint8_t>(offsetof(PlayerRecord, IsRegular)),
@@ -188,6 +192,10 @@ public:
         });
         splitBatting_ = p.SplitBatting;
         splitPitching_ = p.SplitPitching;
+    }
+    void Prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (std::size_t at = 0; at < sizeof(CViewState); at += 64) __builtin_prefetch(bytes + at);
     }
     void RestoreScratchLines(CPlayer& p) const {
         p.SplitBatting = splitBatting_;
@@ -239,6 +247,21 @@ void ApplyScoutingView(CPlayer& player, const CCoach* scout) {
     ApplyView(player, scout);
     if (!last) last = std::make_unique<CViewState>();
     last->Note(player, scout);
+}
+
+void PrefetchScoutingViewRecord(const CPlayer& player) {
+    const auto* body = reinterpret_cast<const char*>(static_cast<const PlayerRecord*>(&player));
+    constexpr std::uintptr_t kLine = 64;
+    for (const SByteRange& range : kViewedRecordRanges) {
+        const auto from = reinterpret_cast<std::uintptr_t>(body + range.From) & ~(kLine - 1);
+        const auto to = reinterpret_cast<std::uintptr_t>(body + range.To);
+        for (std::uintptr_t line = from; line < to; line += kLine) __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+void PrefetchScoutingViewState(const CPlayer& player) {
+    if (player.PlayerId < 1) return;
+    if (const CViewState* last = LastViews()[static_cast<std::size_t>(player.PlayerId)].get()) last->Prefetch();
 }
 
 namespace {

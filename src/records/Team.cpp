@@ -70,8 +70,7 @@ int CTeam::BuildRoster() {
     // team's view last left them in memory. Without the coach system every
     // view is the exact one the ratings already hold.
     const CCoach* scout = FindStaff(STAFF_SCOUTING_DIRECTOR);
-    for (int i = 0; i < Players.GetSize(); ++i)
-        if (CPlayer* p = Players.GetAt(i)) ApplyScoutingView(*p, scout);
+    ApplyScoutingViews(Players.GetSize(), scout, [this](int i) { return Players.GetAt(i); });
     return Players.GetSize();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -170,4 +171,69 @@ TEST(OpenTextFile, WritesGoToTheFileResolvePathNames) {
         }
     }
     plat::ForgetFolderListings();
+}
+
+// A box score written again is a new file, not the old one truncated (ext4
+// writes a truncated file back at its close); a link is still refused and
+// the kept listing of a big folder stays right.
+TEST(CreateTextFileAnew, ReplacesARegularFileByANewOneAndRefusesALink) {
+    for (const bool listingKept : {false, true}) {
+        SCOPED_TRACE(listingKept ? "listing kept" : "small folder");
+        plat::ForgetFolderListings();
+        TempFolder dir;
+        for (int i = 1; i < (listingKept ? 100 : 3); ++i) WriteWholeFile(dir.File("box" + std::to_string(i) + ".txt"), "");
+        WriteWholeFile(dir.File("box7.txt"), "an older and longer box score");
+        WriteWholeFile(dir.File("target.txt"), "T");
+        std::filesystem::create_symlink(dir.File("target.txt"), dir.File("link.txt"));
+        plat::ResolvePath(dir.File("missing.txt"));  // reads (and may keep) the listing
+        // A viewer holding the old file open still reads it whole.
+        plat::TextFile old = plat::OpenTextFile(dir.File("box7.txt"), "r");
+        ASSERT_TRUE(old);
+        for (const char* name : {"box7.txt", "box500.txt"}) {
+            plat::TextFile f = plat::CreateTextFileAnew(dir.File(name), "w+t");
+            ASSERT_TRUE(f);
+            std::fputs("new", f.get());
+        }
+        EXPECT_EQ(ReadWholeFile(dir.File("box7.txt")), "new");
+        EXPECT_EQ(ReadWholeFile(dir.File("box500.txt")), "new");
+        char held[64] = {};
+        EXPECT_EQ(std::string(held, std::fread(held, 1, sizeof held, old.get())), "an older and longer box score");
+        EXPECT_FALSE(plat::CreateTextFileAnew(dir.File("link.txt"), "wt"));
+        EXPECT_EQ(ReadWholeFile(dir.File("target.txt")), "T");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
+        EXPECT_EQ(plat::ResolvePath(dir.File("BOX7.TXT")), dir.File("box7.txt"));
+        EXPECT_EQ(plat::ResolvePath(dir.File("BOX500.TXT")), dir.File("box500.txt"));
+        EXPECT_EQ(plat::ListFiles(dir.Path(), "box7.txt").size(), 1u);
+    }
+    plat::ForgetFolderListings();
+}
+
+// A record read is one positioned read of the file the path names in any
+// spelling: the bytes past a short read stay, nothing is read at a negative
+// offset, and a FIFO or a folder is refused without blocking.
+TEST(RecordReadFile, ReadsRecordsAtTheirOffsetsOfARegularFileOnly) {
+    TempFolder dir;
+    WriteWholeFile(dir.File("coaches.dat"), "0123456789");
+    const long long opensBefore = plat::FileActivityCounters().Opens;
+    plat::RecordReadFile file = plat::RecordReadFile::Open(dir.File("Coaches.DAT"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(plat::FileActivityCounters().Opens, opensBefore + 1);
+    struct SCase {
+        long long Offset;
+        std::size_t Size;
+        std::size_t Read;
+        const char* After;
+    };
+    for (const SCase& c : {SCase{2, 3, 3, "234xxx"}, SCase{7, 6, 3, "789xxx"}, SCase{0, 6, 6, "012345"},
+                           SCase{12, 6, 0, "xxxxxx"}, SCase{-1, 6, 0, "xxxxxx"}, SCase{8, 0, 0, "xxxxxx"}}) {
+        SCOPED_TRACE(c.Offset);
+        char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+        EXPECT_EQ(file.ReadAt(c.Offset, buffer, c.Size), c.Read);
+        EXPECT_EQ(std::string(buffer, 6), c.After);
+    }
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("missing.dat")));
+    std::filesystem::create_directory(dir.File("folder.dat"));
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("folder.dat")));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.dat").c_str(), 0600), 0);
+    EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("fifo.dat")));
 }

@@ -211,6 +211,35 @@ TEST_P(ScoutingViewAfterAChange, IsTheViewOfAFirstLook) {
     EXPECT_EQ(std::memcmp(&p.SplitPitching, &first.SplitPitching, sizeof(SplitPitchingLine)), 0);
 }
 
+// Of last season's pitching a view reads the starts and the innings alone:
+// each of them, changed while the other already makes a proven starter,
+// gives a fresh view; the rest of the line and the fielding percentages,
+// which no view reads, change nothing.
+TEST_F(ScoutingView, LastSeasonsStartsAndInningsEachCountAlone) {
+    struct SCase {
+        int StartsBefore, InningsBefore, StartsAfter, InningsAfter;
+    };
+    for (const SCase c : {SCase{30, 20, 30, 200}, SCase{5, 200, 30, 200}, SCase{30, 200, 30, 20}}) {
+        SCOPED_TRACE(std::to_string(c.StartsBefore) + "/" + std::to_string(c.InningsBefore));
+        CPlayer p = Pitcher();
+        p.LastYearPitching.GamesStarted = static_cast<std::uint8_t>(c.StartsBefore);
+        p.LastYearPitching.Innings = static_cast<std::uint16_t>(c.InningsBefore);
+        ApplyScoutingView(p, &scout_);
+        const std::uint16_t valueBefore = p.AdjustedValue;
+        p.LastYearPitching.GamesStarted = static_cast<std::uint8_t>(c.StartsAfter);
+        p.LastYearPitching.Innings = static_cast<std::uint16_t>(c.InningsAfter);
+        p.LastYearPitching.Wins = 17;
+        p.FieldingPct[POS_PITCHER] = 0.5;
+        CPlayer first = p;
+        first.PlayerId = 0;
+        ApplyScoutingView(first, &scout_);
+        first.PlayerId = p.PlayerId;
+        ApplyScoutingView(p, &scout_);
+        EXPECT_NE(first.AdjustedValue, valueBefore);
+        EXPECT_EQ(std::memcmp(&p.Body(), &first.Body(), sizeof(PlayerRecord)), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, ScoutingViewAfterAChange,
     ::testing::Values(

@@ -347,7 +347,7 @@ void CGame::WriteBoxScore(bool save) {
     if (!AwayTeam() || !HomeTeam()) return;
     const int key = save ? GameKey : 0;
     {
-        plat::TextFile file = plat::OpenTextFile(BoxScorePath(key), "wt");
+        plat::TextFile file = plat::CreateTextFileAnew(BoxScorePath(key), "wt");
         if (!file) return;
         CBoxScoreWriter(*this, file.get()).Write();
     }
