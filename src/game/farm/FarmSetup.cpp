@@ -12,6 +12,7 @@
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
+#include "teams/AutoLineups.h"
 #include "teams/RosterLevels.h"
 
 namespace {
@@ -74,6 +75,7 @@ void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers
 }
 
 CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : Level(level) {
+    matchups_.BeginGame();
     norms_ = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                             g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
                                             g_League.NormHomeRuns, g_League.NormWalks, g_League.NormStrikeouts,
@@ -139,7 +141,7 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
 
         team.GenerateAutoStaff(false);
         team.GenerateAutoDepthChart(false);
-        team.GenerateAutoLineups(false);
+        GenerateAutoDhLineups(team, [this](CPlayer& player, bool vsLeft) { matchups_.Compute(player, vsLeft); });
 
         // A new team's tendencies are all Normal.
         StealTendency[side] = BuntTendency[side] = HookTendency[side] = 0;

@@ -297,6 +297,6 @@ private:
     SSquadIndex squad_[2];
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
-    // Each player's matchup lines, computed once per side and game.
-    CFarmMatchups matchups_;
+    // Each player's matchup lines, kept from game to game.
+    CFarmMatchups& matchups_ = CFarmMatchups::Shared();
 };
