@@ -75,7 +75,6 @@ void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers
 }
 
 CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : Level(level) {
-    matchups_.BeginGame();
     norms_ = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                             g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
                                             g_League.NormHomeRuns, g_League.NormWalks, g_League.NormStrikeouts,

@@ -297,6 +297,7 @@ private:
     SSquadIndex squad_[2];
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
-    // Each player's matchup lines, kept from game to game.
-    CFarmMatchups& matchups_ = CFarmMatchups::Shared();
+    // Each player's matchup lines, computed once per side and game (the
+    // lineups' computations included).
+    CFarmMatchups matchups_;
 };
