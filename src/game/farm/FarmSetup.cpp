@@ -236,6 +236,7 @@ void CMinorLeagueGame::SetUpSide(int side) {
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
+    RecomputeChangedRates();
     ScoredCount = CreditedCount = 0;
     for (int side : {0, 1}) {
         if (!Teams[side]) continue;
