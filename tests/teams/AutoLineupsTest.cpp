@@ -118,17 +118,33 @@ TEST_F(AutoLineupsTest, AStarterMissingFromTheListOrNamedTwiceKeepsTheStoredLine
 // The four lineups made together compute each starter's matchup line once
 // per pitcher's hand; they must come out as four lineups made one by one,
 // also when the first lineup of a hand fails part-way.
-class LineupsTogetherTest : public TeamFixture, public ::testing::WithParamInterface<bool> {
+// The standard active roster, whose batters hit differently against each hand.
+class DistinctBattersFixture : public TeamFixture {
 protected:
-    struct Result {
-        std::vector<std::pair<int, int>> spots;  // player id, position
-        std::vector<SplitBattingLine> lines;     // of every active player
-    };
     std::vector<CPlayer*> Active() const {
         std::vector<CPlayer*> players;
         for (int id : IdsIn(kActiveSlots)) players.push_back(g_Players.GetAt(id - 1));
         return players;
     }
+    void AddDistinctBatters() {
+        AddStandardActiveRoster();
+        int n = 0;
+        for (CPlayer* p : Active()) {
+            ++n;
+            p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
+            p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
+            p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
+            p->BattingRatesVsRight.HomeRuns = static_cast<std::uint8_t>(5 + n % 7);
+        }
+    }
+};
+
+class LineupsTogetherTest : public DistinctBattersFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    struct Result {
+        std::vector<std::pair<int, int>> spots;  // player id, position
+        std::vector<SplitBattingLine> lines;     // of every active player
+    };
     Result Take() const {
         Result r;
         for (const CLineup& lineup : team_.Lineups)
@@ -142,15 +158,7 @@ protected:
 };
 
 TEST_P(LineupsTogetherTest, MatchLineupsMadeOneByOne) {
-    AddStandardActiveRoster();
-    int n = 0;
-    for (CPlayer* p : Active()) {
-        ++n;
-        p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
-        p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
-        p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
-        p->BattingRatesVsRight.HomeRuns = static_cast<std::uint8_t>(5 + n % 7);
-    }
+    AddDistinctBatters();
     team_.GenerateAutoDepthChart(true);
     if (GetParam()) team_.DepthCharts[DEPTH_VS_LHP_DH].Positions[POS_DESIGNATED_HITTER][0].PlayerId = 0;
 
@@ -179,17 +187,12 @@ struct MissingStarter {
     int row;  // 0: none missing
 };
 
-class DhLineupsTest : public TeamFixture, public ::testing::WithParamInterface<MissingStarter> {
+class DhLineupsTest : public DistinctBattersFixture, public ::testing::WithParamInterface<MissingStarter> {
 protected:
     struct Result {
         CLineup lineups[2];
         std::vector<CPlayer> players;  // every active player
     };
-    std::vector<CPlayer*> Active() const {
-        std::vector<CPlayer*> players;
-        for (int id : IdsIn(kActiveSlots)) players.push_back(g_Players.GetAt(id - 1));
-        return players;
-    }
     Result Take() {
         Result r{{team_.Lineups[DEPTH_VS_RHP_DH], team_.Lineups[DEPTH_VS_LHP_DH]}, {}};
         for (CPlayer* p : Active()) {
@@ -204,15 +207,7 @@ protected:
 };
 
 TEST_P(DhLineupsTest, MatchTheFourLineupsWhereAFarmGameReadsThem) {
-    AddStandardActiveRoster();
-    int n = 0;
-    for (CPlayer* p : Active()) {
-        ++n;
-        p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
-        p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
-        p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
-        p->BattingRatesVsRight.Walks = static_cast<std::uint8_t>(30 + n % 9);
-    }
+    AddDistinctBatters();
     team_.GenerateAutoDepthChart(true);
     // Lineups without a DH that differ from those with one: the players keep
     // the positions and lines of the last lineup that placed them.
