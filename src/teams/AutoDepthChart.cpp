@@ -1,6 +1,7 @@
 // The computer's four depth charts: per position a starter, a defensive
 // replacement and up to three utility players with their share of starts.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -45,7 +46,6 @@ struct Candidate {
     std::array<std::uint8_t, kDhRow + 1> range{};     // FieldingRangeAt for each row
     std::array<bool, kDhRow + 1> natural{};           // IsNaturalStarterAt for each row
     bool infielder = false;
-    bool starter = false;                             // chosen as a starter in this variant
 };
 
 void ReadCandidates(const CPlayerArray& players, std::vector<Candidate>& candidates) {
@@ -75,13 +75,66 @@ void SortCandidates(std::vector<Candidate>& candidates, bool vsLeft) {
                     [&](const Candidate& later, const Candidate& earlier) {
                         return CompareSortKeys(key(later), key(earlier)) < 0;
                     });
-    for (Candidate& c : candidates) c.starter = false;
 }
+
+// Sets of candidates, one bit per place in the value order, all kept in one
+// block: the builder's scans ("the first non-starter who fields the row")
+// become a few word operations instead of a walk over every candidate.
+class CandidateSets {
+public:
+    // The sets by number: a fielding range at each row, a natural starter at
+    // each row, the infielders, everybody and the starters chosen so far.
+    static constexpr int kRange = 0;
+    static constexpr int kNatural = kRange + kDepthChartPositions;
+    static constexpr int kInfielders = kNatural + kDepthChartPositions;
+    static constexpr int kEverybody = kInfielders + 1;
+    static constexpr int kStarters = kEverybody + 1;
+    static constexpr int kSetCount = kStarters + 1;
+
+    explicit CandidateSets(const std::vector<Candidate>& candidates)
+        : words_((candidates.size() + 63) / 64), bits_(words_ * kSetCount, 0) {
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate& c = candidates[i];
+            for (int row = kFirstFieldRow; row <= kDhRow; ++row) {
+                const auto r = static_cast<std::size_t>(row);
+                if (c.range[r] != 0) Add(kRange + row, i);
+                if (c.natural[r]) Add(kNatural + row, i);
+            }
+            if (c.infielder) Add(kInfielders, i);
+            Add(kEverybody, i);
+        }
+    }
+
+    void Add(int set, std::size_t index) { Word(set, index / 64) |= std::uint64_t{1} << (index % 64); }
+
+    // The first place from `from` on in set `in` (or in either of `in` and
+    // `orIn`, when orIn is not kNoSet) that is not a starter; -1 for none.
+    static constexpr int kNoSet = -1;
+    int FirstNonStarter(int in, int orIn = kNoSet, int from = 0) const {
+        if (from < 0) return -1;
+        for (std::size_t w = static_cast<std::size_t>(from) / 64; w < words_; ++w) {
+            std::uint64_t m = Word(in, w);
+            if (orIn != kNoSet) m |= Word(orIn, w);
+            m &= ~Word(kStarters, w);
+            if (w == static_cast<std::size_t>(from) / 64) m &= ~std::uint64_t{0} << (from % 64);
+            if (m != 0) return static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(m)));
+        }
+        return -1;
+    }
+
+private:
+    std::uint64_t& Word(int set, std::size_t w) { return bits_[static_cast<std::size_t>(set) * words_ + w]; }
+    std::uint64_t Word(int set, std::size_t w) const { return bits_[static_cast<std::size_t>(set) * words_ + w]; }
+
+    std::size_t words_;
+    std::vector<std::uint64_t> bits_;
+};
 
 // Builds one variant from the candidates in their value order.
 class DepthChartBuilder {
 public:
-    DepthChartBuilder(std::vector<Candidate>& candidates, int lastRow) : candidates_(candidates), lastRow_(lastRow) {}
+    DepthChartBuilder(std::vector<Candidate>& candidates, int lastRow)
+        : candidates_(candidates), sets_(candidates), lastRow_(lastRow) {}
 
     CDepthChart Build() {
         ChooseNaturalStarters();
@@ -106,7 +159,6 @@ private:
     static std::uint16_t Id(const CPlayer* p) { return static_cast<std::uint16_t>(p->PlayerId); }
     static int Range(const Candidate& c, int row) { return c.range[static_cast<std::size_t>(row)]; }
 
-    int Count() const { return static_cast<int>(candidates_.size()); }
     Candidate& At(int i) { return candidates_[static_cast<std::size_t>(i)]; }
 
     // A player is a starter when he holds any row; the same player listed
@@ -114,8 +166,8 @@ private:
     void MakeStarter(int row, int index) {
         starters_[row] = index;
         const CPlayer* p = At(index).player;
-        for (Candidate& c : candidates_)
-            if (c.player == p) c.starter = true;
+        for (std::size_t i = 0; i < candidates_.size(); ++i)
+            if (candidates_[i].player == p) sets_.Add(CandidateSets::kStarters, i);
     }
 
     int LowestOpenRow() const {
@@ -125,22 +177,18 @@ private:
     }
 
     void ChooseNaturalStarters() {
-        for (int row = kFirstFieldRow; row <= lastRow_; ++row) {
-            for (int i = 0; i < Count(); ++i) {
-                const Candidate& c = At(i);
-                if (!c.starter && c.natural[static_cast<std::size_t>(row)]) {
-                    MakeStarter(row, i);
-                    break;
-                }
-            }
-        }
+        for (int row = kFirstFieldRow; row <= lastRow_; ++row)
+            if (const int i = sets_.FirstNonStarter(CandidateSets::kNatural + row); i >= 0) MakeStarter(row, i);
     }
 
-    static bool IsAcceptable(const Candidate& c, int row, int attempt) {
-        if (row == kDhRow || attempt >= kAnybodyAttempt) return true;
-        if (Range(c, row) != 0) return true;
-        return attempt >= kInfieldFallbackAttempt && c.infielder &&
-               (row == POS_SECOND_BASE || row == POS_THIRD_BASE || row == POS_SHORTSTOP);
+    // The first non-starter acceptable at the row in this attempt: anybody at
+    // DH or from the last fallback, else one with a range at the row, or from
+    // the infield fallback on also an infielder at an infield spot.
+    int FirstAcceptable(int row, int attempt) const {
+        if (row == kDhRow || attempt >= kAnybodyAttempt) return sets_.FirstNonStarter(CandidateSets::kEverybody);
+        const bool infield = row == POS_SECOND_BASE || row == POS_THIRD_BASE || row == POS_SHORTSTOP;
+        const int orIn = attempt >= kInfieldFallbackAttempt && infield ? CandidateSets::kInfielders : CandidateSets::kNoSet;
+        return sets_.FirstNonStarter(CandidateSets::kRange + row, orIn);
     }
 
     // The attempts are capped, so a roster too small for every position ends
@@ -149,20 +197,11 @@ private:
         for (int attempt = 1; attempt <= kMaxFillAttempts; ++attempt) {
             const int row = LowestOpenRow();
             if (row == 0) return;
-            bool anyLeft = false;
-            bool taken = false;
-            for (int i = 0; i < Count(); ++i) {
-                const Candidate& c = At(i);
-                if (c.starter) continue;
-                anyLeft = true;
-                if (IsAcceptable(c, row, attempt)) {
-                    MakeStarter(row, i);
-                    taken = true;
-                    break;
-                }
-            }
             // Nobody is left to take a position: later attempts cannot do better.
-            if (!anyLeft) return;
+            if (sets_.FirstNonStarter(CandidateSets::kEverybody) < 0) return;
+            const int chosen = FirstAcceptable(row, attempt);
+            const bool taken = chosen >= 0;
+            if (taken) MakeStarter(row, chosen);
             // Nobody taken: nothing changed, and the attempts before the next
             // fallback would repeat this scan with this answer.
             if (!taken) attempt = LastAttemptBeforeFallback(attempt);
@@ -188,10 +227,13 @@ private:
     }
 
     void ChooseReplacement(int row) {
+        // Only a fielder with a range can field better than the starter.
         int bestRange = Range(At(starters_[row]), row);
         const CPlayer* replacement = nullptr;
-        for (const Candidate& c : candidates_) {
-            if (c.starter || Range(c, row) <= bestRange) continue;
+        for (int i = sets_.FirstNonStarter(CandidateSets::kRange + row); i >= 0;
+             i = sets_.FirstNonStarter(CandidateSets::kRange + row, CandidateSets::kNoSet, i + 1)) {
+            const Candidate& c = At(i);
+            if (Range(c, row) <= bestRange) continue;
             replacement = c.player;
             bestRange = Range(c, row);
         }
@@ -200,10 +242,12 @@ private:
 
     void ChooseUtilityPlayers(int row) {
         const int lastEntry = row == kDhRow ? kFirstUtilityEntry : kDepthChartEntries - 1;
+        // Anybody may be the DH's utility man; elsewhere he needs a range.
+        const int set = row == kDhRow ? CandidateSets::kEverybody : CandidateSets::kRange + row;
         int entry = kFirstUtilityEntry;
-        for (int i = 0; i < Count() && entry <= lastEntry; ++i) {
+        for (int i = sets_.FirstNonStarter(set); i >= 0 && entry <= lastEntry;
+             i = sets_.FirstNonStarter(set, CandidateSets::kNoSet, i + 1)) {
             const Candidate& c = At(i);
-            if (c.starter || (row != kDhRow && Range(c, row) == 0)) continue;
             chart_.Positions[row][entry].PlayerId = Id(c.player);
             chart_.Positions[row][entry].StartPct = static_cast<std::uint8_t>(StartingPct(*c.player, row, entry));
             ++entry;
@@ -227,6 +271,7 @@ private:
     }
 
     std::vector<Candidate>& candidates_;
+    CandidateSets sets_;
     const int lastRow_;
     std::array<int, kDepthChartPositions> starters_ = NoStarters();
     CDepthChart chart_{};

@@ -1,6 +1,8 @@
 // The computer's batting orders: the starters of a depth chart put in order
 // by batting value, slugging, baserunning and average against the starting
 // pitcher's hand.
+#include "teams/AutoLineups.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -80,7 +82,27 @@ private:
     std::vector<const CPlayer*> players_;
 };
 
-bool BuildLineup(CTeam& team, bool facingLeft, bool withDh, bool rebuildActiveList, MatchupsComputed* computed) {
+// How a lineup run gets its starters' matchup lines: computed (once per
+// starter and hand with a MatchupsComputed) or from the caller's source.
+struct MatchupSource {
+    MatchupsComputed* computed = nullptr;
+    const MatchupFunction* function = nullptr;
+
+    void Compute(CPlayer& starter, bool facingLeft) const {
+        if (function) {
+            (*function)(starter, facingLeft);
+            return;
+        }
+        if (computed && computed->Has(&starter, facingLeft)) return;
+        ComputeMatchupRates(starter, facingLeft ? 1 : 0, 0, nullptr);
+        if (computed) computed->Note(&starter, facingLeft);
+    }
+};
+
+// startersOnly: the starters are placed and their matchup lines computed,
+// but the batting order is left as it was.
+bool BuildLineup(CTeam& team, bool facingLeft, bool withDh, bool rebuildActiveList, const MatchupSource& matchups,
+                 bool startersOnly = false) {
     g_SortDescending = 1;
     if (rebuildActiveList) team.BuildActiveList();
     team.WorkList.SetSize(0);
@@ -99,12 +121,14 @@ bool BuildLineup(CTeam& team, bool facingLeft, bool withDh, bool rebuildActiveLi
         if (!starter) return fail();
         for (int i = 0; i < team.WorkList.GetSize(); ++i)
             if (team.WorkList.GetAt(i) == starter) return fail();
-        if (!computed || !computed->Has(starter, facingLeft)) {
-            ComputeMatchupRates(*starter, facingLeft ? 1 : 0, 0, nullptr);
-            if (computed) computed->Note(starter, facingLeft);
-        }
+        matchups.Compute(*starter, facingLeft);
         starter->GamePosition = static_cast<std::uint8_t>(row);
         team.WorkList.Add(starter);
+    }
+    if (startersOnly) {
+        team.WorkList.SetSize(0);
+        if (rebuildActiveList) team.Players.SetSize(0);
+        return true;
     }
 
     const PlayerPredicate battingValue =
@@ -138,13 +162,22 @@ bool BuildLineup(CTeam& team, bool facingLeft, bool withDh, bool rebuildActiveLi
 } // namespace
 
 bool CTeam::GenerateAutoLineup(bool facingLeft, bool withDh, bool rebuildActiveList) {
-    return BuildLineup(*this, facingLeft, withDh, rebuildActiveList, nullptr);
+    return BuildLineup(*this, facingLeft, withDh, rebuildActiveList, MatchupSource{});
 }
 
 void CTeam::GenerateAutoLineups(bool rebuildActiveList) {
     MatchupsComputed computed;
-    BuildLineup(*this, true, true, rebuildActiveList, &computed);
-    BuildLineup(*this, true, false, rebuildActiveList, &computed);
-    BuildLineup(*this, false, true, rebuildActiveList, &computed);
-    BuildLineup(*this, false, false, rebuildActiveList, &computed);
+    const MatchupSource matchups{&computed, nullptr};
+    BuildLineup(*this, true, true, rebuildActiveList, matchups);
+    BuildLineup(*this, true, false, rebuildActiveList, matchups);
+    BuildLineup(*this, false, true, rebuildActiveList, matchups);
+    BuildLineup(*this, false, false, rebuildActiveList, matchups);
+}
+
+void GenerateAutoDhLineups(CTeam& team, const MatchupFunction& computeMatchup) {
+    const MatchupSource matchups{nullptr, &computeMatchup};
+    BuildLineup(team, true, true, false, matchups);
+    BuildLineup(team, true, false, false, matchups, true);
+    BuildLineup(team, false, true, false, matchups);
+    BuildLineup(team, false, false, false, matchups, true);
 }

@@ -227,6 +227,37 @@ TEST_F(DepthChartTest, APlayerListedTwiceStartsOnceAndIsNoUtilityPlayer) {
     team_.Players.SetSize(0);
 }
 
+// A list longer than one word of the builder's candidate sets (a farm
+// squad's list is given as it stands): the choices past the 64th place in
+// value order are found as in the first 64.
+TEST_F(DepthChartTest, ChoicesFarDownALongListAreFound) {
+    auto starters = AddStarters({POS_CATCHER});
+    std::vector<CPlayer*> list(starters.begin(), starters.end());
+    std::vector<CPlayer*> leftFielders;
+    for (int i = 0; i < 60; ++i) leftFielders.push_back(&NewBatter(POS_LEFT_FIELD, 300 - i));
+    CPlayer& catcher = NewBatter(POS_CATCHER, 100);
+    CPlayer& centreFielder = NewBatter(POS_RIGHT_FIELD, 90, {{POS_CENTER_FIELD, 5}});
+    list.insert(list.end(), leftFielders.begin(), leftFielders.end());
+    list.push_back(&catcher);
+    list.push_back(&centreFielder);
+    for (CPlayer* p : list)
+        if (p) team_.Players.Add(p);
+    ASSERT_GT(team_.Players.GetSize(), 64);
+
+    team_.GenerateAutoDepthChart(false);
+
+    for (int variant = 0; variant < kDepthChartCount; ++variant) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        EXPECT_EQ(StarterAt(team_, variant, POS_CATCHER), catcher.PlayerId);
+        EXPECT_EQ(Entry(team_, variant, POS_CENTER_FIELD, 1).PlayerId, centreFielder.PlayerId);
+        EXPECT_EQ(Entry(team_, variant, POS_CENTER_FIELD, 2).PlayerId, centreFielder.PlayerId);
+        EXPECT_EQ(Entry(team_, variant, POS_RIGHT_FIELD, 2).PlayerId, centreFielder.PlayerId);
+        for (int entry = 2; entry < kDepthChartEntries; ++entry)
+            EXPECT_EQ(Entry(team_, variant, POS_LEFT_FIELD, entry).PlayerId, leftFielders[entry - 2]->PlayerId);
+    }
+    team_.Players.SetSize(0);
+}
+
 TEST_F(DepthChartTest, AnEmptyListLeavesTheChartsAlone) {
     team_.DepthCharts[DEPTH_VS_LHP].Positions[POS_CATCHER][0].PlayerId = 42;
     team_.GenerateAutoDepthChart(true);

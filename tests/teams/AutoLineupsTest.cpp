@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TeamFixture.h"
+#include "records/MatchupRates.h"
+#include "teams/AutoLineups.h"
 
 namespace {
 
@@ -116,17 +118,33 @@ TEST_F(AutoLineupsTest, AStarterMissingFromTheListOrNamedTwiceKeepsTheStoredLine
 // The four lineups made together compute each starter's matchup line once
 // per pitcher's hand; they must come out as four lineups made one by one,
 // also when the first lineup of a hand fails part-way.
-class LineupsTogetherTest : public TeamFixture, public ::testing::WithParamInterface<bool> {
+// The standard active roster, whose batters hit differently against each hand.
+class DistinctBattersFixture : public TeamFixture {
 protected:
-    struct Result {
-        std::vector<std::pair<int, int>> spots;  // player id, position
-        std::vector<SplitBattingLine> lines;     // of every active player
-    };
     std::vector<CPlayer*> Active() const {
         std::vector<CPlayer*> players;
         for (int id : IdsIn(kActiveSlots)) players.push_back(g_Players.GetAt(id - 1));
         return players;
     }
+    void AddDistinctBatters() {
+        AddStandardActiveRoster();
+        int n = 0;
+        for (CPlayer* p : Active()) {
+            ++n;
+            p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
+            p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
+            p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
+            p->BattingRatesVsRight.HomeRuns = static_cast<std::uint8_t>(5 + n % 7);
+        }
+    }
+};
+
+class LineupsTogetherTest : public DistinctBattersFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    struct Result {
+        std::vector<std::pair<int, int>> spots;  // player id, position
+        std::vector<SplitBattingLine> lines;     // of every active player
+    };
     Result Take() const {
         Result r;
         for (const CLineup& lineup : team_.Lineups)
@@ -140,15 +158,7 @@ protected:
 };
 
 TEST_P(LineupsTogetherTest, MatchLineupsMadeOneByOne) {
-    AddStandardActiveRoster();
-    int n = 0;
-    for (CPlayer* p : Active()) {
-        ++n;
-        p->BattingRatesVsLeft.Average = 0.200 + 0.007 * n;
-        p->BattingRatesVsRight.Average = 0.330 - 0.006 * n;
-        p->BattingRatesVsLeft.HomeRuns = static_cast<std::uint8_t>(40 - n);
-        p->BattingRatesVsRight.HomeRuns = static_cast<std::uint8_t>(5 + n % 7);
-    }
+    AddDistinctBatters();
     team_.GenerateAutoDepthChart(true);
     if (GetParam()) team_.DepthCharts[DEPTH_VS_LHP_DH].Positions[POS_DESIGNATED_HITTER][0].PlayerId = 0;
 
@@ -168,5 +178,76 @@ TEST_P(LineupsTogetherTest, MatchLineupsMadeOneByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLineupFails, LineupsTogetherTest, ::testing::Bool());
+
+// A farm game's lineups put only the two with a designated hitter in order;
+// those two and the players (their positions, rate and matchup lines) must
+// come out as the four lineups leave them, also when a lineup fails part-way.
+struct MissingStarter {
+    int variant;
+    int row;  // 0: none missing
+};
+
+class DhLineupsTest : public DistinctBattersFixture, public ::testing::WithParamInterface<MissingStarter> {
+protected:
+    struct Result {
+        CLineup lineups[2];
+        std::vector<CPlayer> players;  // every active player
+    };
+    Result Take() {
+        Result r{{team_.Lineups[DEPTH_VS_RHP_DH], team_.Lineups[DEPTH_VS_LHP_DH]}, {}};
+        for (CPlayer* p : Active()) {
+            r.players.push_back(*p);
+            p->GamePosition = 0;
+            p->SplitBatting = SplitBattingLine{};
+            p->SplitPitching = SplitPitchingLine{};
+        }
+        for (CLineup& lineup : team_.Lineups) lineup = CLineup{};
+        return r;
+    }
+};
+
+TEST_P(DhLineupsTest, MatchTheFourLineupsWhereAFarmGameReadsThem) {
+    AddDistinctBatters();
+    team_.GenerateAutoDepthChart(true);
+    // Lineups without a DH that differ from those with one: the players keep
+    // the positions and lines of the last lineup that placed them.
+    auto starter = [&](int variant, int row) -> std::uint16_t& {
+        return team_.DepthCharts[variant].Positions[row][0].PlayerId;
+    };
+    std::swap(starter(DEPTH_VS_RHP, POS_SECOND_BASE), starter(DEPTH_VS_RHP, POS_SHORTSTOP));
+    std::set<int> starters;
+    for (const CDepthChart& chart : team_.DepthCharts)
+        for (const auto& row : chart.Positions) starters.insert(row[0].PlayerId);
+    for (const CPlayer* p : Active())
+        if (!p->IsPitcher && !starters.count(p->PlayerId)) {
+            starter(DEPTH_VS_LHP, POS_LEFT_FIELD) = static_cast<std::uint16_t>(p->PlayerId);
+            break;
+        }
+    if (GetParam().row != 0) starter(GetParam().variant, GetParam().row) = 0;
+
+    team_.GenerateAutoLineups(true);
+    const Result four = Take();
+    team_.BuildActiveList();
+    GenerateAutoDhLineups(team_, [](CPlayer& p, bool vsLeft) { ComputeMatchupRates(p, vsLeft ? 1 : 0, 0, nullptr); });
+    team_.Players.SetSize(0);
+    const Result two = Take();
+
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(std::memcmp(&four.lineups[i], &two.lineups[i], sizeof(CLineup)), 0) << "lineup " << i;
+    ASSERT_EQ(four.players.size(), two.players.size());
+    for (std::size_t i = 0; i < four.players.size(); ++i) {
+        SCOPED_TRACE("player " + std::to_string(i));
+        EXPECT_EQ(four.players[i].GamePosition, two.players[i].GamePosition);
+        EXPECT_EQ(std::memcmp(&four.players[i].Body(), &two.players[i].Body(), sizeof(PlayerRecord)), 0);
+        EXPECT_EQ(std::memcmp(&four.players[i].SplitBatting, &two.players[i].SplitBatting, sizeof(SplitBattingLine)), 0);
+        EXPECT_EQ(std::memcmp(&four.players[i].SplitPitching, &two.players[i].SplitPitching, sizeof(SplitPitchingLine)),
+                  0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, DhLineupsTest,
+                         ::testing::Values(MissingStarter{0, 0}, MissingStarter{DEPTH_VS_LHP, POS_SHORTSTOP},
+                                           MissingStarter{DEPTH_VS_RHP, POS_CENTER_FIELD},
+                                           MissingStarter{DEPTH_VS_LHP_DH, POS_DESIGNATED_HITTER}));
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
+#include "teams/AutoLineups.h"
 #include "teams/RosterLevels.h"
 
 namespace {
@@ -139,7 +140,7 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
 
         team.GenerateAutoStaff(false);
         team.GenerateAutoDepthChart(false);
-        team.GenerateAutoLineups(false);
+        GenerateAutoDhLineups(team, [this](CPlayer& player, bool vsLeft) { matchups_.Compute(player, vsLeft); });
 
         // A new team's tendencies are all Normal.
         StealTendency[side] = BuntTendency[side] = HookTendency[side] = 0;
@@ -235,6 +236,7 @@ void CMinorLeagueGame::SetUpSide(int side) {
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
+    RecomputeChangedRates();
     ScoredCount = CreditedCount = 0;
     for (int side : {0, 1}) {
         if (!Teams[side]) continue;

@@ -1,7 +1,10 @@
 // What a farm game leaves behind: each event is added to the player's game
-// line and to his season line of the farm level, with the rates recomputed;
+// line and to his season line of the farm level, whose rates are recomputed
+// once as the game ends (nothing reads them during the game);
 // the pitchers of record follow the lead; the end of the game credits wins,
 // losses, saves, complete games and shutouts.
+#include <algorithm>
+
 #include "game/farm/MinorLeagueGame.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
@@ -83,7 +86,7 @@ void CMinorLeagueGame::RecordBattingEvent(int pa, int ab, int h, int singles, in
     AddBatting(Batter->GameBattingLine, pa, ab, h, singles, doubles, triples, hr, rbi, bb, k, hbp, sh, sf);
     AddBatting(Batter->MinorLeagueBatting[Level - 1], pa, ab, h, singles, doubles, triples, hr, rbi, bb, k, hbp, sh,
                sf);
-    RecomputeMinorBattingRates(*Batter);
+    NoteChangedLine(battingLinesChanged_, Batter);
 }
 
 void CMinorLeagueGame::RecordPitchingEvent(CPlayer* pitcher, int bf, int ab, int outs, int h, int doubles, int triples,
@@ -93,7 +96,18 @@ void CMinorLeagueGame::RecordPitchingEvent(CPlayer* pitcher, int bf, int ab, int
     Add(pitcher->GamePitchingLine.WildPitches, wp);
     Add(pitcher->GamePitchingLine.Balks, bk);
     AddPitching(pitcher->MinorLeaguePitching[Level - 1], bf, ab, outs, h, doubles, triples, hr, r, er, bb, k, hbp);
-    RecomputeMinorPitchingRates(*pitcher, Level);
+    NoteChangedLine(pitchingLinesChanged_, pitcher);
+}
+
+void CMinorLeagueGame::NoteChangedLine(std::vector<CPlayer*>& players, CPlayer* player) {
+    if (std::find(players.begin(), players.end(), player) == players.end()) players.push_back(player);
+}
+
+void CMinorLeagueGame::RecomputeChangedRates() {
+    for (CPlayer* p : battingLinesChanged_) RecomputeMinorBattingRates(*p);
+    for (CPlayer* p : pitchingLinesChanged_) RecomputeMinorPitchingRates(*p, Level);
+    battingLinesChanged_.clear();
+    pitchingLinesChanged_.clear();
 }
 
 void CMinorLeagueGame::RecordRunOrSteal(CPlayer* runner, int runs, int sb, int cs) {

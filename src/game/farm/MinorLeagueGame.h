@@ -239,6 +239,11 @@ public:
     void RecordFielding(int position, int errors);
     void UpdatePitchersOfRecord();
     void RecordGameEnd();
+    // The rates of the season lines that took an event, recomputed as the
+    // last event left them: what recomputing after every event gives (the
+    // counts of a line only grow, but for the at-bat a sacrifice fly takes
+    // back right after giving it, on a line without hits).
+    void RecomputeChangedRates();
 
     // ---- Pitch limits and tactics (FarmTactics.cpp) ----
     void SetPitchLimit(CPlayer& pitcher);
@@ -284,6 +289,10 @@ private:
     void SetUpSide(int side);
     void AddFillIn(CTeam& team, int code);
     void IndexSquad(int side);
+    static void NoteChangedLine(std::vector<CPlayer*>& players, CPlayer* player);
+    // Players whose season batting or pitching line of the level changed.
+    std::vector<CPlayer*> battingLinesChanged_;
+    std::vector<CPlayer*> pitchingLinesChanged_;
     int nextFillInId_ = kFirstFillInId;
     // The squads' ids beside their players, made once the squads are
     // complete (no player joins or leaves a squad, nor changes his id, during
@@ -297,6 +306,7 @@ private:
     SSquadIndex squad_[2];
     // Matchup lines and norms of this game.
     SLeagueNorms norms_{};
-    // Each player's matchup lines, computed once per side and game.
+    // Each player's matchup lines, computed once per side and game (the
+    // lineups' computations included).
     CFarmMatchups matchups_;
 };

@@ -210,4 +210,35 @@ TEST_F(FarmSetupTest, SquadLookupAnswersAsTheTeamDoes) {
     }
 }
 
+// The rates of the season lines are recomputed once, as the game ends: they
+// must be what the counts the game left give.
+TEST_F(FarmSetupTest, TheSeasonLinesAGameLeavesHoldTheRatesOfTheirCounts) {
+    PlayMinorLeagueGame(1, 2, MINOR_LEVEL_AA);
+    int batted = 0, pitched = 0;
+    for (int team : {1, 2})
+        for (int id : LevelIds(team, MINOR_LEVEL_AA)) {
+            const CPlayer& p = Player(id);
+            const SplitBattingLine& batting = p.MinorLeagueBatting[MINOR_LEVEL_AA - 1];
+            const SplitPitchingLine& pitching = p.MinorLeaguePitching[MINOR_LEVEL_AA - 1];
+            CPlayer recomputed = p;
+            RecomputeMinorBattingRates(recomputed);
+            RecomputeMinorPitchingRates(recomputed, MINOR_LEVEL_AA);
+            const SplitBattingLine& b = recomputed.MinorLeagueBatting[MINOR_LEVEL_AA - 1];
+            const SplitPitchingLine& q = recomputed.MinorLeaguePitching[MINOR_LEVEL_AA - 1];
+            SCOPED_TRACE("player " + std::to_string(id));
+            EXPECT_EQ(batting.TotalBases, b.TotalBases);
+            EXPECT_EQ(batting.Average, b.Average);
+            EXPECT_EQ(batting.OnBasePct, b.OnBasePct);
+            EXPECT_EQ(batting.SluggingPct, b.SluggingPct);
+            EXPECT_EQ(pitching.Era, q.Era);
+            EXPECT_EQ(pitching.OpponentAverage, q.OpponentAverage);
+            EXPECT_EQ(pitching.OpponentOnBasePct, q.OpponentOnBasePct);
+            EXPECT_EQ(pitching.OpponentSluggingPct, q.OpponentSluggingPct);
+            batted += batting.Hits > 0;
+            pitched += pitching.Hits > 0 && pitching.EarnedRuns > 0;
+        }
+    EXPECT_GT(batted, 0);
+    EXPECT_GT(pitched, 0);
+}
+
 } // namespace
