@@ -7,8 +7,13 @@
 namespace plat {
 
 namespace {
-std::mt19937& Engine() {
-    static std::mt19937 engine(12345u);
+// std::mt19937 with 32-bit words instead of the 64-bit uint_fast32_t: the
+// same sequence from half the state, generated faster.
+using Mt19937x32 = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                                0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
+Mt19937x32& Engine() {
+    static Mt19937x32 engine(12345u);
     return engine;
 }
 std::deque<int>& Script() {
@@ -20,7 +25,8 @@ std::uint64_t g_drawCount = 0;
 // tests) looks at no queue.
 std::size_t g_scriptedDraws = 0;
 
-int NextScriptedDraw() {
+// Out of line: no draw outside tests takes this way.
+[[gnu::cold, gnu::noinline]] int NextScriptedDraw() {
     auto& script = Script();
     const int v = script.front();
     script.pop_front();

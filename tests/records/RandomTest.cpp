@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <random>
 
 #include "platform/Random.h"
 #include "records/Random.h"
@@ -59,6 +60,17 @@ TEST(RandomInt, GeneratedDrawsStayInRangeAndCoinFlipIsHalfTheDraws) {
     const auto before = plat::RandomDrawCount();
     RandomInt(5);
     EXPECT_EQ(plat::RandomDrawCount(), before + 1);
+}
+
+// Saved leagues replay from their seed: the draws are the top 15 bits of the
+// standard 32-bit Mersenne twister's, across several refills of its state.
+TEST(NextRandom15, DrawsAreTheStandardMersenneTwistersTopBits) {
+    for (const std::uint32_t seed : {7u, 12345u, 0xFFFFFFFFu}) {
+        plat::SeedRandom(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(plat::NextRandom15(), static_cast<int>(reference() >> 17)) << "seed " << seed << " draw " << i;
+    }
 }
 
 TEST(Rounding, HalfUpAndNegativesTruncate) {
