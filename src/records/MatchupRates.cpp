@@ -86,11 +86,6 @@ void AdjustForPark(Line& line, double& average, double averageScale, double doub
 } // namespace
 
 void ComputeMatchupRates(CPlayer& p, int vsLeft, int overall, const CPark* park) {
-    CompleteRateLines(p);
-    SelectMatchupRates(p, vsLeft, overall, park);
-}
-
-void CompleteRateLines(CPlayer& p) {
     SplitBattingLine* battingLines[] = {&p.BattingRatesVsLeft, &p.BattingRatesVsRight, &p.BattingRates};
     SplitPitchingLine* pitchingLines[] = {&p.PitchingRatesVsLeft, &p.PitchingRatesVsRight, &p.PitchingRates};
     for (SplitBattingLine* line : battingLines) line->AtBats = kRateAtBats;
@@ -108,9 +103,7 @@ void CompleteRateLines(CPlayer& p) {
     SplitPitchingLine& o = p.PitchingRates;
     StoreCount(o.Innings, RoundToInt((kRateAtBats + 10 - o.Hits) / 3.0));
     if (p.IsPitcher) o.Era = ComponentEra(o);
-}
 
-void SelectMatchupRates(CPlayer& p, int vsLeft, int overall, const CPark* park) {
     if (overall) {
         p.SplitBatting = p.BattingRates;
         p.SplitPitching = p.PitchingRates;

@@ -20,11 +20,3 @@ inline constexpr double kEraWithoutInnings = 99.0;
 // AVG and HR factors of the batter's side and doubles and triples factors
 // apply; null for no adjustment.
 void ComputeMatchupRates(CPlayer& player, int vsLeft, int overall, const CPark* park);
-
-// The two halves of ComputeMatchupRates, in its order. CompleteRateLines
-// writes only fields that are functions of fields it never writes, so once it
-// has run, running it again writes the same bytes until something else
-// changes the player: a caller that knows nothing did may call
-// SelectMatchupRates alone for the player's lines against the other hand.
-void CompleteRateLines(CPlayer& player);
-void SelectMatchupRates(CPlayer& player, int vsLeft, int overall, const CPark* park);

@@ -60,23 +60,26 @@ private:
 
 namespace {
 
-// The starters whose matchup line against each hand a run of the four
-// lineups has computed already. The computation is a fixed point of the
-// player's own fields (see records/MatchupRatesMemo.h) and draws nothing;
-// between two lineups only the lineup's own picks happen, which write none of
-// what it reads. So a second computation for the same hand would write the
-// bytes the first left, and is skipped; one for the other hand needs only the
-// choice of lines, the rate lines being complete already.
+// The starters whose matchup line against one hand a run of the four lineups
+// has computed already. The computation is a fixed point of the player's own
+// fields (see records/MatchupRatesMemo.h) and draws nothing; between two
+// lineups only the lineup's own picks happen, which write none of what it
+// reads. So a second computation for the same hand would write the bytes the
+// first left, and is skipped.
 class MatchupsComputed {
 public:
     bool Has(const CPlayer* p, bool facingLeft) const {
-        const std::vector<const CPlayer*>& players = players_[facingLeft ? 1 : 0];
-        return std::find(players.begin(), players.end(), p) != players.end();
+        return facingLeft == facingLeft_ && std::find(players_.begin(), players_.end(), p) != players_.end();
     }
-    void Note(const CPlayer* p, bool facingLeft) { players_[facingLeft ? 1 : 0].push_back(p); }
+    void Note(const CPlayer* p, bool facingLeft) {
+        if (facingLeft != facingLeft_) players_.clear();
+        facingLeft_ = facingLeft;
+        players_.push_back(p);
+    }
 
 private:
-    std::array<std::vector<const CPlayer*>, 2> players_;
+    bool facingLeft_ = false;
+    std::vector<const CPlayer*> players_;
 };
 
 // How a lineup run gets its starters' matchup lines: computed (once per
@@ -91,10 +94,7 @@ struct MatchupSource {
             return;
         }
         if (computed && computed->Has(&starter, facingLeft)) return;
-        if (computed && computed->Has(&starter, !facingLeft))
-            SelectMatchupRates(starter, facingLeft ? 1 : 0, 0, nullptr);
-        else
-            ComputeMatchupRates(starter, facingLeft ? 1 : 0, 0, nullptr);
+        ComputeMatchupRates(starter, facingLeft ? 1 : 0, 0, nullptr);
         if (computed) computed->Note(&starter, facingLeft);
     }
 };

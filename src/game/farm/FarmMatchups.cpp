@@ -44,14 +44,7 @@ void CFarmMatchups::Compute(CPlayer& player, bool vsLeft) {
         assert(SameAsFresh(player, vsLeft));
         return;
     }
-    // His lines against the other hand were computed this game: his rate
-    // lines are complete already and only the choice between them is left.
-    const std::uintptr_t otherSide = key ^ 1u;
-    if (SlotOf(otherSide).key == otherSide)
-        SelectMatchupRates(player, vsLeft ? 1 : 0, 0, nullptr);
-    else
-        ComputeMatchupRates(player, vsLeft ? 1 : 0, 0, nullptr);
-    assert(SameAsFresh(player, vsLeft));
+    ComputeMatchupRates(player, vsLeft ? 1 : 0, 0, nullptr);
     slot.key = key;
     slot.index = static_cast<std::uint32_t>(lines_.size());
     lines_.push_back(SLines{player.SplitBatting, player.SplitPitching});

@@ -5,8 +5,7 @@
 // writes any of those; so a player's scratch lines against one side are the
 // same at every matchup of the game. They are computed at his first matchup
 // against that side and copied back at the later ones: the bytes a fresh
-// computation would write. His first matchup against the other side needs
-// only the choice of lines, the rate lines being complete already. A player is found through a small open-addressed
+// computation would write. A player is found through a small open-addressed
 // table of addresses (a game meets a few dozen players).
 #include <cstdint>
 #include <vector>
