@@ -41,7 +41,13 @@ void RunTeamUpkeep(const CLeague& league) {
     for (int n = 1; n <= league.ValidTeamCount(); ++n) {
         auto team = std::make_unique<CTeam>();
         team->Load(n);
-        team->BuildRoster();
+        // A computer team's roster rebuild (AutoManage) views the whole
+        // organisation through its scout, and the injury moves before it read
+        // nothing a view writes, so the organisation is viewed here only for
+        // a human team (whose players the day leaves as viewed here) or when
+        // a player leaves it for good (as viewed).
+        team->BuildPlayerList();
+        if (team->IsHumanControlled || ReleasesInjuredPlayers(*team)) team->BuildRoster();
         team->ManageInjuredPlayers();
         team->AutoManage();
         // Only the players' save reads the list again; the team's own save

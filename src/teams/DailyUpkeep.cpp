@@ -120,6 +120,26 @@ bool HasPositionMate(const CPlayer& player, const CTeam& team) {
     return false;
 }
 
+namespace {
+
+// Hurt, off the disabled list and with no stay on it left: a player
+// ManageInjuredPlayers moves or releases.
+bool IsUnlistedHurt(const CPlayer& p, const CTeam& team) {
+    const bool hurt = p.GameStatus == GAMESTATUS_INJURED || p.GameStatus == GAMESTATUS_DAY_TO_DAY;
+    return hurt && p.DlDaysLeft == 0 && team.GetRosterLevel(p.PlayerId) != ROSTER_LEVEL_DL;
+}
+
+} // namespace
+
+bool ReleasesInjuredPlayers(const CTeam& team) {
+    if (team.IsHumanControlled) return false;
+    for (int i = 0; i < team.Players.GetSize(); ++i)
+        if (const CPlayer* p = team.Players.GetAt(i);
+            p && p->InjuryDays == kInjuryCareerOver && IsUnlistedHurt(*p, team))
+            return true;
+    return false;
+}
+
 void CTeam::ManageInjuredPlayers() {
     if (IsHumanControlled) return;
     const int injured = CountInjuredPlayers(*this);
@@ -128,8 +148,7 @@ void CTeam::ManageInjuredPlayers() {
         if (CPlayer* p = Players.GetAt(i)) organisation.push_back(p);
 
     for (CPlayer* p : organisation) {
-        const bool hurt = p->GameStatus == GAMESTATUS_INJURED || p->GameStatus == GAMESTATUS_DAY_TO_DAY;
-        if (!hurt || p->DlDaysLeft != 0 || GetRosterLevel(p->PlayerId) == ROSTER_LEVEL_DL) continue;
+        if (!IsUnlistedHurt(*p, *this)) continue;
         if (p->InjuryDays == kInjuryCareerOver) {
             ReleasePlayer(p->PlayerId, true);
             continue;

@@ -24,3 +24,7 @@ int DailyPitchLimit(const CPlayer& pitcher, int pitcherEndurance);
 int CountInjuredPlayers(const CTeam& team);
 // Another player of team.Players has the same primary position.
 bool HasPositionMate(const CPlayer& player, const CTeam& team);
+// ManageInjuredPlayers would release a player of team.Players (an injury
+// that ends his career): the one move it makes that takes a player, as the
+// team's scout saw him, out of the organisation.
+bool ReleasesInjuredPlayers(const CTeam& team);

@@ -200,4 +200,46 @@ TEST_F(DailyUpkeepTest, HumanManagedTeamKeepsItsInjuredPlayers) {
     EXPECT_EQ(std::memcmp(&before, &team_.Record(), sizeof(CTeamRecord)), 0);
 }
 
+// ReleasesInjuredPlayers foretells whether ManageInjuredPlayers releases the
+// one player of the organisation.
+struct ReleaseCase {
+    int Status;
+    int InjuryDays;
+    int DlDaysLeft;
+    bool OnList;
+    bool Human;
+    bool Released;
+};
+
+class ReleaseForecast : public DailyUpkeepTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseForecast, MatchesTheRelease) {
+    const ReleaseCase c = GetParam();
+    team_.IsHumanControlled = c.Human ? 1 : 0;
+    CPlayer& p = NewBatter(POS_FIRST_BASE, 300);
+    p.GameStatus = static_cast<std::uint8_t>(c.Status);
+    p.InjuryDays = static_cast<decltype(p.InjuryDays)>(c.InjuryDays);
+    p.DlDaysLeft = static_cast<decltype(p.DlDaysLeft)>(c.DlDaysLeft);
+    if (c.OnList) {
+        PutInOrganisation(p);
+        PutAt(p, kDisabledSlots);
+    } else {
+        PutOnActive(p);
+    }
+    team_.BuildPlayerList();
+    EXPECT_EQ(ReleasesInjuredPlayers(team_), c.Released);
+    team_.ManageInjuredPlayers();
+    EXPECT_EQ(p.IsFreeAgent == 1, c.Released);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReleaseForecast,
+    ::testing::Values(ReleaseCase{GAMESTATUS_INJURED, kInjuryCareerOver, 0, false, false, true},
+                      ReleaseCase{GAMESTATUS_DAY_TO_DAY, kInjuryCareerOver, 0, false, false, true},
+                      ReleaseCase{GAMESTATUS_INJURED, kInjuryCareerOver, 3, false, false, false},
+                      ReleaseCase{GAMESTATUS_INJURED, kInjuryCareerOver, 0, true, false, false},
+                      ReleaseCase{GAMESTATUS_AVAILABLE, kInjuryCareerOver, 0, false, false, false},
+                      ReleaseCase{GAMESTATUS_INJURED, 30, 0, false, false, false},
+                      ReleaseCase{GAMESTATUS_INJURED, kInjuryCareerOver, 0, false, true, false}));
+
 } // namespace
