@@ -185,6 +185,7 @@ struct SRunCase {
     bool NoRbi;
     int EarnedRuns;
     int RunsBattedIn;
+    bool FromThird = false;  // he scores from third, which marks him earned or not by this play
 };
 
 class RunsAndRbi : public GameFlow, public ::testing::WithParamInterface<SRunCase> {};
@@ -199,7 +200,14 @@ TEST_P(RunsAndRbi, FollowTheErrorsOfTheInning) {
     game->TwoOutErrorThisInning = c.TwoOutError;
     game->ErrorOnPlay = c.ErrorOnPlay;
     game->NoRbi = c.NoRbi;
-    game->ScoredRunners = {runner};
+    if (c.FromThird) {
+        game->RunnerOnThird = runner;
+        game->ScoreRunnerFromThird();
+        ASSERT_EQ(game->ScoredRunners, std::vector<CPlayer*>{runner});
+        EXPECT_EQ(runner->EarnedRunner, c.ErrorOnPlay ? 0 : 1);
+    } else {
+        game->ScoredRunners = {runner};
+    }
     game->CreditRuns(true);
     EXPECT_EQ(game->AwayRuns, 1);
     EXPECT_EQ(game->Pitcher->GamePitchingLine.Runs, 1);
@@ -214,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SRunCase{"OnThisError", false, true, false, false, false, 0, 0},
                       SRunCase{"EarnedRunnerOnAnError", false, true, true, false, false, 1, 1},
                       SRunCase{"RunnerWhoReachedOnError", false, false, true, true, false, 0, 1},
-                      SRunCase{"DoublePlay", false, false, true, false, true, 1, 0}),
+                      SRunCase{"DoublePlay", false, false, true, false, true, 1, 0},
+                      SRunCase{"FromThirdOnThisError", false, true, true, false, false, 0, 0, true},
+                      SRunCase{"FromThirdOnACleanPlay", false, false, false, false, false, 1, 1, true},
+                      SRunCase{"FromThirdAfterReachingOnAnError", false, false, true, true, false, 0, 1, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GameFlow, InningsPastTheLineScoreAreBookedOnItsLastRow) {
@@ -299,5 +310,79 @@ INSTANTIATE_TEST_SUITE_P(
                       SThrowCase{false, POS_RIGHT_FIELD, 5, 3, 84, true}, SThrowCase{false, POS_RIGHT_FIELD, 5, 3, 85, false},
                       SThrowCase{false, POS_RIGHT_FIELD, 4, 5, 41, true}, SThrowCase{false, POS_RIGHT_FIELD, 4, 5, 42, false},
                       SThrowCase{false, POS_RIGHT_FIELD, 1, 5, 1, false}));
+
+} // namespace
+
+namespace {
+
+// Under the warm-up rule, after each plate appearance a reliever warming up
+// throws one more warm-up pitch and one sitting down loses one; he is warm
+// from 3 to 9 and, from 10 on, has warmed up too long (a pitch limit of 15).
+struct SWarmupCase {
+    const char* Name;
+    bool Warming;
+    int Before;
+    int After;
+    bool Warm;
+    bool TooLong;
+};
+
+class BullpenWarmups : public GameFlow, public ::testing::WithParamInterface<SWarmupCase> {
+protected:
+    void SetUp() override {
+        GameFlow::SetUp();
+        AtBat(SIDE_AWAY, 5);
+        game->WarmupRule = true;
+        game->HumanSubstitutions[SIDE_HOME] = true;
+    }
+    CPlayer* Reliever() const {
+        CTeam* home = game->HomeTeam();
+        for (int i = 0; i < home->Players.GetSize(); ++i)
+            if (CPlayer* p = home->Players[i];
+                p && p->IsPitcher && p != game->Pitcher && p->GameStatus == GAME_STATUS_AVAILABLE)
+                return p;
+        return nullptr;
+    }
+};
+
+TEST_P(BullpenWarmups, AReliefPitcherIsWarmFromThreeToNinePitches) {
+    const SWarmupCase& c = GetParam();
+    CPlayer* reliever = Reliever();
+    ASSERT_NE(reliever, nullptr);
+    reliever->WarmingUp = c.Warming;
+    reliever->WarmupPitches = static_cast<std::uint16_t>(c.Before);
+    reliever->WarmedUp = !c.Warm;
+    game->AdvanceWarmups();
+    EXPECT_EQ(reliever->WarmupPitches, c.After);
+    EXPECT_EQ(reliever->WarmedUp != 0, c.Warm);
+    EXPECT_EQ(reliever->PitchLimit == 15, c.TooLong) << reliever->PitchLimit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BullpenWarmups,
+    ::testing::Values(SWarmupCase{"SecondPitch", true, 1, 2, false, false},
+                      SWarmupCase{"ThirdPitch", true, 2, 3, true, false},
+                      SWarmupCase{"NinthPitch", true, 8, 9, true, false},
+                      SWarmupCase{"TenthPitch", true, 9, 10, false, true},
+                      SWarmupCase{"SittingDownFromFour", false, 4, 3, true, false},
+                      SWarmupCase{"SittingDownFromThree", false, 3, 2, false, false},
+                      SWarmupCase{"SittingDownFromEleven", false, 11, 10, false, true},
+                      SWarmupCase{"RestedStaysAtNothing", false, 0, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The pitcher on the mound adds warm-up pitches until he has more than 3,
+// and is warm from then on.
+TEST_F(BullpenWarmups, ThePitcherOnTheMoundIsWarmAboveThreePitches) {
+    CPlayer* pitcher = game->Pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    pitcher->WarmupPitches = 3;
+    pitcher->WarmedUp = 0;
+    game->AdvanceWarmups();
+    EXPECT_EQ(pitcher->WarmupPitches, 4);
+    EXPECT_EQ(pitcher->WarmedUp, 0);
+    game->AdvanceWarmups();
+    EXPECT_EQ(pitcher->WarmupPitches, 4);
+    EXPECT_EQ(pitcher->WarmedUp, 1);
+}
 
 } // namespace

@@ -92,6 +92,17 @@ const QualifyCase kCases[] = {
     {"StarterBattersFacedHasNoMinimum", kLeaderPitching, 2, 0, 1, 30, 0, [](CPlayer& p) { Pitcher(p, 0, 0); }, true},
     {"StarterVsLeftAverageUsesSeasonInnings", kLeaderPitching, 3, 9, 1, 30, 0, [](CPlayer& p) { Pitcher(p, 30, 0); },
      true},
+    // Against a hand the AVG, OBP and SLG boards take the season's innings.
+    {"StarterVsHandAverageWith29InningsFails", kLeaderPitching, 3, 0, 1, 30, 0,
+     [](CPlayer& p) { Pitcher(p, 29, 29); }, false},
+    {"StarterVsHandOnBaseWith29InningsFails", kLeaderPitching, 3, 9, 1, 30, 0,
+     [](CPlayer& p) { Pitcher(p, 29, 29); }, false},
+    {"StarterVsHandSluggingWith29InningsFails", kLeaderPitching, 3, 10, 1, 30, 1,
+     [](CPlayer& p) { Pitcher(p, 29, 29); }, false},
+    {"StarterVsHandSluggingWith30InningsPasses", kLeaderPitching, 3, 10, 1, 30, 1,
+     [](CPlayer& p) { Pitcher(p, 30, 30); }, true},
+    {"StarterVsHandStrikeoutsHaveNoMinimum", kLeaderPitching, 3, 8, 1, 30, 0, [](CPlayer& p) { Pitcher(p, 0, 0); },
+     true},
     {"NonPitcherIsOutOfPitchingLists", kLeaderPitching, 0, 3, 0, 30, 0, [](CPlayer&) {}, false},
     // Relievers: relief innings >= 0.33 x 30 = 9.9.
     {"RelieverWith9ReliefInningsFails", kLeaderPitching, 0, 5, 2, 30, 0, [](CPlayer& p) { Pitcher(p, 20, 11); },

@@ -284,6 +284,71 @@ TEST_F(DraftTest, TheEndOfTheAmateurDraftFillsAndArrangesTheComputerTeams) {
     EXPECT_LE(CountFilledSlots(after, kOrganisationSlots), 3);
 }
 
+// Fantasy rounds from 4 on: up to round 19 (18 without the DH) a team wants
+// one player of each position, four starters and five middle relievers;
+// after it three catchers, one DH, seven starters, eight middle relievers and
+// two of the rest; from round 35 (34 without the DH) it takes one of the top
+// of the ranking. The team here has all the early numbers and lacks only a
+// third catcher; the pool's one catcher ranks below twenty shortstops.
+struct SFantasyRoundCase {
+    const char* Name;
+    bool UsesDh;
+    int Round;
+    bool TakesTheCatcher;
+};
+
+class FantasyRounds : public DraftTest, public ::testing::WithParamInterface<SFantasyRoundCase> {};
+
+TEST_P(FantasyRounds, TheLateNumbersStartOneRoundEarlierWithoutTheDh) {
+    const SFantasyRoundCase& c = GetParam();
+    CTeam aces;
+    aces.Load(1);
+    aces.UsesDh = c.UsesDh ? 1 : 0;
+    int slot = kOrganisationSlots.First;
+    const auto sign = [&](int position, int role, int count) {
+        for (int i = 0; i < count; ++i) {
+            CPlayer& p = NewAmateur(position, 100);
+            p.IsFreeAgent = 0;
+            p.PitcherRole = static_cast<std::uint8_t>(role);
+            p.IsPitcher = role != 0;
+            aces.PlayerSlots[slot++] = static_cast<std::uint16_t>(p.PlayerId);
+        }
+    };
+    for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) sign(position, 0, 2);
+    sign(POS_DESIGNATED_HITTER, 0, 1);
+    sign(POS_PITCHER, 1, 7);
+    sign(POS_PITCHER, 2, 8);
+    sign(POS_PITCHER, 3, 2);
+    aces.Save(1);
+    CPlayer& catcher = NewAmateur(POS_CATCHER, 100);
+    catcher.Value = 100;
+    SavePlayerCount(g_Players.GetSize());
+
+    CDraftState state = ThreeTeamDraft(false);
+    state.IsAmateur = 0;
+    state.Rounds = 40;
+    state.Round = static_cast<decltype(state.Round)>(c.Round);
+    CDraftPicks picks(state);
+    picks.BuildPool();
+    // In the early rounds the team wants nothing; the position drawn after
+    // the last try is not the catcher's with this seed.
+    plat::SeedRandom(11);
+    const CPlayer* pick = picks.MakePick();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick == &catcher, c.TakesTheCatcher) << "took " << pick->Position;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, FantasyRounds,
+                         ::testing::Values(SFantasyRoundCase{"WithoutDhRound18", false, 18, false},
+                                           SFantasyRoundCase{"WithoutDhRound19", false, 19, true},
+                                           SFantasyRoundCase{"WithoutDhRound33", false, 33, true},
+                                           SFantasyRoundCase{"WithoutDhRound34", false, 34, false},
+                                           SFantasyRoundCase{"WithDhRound19", true, 19, false},
+                                           SFantasyRoundCase{"WithDhRound20", true, 20, true},
+                                           SFantasyRoundCase{"WithDhRound34", true, 34, true},
+                                           SFantasyRoundCase{"WithDhRound35", true, 35, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {
     CTeam team;
     EXPECT_EQ(FindDraftNeed(team), POS_CATCHER);

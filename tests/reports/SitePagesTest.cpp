@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,83 @@ TEST_F(SitePages, LeadersPageListsTopTens) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"2  LEAGUE LEADERS", "", "~", "6  BATTING LEADERS"}));
 }
 
+
+// After a game each, only the players given the team's at-bats or innings
+// qualify for the rate lists: the averages in descending order, the ERA in
+// ascending order; every row names its player's teams of this season.
+TEST_F(SitePages, LeadersPageOrdersEachListAndNamesTheTeams) {
+    if (!Loaded()) return;
+    const CSubLeague& sub = g_League.SubLeagues[1];
+    for (int n = sub.FirstTeam; n <= sub.LastTeam; ++n) {
+        CTeam team;
+        team.Load(n);
+        team.GamesPlayed = 1;
+        ASSERT_TRUE(team.Save(n));
+    }
+    CTeam team;
+    team.Load(sub.FirstTeam);
+    team.BuildRoster();
+    std::vector<CPlayer*> batters, pitchers;
+    for (int i = 0; i < team.Players.GetSize(); ++i)
+        (team.Players[i]->IsPitcher ? pitchers : batters).push_back(team.Players[i]);
+    team.Players.SetSize(0);
+    ASSERT_GE(batters.size(), 2u);
+    ASSERT_GE(pitchers.size(), 2u);
+    const auto setTeams = [](auto& history, const char* teams) {
+        for (auto& slot : history)
+            if (slot.Year == 0) {
+                CopyToFixedBuffer(teams, slot.Teams);
+                return;
+            }
+    };
+    const double averages[] = {.250, .350};
+    const int homeRuns[] = {41, 52};
+    for (int i = 0; i < 2; ++i) {
+        BattingLine& line = batters[i]->SeasonBatting;
+        line.AtBats = 4;
+        line.Average = averages[i];
+        line.HomeRuns = static_cast<std::uint8_t>(homeRuns[i]);
+        setTeams(batters[i]->BattingHistory, i == 0 ? " AAA" : " BBB CCC");
+        PitchingLine& pitching = pitchers[i]->SeasonPitching;
+        pitching.Innings = 9;
+        pitching.Era = i == 0 ? 1.5 : 4.25;
+        pitching.Wins = static_cast<std::uint8_t>(30 + i);
+        setTeams(pitchers[i]->PitchingHistory, i == 0 ? " DDD" : " EEE");
+    }
+    ASSERT_TRUE(WriteLeagueLeadersPage(1));
+    const std::vector<std::string> lines = Lines();
+    const auto rowsUnder = [&](const std::string& heading, std::size_t count) {
+        const int at = IndexOf(lines, heading);
+        EXPECT_GE(at, 0) << heading;
+        std::vector<std::string> rows;
+        for (std::size_t i = 1; at >= 0 && i <= count && at + i < lines.size(); ++i) rows.push_back(lines[at + i]);
+        return rows;
+    };
+    const auto shows = [](const std::string& row, const std::string& value, const CPlayer& p,
+                          const std::string& teams) {
+        EXPECT_TRUE(row.starts_with("3   " + value + "  ")) << row;
+        EXPECT_NE(row.find(ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName)), std::string::npos) << row;
+        EXPECT_TRUE(row.ends_with("(" + teams + ")")) << row;
+    };
+    const std::vector<std::string> average = rowsUnder("6  TOP 10 in BATTING AVG :", 3);
+    ASSERT_EQ(average.size(), 3u);
+    shows(average[0], ".350", *batters[1], " BBB CCC");
+    shows(average[1], ".250", *batters[0], " AAA");
+    EXPECT_EQ(average[2], "");
+    const std::vector<std::string> homers = rowsUnder("6  TOP 10 in HOMERUNS :", 2);
+    ASSERT_EQ(homers.size(), 2u);
+    shows(homers[0], "52", *batters[1], " BBB CCC");
+    shows(homers[1], "41", *batters[0], " AAA");
+    const std::vector<std::string> era = rowsUnder("6  TOP 10 in ERA :", 3);
+    ASSERT_EQ(era.size(), 3u);
+    shows(era[0], "1.50", *pitchers[0], " DDD");
+    shows(era[1], "4.25", *pitchers[1], " EEE");
+    EXPECT_EQ(era[2], "");
+    const std::vector<std::string> wins = rowsUnder("6  TOP 10 in WINS :", 2);
+    ASSERT_EQ(wins.size(), 2u);
+    shows(wins[0], "31", *pitchers[1], " EEE");
+    shows(wins[1], "30", *pitchers[0], " DDD");
+}
 } // namespace
 
 namespace {
@@ -219,6 +297,64 @@ TEST_F(SitePages, NewsAndSchedulePages) {
                   return g.GameId != 0 && !g.Played;
               }));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("6  "); }), 10);
+}
+
+} // namespace
+
+namespace {
+
+// The box-score page: the days before the current one, newest first, as many
+// as the box-score days and none before day 1; a game of the current day is
+// not listed yet. Every day has its heading, with games or without.
+TEST_F(SitePages, BoxScoresPageListsTheLastDaysNewestFirst) {
+    if (!Loaded()) return;
+    // One played game on days 96, 97, 99 and 100 (its id the day's number).
+    for (int d : {96, 97, 99, 100}) {
+        CScheduleDay day;
+        day.Load(d);
+        for (CGameSlot& game : day.Games) game.Played = 0;
+        day.Games[0] = {};
+        day.Games[0].GameId = d;
+        day.Games[0].HomeTeam = 1;
+        day.Games[0].AwayTeam = 2;
+        day.Games[0].Played = 1;
+        day.Save(d);
+    }
+    for (int d : {98, 1, 2}) {
+        CScheduleDay day;
+        day.Load(d);
+        for (CGameSlot& game : day.Games) game.Played = 0;
+        day.Save(d);
+    }
+    const auto headings = [] {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines())
+            if (line.starts_with("6  ")) found.push_back(line);
+        return found;
+    };
+    const auto headingsOf = [](std::initializer_list<int> days) {
+        std::vector<std::string> expected;
+        for (int d : days) {
+            CScheduleDay day;
+            day.Load(d);
+            expected.push_back("6  " + GetWeekdayName(day.Weekday) + ", " + std::to_string(day.Month) + "/" +
+                               std::to_string(day.Day) + "/" + std::to_string(day.Year));
+        }
+        return expected;
+    };
+    g_League.CurrentDay = 100;
+    g_League.HtmlBoxScoreDays = 3;
+    std::vector<int> ids;
+    ASSERT_TRUE(WriteBoxScoresPage(ids));
+    EXPECT_EQ(Lines().front(), "2  BOX SCORES, LAST 3 DAYS");
+    EXPECT_EQ(headings(), headingsOf({99, 98, 97}));
+    EXPECT_EQ(ids, (std::vector<int>{99, 97}));
+
+    g_League.CurrentDay = 3;
+    g_League.HtmlBoxScoreDays = 7;
+    ASSERT_TRUE(WriteBoxScoresPage(ids));
+    EXPECT_EQ(headings(), headingsOf({2, 1}));
+    EXPECT_TRUE(ids.empty());
 }
 
 } // namespace

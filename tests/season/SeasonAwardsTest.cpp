@@ -42,6 +42,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, YearAwardQualification,
                                            QualifyCase{"Reliever", true, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct YearScoreCase {
+    const char* Name;
+    bool Pitcher;
+    int Wins, Losses;
+    double Era;
+    double Score;
+};
+void PrintTo(const YearScoreCase& c, std::ostream* os) { *os << c.Name; }
+
+class PlayerOfYearScores : public ::testing::TestWithParam<YearScoreCase> {};
+
+// A starter's score is 13 a win, 90 x 4 / ERA (an ERA of 0 as 0.1), less
+// one a loss; a batter's (AVG + SLG) x (1.3 x RBI + HR + H / 1.5).
+TEST_P(PlayerOfYearScores, WeighTheSeasonLine) {
+    const YearScoreCase& c = GetParam();
+    CPlayer p;
+    p.IsPitcher = c.Pitcher;
+    p.SeasonPitching.GamesStarted = 30;
+    p.SeasonPitching.Wins = static_cast<std::uint8_t>(c.Wins);
+    p.SeasonPitching.Losses = static_cast<std::uint8_t>(c.Losses);
+    p.SeasonPitching.Era = c.Era;
+    p.SeasonBatting.PlateAppearances = 600;
+    p.SeasonBatting.Average = .300;
+    p.SeasonBatting.SluggingPct = .500;
+    p.SeasonBatting.RunsBattedIn = 100;
+    p.SeasonBatting.HomeRuns = 30;
+    p.SeasonBatting.Hits = 180;
+    EXPECT_DOUBLE_EQ(PlayerOfYearScore(p, 162), c.Score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerOfYearScores,
+                         ::testing::Values(YearScoreCase{"Starter", true, 20, 7, 2.50, 13 * 20 + 144.0 - 7},
+                                           YearScoreCase{"StarterWithoutAnEarnedRun", true, 1, 0, 0, 13 + 3600.0},
+                                           YearScoreCase{"Batter", false, 0, 0, 0, 0.8 * (130 + 30 + 120)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 struct RookieCase {
     const char* Name;
     bool Pitcher;

@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"third refused offer", 1, 0, 30, 1, 2, -1, 1, CONTRACT_MORE_MONEY},  // the coin is tails
         VerdictCase{"twelve years at the demand", 1, 0, 30, 1, 0, 12, -1, CONTRACT_FEWER_YEARS},
         VerdictCase{"one year of the three demanded", 1, 0, 30, 1, 0, 1, -1, CONTRACT_MORE_YEARS},
+        // The demand is 3 years at 1,170,000: a fourth year fits at 80 per cent.
+        VerdictCase{"four years at 80 per cent", 1, 0, 30, 1, 0, 4, 936'000, CONTRACT_ACCEPT},
+        VerdictCase{"four years just under 80 per cent", 1, 0, 30, 1, 0, 4, 935'900, CONTRACT_MORE_MONEY},
         VerdictCase{"to the age of 43", 1, 0, 30, 1, 0, 16, -1, CONTRACT_WONT_LAST},
         VerdictCase{"to the age of 42", 1, 0, 30, 1, 0, 15, -1, CONTRACT_FEWER_YEARS}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
@@ -359,6 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoachCase{"below the demand", 0, 1, 1, 5, 0, 250'000, 2, COACH_OFFER_MORE_MONEY},
         CoachCase{"the demand", 0, 1, 1, 5, 0, 300'000, 2, COACH_OFFER_ACCEPT},
         CoachCase{"a year longer at 80 per cent", 0, 1, 1, 5, 0, 240'000, 3, COACH_OFFER_ACCEPT},
+        CoachCase{"a year longer just under 80 per cent", 0, 1, 1, 5, 0, 239'900, 3, COACH_OFFER_MORE_MONEY},
         CoachCase{"a challenge in a big market", 0, 1, 4, 7, 0, 900'000, 2, COACH_OFFER_WANTS_SMALLER},
         CoachCase{"under contract asks his salary", 0, 1, 1, 5, 500'000, 499'900, 3, COACH_OFFER_MORE_MONEY},
         CoachCase{"under contract, his salary", 0, 1, 1, 5, 500'000, 500'000, 3, COACH_OFFER_ACCEPT}),

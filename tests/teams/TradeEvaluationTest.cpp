@@ -5,6 +5,7 @@
 
 #include "TeamFixture.h"
 #include "platform/Random.h"
+#include "records/ScoutingView.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
 #include "teams/TradeEvaluation.h"
@@ -131,6 +132,51 @@ TEST_F(TradeEvaluationTest, OldExpensivePlayersAndTooOldOffersAreNamed) {
     EXPECT_EQ(again.Accepted, 0);
     EXPECT_EQ(again.Reasons[0], TRADE_REASON_TOO_OLD);
 }
+
+// The rules on the best offered player (valued as the receiving team sees
+// him) against the best requested one: more than 200 of value better is a
+// good offer at once (at 200 the strength lost decides); a player older than
+// 37 paid more than 1,000,000 eats money.
+// The closer asked for is 33.
+struct SSingleCase {
+    const char* Name;
+    int Gap;  // the closer's value is the offered player's less this; 0: the closer's own 305
+    int Value, Age, Salary;
+    int Accepted;
+    int Reason;
+};
+
+class TradeSinglePlayerRules : public TradeEvaluationTest, public ::testing::WithParamInterface<SSingleCase> {};
+
+TEST_P(TradeSinglePlayerRules, StandOnTheirEdges) {
+    const SSingleCase& c = GetParam();
+    CPlayer* closer = nullptr;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (g_Players[i]->PitcherRole == 3) closer = g_Players[i];
+    ASSERT_NE(closer, nullptr);
+    closer->Age = 33;
+    CPlayer& offered = g_Players[Offer(POS_SHORTSTOP, c.Value, c.Age) - 1][0];
+    offered.Contract.Salary = c.Salary;
+    if (c.Gap) {
+        ApplyScoutingView(offered, nullptr);
+        closer->Value = static_cast<std::uint16_t>(offered.Value - c.Gap);
+    }
+    const CTradeEvaluation e = Evaluate({offered.PlayerId}, {closer->PlayerId});
+    EXPECT_EQ(e.Accepted, c.Accepted);
+    if (c.Accepted) EXPECT_EQ(e.Verdict, TRADE_VERDICT_GOOD);
+    else EXPECT_NE(e.Verdict, TRADE_VERDICT_GOOD);
+    if (c.Reason != TRADE_REASON_NONE) EXPECT_EQ(e.Verdict, TRADE_VERDICT_HURTS);
+    EXPECT_EQ(e.Reasons[0], c.Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TradeSinglePlayerRules,
+    ::testing::Values(SSingleCase{"ValueGapOf200", 200, 600, 27, 500000, 0, TRADE_REASON_NONE},
+                      SSingleCase{"ValueGapOf201", 201, 600, 27, 500000, 1, TRADE_REASON_NONE},
+                      SSingleCase{"Aged38PaidAboveAMillion", 0, 330, 38, 1000100, 0, TRADE_REASON_EATS_MONEY},
+                      SSingleCase{"Aged38PaidAMillion", 0, 330, 38, 1000000, 0, TRADE_REASON_NONE},
+                      SSingleCase{"Aged37PaidAboveAMillion", 0, 330, 37, 1000100, 0, TRADE_REASON_NONE}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TradeEvaluationTest, ARotationShortOfFiveCountsForNothing) {
     team_.BuildRoster();

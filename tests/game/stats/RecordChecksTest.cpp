@@ -85,6 +85,41 @@ TEST_F(RecordChecks, HitsInExtraInningsGoToTheExtraInningEntryOnly) {
     EXPECT_TRUE(Items("lnews.txt").empty());
 }
 
+// The nine-inning hits entry takes hits up to the ninth inning, the
+// extra-inning entry from the tenth; the first is news from five hits (team
+// and league), the second from five in the team and six in the league.
+struct SGameHitsCase {
+    const char* Name;
+    int Inning;
+    int Hits;  // both entries held by others with as many, then hit
+    bool NineInnings;
+    bool ExtraInnings;
+    std::size_t TeamNews, LeagueNews;
+};
+
+class SingleGameHitsRecords : public RecordChecks, public ::testing::WithParamInterface<SGameHitsCase> {};
+
+TEST_P(SingleGameHitsRecords, SplitAtTheNinthInningAndAreNewsFromFive) {
+    const SGameHitsCase& c = GetParam();
+    Hold(&SubLeague(REC_HITS_IN_GAME), c.Hits, 999);
+    Hold(&SubLeague(REC_HITS_IN_EXTRA_INNING_GAME), c.Hits, 998);
+    Veteran(HomeBatter());
+    HomeBats(HomeBatter());
+    Game().Inning = c.Inning;
+    for (int hit = 0; hit < c.Hits; ++hit) Single();
+    EXPECT_EQ(SubLeague(REC_HITS_IN_GAME).HolderId, c.NineInnings ? 13 : 999);
+    EXPECT_EQ(SubLeague(REC_HITS_IN_EXTRA_INNING_GAME).HolderId, c.ExtraInnings ? 13 : 998);
+    EXPECT_EQ(Items("tnews1.txt").size(), c.TeamNews);
+    EXPECT_EQ(Items("lnews.txt").size(), c.LeagueNews);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleGameHitsRecords,
+                         ::testing::Values(SGameHitsCase{"FourInTheNinth", 9, 4, true, false, 0, 0},
+                                           SGameHitsCase{"FiveInTheNinth", 9, 5, true, false, 1, 1},
+                                           SGameHitsCase{"FiveInTheTenth", 10, 5, false, true, 1, 0},
+                                           SGameHitsCase{"SixInTheTenth", 10, 6, false, true, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(RecordChecks, ASeasonRecordOfBothSectionsWritesBothNewsSetsSubLeagueFirst) {
     CPlayer& batter = HomeBatter();
     Veteran(batter);

@@ -223,4 +223,38 @@ TEST_F(HallOfFameScreenTest, RetiredListSortsAndFilters) {
     EXPECT_EQ(g_RetiredListSortColumn, 54);
 }
 
+// An induction rebuilds the list with the position filter it had: the
+// starters shown before are the ones shown after, the inducted one among them.
+TEST_F(HallOfFameScreenTest, AnInductionKeepsTheListsPositionFilter) {
+    if (!Loaded()) return;
+    const auto add = [](const char* last, int position, int role) {
+        auto* p = new CPlayer;
+        g_RetiredPlayers.Add(p);
+        p->PlayerId = static_cast<std::int16_t>(g_RetiredPlayers.GetSize());
+        CopyToFixedBuffer(last, p->LastName);
+        p->Position = static_cast<std::uint16_t>(position);
+        p->PitcherRole = static_cast<std::uint8_t>(role);
+        p->IsPitcher = role != 0;
+        return p;
+    };
+    add("Alpha", 8, 0);
+    add("Bravo", 3, 0);
+    const CPlayer* charlie = add("Charlie", 1, 1);
+    const CPlayer* delta = add("Delta", 1, 1);
+    CRetiredPlayersScreen list;
+    list.Draw();
+    ClickAndSettle(685, 120);  // "SP"
+    Screen().RightClick(400, 240);  // the first row
+    Screen().MoveMouse(400, 240);
+    Screen().Key(KEY_ENTER);  // the notice
+    Screen().Key(KEY_ESCAPE);
+    list.Run();
+    EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+    EXPECT_TRUE(Screen().HasText("has been inducted to the HoF !"));
+    EXPECT_EQ(charlie->InHallOfFame + delta->InHallOfFame, 1);
+    EXPECT_EQ(list.PositionFilter, 11);
+    ASSERT_EQ(list.List->Count(), 2);
+    for (int row = 0; row < 2; ++row) EXPECT_EQ(list.List->Players.GetAt(row)->PitcherRole, 1) << row;
+}
+
 } // namespace
