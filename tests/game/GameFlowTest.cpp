@@ -367,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SWarmupCase{"SittingDownFromFour", false, 4, 3, true, false},
                       SWarmupCase{"SittingDownFromThree", false, 3, 2, false, false},
                       SWarmupCase{"SittingDownFromEleven", false, 11, 10, false, true},
+                      SWarmupCase{"SittingDownFromOne", false, 1, 0, false, false},
                       SWarmupCase{"RestedStaysAtNothing", false, 0, 0, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

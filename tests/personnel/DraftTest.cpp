@@ -349,6 +349,52 @@ INSTANTIATE_TEST_SUITE_P(Rounds, FantasyRounds,
                                            SFantasyRoundCase{"WithDhRound35", true, 35, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// In the early rounds a team with fewer than three starters never drafts a
+// closer, even one it wants: with two starters and no closer it takes a
+// starter whatever the draws, though the pool ranks two closers first.
+TEST_F(DraftTest, AnEarlyRoundsTeamWithTwoStartersTakesAStarterBeforeACloser) {
+    CTeam aces;
+    aces.Load(1);
+    aces.UsesDh = 0;
+    int slot = kOrganisationSlots.First;
+    const auto sign = [&](int position, int role, int count) {
+        for (int i = 0; i < count; ++i) {
+            CPlayer& p = NewAmateur(position, 100);
+            p.IsFreeAgent = 0;
+            p.PitcherRole = static_cast<std::uint8_t>(role);
+            p.IsPitcher = role != 0;
+            aces.PlayerSlots[slot++] = static_cast<std::uint16_t>(p.PlayerId);
+        }
+    };
+    for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) sign(position, 0, 1);
+    sign(POS_PITCHER, 1, 2);
+    sign(POS_PITCHER, 2, 5);
+    for (int i = 0; i < g_Players.GetSize(); ++i) g_Players[i]->IsFreeAgent = 0;
+    std::vector<CPlayer*> pool;
+    for (int role : {3, 3, 1, 1}) {
+        CPlayer& p = NewAmateur(POS_PITCHER, 100);
+        p.PitcherRole = static_cast<std::uint8_t>(role);
+        p.IsPitcher = 1;
+        p.Value = static_cast<std::uint16_t>(role == 3 ? 400 : 300);
+        pool.push_back(&p);
+    }
+    SavePlayerCount(g_Players.GetSize());
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        aces.Save(1);  // the team as it was before each pick
+        for (CPlayer* p : pool) p->IsFreeAgent = 1;
+        CDraftState state = ThreeTeamDraft(false);
+        state.IsAmateur = 0;
+        state.Rounds = 40;
+        state.Round = 18;
+        CDraftPicks picks(state);
+        picks.BuildPool();
+        plat::SeedRandom(seed);
+        const CPlayer* pick = picks.MakePick();
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->PitcherRole, 1) << "seed " << seed;
+    }
+}
+
 TEST_F(DraftTest, TheAmateurNeedIsAnEmptyFieldPositionFirst) {
     CTeam team;
     EXPECT_EQ(FindDraftNeed(team), POS_CATCHER);
