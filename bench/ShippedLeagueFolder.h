@@ -1,6 +1,6 @@
 #pragma once
-// The shipped league of the built program folder, copied with the eras and
-// the injury table into a program folder and opened, for a benchmark that
+// The shipped league of the built program folder, copied with the program's
+// files (ProgramFiles.h) into a program folder and opened, for a benchmark that
 // plays it: into the folder named by the first argument (left there), else
 // into a temporary folder that Close removes. With `reuseExisting`, a league
 // already in the named folder is opened as it stands, so a benchmark can go on
@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "ProgramFiles.h"
 #include "game/InjuryTable.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -48,8 +49,7 @@ inline std::optional<SBenchLeague> OpenShippedLeagueCopy(int argc, char** argv, 
         fs::remove_all(league.Folder / fname::kFallbackLeague, ec);
         fs::create_directories(league.Folder);
         fs::copy(program / fname::kFallbackLeague, league.Folder / fname::kFallbackLeague, fs::copy_options::recursive);
-        for (const char* name : {fname::kEras, fname::kInjuryTable})
-            fs::copy_file(program / name, league.Folder / name, fs::copy_options::overwrite_existing);
+        CopyProgramFiles(league.Folder);
     }
 
     g_ProgramDir = league.Folder.string();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ProgramFiles.h"
 #include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -27,6 +28,7 @@ struct LeagueCopy {
         if (!mkdtemp(pattern.data())) return;
         folder = pattern;
         fs::copy(shipped, folder / kShippedLeague, fs::copy_options::recursive);
+        CopyProgramFiles(folder);
         g_ProgramDir = folder.string();
         g_LeagueFolder = kShippedLeague;
         g_League.Load();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "../tests/game/AverageLeague.h"
+#include "ProgramFiles.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "game/InjuryTable.h"
@@ -48,7 +49,7 @@ struct SAverageLeague {
     fs::path folder;
 };
 
-// A copy of the shipped league with the program folder's eras and injury table.
+// A copy of the shipped league with the program folder's files.
 struct SShippedLeague {
     SShippedLeague() {
         const fs::path program(VELK_GAME_DIR);
@@ -56,7 +57,7 @@ struct SShippedLeague {
         folder = NewBenchFolder("shipped-games");
         fs::create_directories(folder);
         fs::copy(program / "car2001.lg", folder / "car2001.lg", fs::copy_options::recursive);
-        for (const char* name : {fname::kEras, fname::kInjuryTable}) fs::copy_file(program / name, folder / name);
+        CopyProgramFiles(folder);
         g_ProgramDir = folder.string();
         g_LeagueFolder = "car2001.lg";
         g_League = CLeague();

@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "ProgramFiles.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "game/InjuryTable.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / ("velk-bench-game-cost-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     fs::copy(program / fname::kFallbackLeague, folder / fname::kFallbackLeague, fs::copy_options::recursive);
-    for (const char* name : {fname::kEras, fname::kInjuryTable}) fs::copy_file(program / name, folder / name);
+    CopyProgramFiles(folder);
     g_ProgramDir = folder.string();
     g_LeagueFolder = fname::kFallbackLeague;
     g_League.Load();

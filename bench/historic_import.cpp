@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include "ProgramFiles.h"
 #include "import/DatabaseRows.h"
 #include "import/HistoricTeams.h"
 #include "import/ImportView.h"
@@ -109,8 +110,7 @@ bool PrepareProgramFolder(const fs::path& output) {
     fs::create_directories(output);
     fs::copy(program / fname::kCreateFolder, output / fname::kCreateFolder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* name : {fname::kEras, fname::kLastNames, fname::kFirstNames, fname::kCities})
-        fs::copy_file(program / name, output / name, fs::copy_options::overwrite_existing);
+    CopyProgramFiles(output);
     return true;
 }
 

@@ -139,7 +139,8 @@ void CGame::RecordBatting(const SBattingEvent& e) {
             batter->MilestoneHit[0] = kind;
             batter->MilestoneHit[1] = Inning;
             batter->MilestoneHit[2] = std::min(Outs, 2);
-            batter->MilestoneHit[3] = static_cast<int>(ScoredRunners.size()) + (e.homer == 1 ? 1 : 0);
+            // The runs of the play so far; a home run's batter is already among them.
+            batter->MilestoneHit[3] = static_cast<int>(ScoredRunners.size());
             batter->MilestoneHit[4] = Pitcher ? Pitcher->PlayerId : 0;
             WriteMilestoneStory(MILESTONE_STORY_HITS, *this, *batter, Pitcher);
         }

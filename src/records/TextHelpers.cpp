@@ -40,8 +40,9 @@ std::string FormatDecimal(double value, int decimals) {
     const long long whole = unitScale ? units / unitScale : units;
     const long long fraction = unitScale ? units % unitScale : 0;
 
-    std::string out;
-    if (whole > 0 || decimals == 0 || decimals == 2) out = std::to_string(whole);
+    // A value that rounds to zero shows no sign.
+    std::string out = value < 0 && units > 0 ? "-" : "";
+    if (whole > 0 || decimals == 0 || decimals == 2) out += std::to_string(whole);
     if (decimals > 0) {
         const std::string digits = std::to_string(fraction);
         out += '.';

@@ -7,8 +7,9 @@
 std::string IntToString(int value);
 // "." before the thousands and the millions: 2147483647 -> "2147.483.647".
 std::string FormatThousands(int value);
-// Magnitude with n decimals, halves up; below 1 there is no leading "0"
-// except with two decimals (".300", "0.50").
+// n decimals, halves away from zero, a minus sign before a negative value
+// that does not round to zero ("-0.56", "-.250"); below 1 there is no
+// leading "0" except with two decimals (".300", "0.50").
 std::string FormatDecimal(double value, int decimals);
 // One whole line without its line end ("\n" or "\r\n"), the last line too
 // when the file ends without one; "," alone reads as empty. No file, or end

@@ -13,10 +13,13 @@
 #include "display/Text.h"
 #include "platform/Display.h"
 #include "platform/FileErrors.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Signals.h"
+#include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeagueCheck.h"
 #include "records/LeaguePaths.h"
 #include "records/Random.h"
 #include "records/TextHelpers.h"
@@ -40,6 +43,12 @@ void LoadInterface() {
     SetTextColourIndex(COLOUR_WHITE);
     SetFontNumber(1);
     InstallEngineViews();
+}
+
+std::optional<std::string> MissingProgramFile() {
+    for (const char* name : {fname::kLastNames, fname::kFirstNames})
+        if (!plat::FileExists(ProgramPath(name))) return name;
+    return std::nullopt;
 }
 
 void LoadStartLeague() {
@@ -100,6 +109,13 @@ int RunProgram(int, char**) {
     }
     plat::WatchTerminationSignals();  // taken back from the window system, should it have taken them
     LoadInterface();
+    if (const auto missing = MissingProgramFile()) {
+        ShowNotice3("The program folder is not complete.", LeagueProblem{*missing, "is missing"}.Message(),
+                    "The program ends.");
+        UnloadFonts();
+        ReleaseDisplay();
+        return kProgramFolderIncompleteStatus;
+    }
     ShowFileErrors();
     LoadStartLeague();
     EndOnTerminationSignals();

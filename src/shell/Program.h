@@ -1,13 +1,19 @@
 #pragma once
 // Start-up, the main loop and shut-down of the program.
+#include <optional>
+#include <string>
 
 // The exit status of a program that ended without saving its league (the
 // disk full, say): the league folder keeps what was last saved.
 inline constexpr int kLeagueNotSavedStatus = 1;
 inline constexpr const char* kLeagueNotSavedText = "THE LEAGUE COULD NOT BE SAVED";
+// The exit status of a start refused for a file missing from the program
+// folder (MissingProgramFile); nothing was read or written.
+inline constexpr int kProgramFolderIncompleteStatus = 2;
 
 // The whole run: 0 after a normal end, kLeagueNotSavedStatus when the
-// league could not be saved at the end, else the display's start-up error.
+// league could not be saved at the end, kProgramFolderIncompleteStatus after
+// the notice that names a missing file, else the display's start-up error.
 // The arguments are not used.
 int RunProgram(int argc, char** argv);
 
@@ -17,6 +23,10 @@ int RunProgram(int argc, char** argv);
 void PrepareProgram();
 // The pictures, fonts, cursor and text defaults (after InitApp).
 void LoadInterface();
+// The first file of the program folder that the program cannot do without
+// and that is not there: the name lists ("names.dat", "fnames.dat"), without
+// which every generated player and coach would be nameless.
+std::optional<std::string> MissingProgramFile();
 // The league objects with their defaults, the league's files, the injury
 // table, every player and a random ballpark background. A damaged league is
 // refused with a message (shell/LeagueSession.h, OpenStartLeague).

@@ -143,6 +143,19 @@ const ValueCase kValueCases[] = {
      ".9"},
     {"RunSupportPerNine", kLeaderPitching, 2, 16, 0,
      [](CPlayer& p) { p.SeasonPitching.RunSupportPer9 = 90 * 9.0 / 180; }, "4.5"},
+    // The component ERA goes below zero for a pitcher who allows next to nothing.
+    {"ComponentEraOfAPerfectNineInnings", kLeaderPitching, 2, 15, 0,
+     [](CPlayer& p) {
+         Innings(p, 9, 0);
+         p.SeasonPitching.BattersFaced = 27;
+         ComputePitchingLineAverages(p.SeasonPitching);
+     },
+     "-0.56"},
+    {"ComponentEraZero", kLeaderPitching, 2, 15, 0, [](CPlayer& p) { p.SeasonPitching.ComponentEra = 0.0; }, "0.00"},
+    {"ComponentEraRoundingToZeroHasNoSign", kLeaderPitching, 2, 15, 0,
+     [](CPlayer& p) { p.SeasonPitching.ComponentEra = -0.004; }, "0.00"},
+    {"ComponentEraHalfRoundsAwayFromZero", kLeaderPitching, 2, 15, 0,
+     [](CPlayer& p) { p.SeasonPitching.ComponentEra = -0.245; }, "-0.25"},
     {"EraBelowOne", kLeaderPitching, 0, 1, 3, [](CPlayer& p) { p.SeasonPitching.Era = 0.5; }, "0.50"},
     {"OpponentsAverage", kLeaderPitching, 0, 17, 0, [](CPlayer& p) { p.SeasonPitching.OpponentAverage = 0.245; },
      ".245"},

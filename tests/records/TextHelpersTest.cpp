@@ -19,7 +19,17 @@ TEST(FormatDecimal, LeadingZeroOnlyWithTwoDecimals) {
     for (const Case& c : {Case{0.3, 3, ".300"}, {0.0, 3, ".000"}, {0.0, 2, "0.00"}, {0.0, 1, ".0"},
                           {2.125, 2, "2.13"}, {0.05, 1, ".1"}, {13.0, 1, "13.0"}, {0.125, 2, "0.13"},
                           {3.456, 2, "3.46"}, {1.5, 3, "1.500"}, {0.045, 3, ".045"}, {0.5, 2, "0.50"},
-                          {-0.25, 3, ".250"}})
+                          {0.004, 2, "0.00"}, {0.005, 2, "0.01"}})
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+// A negative figure (a component ERA can be one) keeps its sign, unless it
+// rounds to zero; halves round away from zero.
+TEST(FormatDecimal, NegativeValuesKeepTheirSign) {
+    struct Case { double value; int decimals; const char* text; };
+    for (const Case& c : {Case{-0.56, 2, "-0.56"}, {-0.25, 3, "-.250"}, {-13.0, 1, "-13.0"}, {-2.125, 2, "-2.13"},
+                          {-0.005, 2, "-0.01"}, {-0.004, 2, "0.00"}, {-0.0, 3, ".000"}, {-7.4, 0, "-7"},
+                          {-0.4, 0, "0"}})
         EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 

@@ -23,6 +23,7 @@ protected:
         fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
                                      fs::path(ProgramFolder()) / fname::kGraphicsFolder);
         fs::remove(LeaguePath(fname::kSpecial));
+        CopyNameLists();
     }
     void TearDown() override {
         if (!savedCurrent_.empty()) fs::current_path(savedCurrent_);
@@ -76,6 +77,29 @@ TEST_F(ProgramTest, StartsWithoutAnyLeagueFolder) {
     EXPECT_TRUE(screen.HasText(" STANDINGS"));  // a league without a name
     EXPECT_EQ(std::string(ReadWholeFile(ProgramFolder() + "/" + fname::kSetup).c_str()), fname::kFallbackLeague);
     EXPECT_FALSE(fs::exists(LeagueFolderPath()));  // nothing made up in its place
+}
+
+// Without a name list every player the league generates would be nameless:
+// the program names the file and ends, reading and writing nothing.
+TEST_F(ProgramTest, AMissingNameListIsNamedAndTheProgramEnds) {
+    for (const char* list : {fname::kLastNames, fname::kFirstNames}) {
+        SCOPED_TRACE(list);
+        HeadlessDisplay& screen = StartDisplay();
+        const fs::path path = fs::path(ProgramFolder()) / list;
+        const fs::path aside = path.string() + ".aside";
+        fs::rename(path, aside);
+        const std::string league = ReadWholeFile(LeaguePath(fname::kLeague));
+        screen.ClearTexts();
+        screen.Key(KEY_ESCAPE);
+        fs::current_path(ProgramFolder());
+        EXPECT_EQ(RunProgram(0, nullptr), kProgramFolderIncompleteStatus);
+        EXPECT_TRUE(screen.HasText("The program folder is not complete."));
+        EXPECT_TRUE(screen.HasText(std::string(list) + ": is missing"));
+        EXPECT_FALSE(screen.HasText("QUIT VELK 3?"));
+        EXPECT_FALSE(fs::exists(fs::path(ProgramFolder()) / fname::kSetup));
+        EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kLeague)), league);
+        fs::rename(aside, path);
+    }
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(RunEndTest, AFullDiskAtTheEndOfARunKeepsTheLeagueAsBeforeAndIsNotEndedAsS
     WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
     fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
                                  fs::path(ProgramFolder()) / fname::kGraphicsFolder);
-    fs::copy_file(fs::path(BuiltProgramFolder()) / fname::kInjuryTable, ProgramPath(fname::kInjuryTable));
+    CopyBuiltProgramFiles({fname::kInjuryTable, fname::kLastNames, fname::kFirstNames});
     std::map<std::string, std::string> before;
     int stage = 0;
     const auto failureShown = [&] {

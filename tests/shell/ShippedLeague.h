@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "ShellFixture.h"
@@ -33,6 +34,15 @@ protected:
                               std::filesystem::path(ProgramFolder()) / folder,
                               std::filesystem::copy_options::recursive);
     }
+
+    // Files of the built program folder, copied into this program folder.
+    void CopyBuiltProgramFiles(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            std::filesystem::copy_file(std::filesystem::path(BuiltProgramFolder()) / name,
+                                       std::filesystem::path(ProgramFolder()) / name);
+    }
+    // What the program needs before it starts: the name lists.
+    void CopyNameLists() const { CopyBuiltProgramFiles({fname::kLastNames, fname::kFirstNames}); }
 
     HeadlessDisplay& OpenWithDisplay() {
         HeadlessDisplay& screen = StartDisplay();

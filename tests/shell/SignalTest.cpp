@@ -61,6 +61,7 @@ protected:
         WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
         fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
                                      fs::path(ProgramFolder()) / fname::kGraphicsFolder);
+        CopyNameLists();
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {

@@ -120,7 +120,7 @@ void WriteWinner(int kind, const std::string& award, CPlayer& p, int team, bool 
     const int count = p.Awards[kPlayerOfYearAward];
     if (kind != kSeasonStoryRookie && count > 1)
         AppendStoryText(JoinText(GetPlayerLastName(p), " wins the award for the ", OrdinalNumber(count),
-                                 " time in his ", IntToString(CountCareerSeasons(p)), "-year career."));
+                                 " time in his ", IntToString(p.YearsOfService), "-year career."));
 }
 
 }  // namespace
@@ -145,12 +145,5 @@ int CountSeasonAwardYears(const CPlayer& player) {
         if (player.IsPitcher ? player.PitchingHistory[i].PitcherOfTheYear != 0
                              : player.BattingHistory[i].BatterOfTheYear != 0)
             ++count;
-    return count;
-}
-
-int CountCareerSeasons(const CPlayer& player) {
-    int count = 0;
-    for (const BattingHistorySlot& s : player.BattingHistory)
-        if (s.Year != 0 && s.Games > 0) ++count;
     return count;
 }

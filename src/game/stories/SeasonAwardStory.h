@@ -15,6 +15,3 @@ void WriteSeasonAwardStory(int kind, CPlayer* player1, CPlayer* player2, int tea
 // The seasons of the player's history that carry the season-award mark: the
 // pitching history for a pitcher, the batting history for any other.
 int CountSeasonAwardYears(const CPlayer& player);
-// The seasons of his history in which he played at least one game (the
-// season being played is not among them).
-int CountCareerSeasons(const CPlayer& player);

@@ -151,6 +151,32 @@ TEST_F(MilestoneStory, AHomeRunThatIsBothMilestonesGivesTwoStoriesTheHitFirst) {
     EXPECT_NE(Body(2, 1).find("500th career"), std::string::npos) << Body(2, 1);
 }
 
+// The milestone hit played as a home run with 0 to 3 runners on: the batter
+// is one of the runs that scored, counted once.
+TEST_F(MilestoneStory, APlayedMilestoneHomeRunIsToldByItsRuns) {
+    struct SCase {
+        int RunnersOn;
+        const char* HitWord;
+    };
+    for (const SCase& c : {SCase{0, "solo homerun"}, SCase{1, "two run homerun"}, SCase{2, "three run homerun"},
+                           SCase{3, "grand slam"}}) {
+        SCOPED_TRACE(c.HitWord);
+        PrepareGame();
+        WriteStoryCount(0);
+        Career(2999, 100);
+        Batter().SeasonBatting = {};
+        HomeBats(Batter());
+        CPlayer** bases[3] = {&Game().RunnerOnFirst, &Game().RunnerOnSecond, &Game().RunnerOnThird};
+        for (int base = 0; base < c.RunnersOn; ++base) *bases[base] = &Player(14 + base);
+        Game().ApplyOutcome(PA_HOME_RUN);
+        ASSERT_EQ(StoryCount(), 1);
+        EXPECT_EQ(Batter().MilestoneHit[3], c.RunnersOn + 1);
+        const std::string body = Body(1, 1);
+        // Each of the three descriptions reads "a <hit word>".
+        EXPECT_NE(body.find(std::string("a ") + c.HitWord), std::string::npos) << body;
+    }
+}
+
 TEST_F(MilestoneStory, NoMilestoneStoryOutsideTheRegularSeasonsLeagueGames) {
     struct SCase {
         const char* Name;

@@ -52,7 +52,9 @@ TEST_P(SeasonAwardCount, TheCountSentenceNamesTheAwardsAndTheCareerBeforeThisSea
     g_League.SubLeagueCount = 1;
     CPlayer& b = Batter1();
     b.Awards[kPlayerOfYearAward] = static_cast<std::uint16_t>(GetParam().Count);
-    History(b, 3);
+    // A generated veteran: five seasons of service, two of them in this league's history.
+    b.YearsOfService = 5;
+    History(b, 2);
     Write(GetParam().Kind, &b, nullptr, {{GetParam().Kind == kSeasonStoryBatter ? 3 : 5, 2}, {7, 2}});
     const std::string body = Body(1, 1);
     const std::string sentence = GetParam().Sentence;
@@ -65,9 +67,9 @@ TEST_P(SeasonAwardCount, TheCountSentenceNamesTheAwardsAndTheCareerBeforeThisSea
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeasonAwardCount,
     ::testing::Values(SCountCase{kSeasonStoryBatter, 1, ""},
-                      SCountCase{kSeasonStoryBatter, 2, "Number13 wins the award for the 2nd time in his 3-year career."},
-                      SCountCase{kSeasonStoryPitcher, 11, "Number13 wins the award for the 11th time in his 3-year career."},
-                      SCountCase{kSeasonStoryPitcher, 21, "Number13 wins the award for the 21st time in his 3-year career."},
+                      SCountCase{kSeasonStoryBatter, 2, "Number13 wins the award for the 2nd time in his 5-year career."},
+                      SCountCase{kSeasonStoryPitcher, 11, "Number13 wins the award for the 11th time in his 5-year career."},
+                      SCountCase{kSeasonStoryPitcher, 21, "Number13 wins the award for the 21st time in his 5-year career."},
                       SCountCase{kSeasonStoryRookie, 5, ""}));
 
 TEST_F(SeasonAwardStory, TheAwardNamesAreQuotedAsTheLeagueGivesThem) {
