@@ -22,6 +22,7 @@
 #include "records/TextJoin.h"
 #include "season/DaySimulation.h"
 #include "season/EndDay.h"
+#include "season/ImportedCounts.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
@@ -84,7 +85,7 @@ bool PlayerIndexesFit(const PlayerRecord& p) {
 
 // One team section against the league's team n: "" when it fits. Collects
 // the section's player ids.
-std::string SectionProblem(const SExportedTeam& section, int n, std::set<int>& ids) {
+std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, std::set<int>& ids) {
     if (section.Team.TeamNumber != n) return "its teams are not this game's";
     CTeam team;
     team.Load(n);
@@ -101,11 +102,13 @@ std::string SectionProblem(const SExportedTeam& section, int n, std::set<int>& i
         if (!SameSpans(&body, &own.Body(), std::data(kFixedPlayerSpans), std::size(kFixedPlayerSpans)))
             return "it changes a player's ratings or contract";
         if (!PlayerIndexesFit(body)) return "a player's record is damaged";
+        if (std::string problem = PlayerCountsProblem(own.Body(), body, result.Plays); !problem.empty())
+            return problem;
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
     }
-    return "";
+    return TeamCountsProblem(team.Record(), section.Team, result);
 }
 
 } // namespace
@@ -122,15 +125,22 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const int teams = g_League.ValidTeamCount();
     if (!InRange(s.AwayTeam, 1, teams) || !InRange(s.HomeTeam, 1, teams) || s.AwayTeam == s.HomeTeam)
         return "its teams are not this game's";
-    std::set<int> ids;
-    for (const auto& [section, n] : {std::pair{&file.Away, int{s.AwayTeam}}, std::pair{&file.Home, int{s.HomeTeam}}})
-        if (std::string problem = SectionProblem(*section, n, ids); !problem.empty()) return problem;
     const CExportedTrailer& t = file.Trailer;
-    const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
     if (!InRange(t.HomeRuns, 0, kMostRuns) || !InRange(t.AwayRuns, 0, kMostRuns) ||
-        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1) ||
-        !pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId))
+        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1))
         return "its result is damaged";
+    // Only what this game can add is taken: the result decides the standings
+    // and bounds every count (a tie goes to the home team, as it does here).
+    const bool awayWon = t.AwayRuns > t.HomeRuns;
+    const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
+    const bool regular = g_League.InPostseason == 0;
+    const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays};
+    const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays};
+    std::set<int> ids;
+    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, ids); !problem.empty()) return problem;
+    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, ids); !problem.empty()) return problem;
+    const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
+    if (!pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId)) return "its result is damaged";
     return "";
 }
 
