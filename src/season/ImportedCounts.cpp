@@ -139,6 +139,9 @@ const SCount kPlayerFieldCounts[] = {
     VELK_COUNT(PlayerRecord, ConsecutiveSavesConverted, Streak),
 };
 
+// Each of the awards: the player of the game is one a game.
+const SCount kAwardCount[] = {{0, sizeof(std::uint16_t), Growth::Once}};
+
 #undef VELK_COUNT
 
 // A block of the record that holds lines of one kind.
@@ -164,6 +167,7 @@ const SLines kPlayerLines[] = {
     {offsetof(PlayerRecord, MonthPitching), kMonths, sizeof(SplitPitchingLine), kSplitPitchingCounts},
     {offsetof(PlayerRecord, HomePitching), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts},
     {offsetof(PlayerRecord, FieldingByPosition), kThisSeasonPositions, sizeof(FieldingLine), kFieldingCounts},
+    {offsetof(PlayerRecord, Awards), std::size(PlayerRecord{}.Awards), sizeof(std::uint16_t), kAwardCount},
     {0, 1, 0, kPlayerFieldCounts},
 };
 // The blocks of lines above must follow one another as the table reads them.
@@ -216,10 +220,13 @@ std::int64_t ReadCount(const void* record, std::size_t offset, std::size_t size)
     }
 }
 
-bool Fits(Growth limit, std::int64_t before, std::int64_t after, int plays) {
-    if (limit == Growth::Streak && after == 0) return true;
-    const std::int64_t most = limit == Growth::Plays ? plays : 1;
-    return after >= before && after - before <= most;
+// "" when one game can move the count from before to after; else what the
+// file does to it.
+std::string CountProblem(Growth limit, std::int64_t before, std::int64_t after, int plays) {
+    if (limit == Growth::Streak && after == 0) return "";
+    if (after < before) return "lowers";
+    if (after - before > (limit == Growth::Plays ? plays : 1)) return "adds more than one game to";
+    return "";
 }
 
 // "" when every count of the lines fits; else what is wrong.
@@ -227,10 +234,9 @@ std::string LinesProblem(const void* league, const void* exported, const SLines&
     for (std::size_t n = 0; n < lines.Count; ++n)
         for (const SCount& count : lines.Counts) {
             const std::size_t at = lines.Offset + n * lines.Stride + count.Offset;
-            const std::int64_t before = ReadCount(league, at, count.Size);
-            const std::int64_t after = ReadCount(exported, at, count.Size);
-            if (after < before && count.Limit != Growth::Streak) return "lowers";
-            if (!Fits(count.Limit, before, after, plays)) return "adds more than one game to";
+            std::string wrong = CountProblem(count.Limit, ReadCount(league, at, count.Size),
+                                             ReadCount(exported, at, count.Size), plays);
+            if (!wrong.empty()) return wrong;
         }
     return "";
 }
@@ -299,9 +305,6 @@ std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& 
     for (const SLines& lines : kPlayerLines)
         if (std::string wrong = LinesProblem(&league, &exported, lines, plays); !wrong.empty())
             return "it " + wrong + " " + who;
-    for (std::size_t award = 0; award < std::size(league.Awards); ++award)
-        if (!Fits(Growth::Once, league.Awards[award], exported.Awards[award], plays))
-            return "it adds more than one game to " + who;
     return "";
 }
 
