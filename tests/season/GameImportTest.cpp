@@ -148,6 +148,11 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
              Poke<std::uint8_t>(b, offsetof(CTeamRecord, Wins), 255);
              Poke<std::uint8_t>(b, offsetof(CTeamRecord, Losses), 255);
          }},
+        {"a win more",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, offsetof(CTeamRecord, Wins),
+                                static_cast<std::uint8_t>(Peek<std::uint8_t>(b, offsetof(CTeamRecord, Wins)) + 1));
+         }},
         {"the other team won",
          [](std::string& b, const SPlayedGame&) {
              const auto home = Peek<std::int32_t>(b, b.size() - 24);
