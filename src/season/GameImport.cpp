@@ -34,18 +34,6 @@ struct SSpan {
     std::size_t End;
 };
 
-// What a game never changes in a player's record: who he is, his ratings and
-// talent, his simulation rates and his contracts. A file that differs from
-// the league here is refused.
-const SSpan kFixedPlayerSpans[] = {
-    {offsetof(PlayerRecord, LastName), offsetof(PlayerRecord, InjuryDays)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PlayingHurt)},
-    {offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting)},
-    {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
-    {offsetof(PlayerRecord, Contract), offsetof(PlayerRecord, IsRegular)},
-    {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
-};
-
 // What a game changes in a team's record: the rotation's next starter, the
 // won-lost records with their splits, the standings and the season totals.
 // The rest (names, password, roster slots, lineups, the human flag, money)
@@ -55,14 +43,6 @@ const SSpan kGameTeamSpans[] = {
     {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Tendencies)},
     {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear)},
 };
-
-bool SameSpans(const void* a, const void* b, const SSpan* spans, std::size_t count) {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    for (std::size_t i = 0; i < count; ++i)
-        if (std::memcmp(x + spans[i].Begin, y + spans[i].Begin, spans[i].End - spans[i].Begin) != 0) return false;
-    return true;
-}
 
 void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
@@ -99,11 +79,9 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
             return "it names a player not on the team";
         const CPlayer& own = *g_Players[id - 1];
         if (own.IsEmptySlot) return "it names a player not on the team";
-        if (!SameSpans(&body, &own.Body(), std::data(kFixedPlayerSpans), std::size(kFixedPlayerSpans)))
-            return "it changes a player's ratings or contract";
-        if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         if (std::string problem = PlayerCountsProblem(own.Body(), body, result.Plays); !problem.empty())
             return problem;
+        if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";

@@ -184,7 +184,18 @@ struct SSpan {
     std::size_t End;
 };
 
-// What a game never touches: last season, last week, the minor leagues (their
+// What a game never changes in a player's record: who he is, his ratings and
+// talent, his simulation rates and his contracts.
+const SSpan kFixedSpans[] = {
+    {offsetof(PlayerRecord, LastName), offsetof(PlayerRecord, InjuryDays)},
+    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PlayingHurt)},
+    {offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting)},
+    {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
+    {offsetof(PlayerRecord, Contract), offsetof(PlayerRecord, IsRegular)},
+    {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
+};
+
+// Nor does it touch last season, last week, the minor leagues (their
 // games follow the export), the past seasons, the bests and awards as the
 // season began.
 const SSpan kPastSpans[] = {
@@ -298,9 +309,12 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
 }
 
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, int plays) {
+    const auto same = [&](const SSpan& span) { return SameBytes(&league, &exported, span.Begin, span.End); };
+    if (!std::all_of(std::begin(kFixedSpans), std::end(kFixedSpans), same))
+        return "it changes a player's ratings or contract";
     const std::string who = "player " + std::to_string(league.PlayerId) + "'s statistics";
     for (const SSpan& span : kPastSpans)
-        if (!SameBytes(&league, &exported, span.Begin, span.End)) return "it changes " + who + " of the past";
+        if (!same(span)) return "it changes " + who + " of the past";
     if (!OldLogEntriesKept(league, exported)) return "it changes " + who + " of the past";
     for (const SLines& lines : kPlayerLines)
         if (std::string wrong = LinesProblem(&league, &exported, lines, plays); !wrong.empty())

@@ -14,8 +14,9 @@
 // runs batted in).
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 
-// "" when the exported player is the league's own plus at most one game:
-// every season, split, period and fielding count grows by 0 to plays (the
+// "" when the exported player is the league's own plus at most one game: his
+// identity, ratings, rates and contracts as they are, last season, last
+// week, the minor leagues and the history untouched, every season, split, period and fielding count grows by 0 to plays (the
 // games, decisions and awards of a game by at most one), a streak goes on by
 // one game or ends, the game logs take at most one entry each.
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, int plays);
