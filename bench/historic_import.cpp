@@ -153,7 +153,12 @@ int main(int argc, char** argv) {
     EnterLeagueFolder(folder);
     IImportView quiet;
     const auto start = std::chrono::steady_clock::now();
-    const int players = BuildHistoricLeague(name, year, quiet);
+    SDatabaseRows databaseRows;
+    if (const SDatabaseError error = LoadDatabaseRows(database.string(), year, databaseRows); error.Failed()) {
+        std::fprintf(stderr, "%s %s\n", error.First.c_str(), error.Second.c_str());
+        return 1;
+    }
+    const int players = BuildHistoricLeague(name, year, databaseRows, quiet);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("historic league %d: %d teams, %d players imported (%d in the league) in %.2f s, into %s\n", year,
                 static_cast<int>(g_League.TeamCount), players, g_Players.GetSize(), seconds,

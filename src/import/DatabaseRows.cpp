@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -101,15 +103,32 @@ void IndexRows(const std::vector<SCsvRow>& rows, std::unordered_map<std::string,
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) index[ImportIdKey(rows[i].Field(1))].push_back(i);
 }
 
-// The file's text, or nothing when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& text) {
+// Reads the file's text whole; "" when it was read, else why it cannot be.
+// Its kind and size are looked at before it is opened: opening a FIFO would
+// wait for a writer.
+std::string ReadWholeFile(const std::string& path, std::string& text) {
+    const std::int64_t size = plat::RegularFileSize(path);
+    if (size < 0) return "is not a file that can be read";
+    if (size > kMaxDatabaseFileSize)
+        return "holds " + std::to_string(size) + " bytes, more than a database file can";
     plat::TextFile file = plat::OpenTextFile(path, "rb");
-    if (!file) return false;
+    if (!file) return "cannot be opened";
     text.clear();
     char buffer[1 << 16];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-    return true;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, got);
+        if (static_cast<std::int64_t>(text.size()) > kMaxDatabaseFileSize) return "grew while it was read";
+    }
+    if (std::ferror(file.get())) return "cannot be read";
+    return "";
+}
+
+// Nothing of that name at all: a file the database does without.
+bool Absent(const std::string& path) {
+    const std::string resolved = plat::ResolvePath(path);
+    std::error_code ec;
+    return std::filesystem::symlink_status(resolved, ec).type() == std::filesystem::file_type::not_found;
 }
 
 SDatabaseError LoadWindow(const std::string& folder, int year, int firstYear, int lastYear, SDatabaseRows& rows,
@@ -127,8 +146,13 @@ SDatabaseError LoadWindow(const std::string& folder, int year, int firstYear, in
                            {DatabaseFileKind::Pitching, &rows.Pitching, firstYear, lastYear}};
     for (const SPart& part : parts) {
         const SFileRule& rule = RuleOf(part.Kind);
+        const std::string path = DatabaseFilePath(folder, rule.Name);
+        if (part.Kind != DatabaseFileKind::Master && Absent(path)) continue;  // no rows
         std::string text;
-        if (!ReadWholeFile(DatabaseFilePath(folder, rule.Name), text)) continue;  // no rows
+        if (std::string wrong = Absent(path) ? "is missing" : ReadWholeFile(path, text); !wrong.empty()) {
+            rows.Clear();
+            return {std::string(rule.Name) + ":", wrong};
+        }
         if (progress) progress(rule.Name, 0);
         if (SDatabaseError error = ReadDatabaseText(part.Kind, text, part.First, part.Last, *part.Rows);
             error.Failed()) {
@@ -160,18 +184,30 @@ int SCsvRow::Number(int n) const {
 }
 
 std::vector<std::string> SplitCsvRow(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        std::string field = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (field.size() > 1) {
-            if (field.back() == '"') field.pop_back();
-            if (!field.empty() && field.front() == '"') field.erase(0, 1);
+    std::vector<std::string> fields(1);
+    bool quoted = false;      // inside a quoted field
+    bool fieldStart = true;   // nothing of the field read yet
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == ',') {
+            fields.emplace_back();
+            fieldStart = true;
+            continue;
+        } else if (c == '"' && fieldStart) {
+            quoted = true;
+        } else {
+            fields.back() += c;
         }
-        fields.push_back(std::move(field));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+        fieldStart = false;
     }
     return fields;
 }
@@ -217,7 +253,8 @@ const std::vector<int>& SDatabaseRows::RowsOf(const std::unordered_map<std::stri
 std::string DatabaseFilePath(const std::string& folder, const char* file) { return plat::Join(folder, file); }
 
 bool CanOpenDatabase(const std::string& folder) {
-    return static_cast<bool>(plat::OpenTextFile(DatabaseFilePath(folder, kMasterFile), "r"));
+    const std::string path = DatabaseFilePath(folder, kMasterFile);
+    return plat::RegularFileSize(path) >= 0 && static_cast<bool>(plat::OpenTextFile(path, "r"));
 }
 
 SDatabaseError ReadDatabaseText(DatabaseFileKind kind, const std::string& text, int firstYear, int lastYear,

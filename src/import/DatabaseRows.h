@@ -6,6 +6,7 @@
 // found without reading the others again. Every row is checked as it is
 // read: a row with too few columns, a year or a count that is not a number
 // or out of all reason refuses the whole load with the file and line named.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -30,9 +31,10 @@ struct SCsvRow {
     int Number(int n) const;
 };
 
-// Splits a line as the database's readers do: the texts between commas, the
-// text after the last comma a field too; one leading and one trailing
-// double quote are removed from a field of two characters or more.
+// Splits a line as CSV: the texts between commas, the text after the last
+// comma a field too; a field that starts with a double quote runs to its
+// closing quote and may hold commas ("Jones, Jr."), a doubled quote in it
+// standing for one.
 std::vector<std::string> SplitCsvRow(const std::string& line);
 // IDs compare without regard to letter case: the key of an ID is its upper case.
 std::string ImportIdKey(const std::string& id);
@@ -78,13 +80,20 @@ struct SDatabaseError {
 
 // The database folder as typed: the path of its "master.csv".
 std::string DatabaseFilePath(const std::string& folder, const char* file);
-// True when "master.csv" of the folder can be opened for reading.
+// True when "master.csv" of the folder is a file that can be opened for
+// reading (a FIFO, which would block the read, is not).
 bool CanOpenDatabase(const std::string& folder);
+// The largest database file read: far above any season's, far below what
+// would exhaust the memory.
+inline constexpr std::int64_t kMaxDatabaseFileSize = std::int64_t{128} << 20;
 
 // Empties the rows and reads the four files of the folder: batting and
 // pitching rows of the years firstYear..lastYear, fielding rows of
 // fieldingYear, every master row. A missing batting, pitching or fielding
-// file reads as one without rows. Refused (rows left empty) on the first bad row.
+// file reads as one without rows; one that is there but cannot be read whole
+// (not a regular file, larger than kMaxDatabaseFileSize, a failed read) is
+// refused with its name, as is a missing "master.csv". Refused (rows left
+// empty) on the first bad row.
 SDatabaseError LoadDatabaseRows(const std::string& folder, int year, SDatabaseRows& rows,
                                 const DatabaseProgress& progress = {});
 // The same with the window of the rookie import: year to year + 30.

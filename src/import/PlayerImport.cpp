@@ -28,6 +28,8 @@
 namespace {
 
 constexpr double kNoFieldingRecord = 0.93;
+constexpr int kEarliestBirthYear = 1800;  // a birth year at or before it is none
+constexpr int kTypicalDebutAge = 23;
 
 // "SMITH" and "smith" both become "Smith".
 std::string NameCase(std::string text) {
@@ -132,7 +134,16 @@ void BuildPlayerFromMaster(const SCsvRow& row, int y, bool oneImport, CPlayer& p
     StoreCount(p.BirthMonth, row.Number(5));
     StoreCount(p.BirthDay, row.Number(6));
     StoreCount(p.BirthYear, row.Number(7));
-    if (p.BirthYear > 1800) StoreCount(p.Age, y - p.BirthYear);
+    if (p.BirthYear > kEarliestBirthYear) {
+        StoreCount(p.Age, y - p.BirthYear);
+    } else {
+        // The database leaves the birth year of some early players empty: he
+        // is taken to have come up at the typical age, in his first season
+        // (the import year when that is not known either), not to be 0.
+        const int firstSeason = row.Number(8);
+        const int debut = firstSeason > kEarliestBirthYear && firstSeason <= y ? firstSeason : y;
+        StoreCount(p.Age, y - debut + kTypicalDebutAge);
+    }
     if (oneImport) StoreCount(p.BirthYear, g_League.Year - p.Age);
     if (p.BirthMonth > g_League.Month || (p.BirthMonth == g_League.Month && p.BirthDay > g_League.Day)) --p.Age;
 }
@@ -219,7 +230,6 @@ int ImportHistoricalPlayer(IImportView& view) {
 }
 
 int ImportHistoricalSeason(int year, IImportView& view) {
-    COutfieldRotation outfield;
     if (year > kLastImportYear || year < kFirstImportYear) return 0;
     if (g_League.DatabaseFolder.empty()) return 0;
     const std::string folder = DatabaseFolderOf(g_League.DatabaseFolder);
@@ -230,6 +240,12 @@ int ImportHistoricalSeason(int year, IImportView& view) {
     view.ShowWaitBox("LOADING DATABASE");
     SDatabaseRows rows;
     if (!Loaded(view, LoadDatabaseRows(folder, year, rows, ProgressOn(view)))) return 0;
+    return ImportHistoricalSeason(year, rows, view);
+}
+
+int ImportHistoricalSeason(int year, const SDatabaseRows& rows, IImportView& view) {
+    COutfieldRotation outfield;
+    if (year > kLastImportYear || year < kFirstImportYear) return 0;
     view.ShowWaitBox("LOADING IDs");
     const std::vector<SImportId> ids = BuildSeasonImportIds(year, rows, LoadImportTeams(g_League));
     int added = 0;

@@ -7,6 +7,7 @@
 class CPlayer;
 class IImportView;
 struct SCsvRow;
+struct SDatabaseRows;
 
 // Asks for the database folder (once a run), a player ID and a year; adds
 // that player as a free agent and saves him with the new count. The new
@@ -16,13 +17,16 @@ int ImportHistoricalPlayer(IImportView& view);
 // league's teams where his team of that year matches one; the league becomes
 // a replay league and its season is reset. The number of players added.
 int ImportHistoricalSeason(int year, IImportView& view);
+// The same from rows already read (LoadDatabaseRows of the year).
+int ImportHistoricalSeason(int year, const SDatabaseRows& rows, IImportView& view);
 // Asks whether the rookies join their real teams and for the folder, then
 // adds every player whose first season is the league year (as minor
 // leaguers), saving each. False when the import ended before it read the
 // database (the caller then makes its own rookies).
 bool ImportHistoricalRookies(IImportView& view);
 
-// The player of a master row as of year y: names, hands, birth date, age.
+// The player of a master row as of year y: names, hands, birth date, age (a
+// player without a birth year came up at 23 in his first season).
 // oneImport: the one-player import, which moves his birth year into the
 // league's calendar.
 void BuildPlayerFromMaster(const SCsvRow& row, int y, bool oneImport, CPlayer& player);

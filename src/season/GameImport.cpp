@@ -22,6 +22,7 @@
 #include "records/TextJoin.h"
 #include "season/DaySimulation.h"
 #include "season/EndDay.h"
+#include "season/ImportedCounts.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
@@ -33,18 +34,6 @@ struct SSpan {
     std::size_t End;
 };
 
-// What a game never changes in a player's record: who he is, his ratings and
-// talent, his simulation rates and his contracts. A file that differs from
-// the league here is refused.
-const SSpan kFixedPlayerSpans[] = {
-    {offsetof(PlayerRecord, LastName), offsetof(PlayerRecord, InjuryDays)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PlayingHurt)},
-    {offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting)},
-    {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
-    {offsetof(PlayerRecord, Contract), offsetof(PlayerRecord, IsRegular)},
-    {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
-};
-
 // What a game changes in a team's record: the rotation's next starter, the
 // won-lost records with their splits, the standings and the season totals.
 // The rest (names, password, roster slots, lineups, the human flag, money)
@@ -54,14 +43,6 @@ const SSpan kGameTeamSpans[] = {
     {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Tendencies)},
     {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear)},
 };
-
-bool SameSpans(const void* a, const void* b, const SSpan* spans, std::size_t count) {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    for (std::size_t i = 0; i < count; ++i)
-        if (std::memcmp(x + spans[i].Begin, y + spans[i].Begin, spans[i].End - spans[i].Begin) != 0) return false;
-    return true;
-}
 
 void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
@@ -84,7 +65,7 @@ bool PlayerIndexesFit(const PlayerRecord& p) {
 
 // One team section against the league's team n: "" when it fits. Collects
 // the section's player ids.
-std::string SectionProblem(const SExportedTeam& section, int n, std::set<int>& ids) {
+std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, std::set<int>& ids) {
     if (section.Team.TeamNumber != n) return "its teams are not this game's";
     CTeam team;
     team.Load(n);
@@ -98,14 +79,14 @@ std::string SectionProblem(const SExportedTeam& section, int n, std::set<int>& i
             return "it names a player not on the team";
         const CPlayer& own = *g_Players[id - 1];
         if (own.IsEmptySlot) return "it names a player not on the team";
-        if (!SameSpans(&body, &own.Body(), std::data(kFixedPlayerSpans), std::size(kFixedPlayerSpans)))
-            return "it changes a player's ratings or contract";
+        if (std::string problem = PlayerCountsProblem(own.Body(), body, result.Plays); !problem.empty())
+            return problem;
         if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
     }
-    return "";
+    return TeamCountsProblem(team.Record(), section.Team, result);
 }
 
 } // namespace
@@ -122,15 +103,22 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const int teams = g_League.ValidTeamCount();
     if (!InRange(s.AwayTeam, 1, teams) || !InRange(s.HomeTeam, 1, teams) || s.AwayTeam == s.HomeTeam)
         return "its teams are not this game's";
-    std::set<int> ids;
-    for (const auto& [section, n] : {std::pair{&file.Away, int{s.AwayTeam}}, std::pair{&file.Home, int{s.HomeTeam}}})
-        if (std::string problem = SectionProblem(*section, n, ids); !problem.empty()) return problem;
     const CExportedTrailer& t = file.Trailer;
-    const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
     if (!InRange(t.HomeRuns, 0, kMostRuns) || !InRange(t.AwayRuns, 0, kMostRuns) ||
-        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1) ||
-        !pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId))
+        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1))
         return "its result is damaged";
+    // Only what this game can add is taken: the result decides the standings
+    // and bounds every count (a tie goes to the home team, as it does here).
+    const bool awayWon = t.AwayRuns > t.HomeRuns;
+    const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
+    const bool regular = g_League.InPostseason == 0;
+    const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays};
+    const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays};
+    std::set<int> ids;
+    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, ids); !problem.empty()) return problem;
+    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, ids); !problem.empty()) return problem;
+    const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
+    if (!pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId)) return "its result is damaged";
     return "";
 }
 

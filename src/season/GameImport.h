@@ -5,7 +5,8 @@
 // all of it is checked against the league before anything changes, and only
 // what a game changes is taken from it: the players' statistics, game logs,
 // injuries, streaks and fatigue, the teams' standings and totals, and the
-// slot's result. Ratings, contracts, names, roster slots, passwords, the
+// slot's result, and of those only what one game can add
+// (season/ImportedCounts.h). Ratings, contracts, names, roster slots, passwords, the
 // human flag and finances stay as the league has them. The import is one
 // step (records/LeagueCommit.h): all of it or nothing.
 #include <optional>

@@ -135,7 +135,7 @@ private:
     }
 
     void HittingStreak() {
-        const int current = p_.CurrentHittingStreak, longest = p_.LongestHittingStreak;
+        const int current = p_.CurrentHittingStreak, longest = p_.LongestCareerHittingStreak;
         if (longest == current) {
             if (current > 19)
                 Team(JoinText(" extends his hitting streak to a career high ", std::to_string(longest), " games !"));

@@ -98,7 +98,7 @@ std::vector<TemplateCopy> HistoricTemplates() {
     return templates;
 }
 
-int BuildHistoricLeague(const std::string& leagueName, int year, IImportView& view) {
+int BuildHistoricLeague(const std::string& leagueName, int year, const SDatabaseRows& rows, IImportView& view) {
     const SImportSettings settings = SImportSettings::Of(g_League);
     const SHistoricStructure structure = HistoricStructure(year);
     SavePlayerCount(0);
@@ -115,7 +115,7 @@ int BuildHistoricLeague(const std::string& leagueName, int year, IImportView& vi
     WriteHistoricTeams(g_League, year);
     g_League.ClearSchedule();
 
-    const int players = ImportHistoricalSeason(year, view);
+    const int players = ImportHistoricalSeason(year, rows, view);
     ComputeBattingTotals(g_League);
     GenerateAllCoaches([&view](int percent, const char* text) { view.ShowProgress(text, percent); });
     g_League.FinancesOn = 0;
@@ -124,10 +124,17 @@ int BuildHistoricLeague(const std::string& leagueName, int year, IImportView& vi
 }
 
 bool CNewLeagueScreen::CreateHistoricLeague() {
-    // No league without its players: a database that cannot be read is told
-    // before any folder is made.
-    if (!CanOpenDatabase(DatabaseFolderOf(g_League.DatabaseFolder))) {
+    // No league without its players: the whole database is read and checked
+    // before any folder is made, and a refusal names the file and line.
+    const std::string database = DatabaseFolderOf(g_League.DatabaseFolder);
+    if (!CanOpenDatabase(database)) {
         ShowNotice("Could not open database !", "");
+        return false;
+    }
+    ShowWaitBox("LOADING DATABASE");
+    SDatabaseRows rows;
+    if (const SDatabaseError error = LoadDatabaseRows(database, StartingYear, rows); error.Failed()) {
+        ShowNotice3(error.First, error.Second, "The league was not created.");
         return false;
     }
     const std::string folder = CreateNewLeagueFolder(LeagueName);
@@ -146,7 +153,7 @@ bool CNewLeagueScreen::CreateHistoricLeague() {
     CloseOpenLeague();
     EnterLeagueFolder(folder);
     CImportBoxView view;
-    BuildHistoricLeague(LeagueName, StartingYear, view);
+    BuildHistoricLeague(LeagueName, StartingYear, rows, view);
     ShowNotice("Now generate a schedule. Please go to", "the schedule editor (league setup screen).");
     return true;
 }

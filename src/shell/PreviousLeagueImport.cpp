@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "display/Boxes.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
+#include "platform/FolderTree.h"
 #include "platform/Paths.h"
 #include "players/CoachGeneration.h"
 #include "players/PlayerGeneration.h"
@@ -14,6 +16,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCheck.h"
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
 #include "records/Player.h"
@@ -44,6 +47,53 @@ void CopyFiles(const std::string& from, const std::string& to) {
         ShowWaitBox(name);
         plat::CopyFile(source, plat::Join(to, name));
     }
+}
+
+// The copied "league.dat" without the settings the previous version did not
+// have: its first piece, the rest zero (the whole record, as this version
+// reads it). False when it cannot be read or written.
+bool ClearNewerLeagueSettings(const std::string& folderPath) {
+    const std::string path = plat::Join(folderPath, fname::kLeague);
+    std::string bytes;
+    if (!plat::ReadSmallFile(path, kLeagueFileSize, bytes) || bytes.size() < kLeagueFirstPiece) return false;
+    bytes.resize(kLeagueFirstPiece);
+    bytes.resize(kLeagueFileSize, '\0');
+    return plat::SaveFileAtomically(path, bytes);
+}
+
+// The staff template's records with every post vacant: the template names
+// the template's coaches, which the old league does not have; the import
+// gives every team its own staff.
+bool VacateStaff(const std::string& folderPath) {
+    const std::string path = plat::Join(folderPath, fname::kTeams2);
+    const std::int64_t size = plat::RegularFileSize(path);
+    return size >= 0 && plat::SaveFileAtomically(path, std::string(static_cast<std::size_t>(size), '\0'));
+}
+
+// The copy of the old league in the new folder, made whole with this
+// version's templates and checked as every league is before it opens; the
+// refusal names the file and what is wrong, and the folder is removed.
+std::optional<LeagueProblem> PrepareImportedFolder(const std::string& old, const std::string& folder) {
+    const std::string target = plat::Join(g_ProgramDir, folder);
+    CopyFiles(old, target);
+    // The subfolders and this version's staff and park-layout templates,
+    // over what the old league had of them.
+    std::optional<LeagueProblem> problem;
+    if (const std::string failed =
+            FillNewLeagueFolder(folder, {{fname::kTeams2, fname::kTeams2}, {fname::kParkConfig, fname::kParkConfig}}, 0);
+        !failed.empty())
+        problem = LeagueProblem{failed, "could not be made"};
+    else if (!ClearNewerLeagueSettings(target))
+        problem = LeagueProblem{fname::kLeague, "could not be copied"};
+    else if (!VacateStaff(target))
+        problem = LeagueProblem{fname::kTeams2, "could not be made"};
+    if (!problem) {
+        for (const char* sub : {fname::kBoxFolder, fname::kNewsFolder})
+            CopyFiles(plat::Join(old, sub), plat::Join(target, sub));
+        problem = CheckLeagueFolder(target);
+    }
+    if (problem) plat::RemoveFolderTree(target);
+    return problem;
 }
 
 } // namespace
@@ -86,21 +136,18 @@ bool RunImportPreviousLeague() {
     if (!name || name->empty()) return true;
     const std::string folder = CreateNewLeagueFolder(*name);
     if (folder.empty()) return true;
+    // Loading reads over the open league: a damaged old league is refused
+    // while the open one is still open and untouched.
+    if (const auto problem = PrepareImportedFolder(old, folder)) {
+        ShowNotice3("The old league is damaged and was not imported.", problem->Message(),
+                    "The open league stays open.");
+        return true;
+    }
     CloseOpenLeague();
-    const std::string target = plat::Join(g_ProgramDir, folder);
-    CopyFiles(old, target);
-    // The subfolders and this version's staff and park-layout templates,
-    // over what the old league had of them.
-    FillNewLeagueFolder(folder, {{fname::kTeams2, fname::kTeams2}, {fname::kParkConfig, fname::kParkConfig}}, 0);
-    for (const char* sub : {fname::kBoxFolder, fname::kNewsFolder})
-        CopyFiles(plat::Join(old, sub), plat::Join(target, sub));
-
     EnterLeagueFolder(folder);
     ShowWaitBox("LOADING LEAGUE");
     g_League = CLeague();
     g_League.Load();
-    auto* bytes = reinterpret_cast<unsigned char*>(&g_League.Record());
-    std::memset(bytes + kLeagueFirstPiece, 0, kLeagueFileSize - kLeagueFirstPiece);
     g_League.LoadPlayers();
     GenerateAllCoaches([](int percent, const char* text) { ShowProgressBox(text, percent); });
     g_League.CoachSystemOn = 1;

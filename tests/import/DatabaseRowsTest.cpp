@@ -2,8 +2,12 @@
 // the header rows, and the refusal of damaged rows with file and line named.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "import/DatabaseRows.h"
 #include "import/DatabaseFixture.h"
@@ -137,9 +141,64 @@ INSTANTIATE_TEST_SUITE_P(
         SDamage{"ShortMasterRow", kMasterFile, "jonesbo01,Jones", "2 columns, 9 needed"}),
     [](const ::testing::TestParamInfo<SDamage>& info) { return info.param.Name; });
 
+// A file that is there but cannot be read whole is refused by name, not
+// taken as absent (a batting.csv that cannot be read would make a league of
+// pitchers only); opening a FIFO would wait for a writer.
+TEST(DatabaseRows, AFileThatCannotBeReadIsRefusedByName) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* Name;
+        const char* File;
+        std::function<void(const fs::path&)> Make;
+        std::string Why;
+    };
+    const Case cases[] = {
+        {"fifo", kBattingFile, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is not a file that can be read"},
+        {"folder", kPitchingFile, [](const fs::path& p) { fs::create_directory(p); }, "is not a file that can be read"},
+        {"too large", kBattingFile,
+         [](const fs::path& p) {
+             WriteWholeFile(p.string(), "");
+             fs::resize_file(p, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);  // sparse: nothing written
+         },
+         "holds " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than a database file can"},
+        {"no master", kMasterFile, [](const fs::path&) {}, "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        WindowFixture().WriteTo(folder.Path());
+        const fs::path path = fs::path(folder.Path()) / c.File;
+        fs::remove(path);
+        c.Make(path);
+        SDatabaseRows rows;
+        const SDatabaseError error = LoadDatabaseRows(folder.Path(), 1960, rows);
+        EXPECT_EQ(error.First, std::string(c.File) + ":");
+        EXPECT_EQ(error.Second, c.Why);
+        EXPECT_TRUE(rows.Master.empty() && rows.Batting.empty() && rows.Pitching.empty() && rows.Fielding.empty());
+    }
+}
+
+// The database is CSV: a quoted field holds its commas.
+TEST(DatabaseRows, AQuotedFieldKeepsItsCommas) {
+    TempFolder folder;
+    SDatabaseFixture db = WindowFixture();
+    db.Master.push_back("jonesbo01,\"Jones, Jr.\",Bob,L,L,1,1,1930,1950");
+    db.WriteTo(folder.Path());
+    SDatabaseRows rows;
+    const SDatabaseError error = LoadDatabaseRows(folder.Path(), 1960, rows);
+    ASSERT_FALSE(error.Failed()) << error.First << " " << error.Second;
+    const SCsvRow* jones = rows.FindMaster("JONESBO01", false);
+    ASSERT_NE(jones, nullptr);
+    EXPECT_EQ(jones->Field(1), "Jones, Jr.");
+    EXPECT_EQ(jones->Number(7), 1930);
+}
+
 TEST(DatabaseRows, SplittingTakesQuotesOffAndKeepsEmptyFields) {
     EXPECT_EQ(SplitCsvRow("\"a\",,b,\"\""), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(SplitCsvRow(""), (std::vector<std::string>{""}));
+    EXPECT_EQ(SplitCsvRow("x,\"Jones, Jr.\",y"), (std::vector<std::string>{"x", "Jones, Jr.", "y"}));
+    EXPECT_EQ(SplitCsvRow("\"say \"\"hi\"\"\",5'11\""), (std::vector<std::string>{"say \"hi\"", "5'11\""}));
     const SCsvRow row{1, SplitCsvRow("x,1954-04-13,12abc")};
     EXPECT_EQ(row.Number(1), 1954);
     EXPECT_EQ(row.Number(2), 12);

@@ -93,6 +93,29 @@ protected:
     CScriptedImportView view_;
 };
 
+// The database leaves the birth year of some early players empty: such a
+// player came up at 23 in his first season (or in the import year when that
+// is unknown too), never age 0 or -1. The league is dated April 1.
+TEST_F(PlayerImportTest, APlayerWithoutABirthYearCameUpAtTwentyThree) {
+    struct Case {
+        const char* Row;
+        int Age;
+    };
+    const Case cases[] = {
+        {"oldie01,Old,Ed,R,R,,,,1955", 30},      // seventh season in 1962
+        {"oldie02,Old,Al,R,R,4,2,,1962", 22},    // his birthday of April 2 has not come
+        {"oldie03,Old,Bo,R,R,,,,", 23},          // nothing known: comes up in 1962
+        {"oldie04,Old,Cy,R,R,,,,1970", 23},      // a first season after the year is no help
+        {"known01,Kno,Wn,R,R,10,5,1936,1955", 25},  // a known birth year as before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        CPlayer p;
+        BuildPlayerFromMaster(SCsvRow{2, SplitCsvRow(c.Row)}, 1962, false, p);
+        EXPECT_EQ(p.Age, c.Age);
+    }
+}
+
 TEST_F(PlayerImportTest, OnePlayerOfAnEarlierYearKeepsHisAgeInTheLeaguesCalendar) {
     view_.Texts = {database_.Path() + "/", "KingBo01", "1962"};
     const int id = ImportHistoricalPlayer(view_);

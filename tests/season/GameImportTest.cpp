@@ -141,29 +141,102 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
          }},
         {"winning pitcher of no team",
          [](std::string& b, const SPlayedGame&) { Poke<std::int32_t>(b, b.size() - 24 + 8, 1); }},
+        // Only what one game can add is taken: the result decides the
+        // standings, and no count grows past one game or shrinks.
+        {"team at 255-255",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, offsetof(CTeamRecord, Wins), 255);
+             Poke<std::uint8_t>(b, offsetof(CTeamRecord, Losses), 255);
+         }},
+        {"a win more",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, offsetof(CTeamRecord, Wins),
+                                static_cast<std::uint8_t>(Peek<std::uint8_t>(b, offsetof(CTeamRecord, Wins)) + 1));
+         }},
+        {"the other team won",
+         [](std::string& b, const SPlayedGame&) {
+             const auto home = Peek<std::int32_t>(b, b.size() - 24);
+             Poke<std::int32_t>(b, b.size() - 24, Peek<std::int32_t>(b, b.size() - 20));
+             Poke<std::int32_t>(b, b.size() - 20, home);
+         }},
+        {"a run more in the team totals",
+         [](std::string& b, const SPlayedGame&) {
+             const std::size_t at = offsetof(CTeamRecord, Batting) + offsetof(CTeamBatting, Runs);
+             Poke<std::uint16_t>(b, at, static_cast<std::uint16_t>(Peek<std::uint16_t>(b, at) + 1));
+         }},
+        {"a player at 65,535 AB and H",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint16_t>(b, kFirstBody + offsetof(PlayerRecord, SeasonBatting) + offsetof(BattingLine, AtBats),
+                                 std::uint16_t{65535});
+             Poke<std::uint16_t>(b, kFirstBody + offsetof(PlayerRecord, SeasonBatting) + offsetof(BattingLine, Hits),
+                                 std::uint16_t{65535});
+         }},
+        {"a pitcher with 255 wins",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, kFirstBody + offsetof(PlayerRecord, SeasonPitching) + offsetof(PitchingLine, Wins),
+                                255);
+         }},
+        {"two wins in a month",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, kFirstBody + offsetof(PlayerRecord, MonthPitching) + offsetof(SplitPitchingLine, Wins),
+                                2);
+         }},
+        {"a changed season of the past",
+         [](std::string& b, const SPlayedGame&) {
+             b[kFirstBody + offsetof(PlayerRecord, BattingHistory) + offsetof(BattingHistorySlot, Hits)] ^= 1;
+         }},
+        {"a hitting streak of 40 more games",
+         [](std::string& b, const SPlayedGame&) {
+             Poke<std::uint8_t>(b, kFirstBody + offsetof(PlayerRecord, CurrentHittingStreak), 40);
+         }},
     };
+    // Every refusal leaves the league as it is; only the result file is
+    // written anew for each case.
+    const auto leagueFiles = [&] {
+        auto files = LeagueFiles();
+        files.erase(GameResultFilePath(played.Id));
+        return files;
+    };
+    WriteFile(played.Id, played.File);
+    const auto files = leagueFiles();
     for (const STamper& tamper : tampers) {
         std::string bytes = played.File;
         tamper.Change(bytes, played);
         WriteFile(played.Id, bytes);
-        const auto files = LeagueFiles();
         view_.notices.clear();
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << tamper.Name;
         ASSERT_EQ(view_.notices.size(), 1u) << tamper.Name;
         EXPECT_EQ(view_.notices[0].rfind("Invalid file !|" + GameResultFilePath(played.Id), 0), 0u)
             << tamper.Name << ": " << view_.notices[0];
-        EXPECT_TRUE(LeagueFiles() == files) << tamper.Name;
+        EXPECT_TRUE(leagueFiles() == files) << tamper.Name;
+    }
+
+    // A count below the league's own is refused too: the league's player
+    // has more at-bats than the file gives him.
+    {
+        WriteFile(played.Id, played.File);
+        const int id = played.Bodies.begin()->first;
+        PlayerRecord& own = g_Players[id - 1]->Body();
+        const PlayerRecord kept = own;
+        own.SeasonBatting.AtBats = static_cast<std::uint16_t>(own.SeasonBatting.AtBats + 100);
+        view_.notices.clear();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
+        ASSERT_EQ(view_.notices.size(), 1u);
+        EXPECT_NE(view_.notices[0].find("it lowers player " + std::to_string(id) + "'s statistics"), std::string::npos)
+            << view_.notices[0];
+        EXPECT_TRUE(leagueFiles() == files);
+        own = kept;
     }
 
     // The untouched file imports once; a second import is refused.
     WriteFile(played.Id, played.File);
     ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
-    const auto files = LeagueFiles();
+    const auto imported = LeagueFiles();
     view_.notices.clear();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
     EXPECT_NE(view_.notices[0].find("imported already"), std::string::npos);
-    EXPECT_TRUE(LeagueFiles() == files);
+    EXPECT_TRUE(LeagueFiles() == imported);
 }
 
 } // namespace

@@ -127,6 +127,23 @@ const SHighlightCase kCases[] = {
          l.Pitching.BattersFaced = 30;
      },
      9, {{"lnews.txt", "1    T1: First1 Last1 pitches a 2-hit shutout against Team 2 !!"}}, {}},
+    // A streak is a career high against the career's best, whatever the
+    // season's best says.
+    {"StreakThatIsTheCareerBestIsACareerHigh",
+     [](CPlayer& p, CExportedGameLine& l) {
+         l.Batting.AtBats = 4;
+         l.Batting.Hits = 1;
+         p.CurrentHittingStreak = p.LongestCareerHittingStreak = 21;
+     },
+     9, {{"tnews1.txt", "1    First1 Last1 extends his hitting streak to a career high 21 games !"}}, {}},
+    {"StreakShortOfTheCareerBestIsNoCareerHigh",
+     [](CPlayer& p, CExportedGameLine& l) {
+         l.Batting.AtBats = 4;
+         l.Batting.Hits = 1;
+         p.CurrentHittingStreak = p.LongestHittingStreak = 21;
+         p.LongestCareerHittingStreak = 35;
+     },
+     9, {{"tnews1.txt", "1    First1 Last1 extends his hitting streak to 21 games !"}}, {{"tnews1.txt", "career high"}}},
     {"InjuryOfNoTypeGivesTheCauseAndTheBlankLine",
      [](CPlayer&, CExportedGameLine& l) {
          l.InjuredInGame = 1;

@@ -164,7 +164,7 @@ void CCalendarScreen::DrawDay() {
                     AddButton(x + 220, y + 35, x + 285, y + 55, kCalendarSimBase + slot, "Sim");
                 }
                 if (playable && g_League.InternetLeague)
-                    AddButton(x + 220, y + 60, x + 285, y + 80, kCalendarImportBase + game.GameId, "Import");
+                    AddButton(x + 220, y + 60, x + 285, y + 80, kCalendarImportBase + slot, "Import");
             }
             y += kCardStep;
         }
@@ -264,8 +264,10 @@ void CCalendarScreen::ActOn(int command) {
         Simulation.PlayGame(command - kCalendarPlayBase, false);
     } else if (InRange(command, kCalendarSimBase, kCalendarSimBase + 1999)) {
         Simulation.PlayGame(command - kCalendarSimBase, true);
-    } else if (InRange(command, kCalendarImportBase, kCalendarImportBase + 1999)) {
-        ImportGameResult(command - kCalendarImportBase, Simulation.DisplayedDay, true, view_);
+    } else if (InRange(command, kCalendarImportBase, kCalendarImportBase + kGameSlotsPerDay - 1)) {
+        CScheduleDay day;
+        day.Load(Simulation.DisplayedDay);
+        ImportGameResult(day.Games[command - kCalendarImportBase].GameId, Simulation.DisplayedDay, true, view_);
     } else if (InRange(command, kCalendarBoxBase, kCalendarBoxBase + 6999)) {
         ShowGamePage(command - kCalendarBoxBase, true);
     } else if (InRange(command, kCalendarLogBase, kCalendarLogBase + 9999)) {

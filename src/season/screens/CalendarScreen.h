@@ -18,8 +18,9 @@ constexpr int kCalendarSimulateMonth = 5;
 constexpr int kCalendarSimulateSeason = 6;
 constexpr int kCalendarSimOptions = 7;
 constexpr int kCalendarImportAll = 8;
-// Button ranges: "Sim" and "Play" carry the slot (0..19); "Box" and "Log"
-// carry the game id; "Import" the game id.
+// Button ranges: "Sim", "Play" and "Import" carry the slot (0..19), so every
+// card's command stays inside its range whatever the game's id; "Box" and
+// "Log" carry the game id.
 constexpr int kCalendarSimBase = 3000;
 constexpr int kCalendarImportBase = 5000;
 constexpr int kCalendarBoxBase = 8000;

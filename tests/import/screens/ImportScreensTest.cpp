@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "display/Input.h"
 #include "import/HistoricTeams.h"
@@ -182,6 +186,61 @@ TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
         CTeam team;
         team.Load(n);
         EXPECT_GE(team.Wins + team.Losses, 6) << n;
+    }
+}
+
+// The whole database is read before any folder is made: a bad row, or a
+// file that cannot be read, refuses the league by file (and line), and the
+// program folder stays byte for byte as it was.
+TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Damage;
+        std::string First;
+        std::string Second;
+    };
+    const Case cases[] = {
+        {"bad row",
+         [](const fs::path& db) {
+             std::string text = ReadWholeFile((db / kBattingFile).string());
+             WriteWholeFile((db / kBattingFile).string(), text + "0,badrow01,1962,NY,A,1,x\n");
+         },
+         "batting.csv, line ", "7 columns, 23 needed"},
+        {"fifo batting",
+         [](const fs::path& db) {
+             fs::remove(db / kBattingFile);
+             ASSERT_EQ(::mkfifo((db / kBattingFile).c_str(), 0600), 0);
+         },
+         "batting.csv:", "is not a file that can be read"},
+        {"too large batting",
+         [](const fs::path& db) {
+             fs::resize_file(db / kBattingFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
+         },
+         "batting.csv:", "holds " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than a database file can"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(database_.Path());
+        fs::create_directories(database_.Path());
+        WriteSixtyTwo();
+        c.Damage(database_.Path());
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::recursive_directory_iterator(ProgramDir()))
+            if (entry.is_regular_file()) before[entry.path().string()] = ReadWholeFile(entry.path().string());
+        screen_.ClearTexts();
+        ImportFromTheScreen("Refused", "1962", false);
+        bool named = false;
+        for (const auto& text : screen_.Texts()) named = named || text.Text.starts_with(c.First);
+        EXPECT_TRUE(named) << c.First;
+        EXPECT_TRUE(screen_.HasText(c.Second));
+        EXPECT_TRUE(screen_.HasText("The league was not created."));
+        EXPECT_FALSE(fs::exists(fs::path(ProgramDir()) / "Refused.lg"));
+        std::map<std::string, std::string> after;
+        for (const auto& entry : fs::recursive_directory_iterator(ProgramDir()))
+            if (entry.is_regular_file()) after[entry.path().string()] = ReadWholeFile(entry.path().string());
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+        EXPECT_EQ(g_Players.GetSize(), 0);
     }
 }
 

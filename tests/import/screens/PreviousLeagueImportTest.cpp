@@ -2,7 +2,9 @@
 // becomes a league of its own folder; the old folder is only read.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
+#include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "shell/Commands.h"
 #include "shell/PreviousLeagueImport.h"
@@ -97,6 +100,70 @@ TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeRefusesTheImport) {
     EXPECT_TRUE(screen_.HasText("\"players.dat\" of the old league"));
     EXPECT_FALSE(screen_.HasText("Enter new name for league:"));
     EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+}
+
+// A record of the old league changed in place: the type laid over the bytes
+// at record n of the file.
+template <class Record>
+void ChangeRecord(const fs::path& file, std::size_t at, const std::function<void(Record&)>& change) {
+    std::string bytes = ReadWholeFile(file.string());
+    ASSERT_GE(bytes.size(), at + sizeof(Record));
+    Record record{};
+    std::memcpy(static_cast<void*>(&record), bytes.data() + at, sizeof record);
+    change(record);
+    std::memcpy(bytes.data() + at, static_cast<const void*>(&record), sizeof record);
+    WriteWholeFile(file.string(), bytes);
+}
+
+// An old league whose files have the right sizes but hold what no league
+// holds is checked as every league is before it opens: refused by file and
+// reason, the new folder gone, the open league and the old one untouched.
+TEST_F(PreviousLeagueImportTest, ADamagedOldLeagueIsRefusedAndNothingChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        std::string message;
+    };
+    const auto league = [](const std::function<void(CLeagueRecord&)>& change) {
+        return [change](const fs::path& old) { ChangeRecord<CLeagueRecord>(old / fname::kLeague, 0, change); };
+    };
+    const Case cases[] = {
+        {"team count", league([](CLeagueRecord& l) { l.TeamCount = 200; }),
+         "league.dat: the team count is 200, not 1 to 40"},
+        {"day", league([](CLeagueRecord& l) { l.CurrentDay = 900; }),
+         "league.dat: the day of the year is 900, not 0 to 366"},
+        {"player of a team",
+         [](const fs::path& old) {
+             ChangeRecord<CTeamRecord>(old / fname::kTeams, kTeamRecordSize,
+                                       [](CTeamRecord& t) { t.PlayerSlots[0] = 60000; });
+         },
+         "Teams.dat: team 1 lists player 60000 of "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(old_);
+        fs::copy(fs::path(VELK_GAME_DIR) / fname::kFallbackLeague, old_, fs::copy_options::recursive);
+        c.damage(old_);
+        const auto oldBefore = Listing(old_);
+        const auto programBefore = Listing(ProgramDir());
+        screen_.ClearTexts();
+        screen_.Type(old_.string());
+        screen_.Key(KEY_ENTER);
+        screen_.Type("Imported");
+        screen_.Key(KEY_ENTER);
+        screen_.Key(KEY_ENTER);  // the notice
+        screen_.QuitWhenIdle();
+        EXPECT_TRUE(RunImportPreviousLeague());
+        EXPECT_TRUE(screen_.HasText("The old league is damaged and was not imported."));
+        bool named = false;
+        for (const auto& text : screen_.Texts()) named = named || text.Text.starts_with(c.message);
+        EXPECT_TRUE(named) << c.message;
+        EXPECT_FALSE(fs::exists(fs::path(ProgramDir()) / "Imported.lg"));
+        EXPECT_EQ(Listing(ProgramDir()), programBefore);
+        EXPECT_EQ(Listing(old_), oldBefore);
+        EXPECT_EQ(g_LeagueFolder, "old.lg");
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+    }
 }
 
 TEST_F(PreviousLeagueImportTest, AFolderThatIsNotThereIsTold) {

@@ -52,29 +52,37 @@ TEST_F(CalendarImportScreen, ImportAllTakesInTheFoundGameAndNamesTheMissingOnes)
     EXPECT_EQ(g_League.CurrentDay, today);
 }
 
+// Every card's button works whatever its game's id: the shipped schedule
+// numbers its games past 2000 late in the season.
 TEST_F(CalendarImportScreen, ImportOnAGamesCardTakesInThatGame) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
     ASSERT_GT(played.Id, 0);
     ASSERT_LE(played.Slot, 5) << "the first card of the first column";
-    WriteFile(played.Id, played.File);
+    for (const int id : {played.Id, 2000, 2431, 9999}) {
+        SCOPED_TRACE(id);
+        Rewind();
+        CScheduleDay day;
+        day.Load(g_League.CurrentDay);
+        day.Games[played.Slot].GameId = id;
+        day.Save(g_League.CurrentDay);
+        WriteFile(id, played.File);
 
-    HeadlessDisplay screen;
-    g_ProgramDir = ProgramDir();
-    screen.Click(40 + 252, 140 + 70);  // the card's "Import"
-    screen.Key(KEY_ENTER);             // "Import complete !"
-    screen.Key(KEY_ESCAPE);
-    {
-        CCalendarScreen calendar;
-        calendar.DrawFrame();
-        calendar.Run();
+        HeadlessDisplay screen;
+        g_ProgramDir = ProgramDir();
+        screen.Click(40 + 252, 140 + 70);  // the first card's "Import"
+        screen.Key(KEY_ENTER);             // "Import complete !"
+        screen.Key(KEY_ESCAPE);
+        {
+            CCalendarScreen calendar;
+            calendar.DrawFrame();
+            calendar.Run();
+        }
+        EXPECT_TRUE(screen.HasText("Import complete !"));
+        day.Load(g_League.CurrentDay);
+        EXPECT_EQ(day.Games[played.Slot].Played, 1);
+        EXPECT_EQ(day.Games[played.Slot].HomeRuns, played.Result.HomeRuns);
     }
-    screen.SaveScreen("calendar_after_import");
-    EXPECT_TRUE(screen.HasText("Import complete !"));
-    CScheduleDay day;
-    day.Load(g_League.CurrentDay);
-    EXPECT_EQ(day.Games[played.Slot].Played, 1);
-    EXPECT_EQ(day.Games[played.Slot].HomeRuns, played.Result.HomeRuns);
 }
 
 } // namespace
