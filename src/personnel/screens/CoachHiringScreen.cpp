@@ -179,9 +179,10 @@ void CCoachHiringScreen::DrawStaffPanel() {
     DrawLineSegment(610, 353, 1000, 353);
     Paint(805, 358, "TEAM COACHING STAFF", 15, 2, 6);
 
-    // The white lines of the staff on a dark band (the panel is light). The
-    // bands go down first: lines stand 15 apart in a 16-pixel font, so a band
-    // drawn after a line would cut the line above it.
+    // The white lines of the staff on a dark band (the panel is light). A
+    // band starts below the cell of the title or offer above it, and the
+    // bands go down first: lines stand 15 apart in a 16-pixel font, so a
+    // band drawn after a line would cut the letters reaching below its cell.
     for (const bool bands : {true, false}) {
         const auto paint = [bands](int x, int y, const std::string& text, int font, int colour) {
             if (!bands) Paint(x, y, text, font, colour, 0);
@@ -189,7 +190,7 @@ void CCoachHiringScreen::DrawStaffPanel() {
         const auto darkBand = [bands](int top, int lines) {
             if (!bands) return;
             SelectPanelTile(14);
-            ShadePanel(614, top - 1, 388, 15 * lines + 3, 210);
+            ShadePanel(614, top + 1, 388, 15 * lines + 1, 210);
         };
         int y = 381;
         for (int role = 1; role <= kStaffRoleCount; ++role) {
@@ -314,7 +315,11 @@ void CCoachHiringScreen::OnRightClick() {
 }
 
 void CCoachHiringScreen::OnCommand(int command) {
-    CScreenPeriodView view;
+    // The rounds' notices stand over the staff, list and round as they are now.
+    CRedrawingPeriodView view([this] {
+        LoadSigningTeam(TeamNumber);
+        RebuildList();
+    });
     switch (command) {
         case CMD_COACH_CREATE: {
             int job = ChooseCoachJob(nullptr);
