@@ -67,10 +67,10 @@ TEST_F(SeasonOpeningNoticeTest, TheLinesNameTheShortRosterTheStarterAndEachLineu
     };
     const Case cases[] = {
         {"whole", [](CTeam&) {}, {}},
-        {"a spot of the lineup against right-handers",
+        {"the right fielder of the lineup against right-handers",
          [](CTeam& t) {
              for (CLineupSpot& spot : t.Lineups[DEPTH_VS_RHP].Spots)
-                 if (spot.Position == POS_SHORTSTOP) spot.PlayerId = 0;
+                 if (spot.Position == POS_RIGHT_FIELD) spot.PlayerId = 0;
          },
          {lacks, "", "empty lineup spots: RHP 1"}},
         {"the designated hitter and the catcher against left-handers",
