@@ -80,17 +80,6 @@ protected:
     bool cancelShown_ = false, game_ = false, homeChooser_ = false;
 };
 
-// Clicks the middle of the last visible text as it stands.
-void ClickText(HeadlessDisplay& screen, const std::string& text) {
-    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
-        if (it->Drawn.Text == text) {
-            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            return;
-        }
-    ADD_FAILURE() << "no text " << text << " to click";
-}
-
 TEST_F(ExhibitionChooserTest, EscapeInTheAwayChooserLeavesWithoutAGame) {
     Run(kAway, [](HeadlessDisplay& s) { s.Key(KEY_ESCAPE); });
     ExpectAChooserThatReadsWell(false);
@@ -99,7 +88,7 @@ TEST_F(ExhibitionChooserTest, EscapeInTheAwayChooserLeavesWithoutAGame) {
 }
 
 TEST_F(ExhibitionChooserTest, CancelInTheHomeChooserLeavesWithoutAGame) {
-    Run("CHOOSE HOME TEAM", [](HeadlessDisplay& s) { ClickText(s, "Cancel"); });
+    Run("CHOOSE HOME TEAM", [](HeadlessDisplay& s) { ClickAndSettle(s, 745, 135); });  // "Cancel"
     ExpectAChooserThatReadsWell();
     EXPECT_FALSE(game_);
 }
