@@ -76,15 +76,23 @@ public:
     CRedrawingDraftView& operator=(const CRedrawingDraftView&) = delete;
 
     void AmateurDraftOver() override {
-        Screen.Draw();
+        Redraw();
         if (Previous) Previous->AmateurDraftOver();
     }
     bool FillMinorLeagues() override {
-        Screen.Draw();
+        Redraw();
         return Previous && Previous->FillMinorLeagues();
     }
 
 private:
+    // The list's scout is the staff of the team last on the clock, which
+    // the picks load anew: the list is made again with the pool (as the
+    // pick's record does next) before it is drawn.
+    void Redraw() {
+        Screen.BuildPool();
+        Screen.Draw();
+    }
+
     CDraftView* Previous;
     CDraftScreen& Screen;
 };
@@ -430,6 +438,7 @@ void CDraftScreen::Run() {
         }
         if (Page == DRAFT_PAGE_DRAFT && PollRightClick()) {
             WaitRightRelease();
+            const CRedrawingDraftView endOfDraft(*this);  // a manager's last pick ends it
             OnRightClick();
             Draw();
             continue;
