@@ -130,11 +130,10 @@ void SetUpLeague(const std::vector<EraSource>& eras) {
     CopyToFixedBuffer("Pitcher of the Year", l.PitcherAwardName);
     CopyToFixedBuffer("Batter of the Year", l.BatterAwardName);
     CopyToFixedBuffer("Rookie of the Year", l.RookieAwardName);
+    // A season run stops only for the rare feats; the common ones (five
+    // hits, nine RBI, three homers, eighteen strikeouts) come up every few
+    // days. The simulation options switch any of them on.
     l.JumpHitlessInnings = 1;
-    l.JumpThreeHomers = 1;
-    l.JumpFiveHits = 1;
-    l.JumpEighteenStrikeouts = 1;
-    l.JumpNineRbi = 1;
     l.JumpHit3000 = 1;
     l.JumpHomer500 = 1;
     l.NoticeInjuries = 1;

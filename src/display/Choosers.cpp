@@ -39,12 +39,16 @@ void CChooser::FocusPrevious() { FocusPreviousButton(Buttons, FocusIndex); }
 void CChooser::ActivateFocused() { ActivateFocusedButton(Buttons, FocusIndex); }
 void CChooser::HandleMouse() { HandleButtonsMouse(Buttons); }
 
-int CChooser::Pass() {
+int CChooser::Pass(bool escapeBacks) {
     g_ScreenCommand = 0;
     const bool clicked = PollLeftClick();
     if (clicked) HandleMouse();
     // A command from the click is returned before the next message is read.
-    if (!clicked || g_ScreenCommand == 0) HandleButtonKey(Buttons, FocusIndex, PumpOneMessage());
+    if (!clicked || g_ScreenCommand == 0) {
+        const int key = PumpOneMessage();
+        if (escapeBacks && key == KEY_ESCAPE && g_ScreenCommand == 0) g_ScreenCommand = CMD_BACK;
+        else HandleButtonKey(Buttons, FocusIndex, key);
+    }
     return g_ScreenCommand;
 }
 
@@ -98,7 +102,9 @@ int ChooseBallpark() {
 
 // Teams.
 
-CTeamChooser::CTeamChooser(std::string title) : Title(std::move(title)) { Draw(); }
+CTeamChooser::CTeamChooser(std::string title, bool withCancel) : Title(std::move(title)), WithCancel(withCancel) {
+    Draw();
+}
 
 CTeamChooser::~CTeamChooser() { Teams.DeleteAll(); }
 
@@ -136,6 +142,8 @@ void CTeamChooser::Draw() {
             Teams.DeleteAll();
         }
     }
+    // In the title band, clear of however many teams a division holds.
+    if (WithCancel) Buttons.Add(new CScreenButton(700, 125, 790, 145, CMD_BACK, "Cancel"));
     DrawButtons();
     EndScreenUpdate();
 }
@@ -143,13 +151,17 @@ void CTeamChooser::Draw() {
 int CTeamChooser::Run() {
     if (Buttons.IsEmpty()) return 0;
     for (;;) {
-        const int command = Pass();
+        const int command = Pass(WithCancel);
+        if (command == CMD_BACK && WithCancel) {
+            g_ScreenCommand = 0;
+            return 0;
+        }
         if (command != 0) return command;  // a close (CMD_QUIT) is passed up
     }
 }
 
-int ChooseTeam(const std::string& title) {
-    auto* chooser = new CTeamChooser(title);
+int ChooseTeam(const std::string& title, bool withCancel) {
+    auto* chooser = new CTeamChooser(title, withCancel);
     const int result = chooser->Run();
     delete chooser;
     return result;

@@ -14,8 +14,10 @@
 // meanwhile (such as 2010, or CMD_QUIT when the window was closed). 0 when
 // the league has no park.
 int ChooseBallpark();
-// The chosen team number, or another command that arrived meanwhile.
-int ChooseTeam(const std::string& title);
+// The chosen team number, or another command that arrived meanwhile. A
+// chooser with a way out has a "Cancel" button, which Escape presses too: it
+// gives 0 (a window close still gives CMD_QUIT).
+int ChooseTeam(const std::string& title, bool withCancel = false);
 // 1 "View / Edit", 2 "Delete", or another command that arrived (the window
 // close included); 0 when the popup was left with Back. g_ScreenCommand is
 // 0 afterwards, or CMD_QUIT after a close.
@@ -36,8 +38,9 @@ public:
 protected:
     CChooser() = default;
     // One pass of the loop: clears the command, handles a click and one
-    // message; returns the command that stands afterwards.
-    int Pass();
+    // message; returns the command that stands afterwards. Escape gives
+    // CMD_BACK where the chooser has a way out.
+    int Pass(bool escapeBacks = false);
     void DrawButtons();
 };
 
@@ -54,13 +57,15 @@ public:
 
 class CTeamChooser : public CChooser {
 public:
-    explicit CTeamChooser(std::string title);
+    explicit CTeamChooser(std::string title, bool withCancel = false);
     ~CTeamChooser() override;
     void Draw();
+    // A team number, 0 for "Cancel", or another command.
     int Run();
 
     CTeamList Teams;  // the division being laid out; owned, emptied after each
     std::string Title;
+    bool WithCancel = false;
 };
 
 class CLeagueChooser : public CChooser {

@@ -33,6 +33,7 @@
 #include "season/ExpiringContracts.h"
 #include "season/LeagueTeams.h"
 #include "season/SeasonCallPoints.h"
+#include "season/SeasonOpeningNotice.h"
 #include "season/SeasonRecords.h"
 #include "season/SeasonReset.h"
 #include "season/SeasonView.h"
@@ -367,4 +368,5 @@ void AdvanceToNextYear(CLeague& league) {
     UpdateComputerRosters(league);
     league.OffseasonRosterRun = 0;
     league.Save();
+    TellManagersWhatTheirTeamsLack(league);
 }

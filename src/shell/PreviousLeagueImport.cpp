@@ -117,7 +117,7 @@ std::string PreviousLeagueRefusal(const std::string& old) {
 }
 
 bool RunImportPreviousLeague() {
-    const std::optional<std::string> typed = AskTextUnlessClosed("Enter path of league;", "Example: C:\\VELK2\\LEAGUE.LG");
+    const std::optional<std::string> typed = AskTextUnlessClosed("Enter path of league;", "Example: /home/user/velk2/league.lg");
     if (!typed || typed->empty()) return true;
     std::string old = *typed;
     std::replace(old.begin(), old.end(), '\\', '/');

@@ -68,7 +68,7 @@ bool IsLeagueTeam(int n) { return n >= 1 && n <= g_League.ValidTeamCount(); }
 // one team on both sides would merge both lines into one team's statistics.
 int ChooseHomeTeam(int away) {
     for (;;) {
-        const int home = ChooseTeam("CHOOSE HOME TEAM");
+        const int home = ChooseTeam("CHOOSE HOME TEAM", true);
         if (home != away) return home;
         ShowNotice("A team cannot play itself.", "Choose another home team.");
     }
@@ -76,7 +76,8 @@ int ChooseHomeTeam(int away) {
 
 bool RunExhibitionGame() {
     g_RecordBook = std::make_unique<CRecordBook>();
-    const int away = ChooseTeam("CHOOSE AWAY TEAM");
+    // Cancel (or Escape) in either chooser leaves without a game.
+    const int away = ChooseTeam("CHOOSE AWAY TEAM", true);
     const int home = IsLeagueTeam(away) ? ChooseHomeTeam(away) : 0;
     // The chooser hands back any other command in place of a team.
     if (IsLeagueTeam(away) && IsLeagueTeam(home)) {

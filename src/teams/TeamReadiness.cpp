@@ -5,6 +5,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextJoin.h"
+#include "teams/LineupVariants.h"
 
 std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
     std::vector<std::string> missing;
@@ -18,4 +19,25 @@ std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
     const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
     if (!starter || !starter->IsPitcher) missing.push_back("no starting pitcher");
     return missing;
+}
+
+std::string EmptyLineupSpots(CTeam& team) {
+    team.BuildActiveList();
+    std::string spots;
+    for (int variant = DEPTH_VS_RHP; variant <= DEPTH_VS_LHP_DH; ++variant) {
+        const CLineup& lineup = team.Lineups[variant];
+        const int last = LineupVariantUsesDh(variant) ? POS_DESIGNATED_HITTER : POS_RIGHT_FIELD;
+        int empty = 0;
+        for (int position = POS_CATCHER; position <= last; ++position) {
+            const bool held = std::any_of(std::begin(lineup.Spots), std::end(lineup.Spots), [&](const CLineupSpot& s) {
+                return s.Position == position && s.PlayerId != 0 && team.FindPlayer(s.PlayerId);
+            });
+            empty += held ? 0 : 1;
+        }
+        // "vs. RHP" names the lineup on its page; here the hand is enough.
+        if (empty > 0)
+            AppendText(spots, spots.empty() ? "empty lineup spots: " : ", ",
+                       JoinText(std::string(LineupVariantName(variant)).substr(4), " ", std::to_string(empty)));
+    }
+    return spots;
 }

@@ -16,3 +16,9 @@ inline constexpr int kPlayingRosterSize = 25;
 // starting pitcher"); empty when it can play. Builds the team's player list
 // as its active roster.
 std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit);
+// The stored lineups' fielding positions (with the designated hitter where
+// the lineup has one) that no active player holds, as one text: "empty
+// lineup spots: RHP 2, LHP+DH 1"; empty when every lineup is whole. A game
+// out of sight fills such spots itself, so they keep no game from being
+// played. Builds the team's player list as its active roster.
+std::string EmptyLineupSpots(CTeam& team);

@@ -219,6 +219,26 @@ TEST_F(ProgramFolderTest, ProgramFilesAreComplete) {
     }
 }
 
+// A new league (and the shipped league, a copy of its templates) jumps into
+// a hidden game only for the rare feats: a season run stops a few times, not
+// every few days.
+TEST_F(ProgramFolderTest, NewLeaguesJumpInOnlyForRareFeats) {
+    const struct {
+        const char* Feat;
+        std::uint8_t CLeagueRecord::*Option;
+        std::uint8_t On;
+    } options[] = {
+        {"8 hitless innings", &CLeagueRecord::JumpHitlessInnings, 1},
+        {"3000th hit", &CLeagueRecord::JumpHit3000, 1},
+        {"500th homer", &CLeagueRecord::JumpHomer500, 1},
+        {"5 hits", &CLeagueRecord::JumpFiveHits, 0},
+        {"9 RBI", &CLeagueRecord::JumpNineRbi, 0},
+        {"3 homers", &CLeagueRecord::JumpThreeHomers, 0},
+        {"18 strikeouts", &CLeagueRecord::JumpEighteenStrikeouts, 0},
+    };
+    for (const auto& o : options) EXPECT_EQ(g_League.Record().*o.Option, o.On) << o.Feat;
+}
+
 TEST_F(ProgramFolderTest, TheShippedLeagueOpens) {
     Open(GameDir(), "car2001.lg");
     EXPECT_EQ(g_League.TeamCount, 30);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "MainLoopFixture.h"
 #include "display/Input.h"
@@ -34,15 +36,31 @@ TEST_F(HtmlExportMainLoopTest, TheMenuCommandWritesTheSite) {
     ChooseMenuItem(screen, 1, ItemIndex(1, "Master HTML Export"));
     ClickAndSettle(screen, 510, 597);  // "CONTINUE"
     screen.Key(KEY_ENTER);             // "Couldn't find folder !" "Create it?" Yes
-    screen.Key(KEY_ENTER);             // "Export complete !"
-    QuitWithEscapes(screen);
+    // The closing notice, looked at before Enter closes it (its lines are
+    // drawn inside the window).
+    std::vector<std::string> misplaced;
+    bool noticed = false;
+    screen.SetIdleInput([&] {
+        if (noticed || !screen.HasText("Export complete !")) return false;
+        noticed = true;
+        misplaced = screen.TextsOffScreen();
+        screen.SaveScreen("site-export-complete");
+        screen.Key(KEY_ENTER);
+        QuitWithEscapes(screen);
+        return true;
+    });
     CMainScreen main;
     RunMainScreen(main);
+    screen.SetIdleInput({});
+    EXPECT_TRUE(noticed);
+    EXPECT_EQ(misplaced, std::vector<std::string>{});
     EXPECT_TRUE(screen.HasText("MASTER HTML EXPORT OPTIONS"));
     EXPECT_TRUE(screen.HasText("Couldn't find folder !"));
     EXPECT_TRUE(screen.HasText("GENERATING REPORTS"));
-    EXPECT_TRUE(screen.HasText("The index file is LEAGUE.HTM"));
+    // The file as it was written (names are case-sensitive) and its folder.
     const std::filesystem::path site = std::filesystem::path(ProgramFolder()) / "site";
+    EXPECT_TRUE(screen.HasText("The index file is league.htm"));
+    EXPECT_TRUE(screen.HasText("in " + site.string()));
     EXPECT_TRUE(std::filesystem::exists(site / "league.htm"));
     EXPECT_TRUE(std::filesystem::exists(site / "team1.htm"));
     EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), "site/");

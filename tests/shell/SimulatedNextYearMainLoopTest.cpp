@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "MainLoopFixture.h"
 #include "display/ScreenButton.h"
 #include "game/InjuryTable.h"
 #include "records/League.h"
+#include "records/TextHelpers.h"
+#include "records/Team.h"
 #include "shell/Commands.h"
 #include "shell/MainScreen.h"
 #include "support/SimulatedSeason.h"
@@ -27,6 +30,17 @@ protected:
         g_InjuryTypes.DeleteAll();
         MainLoopFixture::TearDown();
     }
+    // The finished season's only button, "Proceed to Next Year", clicked;
+    // its run may take a while.
+    static void ClickProceed(HeadlessDisplay& screen, CMainScreen& main) {
+        main.BuildDisplaySelector();
+        main.Draw();
+        ASSERT_EQ(main.Buttons.GetSize(), 1);
+        const CScreenButton& proceed = *main.Buttons[0];
+        ASSERT_EQ(proceed.Command, CMD_NEXT_YEAR);
+        screen.SetIdleLimit(std::chrono::minutes(5), 1 << 30);
+        ClickAndSettle(screen, (proceed.Left + proceed.Right) / 2, (proceed.Top + proceed.Bottom) / 2);
+    }
 };
 
 TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheScheduleWaitsForIt) {
@@ -35,14 +49,8 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     ASSERT_EQ(g_League.SeasonOver, 1);
     const int year = g_League.Year;
     CMainScreen main;
-    main.BuildDisplaySelector();
-    main.Draw();
-    ASSERT_EQ(main.Buttons.GetSize(), 1);
-    const CScreenButton& proceed = *main.Buttons[0];
-    ASSERT_EQ(proceed.Command, CMD_NEXT_YEAR);
+    ClickProceed(screen, main);
     EXPECT_TRUE(screen.HasText("Proceed to Next Year"));
-    screen.SetIdleLimit(std::chrono::minutes(5), 1 << 30);
-    ClickAndSettle(screen, (proceed.Left + proceed.Right) / 2, (proceed.Top + proceed.Bottom) / 2);
     ChooseMenuItem(screen, 1, 1);  // League > Schedule
     screen.Key(KEY_ENTER);         // closes the notice
     QuitWithEscapes(screen);
@@ -86,6 +94,58 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     g_ScreenCommand = 0;
     main.Draw();
     EXPECT_TRUE(screen.HasText(g_League.InFreeAgency ? "Free Agent Draft" : "Amateur Draft"));
+}
+
+// The new season tells a human manager what his team lacks, once, and not
+// only when the first run stops on it.
+TEST_F(SimulatedNextYearMainLoopTest, AManagerWithoutAStarterIsToldAsTheNewSeasonOpens) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    LoadInjuryTable();
+    ASSERT_EQ(g_League.SeasonOver, 1);
+    // The only human-managed team, without a rotation.
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        team.IsHumanControlled = n == 2 ? 1 : 0;
+        if (n == 2)
+            for (std::uint16_t& starter : team.Rotation) starter = 0;
+        team.Save(n);
+    }
+    CTeam managed;
+    managed.Load(2);
+    const std::string lacks = ReadFixedBuffer(managed.Name) + " lacks for the new season:";
+
+    CMainScreen main;
+    ClickProceed(screen, main);
+    int told = 0;
+    bool quit = false;
+    std::vector<std::string> offScreen;
+    std::string what;
+    screen.SetIdleInput([&] {
+        bool notice = false;
+        for (const HeadlessDisplay::PlacedText& t : screen.VisibleTexts()) notice = notice || t.Drawn.Text == lacks;
+        if (notice) {
+            ++told;
+            for (const HeadlessDisplay::PlacedText& t : screen.VisibleTexts())
+                if (t.Drawn.Text.find("starting pitcher") != std::string::npos) what = t.Drawn.Text;
+            offScreen = screen.TextsOffScreen();
+            screen.SaveScreen("season-opening-notice");
+            screen.Key(KEY_ENTER);
+            screen.ClearTexts();
+            return true;
+        }
+        if (quit) return false;
+        quit = true;
+        QuitWithEscapes(screen);
+        return true;
+    });
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(what.find("no starting pitcher"), std::string::npos) << what;
+    EXPECT_EQ(offScreen, std::vector<std::string>{});
+    EXPECT_EQ(g_League.SeasonOver, 0);
 }
 
 } // namespace

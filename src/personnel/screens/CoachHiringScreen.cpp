@@ -179,48 +179,57 @@ void CCoachHiringScreen::DrawStaffPanel() {
     DrawLineSegment(610, 353, 1000, 353);
     Paint(805, 358, "TEAM COACHING STAFF", 15, 2, 6);
 
-    // The white lines of the staff on a dark band: the panel is light.
-    const auto darkBand = [](int top, int lines) {
-        SelectPanelTile(14);
-        ShadePanel(614, top - 1, 388, 15 * lines + 3, 210);
-    };
-    int y = 381;
-    for (int role = 1; role <= kStaffRoleCount; ++role) {
-        const StaffRole& r = kStaffRoles[role - 1];
-        Paint(620, y, r.Title, 5, 1, 0);
-        y += role == STAFF_PITCHING_COACH ? 18 : 16;
-        const CCoach* coach = Team->FindStaff(role);
-        const CCoach* offered = nullptr;
-        for (int i = 0; !coach && !offered && i < CoachList->Count(); ++i) {
-            const CCoach* c = CoachList->Coaches[i];
-            if (c->OfferingTeam == TeamNumber && c->OfferedRole == role) offered = c;
-        }
-        const int skillLines = r.Skill2 ? 2 : 1;
-        if (coach) darkBand(y, 1 + skillLines);
-        else if (offered) darkBand(y + 15, skillLines);  // the offer itself is red
-        else darkBand(y, 1);
-        if (coach) {
-            Paint(620, y, FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
-                              std::to_string(coach->Experience) + " Experience)",
-                  5, COLOUR_WHITE, 0);
-        } else if (offered) {
-            coach = offered;
-            Paint(620, y, "OFFERED: " + FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
-                              std::to_string(coach->Experience) + " Exp)",
-                  5, 2, 0);
-        } else {
-            Paint(620, y, "NONE", 5, COLOUR_WHITE, 0);
-            y += 20;
-            continue;
-        }
-        const auto [skill1, skill2] = RoleSkills(*coach, role);
-        y += 15;
-        Paint(620, y, r.Skill1 + GetTenStepWord(skill1), 1, COLOUR_WHITE, 0);
-        if (r.Skill2) {
+    // The white lines of the staff on a dark band (the panel is light). A
+    // band starts below the cell of the title or offer above it, and the
+    // bands go down first: lines stand 15 apart in a 16-pixel font, so a
+    // band drawn after a line would cut the letters reaching below its cell.
+    for (const bool bands : {true, false}) {
+        const auto paint = [bands](int x, int y, const std::string& text, int font, int colour) {
+            if (!bands) Paint(x, y, text, font, colour, 0);
+        };
+        const auto darkBand = [bands](int top, int lines) {
+            if (!bands) return;
+            SelectPanelTile(14);
+            ShadePanel(614, top + 1, 388, 15 * lines + 1, 210);
+        };
+        int y = 381;
+        for (int role = 1; role <= kStaffRoleCount; ++role) {
+            const StaffRole& r = kStaffRoles[role - 1];
+            paint(620, y, r.Title, 5, 1);
+            y += role == STAFF_PITCHING_COACH ? 18 : 16;
+            const CCoach* coach = Team->FindStaff(role);
+            const CCoach* offered = nullptr;
+            for (int i = 0; !coach && !offered && i < CoachList->Count(); ++i) {
+                const CCoach* c = CoachList->Coaches[i];
+                if (c->OfferingTeam == TeamNumber && c->OfferedRole == role) offered = c;
+            }
+            const int skillLines = r.Skill2 ? 2 : 1;
+            if (coach) darkBand(y, 1 + skillLines);
+            else if (offered) darkBand(y + 15, skillLines);  // the offer itself is red
+            else darkBand(y, 1);
+            if (coach) {
+                paint(620, y, FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
+                                  std::to_string(coach->Experience) + " Experience)",
+                      5, COLOUR_WHITE);
+            } else if (offered) {
+                coach = offered;
+                paint(620, y, "OFFERED: " + FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
+                                  std::to_string(coach->Experience) + " Exp)",
+                      5, 2);
+            } else {
+                paint(620, y, "NONE", 5, COLOUR_WHITE);
+                y += 20;
+                continue;
+            }
+            const auto [skill1, skill2] = RoleSkills(*coach, role);
             y += 15;
-            Paint(620, y, r.Skill2 + GetTenStepWord(skill2), 1, COLOUR_WHITE, 0);
+            paint(620, y, r.Skill1 + GetTenStepWord(skill1), 1, COLOUR_WHITE);
+            if (r.Skill2) {
+                y += 15;
+                paint(620, y, r.Skill2 + GetTenStepWord(skill2), 1, COLOUR_WHITE);
+            }
+            y += 20;
         }
-        y += 20;
     }
 }
 
@@ -306,7 +315,11 @@ void CCoachHiringScreen::OnRightClick() {
 }
 
 void CCoachHiringScreen::OnCommand(int command) {
-    CScreenPeriodView view;
+    // The rounds' notices stand over the staff, list and round as they are now.
+    CRedrawingPeriodView view([this] {
+        LoadSigningTeam(TeamNumber);
+        RebuildList();
+    });
     switch (command) {
         case CMD_COACH_CREATE: {
             int job = ChooseCoachJob(nullptr);

@@ -64,6 +64,39 @@ int OrderColumnX(int teams, int small, int middle, int large) {
     return teams <= 15 ? small : teams <= 30 ? middle : large;
 }
 
+// While the screen drafts, the end of the draft tells and asks over the
+// page as it stands (the draft finished), then through the view it replaced.
+class CRedrawingDraftView : public CDraftView {
+public:
+    explicit CRedrawingDraftView(CDraftScreen& screen) : Previous(GetDraftView()), Screen(screen) {
+        SetDraftView(this);
+    }
+    ~CRedrawingDraftView() override { SetDraftView(Previous); }
+    CRedrawingDraftView(const CRedrawingDraftView&) = delete;
+    CRedrawingDraftView& operator=(const CRedrawingDraftView&) = delete;
+
+    void AmateurDraftOver() override {
+        Redraw();
+        if (Previous) Previous->AmateurDraftOver();
+    }
+    bool FillMinorLeagues() override {
+        Redraw();
+        return Previous && Previous->FillMinorLeagues();
+    }
+
+private:
+    // The list's scout is the staff of the team last on the clock, which
+    // the picks load anew: the list is made again with the pool (as the
+    // pick's record does next) before it is drawn.
+    void Redraw() {
+        Screen.BuildPool();
+        Screen.Draw();
+    }
+
+    CDraftView* Previous;
+    CDraftScreen& Screen;
+};
+
 } // namespace
 
 CDraftScreen::CDraftScreen() : State(std::make_unique<CDraftState>()) {
@@ -306,6 +339,7 @@ void CDraftScreen::OnCommand(int command) {
     case PlayerListCommandResult::RedrawPage: return;
     case PlayerListCommandResult::NotForList: break;
     }
+    const CRedrawingDraftView endOfDraft(*this);
     switch (command) {
     case CMD_DRAFT_CONTINUE:
         if (State->IsOver) ShowNotice("The draft is over !", "");
@@ -404,6 +438,7 @@ void CDraftScreen::Run() {
         }
         if (Page == DRAFT_PAGE_DRAFT && PollRightClick()) {
             WaitRightRelease();
+            const CRedrawingDraftView endOfDraft(*this);  // a manager's last pick ends it
             OnRightClick();
             Draw();
             continue;

@@ -1,6 +1,8 @@
 #include "personnel/screens/FreeAgentScreen.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
@@ -17,6 +19,7 @@
 #include "reports/FreeAgentReports.h"
 #include "reports/ReportFile.h"
 #include "personnel/screens/FreeAgentPanels.h"
+#include "records/Sorting.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/FileNames.h"
@@ -29,6 +32,33 @@
 
 namespace {
 
+// While the screen settles rounds, each notice of the period first redraws
+// the page as it stands (its round), then goes to the view it replaced.
+class CRedrawingFreeAgencyView : public CFreeAgencyView {
+public:
+    explicit CRedrawingFreeAgencyView(std::function<void()> redraw)
+        : Previous(GetFreeAgencyView()), Redraw(std::move(redraw)) {
+        SetFreeAgencyView(this);
+    }
+    ~CRedrawingFreeAgencyView() override { SetFreeAgencyView(Previous); }
+    CRedrawingFreeAgencyView(const CRedrawingFreeAgencyView&) = delete;
+    CRedrawingFreeAgencyView& operator=(const CRedrawingFreeAgencyView&) = delete;
+
+    void Notice(const std::string& line1, const std::string& line2) override {
+        Redraw();
+        if (Previous) Previous->Notice(line1, line2);
+    }
+    void Working(const std::string& text) override {
+        if (Previous) Previous->Working(text);
+    }
+    void PhaseChanged() override {
+        if (Previous) Previous->PhaseChanged();
+    }
+
+private:
+    CFreeAgencyView* Previous;
+    std::function<void()> Redraw;
+};
 
 } // namespace
 
@@ -63,22 +93,38 @@ void CFreeAgentScreen::DrawHelpPanel() {
 }
 
 void CFreeAgentScreen::Draw() {
+    ComputeFreeAgencyTeamNeeds(*Team);
+    DrawPage(*Team, g_FreeAgencyTeamNeeds, *PlayerList);
+}
+
+void CFreeAgentScreen::DrawAsSaved() {
+    CTeam shown;
+    shown.Load(OfferingTeamNumber);
+    shown.LoadStaff();
+    TeamNeedTable needs{};
+    const int direction = g_SortDescending;
+    ComputeTeamStrengths(shown, needs);
+    const auto list = MakeFreeAgentList(shown, PositionFilter, PlayerList.get());
+    g_SortDescending = direction;
+    DrawPage(shown, needs, *list);
+}
+
+void CFreeAgentScreen::DrawPage(const CTeam& team, const TeamNeedTable& needs, CPlayerList& list) {
     const std::pair<int, const char*> bottom[] = {{CMD_FA_COMPUTER_OFFERS, "Computer Offers"},
                                                   {CMD_FA_FINISH_ROUND, "Finish Round"},
                                                   {CMD_FA_FINISH_ALL, "Finish All Rounds"},
                                                   {CMD_FA_REPORT, "Free Agents Report"},
                                                   {CMD_FA_DISPLAY_OFFERS, "Display Offers"},
                                                   {CMD_FA_SIGNINGS_LOG, "Signings Log"}};
-    BeginFreeAgentPage(Buttons, bottom, 150, 164, *PlayerList, PositionFilter);
+    BeginFreeAgentPage(Buttons, bottom, 150, 164, list, PositionFilter);
     DrawHelpPanel();
 
-    ComputeFreeAgencyTeamNeeds(*Team);
     const std::string status = g_League.InFreeAgency
                                    ? "Round : " + std::to_string(g_League.FreeAgentRound) + "/5"
                                    : std::string("Finished !");
-    DrawTeamSidePanel({"FREE AGENT DRAFT", status, "CURRENT OFFERING TEAM"}, *Team, g_FreeAgencyTeamNeeds);
+    DrawTeamSidePanel({"FREE AGENT DRAFT", status, "CURRENT OFFERING TEAM"}, team, needs);
 
-    FinishFreeAgentPage(Buttons, FocusIndex, *TeamMenu, *PlayerList);
+    FinishFreeAgentPage(Buttons, FocusIndex, *TeamMenu, list);
 }
 
 void CFreeAgentScreen::ViewPlayer(int playerId) {
@@ -111,6 +157,7 @@ void CFreeAgentScreen::OnCommand(int command) {
     case PlayerListCommandResult::RedrawPage: Draw(); return;
     case PlayerListCommandResult::NotForList: break;
     }
+    const CRedrawingFreeAgencyView notices([this] { DrawAsSaved(); });
     switch (command) {
     case CMD_FA_FINISH_ROUND:
         if (g_League.InFreeAgency) ResolveRound(*Team, OfferingTeamNumber);

@@ -9,6 +9,7 @@
 
 #include "display/PlayerList.h"
 #include "display/ScreenButton.h"
+#include "personnel/TeamNeeds.h"
 #include "records/ItemArray.h"
 
 class CMenuBar;
@@ -47,6 +48,11 @@ public:
     int LastSortColumn = kFirstSortCommand;
 
 private:
+    // The page with the offering team's side panel.
+    void DrawPage(const CTeam& team, const TeamNeedTable& needs, CPlayerList& list);
+    // The page as the league's files stand, for a notice while rounds are
+    // settled: the work team then holds the team signing a player.
+    void DrawAsSaved();
     void RebuildList();
     void ViewPlayer(int playerId);
     void OnRightClick();

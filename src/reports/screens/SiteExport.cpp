@@ -172,6 +172,8 @@ void ExportLeagueSite() {
     }
     ShowWaitBox("GENERATING REPORTS");
     const SSiteExportResult result = ExportSitePages(folder);
-    if (result.FailedPage.empty()) ShowNotice("Export complete !", "The index file is LEAGUE.HTM");
+    // The index as it was written: names are case-sensitive here.
+    if (result.FailedPage.empty())
+        ShowNotice3("Export complete !", JoinText("The index file is ", kSiteIndexPage), JoinText("in ", folder));
     else ShowNotice("Export incomplete !", JoinText("The page ", result.FailedPage, " could not be written."));
 }

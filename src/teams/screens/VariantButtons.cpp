@@ -2,18 +2,14 @@
 
 #include "display/ScreenButton.h"
 
-namespace {
+#include "teams/LineupVariants.h"
 
-constexpr const char* kNames[] = {"vs. RHP", "vs. RHP+DH", "vs. LHP", "vs. LHP+DH"};
-
-} // namespace
-
-const char* VariantName(int variant) { return variant >= 0 && variant < 4 ? kNames[variant] : ""; }
+const char* VariantName(int variant) { return LineupVariantName(variant); }
 
 void AddVariantButtons(CScreenButtonArray& buttons) {
     for (int v = 0; v < 4; ++v) {
         const int left = v % 2 == 0 ? 685 : 842;
         const int top = v < 2 ? 62 : 99;
-        buttons.Add(new CScreenButton(left, top, left + 155, top + 35, CMD_VARIANT_BASE + v, kNames[v]));
+        buttons.Add(new CScreenButton(left, top, left + 155, top + 35, CMD_VARIANT_BASE + v, VariantName(v)));
     }
 }

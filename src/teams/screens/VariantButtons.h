@@ -2,6 +2,7 @@
 // The four lineup and depth-chart variants and their buttons on the lineups
 // and depth-chart pages.
 #include "records/ItemArray.h"
+#include "teams/LineupVariants.h"
 
 constexpr int CMD_VARIANT_BASE = 200;  // + variant 0..3
 
@@ -9,6 +10,6 @@ constexpr int CMD_VARIANT_BASE = 200;  // + variant 0..3
 const char* VariantName(int variant);
 inline bool IsVariantCommand(int command) { return command >= CMD_VARIANT_BASE && command <= CMD_VARIANT_BASE + 3; }
 // Variants 1 and 3 use the designated hitter.
-inline bool VariantUsesDh(int variant) { return variant == 1 || variant == 3; }
+inline bool VariantUsesDh(int variant) { return LineupVariantUsesDh(variant); }
 // The four buttons, 155 x 35, in the panel at (675, 50).
 void AddVariantButtons(CScreenButtonArray& buttons);

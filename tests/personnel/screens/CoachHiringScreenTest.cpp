@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Drawing.h"
 #include "display/Input.h"
 #include "personnel/CoachHiring.h"
 #include "personnel/screens/CoachHiringScreen.h"
@@ -72,6 +73,16 @@ protected:
             c.Save(id);
         }
         if (existing < count) SaveCoachCount(count);
+    }
+
+    // The first human-managed team (the screen's signing team), else team 1.
+    static int SigningTeam() {
+        for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+            CTeam t;
+            t.Load(n);
+            if (t.IsHumanControlled) return n;
+        }
+        return 1;
     }
 
     HeadlessDisplay screen_;
@@ -190,6 +201,87 @@ TEST_F(CoachHiringScreenTest, RoundCommandsInOrder) {
     EXPECT_TRUE(screen_.HasText("Round: 2/5"));
     EXPECT_EQ(g_League.CoachHiringRound, 2);
     EXPECT_EQ(g_League.ComputerOffersMade, 0);
+}
+
+// The staff panel: an offer standing for one job, another vacant, the
+// rest filled. No band of a line below cuts a title or the offer.
+TEST_F(CoachHiringScreenTest, TheStaffPanelCutsNoLine) {
+    FreeCoaches(3);
+    const int signing = SigningTeam();
+    CTeam team;
+    team.Load(signing);
+    team.StaffIds[STAFF_HITTING_COACH - 1] = 0;
+    team.StaffIds[STAFF_PITCHING_COACH - 1] = 0;
+    team.Save(signing);
+    CCoach offered;
+    offered.Load(1);
+    offered.OfferingTeam = signing;
+    offered.OfferedRole = STAFF_HITTING_COACH;
+    offered.Salary = 500000;
+    offered.ContractYears = 2;
+    offered.Save(1);
+    screen_.Key(KEY_ESCAPE);
+    RunCoachHiringScreen();
+    EXPECT_TRUE(screen_.HasText("HITTING COACH:"));
+    EXPECT_TRUE(screen_.HasText("A MINOR LEAGUE MANAGER:"));
+    EXPECT_TRUE(screen_.HasText("NONE"));
+    const DrawnText* offer = nullptr;
+    for (const DrawnText& t : screen_.Texts())
+        if (t.Text.starts_with("OFFERED: ")) offer = &t;
+    ASSERT_NE(offer, nullptr);
+    // The titles and the offer stand on the light panel: the dark band of
+    // the lines below starts under their whole cell (looked at right of every
+    // text, where only panel and bands are).
+    const auto dark = [this](int y) {
+        const plat::Rgb p = screen_.Pixel(995, y);
+        return p.r + p.g + p.b < 3 * 110;
+    };
+    int onPanel = 0;
+    for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts()) {
+        if (t.Drawn.X != 620 || t.Drawn.Font != 5 || t.Drawn.Colour == COLOUR_WHITE) continue;
+        ++onPanel;
+        for (int y = t.Top; y < t.Top + t.Height; ++y) EXPECT_FALSE(dark(y)) << t.Drawn.Text << " row " << y - t.Top;
+    }
+    EXPECT_EQ(onPanel, 7);  // six titles and the offer
+    EXPECT_EQ(screen_.TextsCut(), std::vector<std::string>{});
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
+    EXPECT_EQ(screen_.TextsOffScreen(), std::vector<std::string>{});
+    screen_.SaveScreen("coach-hiring-staff");
+}
+
+// "Finish all Rounds" (and the last "Finish Round"): every notice of the
+// rounds shows over the panel as it stands, not the round the button was
+// pressed in.
+TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "Finish all Rounds" : "Finish Round");
+        FreeCoaches(5);
+        g_League.InCoachHiring = 1;
+        g_League.CoachHiringRound = all ? 2 : 5;
+        g_League.ComputerOffersMade = all ? 0 : 1;
+        screen_.ClearTexts();
+        screen_.Click(all ? 485 : 300, 700);
+        screen_.MoveMouse(300, 300);
+        if (all) screen_.Key(KEY_ESCAPE);  // "Are you sure?" Yes
+        std::vector<std::string> stale;
+        bool over = false;
+        int looks = 0;
+        screen_.SetIdleInput([&] {
+            if (++looks > 80) return false;
+            for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts()) {
+                if (t.Drawn.Text.starts_with("Round: ")) stale.push_back(t.Drawn.Text);
+                over = over || t.Drawn.Text == "The coaches hiring period is over!";
+            }
+            screen_.Key(KEY_ESCAPE);  // the notices, then the screen
+            return true;
+        });
+        RunCoachHiringScreen();
+        screen_.SetIdleInput({});
+        EXPECT_TRUE(over);
+        EXPECT_EQ(g_League.InCoachHiring, 0);
+        EXPECT_EQ(stale, std::vector<std::string>{});
+    }
+    screen_.SaveScreen("coach-hiring-over");
 }
 
 TEST_F(CoachHiringScreenTest, OutsideThePeriodThePoolIsAdministered) {

@@ -10,6 +10,7 @@
 #include "display/Input.h"
 #include "personnel/DraftPicks.h"
 #include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "personnel/screens/DraftScreen.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -20,10 +21,12 @@
 #include "records/Player.h"
 #include "season/FantasyDraft.h"
 #include "shell/Commands.h"
+#include "shell/EngineViews.h"
 #include "shell/ScreenCommands.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
@@ -130,6 +133,40 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     EXPECT_TRUE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds)));
     EXPECT_FALSE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds + 1)));
     for (int i = 0; i < over.Buttons.GetSize(); ++i) EXPECT_NE(over.Buttons[i]->Command, CMD_DRAFT_CONTINUE);
+}
+
+// "Finish" of a short draft: the question at its end ("Fill each team's
+// minor leagues") stands over the finished draft, not the round it was
+// pressed in.
+TEST_F(DraftScreenTest, TheEndOfTheDraftAsksOverTheFinishedDraft) {
+    InstallEngineViews();
+    screen_.Click(310, 110);  // "Number of Rounds"
+    screen_.Type("2");
+    screen_.Key(KEY_ENTER);
+    screen_.Click(kContinueX, kBottomY);
+    screen_.Click(kFinishX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+    std::vector<std::string> under;
+    bool asked = false;
+    screen_.SetIdleInput([&] {
+        if (asked) return false;
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
+            asked = asked || t.Drawn.Text == "Fill each team's minor leagues";
+        if (!asked) return false;
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
+            if (t.Drawn.Text.starts_with("Round : ") || t.Drawn.Text == "Finished !") under.push_back(t.Drawn.Text);
+        screen_.SaveScreen("draft-end-question");
+        screen_.Click(585, 460);  // No
+        return true;
+    });
+    RunScreen();
+    screen_.SetIdleInput({});
+    SetDraftView(nullptr);
+    SetFreeAgencyView(nullptr);
+    SetTradeView(nullptr);
+    EXPECT_TRUE(asked);
+    ASSERT_FALSE(under.empty());
+    for (const std::string& text : under) EXPECT_EQ(text, "Finished !");
 }
 
 // "Reset Draft" releases every drafted player and starts over only on the

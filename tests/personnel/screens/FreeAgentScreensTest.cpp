@@ -131,6 +131,32 @@ TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraf
     screen_.SaveScreen("free_agent_period_over");
 }
 
+// Every notice of "Finish All Rounds" stands over the round as it is now,
+// the last over the finished period, not the round the button was pressed in.
+TEST_F(FreeAgentScreensTest, TheRoundsNoticesShowNoStaleRound) {
+    OpenPeriod();
+    g_League.FreeAgentRound = 2;
+    screen_.Click(kFinishAllX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Yes to "ARE YOU SURE?"
+    std::vector<std::string> stale;
+    bool over = false;
+    screen_.SetIdleInput([&] {
+        if (over) return false;
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts()) {
+            if (t.Drawn.Text == "Round : 2/5") stale.push_back(t.Drawn.Text);
+            over = over || t.Drawn.Text == "The free agent period is over!";
+        }
+        if (over) screen_.SaveScreen("free-agent-period-over-notice");
+        screen_.Key(KEY_ENTER);  // a notice
+        return true;
+    });
+    screen_.QuitWhenIdle();
+    RunFreeAgentScreen();
+    screen_.SetIdleInput({});
+    EXPECT_TRUE(over);
+    EXPECT_EQ(stale, std::vector<std::string>{});
+}
+
 TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAFreeAgent) {
     const int before = CountFreeAgents();
     ASSERT_GT(before, 1);
