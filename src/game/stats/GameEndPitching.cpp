@@ -41,7 +41,10 @@ void CountDecision(CPlayer& p, bool regularSeason, int month, bool home, Field P
     Inc(p.GamePitchingLine.*split);
     if (regularSeason) {
         Inc(p.MonthPitching[month].*split);
-        Inc((home ? p.HomePitching : p.AwayPitching).*split);
+        // Named first: GCC applies .* to a copy of a conditional expression's
+        // object, so "(home ? a : b).*split" would count in a temporary.
+        SplitPitchingLine& venue = home ? p.HomePitching : p.AwayPitching;
+        Inc(venue.*split);
     }
     Inc(p.ThisWeekPitching.*split);
 }
