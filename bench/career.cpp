@@ -10,6 +10,8 @@
 //   active .. empty  players on the active rosters, on the farm levels, free
 //                  agents and empty records at the season's end; retired
 //                  players kept in "retired.dat"
+//   DH             the teams that use the designated hitter after the
+//                  off-season (a change of year keeps every team's rule)
 //   cash, payroll  the teams' average cash and payroll (staff included)
 //                  after the off-season; red: teams with negative cash;
 //                  rev, exp: last season's revenue and player expenses;
@@ -136,7 +138,7 @@ double FolderMegabytes(const fs::path& folder) {
 
 struct SMoney {
     double cash = 0, payroll = 0, staff = 0, revenue = 0, expenses = 0;
-    int inTheRed = 0;
+    int inTheRed = 0, designatedHitter = 0;
 };
 
 // The teams' averages after the off-season: cash, payroll (staff included)
@@ -158,6 +160,7 @@ SMoney AverageMoney() {
                          team.AttendanceRevenueLastYear + team.PlayoffRevenueLastYear;
         money.expenses += team.PlayerExpensesLastYear;
         money.inTheRed += team.Cash < 0;
+        money.designatedHitter += team.UsesDh != 0;
         team.Players.SetSize(0);
     }
     if (teams > 0)
@@ -187,8 +190,8 @@ int main(int argc, char** argv) {
     HandAllTeamsToTheComputer();
     plat::SeedRandom(7u);
 
-    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
-                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age", "bat V", "pit V",
+    std::printf("%-6s %7s %6s %6s %6s %7s %9s %6s %5s %5s %7s %5s %3s %7s %4s %6s %6s %7s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "season", "season",
+                "cpu", "off", "cpu", "peak MB", "folder MB", "active", "farm", "FA", "retired", "empty", "DH", "cash M", "red", "rev M", "exp M", "payr M", "staff", "age", "bat V", "pit V",
                 "R/G", "AVG", "HR/G", "K/PA", "BB/PA");
     for (int season = 1; season <= seasons; ++season) {
         const int year = g_League.Year;
@@ -211,9 +214,9 @@ int main(int argc, char** argv) {
         const double offProcessor = ProcessorSeconds() - processor;
 
         const SMoney money = AverageMoney();
-        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %7.1f %4d %6.1f %6.1f %7.1f %5.1f %5.1f %5.0f %5.0f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
+        std::printf("%-6d %7.2f %6.2f %6.2f %6.2f %7.1f %9.1f %6d %5d %5d %7d %5d %3d %7.1f %4d %6.1f %6.1f %7.1f %5.1f %5.1f %5.0f %5.0f %5.2f %5.3f %5.2f %5.3f %5.3f\n",
                     year, seasonSeconds, seasonProcessor, offSeconds, offProcessor, PeakMegabytes(), FolderMegabytes(league->Folder / fname::kFallbackLeague),
-                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, money.cash, money.inTheRed, money.revenue, money.expenses, money.payroll, money.staff, end.age, end.batterValue, end.pitcherValue,
+                    end.active, end.farm, end.freeAgents, LoadRetiredCount(), end.empty, money.designatedHitter, money.cash, money.inTheRed, money.revenue, money.expenses, money.payroll, money.staff, end.age, end.batterValue, end.pitcherValue,
                     end.runsPerGame, end.average, end.homeRunsPerGame, end.strikeoutsPerPa, end.walksPerPa);
         std::fflush(stdout);
     }

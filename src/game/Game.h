@@ -132,6 +132,10 @@ public:
     // The player of a lineup spot (0..8) of a team, null when empty or not found.
     static CPlayer* SpotPlayer(const CTeam* team, int spot);
     bool IsPostseason() const;
+    // Whether the game's counts stay: not an exhibition (the all-star game
+    // among them) nor any game of the all-star day. A game whose counts are
+    // dropped writes no story, no news line and no feat list entry either.
+    bool KeepsItsCounts() const;
     // The fielding side's player at a position, or a blank player with no
     // ratings when the position is empty, so that a rating read never fails.
     const CPlayer& FielderOrBlank(int position) const;
@@ -285,10 +289,9 @@ public:
     void WriteBoxScore(bool save);
     void AddBoxScoreNote(const std::string& text);
     void RunPostGameWork();
-    // Keeps the players of both teams as they are now, for a game whose
-    // counts may be dropped (a hidden game the user jumps into); a game
-    // that keeps them from its set-up keeps those.
-    void KeepPlayersToRestore();
+    // A hidden game that may be shown when a feat is under way: its view
+    // names a screen to jump to and one of the league's jump-in options is on.
+    bool MayJumpIn() const;
 
     // The park of this game (the set-up's choice or the game options'): its
     // record, the factors the matchups use and the view's pictures.
@@ -467,7 +470,8 @@ public:
     CMatchupRatesMemo MatchupMemo;
     // The players this game may change, as they were before it, for a game
     // whose counts can be dropped (an exhibition, a game of the all-star
-    // day, a shown game); null for a hidden league game.
+    // day, a shown game, a hidden game that may be jumped into and then
+    // quit); null for a hidden league game that can only play to its end.
     std::unique_ptr<CPlayerSnapshot> PlayersBefore;
     // The notice of a set-up that failed its roster checks (two lines).
     std::string SetupNotice[2];

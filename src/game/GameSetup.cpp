@@ -198,9 +198,12 @@ void CGame::LoadSide(int side, int teamNumber) {
     CTeam* team = Teams[side].get();
     team->Load(teamNumber);
     team->BuildActiveList();
-    // A game whose counts can be dropped keeps its players first; a hidden
-    // league game plays to its end and keeps its counts, so it copies nothing.
-    if (IsExhibition || IsAllStarDayToday() || IsDisplayed()) {
+    // A game whose counts can be dropped keeps its players before its first
+    // pitch: an exhibition, a game of the all-star day, and a game that can
+    // be quit (a shown one, or a hidden one the user may jump into). A hidden
+    // league game that can only play to its end keeps its counts and copies
+    // nothing.
+    if (IsExhibition || IsAllStarDayToday() || IsDisplayed() || MayJumpIn()) {
         if (!PlayersBefore) PlayersBefore = std::make_unique<CPlayerSnapshot>();
         PlayersBefore->Add(*team);
     }

@@ -50,8 +50,17 @@ bool FindJumpIn(const CGame& g, SJumpInNotice& notice) {
 
 } // namespace
 
+bool CGame::MayJumpIn() const {
+    if (IsOutOfTownGame || !View->JumpInView()) return false;
+    const CLeague& l = g_League;
+    return l.JumpHitlessInnings || l.JumpEighteenStrikeouts || l.JumpThreeHomers || l.JumpFiveHits ||
+           l.JumpNineRbi || l.JumpHit3000 || l.JumpHomer500;
+}
+
 void CGame::CheckJumpIn() {
-    if (IsOutOfTownGame || IsDisplayed() || SimulatingUntil || JumpedIn) return;
+    // Only a game that kept its players before its first pitch is shown: a
+    // shown game can be quit, and a quit game leaves no trace.
+    if (IsOutOfTownGame || IsDisplayed() || SimulatingUntil || JumpedIn || !PlayersBefore) return;
     CGameView* shown = View->JumpInView();
     if (!shown) return;
     SJumpInNotice notice;
@@ -64,6 +73,4 @@ void CGame::CheckJumpIn() {
     OwnView = shown;
     shown->ShowNotice(notice.First, notice.Second);
     shown->LoadParkPictures(*this);
-    // A shown game that is quit puts its players back as they are now.
-    KeepPlayersToRestore();
 }

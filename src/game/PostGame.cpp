@@ -45,12 +45,7 @@ void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
 
 bool IsAllStarDayToday() { return g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay; }
 
-void CGame::KeepPlayersToRestore() {
-    if (PlayersBefore) return;
-    PlayersBefore = std::make_unique<CPlayerSnapshot>();
-    for (const auto& team : Teams)
-        if (team) PlayersBefore->Add(*team);
-}
+bool CGame::KeepsItsCounts() const { return !IsExhibition && !IsAllStarDayToday(); }
 
 SScheduleResult ScheduleResultOf(const CGame& game) {
     SScheduleResult r;

@@ -62,8 +62,9 @@ void ResetTeam(CTeam& team, int n) {
             if (const int id = team.PlayerSlots[slot]) team.RemoveFromDisabledList(id);
     team.LastSeasonWins = team.Wins;
     team.LastSeasonLosses = team.Losses;
-    // The standings block runs from GamesPlayed up to the human-managed flag.
-    ZeroRecordBytes(team.Record(), offsetof(CTeamRecord, GamesPlayed), offsetof(CTeamRecord, IsHumanControlled));
+    // The standings block runs from GamesPlayed up to the team's settings,
+    // which a reset keeps (the designated-hitter rule first).
+    ZeroRecordBytes(team.Record(), offsetof(CTeamRecord, GamesPlayed), offsetof(CTeamRecord, UsesDh));
     team.TeamAverage = team.TeamOnBase = team.TeamSlugging = 0;
     team.Batting = {};
     team.TeamEra = team.TeamOpponentAverage = 0;

@@ -20,6 +20,29 @@ protected:
     static std::string FileBytes(const char* name) { return ReadWholeFile(LeaguePath(name)); }
 };
 
+// The view of a hidden game of a run the user watches: a feat of the
+// league's jump-in options switches the game to the view it names (itself:
+// nothing is drawn here).
+class CJumpableView : public CNullGameView {
+public:
+    CGameView* JumpInView() override { return this; }
+};
+
+// A hidden league game that jumps in after some plate appearances and is
+// then left before its end, as by "Quit Game".
+std::unique_ptr<CGame> JumpedInAndLeft(CGameView& view) {
+    g_League.JumpThreeHomers = 1;
+    auto g = std::make_unique<CGame>(1, 2, view, false, 4);
+    for (int step = 0; step < 20 && !g->IsOver; ++step) g->PlayStep();
+    g->Batter->GameBattingLine.HomeRuns = 3;  // the feat that calls the user in
+    g->CheckJumpIn();
+    EXPECT_TRUE(g->JumpedIn);
+    for (int step = 0; step < 40 && !g->IsOver; ++step) g->PlayStep();
+    EXPECT_FALSE(g->IsOver);
+    g->IsOver = false;
+    return g;
+}
+
 // A ten-inning 4-3 home win over a team on a three-game winning streak
 // that faced a left-handed starter.
 TEST_F(PostGame, TeamRecordsOfAWin) {
@@ -220,47 +243,36 @@ TEST_F(PostGame, DiscardedGamesLeaveNoStatistics) {
     unchanged("all-star day");
     g_League.AllStarDay = 0;
 
-    auto left = NewGame(4);
-    left->KeepPlayersToRestore();  // as a hidden game the user jumps into
-    for (int step = 0; step < 40 && !left->IsOver; ++step) left->PlayStep();
-    ASSERT_FALSE(left->IsOver);
+    CJumpableView view;
+    auto left = JumpedInAndLeft(view);
     left.reset();
-    unchanged("left before its end");
+    unchanged("jumped into and left before its end");
 }
 
 // Inside a run of several days "players.dat" is written only at the run's
 // end, so a dropped game must not read it back: it puts back only its own
 // players, from memory, and keeps what the run changed since its last save.
-// A game the user jumps into keeps what it played hidden before the jump.
+// A game the user jumps into and leaves drops what it played hidden before
+// the jump as well: all of it is gone.
 TEST_F(PostGame, ADroppedGameInsideARunKeepsTheRunsChanges) {
     struct SCase {
         const char* Name;
-        // Plays the game; calls kept() at the moment its players are kept
-        // when that is not its set-up.
-        std::function<std::unique_ptr<CGame>(const std::function<void()>& kept)> Play;
+        std::function<std::unique_ptr<CGame>()> Play;
     };
+    CJumpableView view;
     const SCase cases[] = {
         {"exhibition",
-         [](const auto&) {
+         [] {
              auto g = std::make_unique<CGame>(1, 2, NullGameView(), true, 0);
              g->Play();
              return g;
          }},
         {"all-star day",
-         [](const auto&) {
+         [] {
              g_League.CurrentDay = g_League.AllStarDay = 190;
              return PlayedGame(3);
          }},
-        {"jumped into and left",
-         [](const auto& kept) {
-             auto g = NewGame(4);
-             for (int step = 0; step < 20 && !g->IsOver; ++step) g->PlayStep();
-             g->KeepPlayersToRestore();
-             kept();
-             for (int step = 0; step < 40 && !g->IsOver; ++step) g->PlayStep();
-             EXPECT_FALSE(g->IsOver);
-             return g;
-         }},
+        {"jumped into and left", [&view] { return JumpedInAndLeft(view); }},
     };
     const std::string playersOnDisk = FileBytes(fname::kPlayers);
     g_MultiDaySimulation = 1;
@@ -272,13 +284,10 @@ TEST_F(PostGame, ADroppedGameInsideARunKeepsTheRunsChanges) {
             Player(id).InjuryDays = 9;
         }
         std::vector<int> appearances(50);
-        const auto keep = [&] {
-            for (int id = 1; id <= 50; ++id) appearances[id - 1] = Player(id).SeasonBatting.PlateAppearances;
-        };
-        keep();
+        for (int id = 1; id <= 50; ++id) appearances[id - 1] = Player(id).SeasonBatting.PlateAppearances;
         CPlayer* first = &Player(1);
 
-        auto game = c.Play(keep);
+        auto game = c.Play();
         game.reset();
         g_League.AllStarDay = 0;
 

@@ -2,6 +2,9 @@
 // Hall of Fame test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "SmallLeague.h"
@@ -136,6 +139,56 @@ TEST_F(SeasonReset, NewYearDrawsAFreshInjuryForTheSeasonAndKeepsAnEndedCareer) {
     EXPECT_EQ(season.Awards[0], 2);  // a new year keeps the season's awards
     // "league.dat" waits for the end of the change of year.
     EXPECT_FALSE(plat::FileExists(LeaguePath(fname::kLeague)));
+}
+
+// Every reset, plain or at the new year (the historic import ends with a
+// plain one), changes only the season's figures of a team: its standings,
+// totals, running money and news days. Its settings stay byte for byte,
+// the designated-hitter rule among them.
+TEST_F(SeasonReset, EveryResetKeepsEveryByteOfATeamOutsideTheSeasonsFigures) {
+    struct SSpan {
+        std::size_t From, To;
+    };
+    const auto field = [](std::size_t offset, std::size_t size) { return SSpan{offset, offset + size}; };
+    const SSpan reset[] = {
+        field(offsetof(CTeamRecord, LastSeasonWins), 2),
+        field(offsetof(CTeamRecord, NextStarter), 1),
+        {offsetof(CTeamRecord, GamesPlayed), offsetof(CTeamRecord, UsesDh)},
+        {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Reserved1832)},
+        {offsetof(CTeamRecord, TeamEra), offsetof(CTeamRecord, Reserved1900)},
+        field(offsetof(CTeamRecord, Fielding), sizeof(CTeamFielding)),
+        field(offsetof(CTeamRecord, MerchandisingRevenue), 8),
+        field(offsetof(CTeamRecord, AttendanceRevenue), 4),
+        field(offsetof(CTeamRecord, TotalAttendance), 4),
+        field(offsetof(CTeamRecord, PlayerExpenses), 4),
+        {offsetof(CTeamRecord, LastInjuryNewsDay), offsetof(CTeamRecord, Reserved2996)},
+    };
+    const auto isReset = [&](std::size_t offset) {
+        return std::any_of(std::begin(reset), std::end(reset),
+                           [offset](const SSpan& s) { return offset >= s.From && offset < s.To; });
+    };
+    for (const bool newYear : {false, true}) {
+        SCOPED_TRACE(newYear ? "new year" : "plain");
+        CTeam team;
+        auto* bytes = reinterpret_cast<unsigned char*>(&team.Record());
+        for (std::size_t i = 0; i < sizeof(CTeamRecord); ++i) bytes[i] = static_cast<unsigned char>(i % 251 + 1);
+        team.Save(1);
+        const CTeamRecord before = team.Record();
+
+        ResetSeason(g_League, newYear, false);
+
+        const CTeamRecord after = Team(1)->Record();
+        const auto* was = reinterpret_cast<const unsigned char*>(&before);
+        const auto* is = reinterpret_cast<const unsigned char*>(&after);
+        int changed = 0;
+        for (std::size_t i = 0; i < sizeof(CTeamRecord); ++i)
+            if (!isReset(i) && was[i] != is[i] && ++changed <= 5) ADD_FAILURE() << "byte " << i << " changed";
+        EXPECT_EQ(changed, 0);
+        EXPECT_EQ(after.UsesDh, before.UsesDh);
+        EXPECT_EQ(after.GamesPlayed, 0);
+        EXPECT_EQ(after.Reserved1764[3], 0);  // the last byte of the standings
+        EXPECT_EQ(after.LastSeasonWins, before.Wins);
+    }
 }
 
 struct AgeCase {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CareerChecks.h"
+#include "game/boxscore/BoxScorePaths.h"
 #include "personnel/ComputerOffseason.h"
 #include "personnel/PeriodView.h"
 #include "platform/Random.h"
@@ -63,6 +64,35 @@ SOrganisationSizes MeasureOrganisations() {
     return sizes;
 }
 
+// Each team's designated-hitter rule, by team number.
+std::vector<int> DhRules() {
+    std::vector<int> rules(static_cast<std::size_t>(g_League.ValidTeamCount()) + 1);
+    for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+        CTeam team;
+        team.Load(n);
+        rules[static_cast<std::size_t>(n)] = team.UsesDh;
+    }
+    return rules;
+}
+
+// The box scores of the season's played league games whose use of the
+// designated hitter (a batting row at "DH") differs from the home team's rule.
+std::vector<std::string> DhFaultsInBoxScores(const std::vector<int>& rules) {
+    std::vector<std::string> faults;
+    for (int d = 1; d <= kDaysPerYear; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CGameSlot& slot : day.Games) {
+            if (slot.GameId <= 0 || !slot.Played || slot.HomeTeam < 1 || slot.HomeTeam >= std::ssize(rules)) continue;
+            const std::string box = ReadWholeFile(BoxScorePath(slot.GameId));
+            const bool shown = box.find("\xA7 DH") != std::string::npos || box.find(",DH") != std::string::npos;
+            if (!box.empty() && shown != (rules[slot.HomeTeam] != 0))
+                faults.push_back("game " + std::to_string(slot.GameId) + " at team " + std::to_string(slot.HomeTeam));
+        }
+    }
+    return faults;
+}
+
 class SimulatedCareerTest : public SimulatedSeasonCopy {};
 
 TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndTheCareerGoesOnWhole) {
@@ -79,6 +109,8 @@ TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndThe
     }
     ASSERT_GT(played.size(), 100u);
 
+    const std::vector<int> dhRules = DhRules();
+    ASSERT_GT(std::count(dhRules.begin(), dhRules.end(), 1), 0);
     plat::SeedRandom(2002);
     AdvanceToNextYear(g_League);
 
@@ -93,6 +125,7 @@ TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndThe
     EXPECT_EQ(g_League.SpringTrainingOpen, 1);
     EXPECT_EQ(g_League.SeasonOver, 0);
     EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
+    EXPECT_EQ(DhRules(), dhRules) << "every team keeps its designated-hitter rule";
 
     int kept = 0, gone = 0;
     for (const auto& [id, season] : played) {
@@ -159,6 +192,10 @@ TEST_F(SimulatedCareerTest, TheNextYearOpensAgainWithTheSeasonInTheHistoryAndThe
         }
         ASSERT_EQ(g_League.SeasonOver, 1) << "stopped on day " << g_League.CurrentDay << " of " << g_League.Year;
         EXPECT_GT(g_League.ChampionTeam, 0);
+        EXPECT_EQ(DhRules(), dhRules);
+        const std::vector<std::string> dhFaults = DhFaultsInBoxScores(dhRules);
+        EXPECT_TRUE(dhFaults.empty()) << dhFaults.size() << " box scores disagree with the home team's DH rule, first "
+                                      << dhFaults.front();
         for (const std::string& fault : CareerFaults()) ADD_FAILURE() << fault;
         sizes.push_back(MeasureOrganisations());
         const SOrganisationSizes& before = sizes[sizes.size() - 2];

@@ -66,6 +66,20 @@ TEST_F(SimulatedSeasonTest, EveryGameIsPlayedTheRecordsAddUpAndThePostseasonCrow
     }
     EXPECT_EQ(pitchersWins, wins);
     EXPECT_EQ(pitchersLosses, losses);
+    // Every regular-season decision is also one at home or on the road (the
+    // postseason counts in neither).
+    int splitFaults = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        const CPlayer& p = *g_Players[i];
+        const bool adds = p.HomePitching.Wins + p.AwayPitching.Wins == p.SeasonPitching.Wins &&
+                          p.HomePitching.Losses + p.AwayPitching.Losses == p.SeasonPitching.Losses;
+        if (!adds && ++splitFaults <= 5)
+            ADD_FAILURE() << "player " << i + 1 << ": " << int(p.SeasonPitching.Wins) << "-"
+                          << int(p.SeasonPitching.Losses) << ", at home " << int(p.HomePitching.Wins) << "-"
+                          << int(p.HomePitching.Losses) << ", away " << int(p.AwayPitching.Wins) << "-"
+                          << int(p.AwayPitching.Losses);
+    }
+    EXPECT_EQ(splitFaults, 0);
 
     // The champion won the last round's only series.
     const int last = g_League.PlayoffRound;

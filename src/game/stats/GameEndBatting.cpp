@@ -22,6 +22,15 @@ void Inc(Count& field) {
     field = static_cast<Count>(field + 1);
 }
 
+// A streak's news lines, written only by a game whose counts stay (the
+// notes go to the game's own box score).
+void TeamNews(const CGame& game, CTeam& team, const std::string& line) {
+    if (game.KeepsItsCounts()) team.AppendNews(line);
+}
+void LeagueNews(const CGame& game, const std::string& line) {
+    if (game.KeepsItsCounts()) g_League.AppendNews(line);
+}
+
 // A streak grows with a game that has the feat and ends with a game in which
 // the player had the chance (played is true) but not the feat.
 void KeepStreak(std::uint8_t& current, std::uint8_t& longest, bool played, bool feat) {
@@ -38,7 +47,7 @@ void KeepHittingStreak(CGame& game, CPlayer& p, CTeam& team) {
             const std::string text =
                 name + "'s hitting streak was snapped at " + std::to_string(p.CurrentHittingStreak) + " games!";
             game.AddGameNote(text);
-            team.AppendNews("1    " + text);
+            TeamNews(game, team, "1    " + text);
         }
         p.CurrentHittingStreak = 0;
     }
@@ -53,14 +62,13 @@ void KeepHittingStreak(CGame& game, CPlayer& p, CTeam& team) {
         p.LongestCareerHittingStreak = p.CurrentHittingStreak;
         const std::string text = name + " extends his hitting streak to a career high " + count;
         if (streak > 5) game.AddGameNote(text);
-        if (streak > 19) team.AppendNews("1    " + text);
+        if (streak > 19) TeamNews(game, team, "1    " + text);
         if (streak > 29)
-            g_League.AppendNews("1    " + TeamAbbreviationOf(team) + ": " + name + " extends his hitting streak to " +
-                                count);
+            LeagueNews(game, "1    " + TeamAbbreviationOf(team) + ": " + name + " extends his hitting streak to " + count);
     } else if (streak > 15) {
         const std::string text = name + " extends his hitting streak to " + count;
         game.AddGameNote(text);
-        team.AppendNews("1    " + text);
+        TeamNews(game, team, "1    " + text);
     }
 }
 
@@ -81,8 +89,8 @@ void RecordBattingStreaks(CGame& game, int side) {
             const std::string text =
                 CGame::FullName(*p) + " has homered in " + std::to_string(p->CurrentHomeRunStreak) + " straight games!";
             game.AddGameNote(text);
-            team->AppendNews("1     " + text);
-            g_League.AppendNews("1     " + TeamAbbreviationOf(*team) + ": " + text);
+            TeamNews(game, *team, "1     " + text);
+            LeagueNews(game, "1     " + TeamAbbreviationOf(*team) + ": " + text);
         }
     }
 }

@@ -41,7 +41,10 @@ void CountDecision(CPlayer& p, bool regularSeason, int month, bool home, Field P
     Inc(p.GamePitchingLine.*split);
     if (regularSeason) {
         Inc(p.MonthPitching[month].*split);
-        Inc((home ? p.HomePitching : p.AwayPitching).*split);
+        // Named first: GCC applies .* to a copy of a conditional expression's
+        // object, so "(home ? a : b).*split" would count in a temporary.
+        SplitPitchingLine& venue = home ? p.HomePitching : p.AwayPitching;
+        Inc(venue.*split);
     }
     Inc(p.ThisWeekPitching.*split);
 }
@@ -86,7 +89,7 @@ void ChargeLoss(CGame& game, CPlayer& l, bool home, bool regularSeason, int mont
 }
 
 // A shutout on few hits, a no-hitter or a perfect game by a pitcher who
-// went the distance.
+// went the distance, in a game whose counts stay.
 void AnnouncePitchingFeat(CGame& game, CPlayer& s, CTeam& team, const CTeam& opponent, int errors) {
     const SplitPitchingLine& g = s.GamePitchingLine;
     const std::string pitcher = CGame::FullName(s);
@@ -135,7 +138,8 @@ void CountCompleteGame(CGame& game, CPlayer& s, int side, bool regularSeason, in
         Inc(s.MonthPitching[month].Shutouts);
         Inc(s.ThisWeekPitching.Shutouts);
     }
-    AnnouncePitchingFeat(game, s, *game.TeamOfSide(side), *game.TeamOfSide(1 - side), game.ErrorsOf(side));
+    if (game.KeepsItsCounts())
+        AnnouncePitchingFeat(game, s, *game.TeamOfSide(side), *game.TeamOfSide(1 - side), game.ErrorsOf(side));
 }
 
 void RefreshPercentages(PitchingLine& l) {

@@ -4,6 +4,7 @@
 #include "records/Team.h"
 
 void CGame::PostLongHomeRunNews(const std::string& line, bool leagueNews) {
+    if (!KeepsItsCounts()) return;
     if (leagueNews) {
         g_League.AppendNews(line);
     } else if (CTeam* team = BattingTeam()) {

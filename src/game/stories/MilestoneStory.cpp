@@ -2,7 +2,6 @@
 #include "game/stories/MilestoneStory.h"
 
 #include "game/Game.h"
-#include "game/PostGame.h"
 #include "game/stories/GameStory.h"
 #include "game/stories/GameStoryFacts.h"
 #include "game/stories/HitDescriptions.h"
@@ -152,7 +151,7 @@ void WriteHomeRunMilestone(CGameStory& entry, const SMilestoneStory& s, CPlaceho
 
 void AppendHallOfFameLine(const char* heads, const char* tails) { AppendStoryText(CoinFlip() ? heads : tails); }
 
-bool MilestonesCount(const CGame& game) { return !game.IsExhibition && !game.IsPostseason() && !IsAllStarDayToday(); }
+bool MilestonesCount(const CGame& game) { return game.KeepsItsCounts() && !game.IsPostseason(); }
 
 void WriteMilestoneStory(int kind, CGame& game, CPlayer& player, CPlayer* pitcher) {
     if (kind < MILESTONE_STORY_HITS || kind > MILESTONE_STORY_WINS) return;

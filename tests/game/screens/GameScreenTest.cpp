@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <cstdio>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "game/screens/GameScreenMenus.h"
 #include "game/screens/ScreenGameView.h"
 #include "platform/Files.h"
+#include "platform/Signals.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
@@ -467,6 +470,91 @@ TEST_F(GameScreen, AHiddenGameJumpsInOnceForTheFirstFeatInTheOptionsOrder) {
     EXPECT_FALSE(game->SimulatingUntil);
     EXPECT_TRUE(screen.HasText("1) Continue")) << "both sides are the computer's: the game steps on a key";
     for (std::size_t i = 0; i < jumps.size(); ++i) *jumps[i] = saved[i];
+}
+
+// "Simulate SEASON", a jump-in notice, then "Quit Game" and Yes, or a
+// termination signal while the notice is up (the run defers it, so it ends
+// the shown game as a quit would): the game leaves no trace. Every player is
+// byte for byte as before the game, and the game played later counts each
+// of its plays once.
+TEST_F(GameScreen, AGameJumpedIntoAndQuitLeavesEveryPlayerAsBeforeTheGame) {
+    const std::uint8_t savedOption = g_League.JumpThreeHomers;
+    g_League.JumpThreeHomers = 1;
+    SetTerminationHandler([] { ADD_FAILURE() << "the program was ended inside the run"; });
+    plat::WatchTerminationSignals();
+    std::vector<PlayerRecord> before;
+    for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players[i]->Body());
+    const auto changedPlayers = [&before] {
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += std::memcmp(&g_Players[static_cast<int>(i)]->Body(), &before[i], sizeof(PlayerRecord)) != 0;
+        return changed;
+    };
+
+    for (const bool signal : {false, true}) {
+        SCOPED_TRACE(signal ? "termination signal at the notice" : "Quit Game");
+        {
+            const plat::TerminationDeferral run;
+            CJumpInGameView hidden(view);
+            game = std::make_unique<CGame>(1, 2, hidden, false, 7);
+            ASSERT_TRUE(game->CanBePlayed);
+            for (int step = 0; step < 25 && !game->IsOver; ++step) game->PlayStep();
+            ASSERT_FALSE(game->IsOver);
+            ASSERT_GT(changedPlayers(), 9) << "the hidden part of the game counted";
+            game->Batter->GameBattingLine.HomeRuns = 3;  // the feat that calls the user in
+            if (signal)
+                std::raise(SIGTERM);
+            else
+                screen.Key(KEY_ESCAPE);  // the notice's OK
+            game->CheckJumpIn();
+            ASSERT_TRUE(game->JumpedIn);
+            bool quit = false;
+            screen.SetIdleInput([&] {
+                if (signal || quit || !WaitingGameScreen()) return AnswerShownGame(screen);
+                quit = true;
+                screen.Click(940, FixedButtonY(0));  // "Quit Game"
+                screen.Key(KEY_ESCAPE);              // Yes to "Are you sure?"
+                return true;
+            });
+            for (int step = 0; step < 200 && !game->IsOver && !game->QuitRequested; ++step) game->PlayStep();
+            screen.SetIdleInput({});
+            EXPECT_TRUE(game->QuitRequested);
+            EXPECT_FALSE(game->IsOver);
+            game.reset();
+        }
+        TakeCloseRequest();
+        plat::ClearTerminationRequest();
+        EXPECT_EQ(changedPlayers(), 0);
+    }
+    SetTerminationHandler({});
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    g_League.JumpThreeHomers = savedOption;
+
+    // Played later to its end, the game counts once: each player's season
+    // line grows by his one new game-log entry.
+    game = std::make_unique<CGame>(1, 2, NullGameView(), false, 7);
+    game->Play();
+    ASSERT_TRUE(game->IsOver);
+    game.reset();
+    int batted = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const CPlayer& p = *g_Players[static_cast<int>(i)];
+        const PlayerRecord& b = before[i];
+        const int battingEntries = p.BattingGameLogCount - b.BattingGameLogCount;
+        const int pitchingEntries = p.PitchingGameLogCount - b.PitchingGameLogCount;
+        ASSERT_GE(battingEntries, 0);
+        ASSERT_LE(battingEntries, 1);
+        ASSERT_GE(pitchingEntries, 0);
+        ASSERT_LE(pitchingEntries, 1);
+        batted += battingEntries;
+        EXPECT_EQ(p.SeasonBatting.AtBats - b.SeasonBatting.AtBats,
+                  battingEntries ? p.BattingGameLog[b.BattingGameLogCount].AtBats : 0)
+            << "player " << i + 1;
+        EXPECT_EQ(p.SeasonPitching.Hits - b.SeasonPitching.Hits,
+                  pitchingEntries ? p.PitchingGameLog[b.PitchingGameLogCount].Hits : 0)
+            << "player " << i + 1;
+    }
+    EXPECT_GE(batted, 18);
 }
 
 // The same game without a screen: the choices the screen stored are made by

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "StatsFixture.h"
+#include "news/StoryCount.h"
+#include "records/FileNames.h"
 
 namespace {
 
@@ -145,6 +147,55 @@ TEST_F(GameEnd, ACompleteGameAnnouncesItsFeat) {
         EXPECT_EQ(Line(s).CompleteGames, 1);
         s.ClearGameData();
     }
+}
+
+// An exhibition (the all-star game among them) and any game of the all-star
+// day keep no count, so they tell of nothing either: no story, no team or
+// league news (a long home run's, a streak's, a feat's), no no-hitter list
+// line. The game's own notes still tell it, and the counts are made as in
+// any game (the post-game work drops them).
+TEST_F(GameEnd, AGameWhoseCountsAreDroppedWritesNoStoryAndNoNews) {
+    struct SCase {
+        const char* Name;
+        bool Exhibition;
+        int Key;
+        bool AllStarDay;
+    };
+    const SCase cases[] = {
+        {"exhibition", true, 0, false},
+        {"all-star game", true, GAME_KEY_ALL_STAR, false},
+        {"league game on the all-star day", false, 7, true},
+        {"league game", false, 7, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(LeagueSubPath("news", ""));
+        std::filesystem::create_directories(LeagueSubPath("news", ""));
+        std::filesystem::remove(LeaguePath(fname::kStories));
+        g_League.LastNewsDay = 0;
+        g_League.AllStarDay = c.AllStarDay ? g_League.CurrentDay : 0;
+        NewStatsGame();
+        Game().IsExhibition = c.Exhibition;
+        Game().GameKey = c.Key;
+        CPlayer& s = Player(1);
+        Pitched(s, 9, 0, 0, 0);
+        Line(s).BattersFaced = 27;  // a perfect game: story, news and list
+        Finish(1, 0, {&s});
+        HomeBatter().CurrentHomeRunStreak = 6;  // a streak told after every game
+        Game().BattingSide = SIDE_HOME;
+        Game().PostLongHomeRunNews("1    a 490-foot home run", false);
+        Game().PostLongHomeRunNews("1    AVT: a 490-foot home run", true);
+        Game().RecordGameEnd();
+        const bool told = !c.Exhibition && !c.AllStarDay;
+        EXPECT_EQ(ReadStoryCount(), told ? 1 : 0);
+        EXPECT_EQ(Items("tnews1.txt").size(), told ? 3u : 0u);
+        EXPECT_EQ(Items("lnews.txt").size(), told ? 3u : 0u);
+        EXPECT_EQ(Lines("lnohit.txt").size(), told ? 1u : 0u);
+        EXPECT_NE(NoteText().find("Batter Number13 has homered in 6 straight games!"), std::string::npos);
+        EXPECT_EQ(Line(s).Shutouts, 1);
+        s.ClearGameData();
+    }
+    g_League.AllStarDay = 0;
 }
 
 // A quality start: six innings or more with three earned runs or fewer.
