@@ -21,6 +21,7 @@
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
+#include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 
@@ -32,7 +33,8 @@ constexpr const char* kFiles[] = {fname::kLeague, fname::kPlayers, fname::kTeams
                                   fname::kCoaches, fname::kParks, fname::kSchedule, fname::kRecords};
 
 
-// Two teams, three players, one coach, one park: a league that passes.
+// Two teams, three players, one coach, one park, a year without games: a
+// league that passes.
 void WriteBaseLeague() {
     CLeagueRecord league{};
     league.TeamCount = 2;
@@ -82,7 +84,10 @@ void WriteBaseLeague() {
     std::memcpy(parks.data(), &coach, sizeof coach);
     fuzzleague::WriteFile(LeaguePath(fname::kParks), 0, reinterpret_cast<const std::uint8_t*>(parks.data()),
                           parks.size());
-    for (const char* optional : {fname::kSchedule, fname::kRecords}) plat::RemoveFile(LeaguePath(optional));
+    const std::string schedule(static_cast<std::size_t>(kDaysPerYear + 1) * kScheduleDayRecordSize, '\0');
+    fuzzleague::WriteFile(LeaguePath(fname::kSchedule), 0, reinterpret_cast<const std::uint8_t*>(schedule.data()),
+                          schedule.size());
+    plat::RemoveFile(LeaguePath(fname::kRecords));
 }
 
 void ApplyPatches(const std::uint8_t* data, std::size_t size) {

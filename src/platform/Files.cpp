@@ -51,20 +51,27 @@ std::FILE* Counted(std::FILE* f, const std::string& path, bool forWriting) {
 }
 
 // Opens for writing without following a symbolic link at the last component,
-// so that a link planted in a league folder cannot send writes elsewhere.
-// Only a regular file is kept open: the descriptor, or -1 (closed).
+// so that a link planted in a league folder cannot send writes elsewhere, and
+// without waiting (O_NONBLOCK): a FIFO opened to write would wait for a
+// reader. Only a regular file is kept open, blocking again: the descriptor,
+// or -1 (closed).
 int KeptIfRegular(int fd, struct stat& info) {
     if (fd < 0) return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-int OpenExistingNoFollow(const std::string& path, int flags) {
-    return ::open(path.c_str(), (flags & ~O_CREAT) | O_NOFOLLOW | O_CLOEXEC);
+// Every open for writing goes through here.
+int OpenForWritingNow(const std::string& path, int flags) {
+    return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
 }
+
+int OpenExistingNoFollow(const std::string& path, int flags) { return OpenForWritingNow(path, flags & ~O_CREAT); }
 
 int OpenNoFollowUncounted(const std::string& path, int flags, struct stat& info) {
     int fd = -1;
@@ -75,11 +82,11 @@ int OpenNoFollowUncounted(const std::string& path, int flags, struct stat& info)
         fd = OpenExistingNoFollow(path, flags);
         if (fd < 0 && errno == ENOENT) {
             FolderChange change(path);
-            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+            fd = OpenForWritingNow(path, flags);
             change.Done();
         }
     } else {
-        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = OpenForWritingNow(path, flags);
     }
     return KeptIfRegular(fd, info);
 }
@@ -179,8 +186,7 @@ int OpenForWritingUncounted(const std::string& path, int flags, std::string& res
     // missing file), false when the path as named is missing.
     const auto settledAsNamed = [&] {
         triedAsNamed = true;
-        fd = mayCreate ? OpenExistingNoFollow(path, flags)
-                       : ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = mayCreate ? OpenExistingNoFollow(path, flags) : OpenForWritingNow(path, flags);
         if (fd >= 0) {
             resolved = path;
             fd = KeptIfRegular(fd, info);
@@ -206,7 +212,7 @@ int OpenForWritingUncounted(const std::string& path, int flags, std::string& res
     // O_CREAT would fail, so the file is made at once.
     resolved = (fs::path(folder) / last).string();
     FolderChange change(resolved, FolderChange::SJustLookedUp{});
-    fd = ::open(resolved.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd = OpenForWritingNow(resolved, flags);
     if (fd >= 0)
         change.DoneEntryThere();
     else

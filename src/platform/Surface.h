@@ -48,7 +48,8 @@ public:
     static Surface FromPixels(int width, int height, std::span<const Pixel> pixels);
     // Reads a BMP file (the name is matched without regard to case); null
     // when it is missing or unreadable, or its header declares a picture
-    // whose rows the file does not hold or that is larger than 4096 x 4096.
+    // whose rows the file does not hold (coded in runs: more pixels than its
+    // runs can paint, 255 per two bytes) or that is larger than 4096 x 4096.
     static Surface LoadBmp(const std::string& path);
 
     bool SaveBmp(const std::string& path) const;

@@ -208,6 +208,7 @@ private:
     bool CheckCounted(const char* name, std::int64_t recordSize, int maxCount, int* count);
     bool CheckTeams(int players, int parks, int coaches);
     bool CheckOptional(const char* name, const std::function<Problem(const FileState&)>& check);
+    bool CheckRequired(const char* name, const std::function<Problem(const FileState&)>& check);
     bool CheckSubfolders();
     Problem CheckStoryIndex(const FileState& state) const;
 
@@ -300,10 +301,14 @@ bool FolderCheck::CheckTeams(int players, int parks, int coaches) {
     return true;
 }
 
-bool FolderCheck::CheckOptional(const char* name, const std::function<Problem(const FileState&)>& check) {
+// A missing required file is refused as one that is not a regular file.
+bool FolderCheck::CheckRequired(const char* name, const std::function<Problem(const FileState&)>& check) {
     const FileState state = Examine(folder_, name);
-    if (!state.present) return true;
     return Fail(name, NotUsable(state)) && Fail(name, check(state));
+}
+
+bool FolderCheck::CheckOptional(const char* name, const std::function<Problem(const FileState&)>& check) {
+    return !Examine(folder_, name).present || CheckRequired(name, check);
 }
 
 Problem FolderCheck::CheckStoryIndex(const FileState& state) const {
@@ -332,7 +337,7 @@ std::optional<LeagueProblem> FolderCheck::Run() {
                          }) &&
            CheckCounted(fname::kCoaches, kCoachRecordSize, kMaxCoachRecords, &coaches) &&
            CheckTeams(players, parks, coaches) &&
-           CheckOptional(fname::kSchedule, CheckSchedule) &&
+           CheckRequired(fname::kSchedule, CheckSchedule) &&
            CheckOptional(fname::kRecords, [](const FileState& s) { return ExactSize(s, kRecordBookFileSize); }) &&
            CheckOptional(fname::kSpecial,
                          [](const FileState& s) { return ExactSize(s, sizeof(CSpecialEventsRecord)); }) &&

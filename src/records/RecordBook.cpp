@@ -1,9 +1,11 @@
 #include "records/RecordBook.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
+#include "records/TextJoin.h"
 
 std::unique_ptr<CRecordBook> g_RecordBook;
 
@@ -64,6 +66,17 @@ const RecordKindInfo kRecordKinds[kSubLeagueRecordKinds] = {
 bool CRecordBook::Save() const {
     return plat::SaveFileAtomically(LeaguePath(fname::kRecords),
                                     {reinterpret_cast<const char*>(&Record()), sizeof(CRecordBookRecord)});
+}
+
+std::optional<std::string> RecordBookFileProblem() {
+    const std::string path = LeaguePath(fname::kRecords);
+    const std::int64_t size = plat::RegularFileSize(path);
+    if (size == static_cast<std::int64_t>(kRecordBookFileSize)) return std::nullopt;
+    if (size >= 0)
+        return JoinText(std::string(fname::kRecords), " holds ", std::to_string(size), " bytes, not ",
+                        std::to_string(kRecordBookFileSize));
+    if (!plat::FileExists(path) && !plat::FolderExists(path)) return std::nullopt;
+    return JoinText(std::string(fname::kRecords), " is not a regular file");
 }
 
 void CRecordBook::Load() { ReadRecordAt(LeaguePath(fname::kRecords), 0, &Record(), sizeof(CRecordBookRecord)); }

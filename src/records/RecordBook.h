@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 #include "records/ItemArray.h"
@@ -132,3 +134,8 @@ public:
 
 // The live record book while the calendar is open; null otherwise.
 extern std::unique_ptr<CRecordBook> g_RecordBook;
+
+// What is wrong with the open league's "records.dat", for a message naming
+// it: a file that is there but is not one whole book (cut short, grown, not
+// a regular file). Nothing for a whole book or a missing file (an empty book).
+std::optional<std::string> RecordBookFileProblem();

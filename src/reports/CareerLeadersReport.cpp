@@ -1,6 +1,7 @@
 // The career leaders board: the top 25 of retired and active players
 // together in each career category.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -76,8 +77,8 @@ const Category kPitchingTotals[] = {
 // players are never changed.
 class CCareerPool {
 public:
-    CCareerPool() {
-        if (CheckedRetiredCount()) ReadPlayerFile(RetiredFilePath(), retired_, kMaxPlayerRecords, false);
+    CCareerPool() : problem_(RetiredFileProblem()) {
+        if (!problem_) ReadPlayerFile(RetiredFilePath(), retired_, kMaxPlayerRecords, false);
     }
     ~CCareerPool() { retired_.DeleteAll(); }
     CCareerPool(const CCareerPool&) = delete;
@@ -93,12 +94,16 @@ public:
             if (const CPlayer* p = g_Players[i]; p && !p->IsEmptySlot && passes(*p)) list.Add(Copy(*p));
     }
 
+    // What is wrong with "retired.dat" when it could not be read.
+    const std::optional<std::string>& Problem() const { return problem_; }
+
 private:
     static CPlayer* Copy(const CPlayer& from) {
         auto* p = new CPlayer;
         p->Body() = from.Body();
         return p;
     }
+    std::optional<std::string> problem_;
     CPlayerArray retired_;
 };
 
@@ -130,6 +135,11 @@ bool WriteCareerLeadersReport() {
     const CCareerPool pool;
     CPlayerArray list;
     CReportText report;
+    if (pool.Problem()) {
+        report.Line(JoinText(std::string("3   "), *pool.Problem()));
+        report.Line("3   The retired players are left out.");
+        report.Line();
+    }
 
     pool.Gather(list, [](const CPlayer& p) { return GetCareerAtBats(p) >= kAverageAtBats; });
     Title(report, "2  Career Batting Leaders ");

@@ -2,6 +2,7 @@
 // team)" or, for a single-game record, "(month/day/year, team)".
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -100,11 +101,18 @@ void Heading(CReportText& report, const std::string& name, const char* what) {
 } // namespace
 
 bool WriteRecordBookReport() {
-    auto book = std::make_unique<CRecordBook>();
-    book->Load();
     CReportText report;
     report.Line();
     report.Line("6 RECORD BOOK :");
+    // A damaged book would be shown in part, as if the rest had no records.
+    if (const std::optional<std::string> problem = RecordBookFileProblem()) {
+        report.Line();
+        report.Line(JoinText(std::string("3   "), *problem));
+        report.Line("3   The record book is not shown.");
+        return report.Save();
+    }
+    auto book = std::make_unique<CRecordBook>();
+    book->Load();
     const int subLeagues = std::clamp(g_League.ValidSubLeagueCount(), 0, kRecordBookSubLeagues);
     for (int s = 0; s < subLeagues; ++s) {
         const std::string name = ReadFixedBuffer(g_League.SubLeagues[s].Name);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 #include "display/Boxes.h"
 #include "platform/AtomicFile.h"
@@ -31,10 +30,11 @@ constexpr int kParks = 31;
 constexpr int kTeamRecordSize = 3000;
 constexpr int kScheduleDaySize = 504;
 
+// -1 unless a regular file holds it (a FIFO is not waited on).
 std::int32_t LeadingCount(const std::string& path) {
-    std::ifstream file(plat::ResolvePath(path), std::ios::binary);
+    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     std::int32_t count = -1;
-    if (!file.read(reinterpret_cast<char*>(&count), sizeof count)) return -1;
+    if (!file || file.Read(&count, sizeof count) != sizeof count) return -1;
     return count;
 }
 

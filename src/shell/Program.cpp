@@ -92,7 +92,11 @@ void EndOnTerminationSignalsAtStartUp() {
 
 void ShowFileErrors() {
     plat::SetFileErrorReporter([](const plat::FileError& error) {
+        // A screen left to quit saves on its way out: the quit goes on after
+        // the notice, which would otherwise take it as its answer.
+        const bool quitting = g_ScreenCommand == CMD_QUIT;
         ShowNotice(error.Message(), "Check the free disk space and the folder's permissions.");
+        if (quitting) g_ScreenCommand = CMD_QUIT;
     });
 }
 

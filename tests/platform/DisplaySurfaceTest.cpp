@@ -182,4 +182,53 @@ TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
     }
 }
 
+// A picture coded in runs (RLE8, RLE4; two colours) whose runs are the bytes
+// given.
+std::string RunCodedBmpFile(std::int32_t width, std::int32_t height, std::uint32_t compression,
+                            const std::string& runs) {
+    const std::uint16_t depth = compression == 1 ? 8 : 4;
+    std::string bytes = BmpFile(width, height, depth, 0);
+    auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes += std::string("\0\0\0\0\xff\xff\xff\0", 8);  // black, white
+    bytes += runs;
+    put(2, static_cast<std::uint32_t>(bytes.size()));
+    put(10, 62);
+    put(30, compression);
+    put(34, static_cast<std::uint32_t>(runs.size()));
+    put(46, 2);
+    return bytes;
+}
+
+// Runs of two bytes paint 255 pixels at most: a picture needing more runs
+// than its file holds is refused before it is decoded.
+TEST(DisplaySurface, PictureCodedInRunsIsBoundedByItsRuns) {
+    struct Case {
+        const char* Name;
+        std::int32_t Width, Height;
+        std::uint32_t Compression;
+        std::string Runs;
+        bool Loads;
+    };
+    const std::string endOfLine("\0\0", 2), end("\0\1", 2);
+    const Case cases[] = {
+        {"2 x 2 in two runs", 2, 2, 1, "\x02\x01" + endOfLine + std::string("\x02\0", 2) + end, true},
+        {"as many pixels as two runs paint", 255, 2, 1, "\xff\x01" + end, true},
+        {"one pixel more", 256, 2, 1, "\xff\x01" + end, false},
+        {"4096 x 4096 in ten bytes of runs", 4096, 4096, 1, std::string(8, '\x01') + end, false},
+        {"4096 x 4096 coded in 4 bits", 4096, 4096, 2, std::string(8, '\x01') + end, false},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteWholeFile(folder.File("logo.bmp"), RunCodedBmpFile(c.Width, c.Height, c.Compression, c.Runs));
+        const Surface read = Surface::LoadBmp(folder.File("logo.bmp"));
+        EXPECT_EQ(static_cast<bool>(read), c.Loads);
+        if (c.Loads) {
+            EXPECT_EQ(read.Width(), c.Width);
+        }
+    }
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -236,4 +238,50 @@ TEST(RecordReadFile, ReadsRecordsAtTheirOffsetsOfARegularFileOnly) {
     EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("folder.dat")));
     ASSERT_EQ(::mkfifo(dir.File("fifo.dat").c_str(), 0600), 0);
     EXPECT_FALSE(plat::RecordReadFile::Open(dir.File("fifo.dat")));
+}
+
+// Every way of opening a file to write refuses a FIFO at once (opening one
+// to write would wait for a reader), and one with a reader too; a regular
+// file opened the same way still writes as its mode says.
+TEST(FilesForWriting, AreRegularFilesOpenedWithoutWaiting) {
+    struct SOpener {
+        const char* Name;
+        bool (*Opens)(const std::string& path);
+    };
+    const SOpener openers[] = {
+        {"append to a log", [](const std::string& p) { return plat::AppendToTextFile(p, "item\n"); }},
+        {"text \"w\"", [](const std::string& p) { return plat::OpenTextFile(p, "wt") != nullptr; }},
+        {"text \"a\"", [](const std::string& p) { return plat::OpenTextFile(p, "at") != nullptr; }},
+        {"text \"r+\"", [](const std::string& p) { return plat::OpenTextFile(p, "r+") != nullptr; }},
+        {"text made anew", [](const std::string& p) { return plat::CreateTextFileAnew(p, "w") != nullptr; }},
+        {"record update", [](const std::string& p) { return plat::RecordFile::OpenForUpdate(p).IsOpen(); }},
+        {"record truncated", [](const std::string& p) { return plat::RecordFile::OpenTruncated(p).IsOpen(); }},
+    };
+    TempFolder dir;
+    const std::string fifo = dir.File("lnews.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const SOpener& opener : openers) {
+        SCOPED_TRACE(opener.Name);
+        EXPECT_FALSE(opener.Opens(fifo));
+        EXPECT_FALSE(opener.Opens(dir.File("LNEWS.TXT")));  // found in another spelling
+        // A reader waiting at the other end: a FIFO all the same.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        EXPECT_FALSE(opener.Opens(fifo));
+        ::close(reader);
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    }
+    plat::CloseHeldAppends();
+    // Appending still appends: the end of the file, whatever the position.
+    const std::string log = dir.File("linj.txt");
+    WriteWholeFile(log, "first\n");
+    {
+        plat::TextFile file = plat::OpenTextFile(log, "a");
+        ASSERT_TRUE(file);
+        std::fseek(file.get(), 0, SEEK_SET);
+        std::fputs("second\n", file.get());
+    }
+    ASSERT_TRUE(plat::AppendToTextFile(log, "third\n"));
+    plat::CloseHeldAppends();
+    EXPECT_EQ(ReadWholeFile(log), "first\nsecond\nthird\n");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include <filesystem>
+
+#include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/PlayerFiles.h"
 #include "records/RecordBook.h"
@@ -71,6 +74,42 @@ TEST_F(RecordBookReportTest, ShowsTheRecordsAsStoredInTheFile) {
               IndexOf(lines, "6  National Batting Single Season Records :"));
 }
 
+// A "records.dat" that is not one whole book is named, and none of it shown
+// (its records would read in part, the rest as never set); a missing one is
+// an empty book.
+TEST_F(RecordBookReportTest, ADamagedRecordFileIsNamedAndNotShown) {
+    CRecordBook book;
+    book.SubLeagueSections[0][REC_HOME_RUNS].CountValue = 61;
+    ASSERT_TRUE(book.Save());
+    const std::string path = LeaguePath(fname::kRecords);
+    const std::string whole = ReadWholeFile(path);
+    struct SCase {
+        const char* Name;
+        std::string Bytes;
+        const char* Problem;  // nullptr: the book is shown
+    };
+    const SCase cases[] = {
+        {"whole", whole, nullptr},
+        {"one byte short", whole.substr(0, whole.size() - 1), "3   records.dat holds 143423 bytes, not 143424"},
+        {"one byte more", whole + "x", "3   records.dat holds 143425 bytes, not 143424"},
+        {"empty", "", "3   records.dat holds 0 bytes, not 143424"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteWholeFile(path, c.Bytes);
+        ASSERT_TRUE(WriteRecordBookReport());
+        const auto lines = Report();
+        EXPECT_EQ(Has(lines, "3   Homeruns        : 61,  (0, )"), c.Problem == nullptr);
+        if (c.Problem) {
+            EXPECT_TRUE(Has(lines, c.Problem));
+            EXPECT_TRUE(Has(lines, "3   The record book is not shown."));
+        }
+    }
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WriteRecordBookReport());
+    EXPECT_TRUE(Has(Report(), "3   Homeruns        : 0,  (0, )"));
+}
+
 class CareerLeadersReportTest : public ReportTest {
 protected:
     // A retired player kept as record n of "retired.dat".
@@ -126,16 +165,32 @@ TEST_F(CareerLeadersReportTest, RanksFromTenOnLineUpWithTheFirstNine) {
     EXPECT_EQ(lines[hits + 26], "");  // 25 rows, then the next section
 }
 
-// A count beyond the records the file holds: no retired player is read.
-TEST_F(CareerLeadersReportTest, ADamagedRetiredFileCountsAsNone) {
+// A count beyond the records the file holds: no retired player is read, and
+// the report says which file is damaged and how.
+TEST_F(CareerLeadersReportTest, ADamagedRetiredFileCountsAsNoneAndIsNamed) {
     CPlayer old;
     CopyToFixedBuffer("Old", old.FirstName);
     CopyToFixedBuffer("Timer", old.LastName);
     Batting(old, 3000, 900);
     Retire(old, 1);
     ASSERT_TRUE(SaveRetiredCount(5));
+    Batting(NewPlayer("Still", "Going"), 2500, 750);
     ASSERT_TRUE(WriteCareerLeadersReport());
-    for (const std::string& line : Report()) EXPECT_EQ(line.find("Timer"), std::string::npos) << line;
+    const auto lines = Report();
+    for (const std::string& line : lines) EXPECT_EQ(line.find("Timer"), std::string::npos) << line;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "3   retired.dat counts 5 players but holds 1");
+    EXPECT_EQ(lines[1], "3   The retired players are left out.");
+    EXPECT_TRUE(Has(lines, "3   1)  Still Going *         .300"));
+}
+
+// A whole file names nothing.
+TEST_F(CareerLeadersReportTest, AWholeRetiredFileIsNotNamed) {
+    CPlayer old;
+    Batting(old, 3000, 900);
+    Retire(old, 1);
+    ASSERT_TRUE(WriteCareerLeadersReport());
+    for (const std::string& line : Report()) EXPECT_EQ(line.find("retired.dat"), std::string::npos) << line;
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "../bench/SiteLinks.h"
 #include "game/InjuryTable.h"
+#include "platform/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -18,6 +21,7 @@
 #include "records/TextHelpers.h"
 #include "reports/screens/SiteExport.h"
 #include "reports/site/SitePages.h"
+#include "support/FileErrorLog.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
 
@@ -168,6 +172,27 @@ TEST_F(SiteExport, OptionsOffLeaveTheirPagesOut) {
     EXPECT_EQ(ReadWholeFile(outside.File("secret.txt")), "keep");
     EXPECT_FALSE(fs::is_symlink(folder_ + "/league.htm"));
     EXPECT_NE(Page("league.htm").find("<html>"), std::string::npos);
+}
+
+// A folder that takes no page (a full disk, read-only): the export ends at
+// the first page, and the failure comes back once, with the page and the
+// reason, instead of one report per page.
+TEST_F(SiteExport, AFolderThatTakesNoPageEndsTheExportAtTheFirstPage) {
+    if (!Loaded()) return;
+    FileErrorLog errors;
+    const long long writesBefore = plat::FileWriteCount();
+    plat::FailFileWritesFromNth(1);
+    const SSiteExportResult result = ExportSitePages(folder_);
+    const long long writes = plat::FileWriteCount() - writesBefore;
+    plat::FailNthFileWrite(0);
+    EXPECT_EQ(result.Pages, 0);
+    int first = 0;
+    while (g_Players[first]->HoldsNoPlayer()) ++first;
+    EXPECT_EQ(result.FailedPage, PlayerPageName(g_Players[first]->PlayerId));
+    EXPECT_EQ(result.Reason, std::strerror(ENOSPC));
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(errors.Errors().empty());
+    EXPECT_TRUE(Pages().empty());
 }
 
 struct FolderCase {

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "game/InjuryTable.h"
+#include "news/StoryStore.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -204,6 +208,30 @@ TEST_F(DaySimulationTest, APastDayFinishedFromItsCardDoesNotMoveTheDate) {
     day.Load(today + 1);
     EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
     EXPECT_EQ(g_League.CurrentDay, today);
+}
+
+// A FIFO in place of a news log or of the next story files: opening it to
+// write would wait for a reader that never comes. The day is played with
+// the logs refused, and the logs written directly are refused too.
+TEST_F(DaySimulationTest, AFifoInPlaceOfANewsLogDoesNotHoldUpTheDay) {
+    if (!Loaded()) return;
+    std::vector<std::string> fifos;
+    for (const char* log : {"today.txt", "lnews.txt", "linj.txt", "ltrans.txt"})
+        fifos.push_back(LeagueSubPath(fname::kNewsFolder, log));
+    for (int n = ReadStoryCount() + 1; n <= ReadStoryCount() + 30; ++n) fifos.push_back(StoryFilePath(n));
+    for (const std::string& path : fifos) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+    }
+    const int today = g_League.CurrentDay;
+    CDaySimulation simulation(view_);
+    simulation.SimulateDay();
+    EXPECT_EQ(g_League.CurrentDay, today + 1);
+    g_League.AppendNews("1 news");
+    g_League.AppendInjuryNews("1 injury");
+    g_League.AppendTransaction("1 transaction");
+    NewStoryEntry().WriteHeadline("HEADLINE");
+    for (const std::string& path : fifos) EXPECT_TRUE(std::filesystem::is_fifo(path)) << path;
 }
 
 } // namespace

@@ -149,6 +149,12 @@ const Damage kDamages[] = {
      }},
     {"records.dat short", "records.dat",
      [](const std::string& f, const std::string&) { WriteWholeFile(f + "/records.dat", "short"); }},
+    {"schedule missing", "schedule.dat", [](const std::string& f, const std::string&) { fs::remove(f + "/schedule.dat"); }},
+    {"schedule a folder", "schedule.dat",
+     [](const std::string& f, const std::string&) {
+         fs::remove(f + "/schedule.dat");
+         fs::create_directory(f + "/schedule.dat");
+     }},
     {"schedule not whole days", "schedule.dat",
      [](const std::string& f, const std::string&) { WriteWholeFile(f + "/schedule.dat", std::string(700, '\0')); }},
     {"schedule empty", "schedule.dat", [](const std::string& f, const std::string&) { WriteWholeFile(f + "/schedule.dat", ""); }},

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MainLoopFixture.h"
 #include "display/Input.h"
+#include "platform/FileErrors.h"
+#include "platform/Files.h"
 #include "records/League.h"
 #include "records/TextHelpers.h"
 #include "shell/MainMenu.h"
+#include "shell/Program.h"
 
 namespace {
 
@@ -64,6 +69,40 @@ TEST_F(HtmlExportMainLoopTest, TheMenuCommandWritesTheSite) {
     EXPECT_TRUE(std::filesystem::exists(site / "league.htm"));
     EXPECT_TRUE(std::filesystem::exists(site / "team1.htm"));
     EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), "site/");
+}
+
+// A site folder that takes no page (the disk fills as the first page is
+// saved): one notice says so, with the page and the reason, instead of one
+// notice per page.
+TEST_F(HtmlExportMainLoopTest, AFolderThatTakesNoPageIsToldInOneNotice) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    ShowFileErrors();
+    std::filesystem::create_directory(std::filesystem::path(ProgramFolder()) / "site");
+    plat::SetFileOpenTap([](const std::string& path, bool forWriting) {
+        if (forWriting && path.find("/site/") != std::string::npos) plat::FailFileWritesFromNth(1);
+    });
+    BuildMainMenu();
+    ChooseMenuItem(screen, 1, ItemIndex(1, "Master HTML Export"));
+    ClickAndSettle(screen, 510, 597);  // "CONTINUE"
+    // The notice, once: the disk has room again from then on.
+    bool answered = false;
+    screen.SetIdleInput([&] {
+        if (answered || !screen.HasText("Export incomplete !")) return false;
+        answered = true;
+        plat::SetFileOpenTap({});
+        plat::FailNthFileWrite(0);
+        screen.Key(KEY_ENTER);
+        QuitWithEscapes(screen);
+        return true;
+    });
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+    plat::SetFileOpenTap({});
+    plat::FailNthFileWrite(0);
+    plat::SetFileErrorReporter({});
+    EXPECT_TRUE(screen.HasText(std::strerror(ENOSPC)));
+    for (const DrawnText& t : screen.Texts()) EXPECT_FALSE(t.Text.starts_with("Could not save ")) << t.Text;
 }
 
 // Cancel leaves without a page.

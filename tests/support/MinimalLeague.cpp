@@ -6,6 +6,7 @@
 
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/TempFolder.h"
@@ -50,4 +51,7 @@ void WriteMinimalLeague(const std::string& folderPath, const std::string& name, 
     }
     WriteWholeFile(folderPath + "/Teams.dat", teamFile);
     WriteWholeFile(folderPath + "/Teams2.dat", std::string(static_cast<std::size_t>(teams + 1) * kTeamStaffRecordSize, '\0'));
+    // A year without games: every day never written.
+    WriteWholeFile(folderPath + "/schedule.dat",
+                   std::string(static_cast<std::size_t>(kDaysPerYear + 1) * kScheduleDayRecordSize, '\0'));
 }

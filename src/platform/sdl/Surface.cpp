@@ -42,6 +42,7 @@ constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kCoreHeaderSize = 12;
 constexpr std::int64_t kInfoHeaderSize = 40;
 constexpr std::int64_t kRle8 = 1, kRle4 = 2;
+constexpr std::int64_t kMaxRunPixels = 255;
 
 std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t size) {
     std::uint64_t value = 0;
@@ -52,9 +53,9 @@ std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t 
 }
 
 // A picture file reaches SDL only when it is a regular file of sane size
-// whose header names a sane width, height and depth, and whose rows, unless
-// coded in runs, are all in the file: a small file cannot make the decoder
-// allocate and fill a picture of gigabytes.
+// whose header names a sane width, height and depth, and whose rows are all
+// in the file, or, coded in runs, whose runs can paint every pixel: a small
+// file cannot make the decoder allocate and fill a big picture.
 bool IsSanePicture(const std::string& bytes) {
     const auto size = static_cast<std::int64_t>(bytes.size());
     if (size < kFileHeaderSize + kCoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') return false;
@@ -67,14 +68,19 @@ bool IsSanePicture(const std::string& bytes) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
         width * height > kMaxPicturePixels)
         return false;
+    const std::int64_t pixelsAt = std::max(kFileHeaderSize + header, LittleEndian(bytes, 10, 4));
+    if (pixelsAt > size) return false;
     const std::int64_t compression = core ? 0 : LittleEndian(bytes, 30, 4);
-    if (compression == kRle8 || compression == kRle4) return true;  // bounded by the area alone
+    // A run of two bytes paints at most 255 pixels: the runs in the file
+    // bound the picture (one that leaves most of itself unpainted, skipped
+    // by the runs' jumps, is refused with it).
+    if (compression == kRle8 || compression == kRle4)
+        return width * height <= (size - pixelsAt) / 2 * kMaxRunPixels;
     const std::int64_t depth = core ? LittleEndian(bytes, 24, 2) : LittleEndian(bytes, 28, 2);
     if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
         return false;
     const std::int64_t rowBytes = (width * depth + 31) / 32 * 4;
-    const std::int64_t pixelsAt = std::max(kFileHeaderSize + header, LittleEndian(bytes, 10, 4));
-    return pixelsAt <= size && rowBytes * height <= size - pixelsAt;
+    return rowBytes * height <= size - pixelsAt;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "reports/screens/SiteExport.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "display/Boxes.h"
 #include "display/HtmlPage.h"
 #include "display/Input.h"
+#include "platform/FileErrors.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
@@ -35,6 +37,7 @@ public:
     // leaves the text of the page before, which is not shown as this page:
     // the page counts as failed.
     void Page(const std::string& page, const std::function<bool()>& writer) {
+        if (Stopped()) return;
         CReportCapture report;
         if (!writer()) Failed(page);
         else Save(report.Text(), page);
@@ -42,6 +45,7 @@ public:
     // A text file of the league converted as it stands (a missing log gives
     // the page frame alone).
     void Convert(const std::string& source, const std::string& page) {
+        if (Stopped()) return;
         std::string text;
         if (plat::RegularFileSize(source) >= 0 && !plat::ReadSmallFile(source, kMaxReportFileSize, text)) {
             Failed(page);
@@ -52,13 +56,25 @@ public:
     void Log(const std::string& name) {
         Convert(LeagueSubPath(fname::kNewsFolder, name + ".txt"), name + ".htm");
     }
+    // What the file layer reported while a page was saved.
+    void Reported(const plat::FileError& error) {
+        if (result_.Reason.empty()) result_.Reason = error.reason;
+    }
     const SSiteExportResult& Result() const { return result_; }
 
 private:
+    // A folder that could not take a page (read-only, a full disk) takes no
+    // other: the export ends there.
+    bool Stopped() const { return saveFailed_; }
     void Save(const std::string& text, const std::string& page) {
         // Only the site's own page names; anything else would leave the folder.
-        if (OwnPageLink(page) != page || !WriteReportTextAsHtml(text, plat::Join(folder_, page))) {
+        if (OwnPageLink(page) != page) {
             Failed(page);
+            return;
+        }
+        if (!WriteReportTextAsHtml(text, plat::Join(folder_, page))) {
+            saveFailed_ = true;
+            result_.FailedPage = page;  // the reason is this page's
             return;
         }
         ++result_.Pages;
@@ -68,6 +84,21 @@ private:
     }
     std::string folder_;
     SSiteExportResult result_;
+    bool saveFailed_ = false;
+};
+
+// While the site is written, the file layer's failures go to the writer
+// (told once, with the result) instead of one notice per page.
+class CSiteFailureCapture {
+public:
+    explicit CSiteFailureCapture(CSiteWriter& site)
+        : shown_(plat::SetFileErrorReporter([&site](const plat::FileError& error) { site.Reported(error); })) {}
+    ~CSiteFailureCapture() { plat::SetFileErrorReporter(std::move(shown_)); }
+    CSiteFailureCapture(const CSiteFailureCapture&) = delete;
+    CSiteFailureCapture& operator=(const CSiteFailureCapture&) = delete;
+
+private:
+    plat::FileErrorReporter shown_;
 };
 
 void WriteLeagueReportPages(CSiteWriter& site) {
@@ -132,6 +163,7 @@ bool CreateSiteFolder(const std::string& folder) {
 
 SSiteExportResult ExportSitePages(const std::string& folder) {
     CSiteWriter site(folder);
+    const CSiteFailureCapture capture(site);
     if (g_League.GeneratePlayerPages)
         for (int i = 0; i < g_Players.GetSize(); ++i) {
             const CPlayer& player = *g_Players[i];
@@ -175,5 +207,9 @@ void ExportLeagueSite() {
     // The index as it was written: names are case-sensitive here.
     if (result.FailedPage.empty())
         ShowNotice3("Export complete !", JoinText("The index file is ", kSiteIndexPage), JoinText("in ", folder));
-    else ShowNotice("Export incomplete !", JoinText("The page ", result.FailedPage, " could not be written."));
+    else if (result.Reason.empty())
+        ShowNotice("Export incomplete !", JoinText("The page ", result.FailedPage, " could not be written."));
+    else
+        ShowNotice3("Export incomplete !", JoinText("The page ", result.FailedPage, " could not be written:"),
+                    result.Reason);
 }

@@ -16,13 +16,18 @@ bool CreateSiteFolder(const std::string& folder);
 
 struct SSiteExportResult {
     int Pages = 0;           // pages written
-    std::string FailedPage;  // the first page that could not be written, if any
+    // The page the folder did not take, else the first page whose report
+    // failed; empty when every page was written.
+    std::string FailedPage;
+    std::string Reason;  // why the folder did not take it (the file layer's words)
 };
-// Writes the site into an existing folder. A page that fails does not stop
-// the export.
+// Writes the site into an existing folder. A page whose report fails does not
+// stop the export; a page the folder does not take (read-only, a full disk)
+// ends it. The file layer's failures meanwhile are not reported one by one:
+// the first is in the result.
 SSiteExportResult ExportSitePages(const std::string& folder);
 
 // "Master HTML Export" after the options screen: adds the trailing "/" to
 // the folder setting, offers to create a missing folder, writes the site
-// behind a wait box and says how it went.
+// behind a wait box and says how it went, in one notice.
 void ExportLeagueSite();
