@@ -110,8 +110,9 @@ std::string PreviousLeagueRefusal(const std::string& old) {
     const std::int64_t teams = plat::RegularFileSize(plat::Join(old, fname::kTeams));
     if (teams < kTeamRecordSize || teams % kTeamRecordSize != 0) return fname::kTeams;
     const std::string schedule = plat::Join(old, fname::kSchedule);
+    // A league is opened only with its schedule: an old one without it is refused here.
     if (const std::int64_t size = plat::RegularFileSize(schedule);
-        plat::FileExists(schedule) && size != 366 * kScheduleDaySize && size != 367 * kScheduleDaySize)
+        size != 366 * kScheduleDaySize && size != 367 * kScheduleDaySize)
         return fname::kSchedule;
     return {};
 }

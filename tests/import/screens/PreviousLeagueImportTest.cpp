@@ -88,18 +88,30 @@ TEST_F(PreviousLeagueImportTest, TheOldLeagueBecomesANewFolderAndStaysAsItWas) {
     EXPECT_EQ(Listing(old_), before_);
 }
 
-TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeRefusesTheImport) {
-    std::string players = ReadWholeFile((old_ / fname::kPlayers).string());
-    players.push_back('\0');
-    WriteWholeFile((old_ / fname::kPlayers).string(), players);
-    screen_.Type(old_.string());
-    screen_.Key(KEY_ENTER);
-    screen_.Key(KEY_ENTER);  // the notice
-    screen_.QuitWhenIdle();
-    EXPECT_TRUE(RunImportPreviousLeague());
-    EXPECT_TRUE(screen_.HasText("\"players.dat\" of the old league"));
-    EXPECT_FALSE(screen_.HasText("Enter new name for league:"));
-    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeOrMissingRefusesTheImport) {
+    const struct {
+        const char* File;
+        std::function<void(const fs::path&)> Damage;
+    } cases[] = {
+        {fname::kPlayers, [](const fs::path& file) { WriteWholeFile(file.string(), ReadWholeFile(file.string()) + '\0'); }},
+        {fname::kSchedule, [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const fs::path file = old_ / c.File;
+        const std::string before = ReadWholeFile(file.string());
+        c.Damage(file);
+        screen_.ClearTexts();
+        screen_.Type(old_.string());
+        screen_.Key(KEY_ENTER);
+        screen_.Key(KEY_ENTER);  // the notice
+        screen_.QuitWhenIdle();
+        EXPECT_TRUE(RunImportPreviousLeague());
+        EXPECT_TRUE(screen_.HasText(std::string("\"") + c.File + "\" of the old league"));
+        EXPECT_FALSE(screen_.HasText("Enter new name for league:"));
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+        WriteWholeFile(file.string(), before);
+    }
 }
 
 // A record of the old league changed in place: the type laid over the bytes
