@@ -1,0 +1,23 @@
+#pragma once
+// The lines of a notice or question box laid out inside the box: each line
+// in the box's font where it fits; else wrapped, in a smaller font when the
+// rows are more than the box holds, and with its middle left out ("...")
+// when even the smaller rows are too few (a long path keeps its start and
+// its file name).
+#include <string>
+#include <vector>
+
+struct NoticeRow {
+    int Y = 0;  // top of the row; the rows are centred on the box's middle
+    std::string Text;
+};
+struct NoticeLayout {
+    int Font = 0;
+    std::vector<NoticeRow> Rows;
+};
+
+// The width every row keeps to (the box's inside, the shadow included).
+inline constexpr int kNoticeTextWidth = 276;
+
+// Measures with the fonts loaded; leaves the layout's font current.
+NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines);
