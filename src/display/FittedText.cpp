@@ -54,10 +54,10 @@ std::vector<std::string> WrapTextToWidth(const std::string& text, int maxWidth) 
     while (start < text.size()) {
         std::size_t length = FittingLength(text, start, maxWidth);
         if (length == 0) length = 1;  // a letter wider than the row still moves on
-        if (start + length < text.size()) {
+        if (start + length < text.size() && text[start + length] != ' ') {
             // Break after the last blank or "/" of the row, when there is one.
             const std::size_t brk = text.find_last_of(" /", start + length - 1);
-            if (brk != std::string::npos && brk >= start && brk + 1 > start + 1) length = brk + 1 - start;
+            if (brk != std::string::npos && brk > start) length = brk + 1 - start;
         }
         std::string row = text.substr(start, length);
         while (row.size() > 1 && row.back() == ' ') row.pop_back();

@@ -9,9 +9,11 @@
 namespace {
 
 // The box's own font and rows: one line each at 370, 390 and 410.
-constexpr int kFont = 10, kTop = 370, kStep = 20, kRows = 3;
+constexpr int kFont = 10, kTop = 370, kStep = 20;
+constexpr std::size_t kRows = 3;
 // The smaller rows between the rule and the buttons.
-constexpr int kSmallFont = 11, kSmallTop = 362, kSmallStep = 16, kSmallRows = 5;
+constexpr int kSmallFont = 11, kSmallTop = 362, kSmallStep = 16;
+constexpr std::size_t kSmallRows = 5;
 constexpr const char* kLeftOut = "...";
 
 std::vector<std::vector<std::string>> Wrapped(const std::vector<std::string>& lines) {

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Could not save /home/player/", "players.dat: No space left on device", "..."}},
         NoticeCase{"ExportCompleteWithALongName", "HTML export complete !",
                    "Saved as " + std::string(60, 'n') + ".htm in the program folder.", "",
-                   {"HTML export complete !", "in the program folder."}},
+                   {"HTML export complete !", "folder."}},
         NoticeCase{"ThreeLongLines", std::string(120, 'a'), std::string(120, 'b'), std::string(120, 'c'), {}},
         NoticeCase{"AWordLongerThanTheBox", std::string(70, 'w'), "", "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });

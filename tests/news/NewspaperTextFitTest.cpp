@@ -11,6 +11,7 @@
 #include "news/StoryText.h"
 #include "news/screens/NewspaperScreen.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
 #include "records/ScheduleDay.h"
 #include "support/Headless.h"
@@ -61,11 +62,14 @@ TEST_F(NewspaperTextFit, ALongHeadlineAndAWideStoryStayInTheirAreas) {
     display_->Key(KEY_ESCAPE);
     paper.Run();
     display_->SaveScreen("newspaper-long-headline");
-    EXPECT_EQ(TextsOutside(*display_, kHeadlineColumn, [](const auto& t) { return t.Drawn.X < kHeadlineColumn.Right && t.Top >= kHeadlineColumn.Top; }),
-              std::vector<std::string>{});
-    EXPECT_EQ(TextsOutside(*display_, kStoryPanel,
-                           [](const auto& t) { return t.Drawn.X >= kStoryPanel.Left && t.Top >= kStoryPanel.Top; }),
-              std::vector<std::string>{});
+    // The texts that start in an area belong to it (the ticker below both does not).
+    const auto startsIn = [](TextArea area) {
+        return [area](const HeadlessDisplay::PlacedText& t) {
+            return t.Drawn.X >= area.Left && t.Drawn.X < area.Right && t.Top >= area.Top && t.Top < area.Bottom;
+        };
+    };
+    EXPECT_EQ(TextsOutside(*display_, kHeadlineColumn, startsIn(kHeadlineColumn)), std::vector<std::string>{});
+    EXPECT_EQ(TextsOutside(*display_, kStoryPanel, startsIn(kStoryPanel)), std::vector<std::string>{});
     ExpectTextsApartAndWhole(*display_);
 }
 

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -75,10 +76,27 @@ class SiteOfOddNames : public ShippedLeagueCopy {};
 
 bool Installed(const char* tool) { return std::system((std::string(tool) + " --version >/dev/null 2>&1").c_str()) == 0; }
 
-// Runs the command over every page of the folder; its report goes to `log`.
-int RunOverPages(const std::string& folder, const std::string& command, const std::string& log) {
-    const std::string line = "cd '" + folder + "' && ls *.htm | xargs " + command + " >'" + log + "' 2>&1";
-    return WEXITSTATUS(std::system(line.c_str()));
+// What the checker says over every page of the folder (the pages handed to
+// it in batches).
+std::string CheckerReport(const std::string& folder, const std::string& checker) {
+    TempFolder logs;
+    const std::string log = logs.File("log.txt");
+    const std::string command = "cd '" + folder + "' && ls | grep '[.]htm$' | xargs " + checker + " >'" + log + "' 2>&1";
+    if (std::system(command.c_str()) == -1) return "the shell could not be started";
+    return ReadWholeFile(log);
+}
+
+// The lines of a report that hold the text.
+std::string LinesWith(const std::string& report, const std::string& text) {
+    std::string found;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        if (line.find(text) != std::string::npos) found += line + "\n";
+        start = end + 1;
+    }
+    return found;
 }
 
 TEST_F(SiteOfOddNames, EveryPagePassesTidyAndXmllint) {
@@ -108,16 +126,9 @@ TEST_F(SiteOfOddNames, EveryPagePassesTidyAndXmllint) {
     EXPECT_EQ(result.FailedPage, "");
     ASSERT_GT(result.Pages, 100);
 
-    TempFolder logs;
-    if (tidy) {
-        const std::string log = logs.File("tidy.txt");
-        // 0 clean, 1 warnings, 2 errors.
-        EXPECT_LE(RunOverPages(folder, "tidy -q -e", log), 1) << ReadWholeFile(log);
-    }
-    if (xmllint) {
-        const std::string log = logs.File("xmllint.txt");
-        EXPECT_EQ(RunOverPages(folder, "xmllint --html --noout", log), 0) << ReadWholeFile(log).substr(0, 4000);
-    }
+    // tidy's errors (its warnings pass) and anything xmllint says.
+    if (tidy) EXPECT_EQ(LinesWith(CheckerReport(folder, "tidy -q -e"), "Error:"), "");
+    if (xmllint) EXPECT_EQ(CheckerReport(folder, "xmllint --html --noout"), "");
     const std::string teamPage = ReadWholeFile(folder + "/team1.htm");
     EXPECT_NE(teamPage.find("O&lt;Ne l&amp; Smith"), std::string::npos);
 }

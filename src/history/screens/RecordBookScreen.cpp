@@ -30,6 +30,9 @@ void PaintAt(int x, int y, int font, int colour, const std::string& text, int ma
     PaintClippedShadowText(x, y, text, maxWidth - 2);
 }
 
+// The title's room: from x 120 to the divider at 420, less a margin.
+constexpr int kTitleWidth = 295;
+
 std::string SubLeagueName(int s) {
     const CSubLeague* sub = g_League.GetSubLeague(s);
     return sub ? ReadFixedBuffer(sub->Name) : std::string();
@@ -57,7 +60,10 @@ void CRecordBookScreen::Draw() {
     SelectPanelTile(0);
     DrawPanel(110, 110, 800, 70, 200);
     const std::string title = Scope == RECORDS_TEAM ? GetTeamNameById(Team) : SubLeagueName(Scope);
-    PaintAt(120, 130, 2, 6, title + " Records", 410 - 120);
+    // A long sub-league or team name takes the smaller title font first.
+    SetFontNumber(2);
+    const int titleFont = TextWidth(title + " Records") <= kTitleWidth - 2 ? 2 : 16;
+    PaintAt(120, 130, titleFont, 6, title + " Records", kTitleWidth);
 
     Buttons.DeleteAll();
     g_DrawColour = COLOUR_WHITE;

@@ -12,6 +12,7 @@
 #include "history/screens/LeagueHistoryScreen.h"
 #include "history/screens/RecordBookScreen.h"
 #include "records/RecordBook.h"
+#include "records/TextHelpers.h"
 #include "support/TextBounds.h"
 
 namespace {
@@ -51,8 +52,10 @@ TEST_F(HistoryTextFit, AFortyCharacterNameStaysInItsPanel) {
     Screen().Key(KEY_ESCAPE);
     CRecordBookScreen book;
     book.Draw();
-    Screen().ClearTexts();
     book.Run();
+    // Drawn again as it stands: the prompt box over it is gone.
+    Screen().ClearTexts();
+    book.Draw();
     Screen().SaveScreen("record-book-long-name");
     EXPECT_EQ(TextsOutside(Screen(), {110, 190, 300, 295},
                            [](const HeadlessDisplay::PlacedText& t) { return t.Drawn.Text.find("WWW") == 0; }),

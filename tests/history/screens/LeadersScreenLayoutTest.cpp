@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/Input.h"
+#include "display/ScreenButton.h"
 #include "history/LeaderFixture.h"
 #include "history/screens/LeagueLeadersScreen.h"
 #include "support/Headless.h"
