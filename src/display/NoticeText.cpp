@@ -40,15 +40,17 @@ NoticeLayout Stacked(int font, int top, int step, const std::vector<std::vector<
 } // namespace
 
 NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines) {
-    SetFontNumber(kFont);
     const auto fits = [](const std::string& line) { return TextWidth(line) <= kNoticeTextWidth; };
-    if (std::all_of(lines.begin(), lines.end(), fits) && lines.size() <= kRows) {
-        // Each line in its own place, as the box has always shown them.
-        NoticeLayout layout{kFont, {}};
+    // Each line in its own place, as the box has always shown them.
+    for (int font : {kFont, kSmallFont}) {
+        SetFontNumber(font);
+        if (lines.size() > kRows || !std::all_of(lines.begin(), lines.end(), fits)) continue;
+        NoticeLayout layout{font, {}};
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (!lines[i].empty()) layout.Rows.push_back({kTop + kStep * static_cast<int>(i), lines[i]});
         return layout;
     }
+    SetFontNumber(kFont);
     std::vector<std::string> shown;
     for (const std::string& line : lines)
         if (!line.empty()) shown.push_back(line);

@@ -1,9 +1,10 @@
 #pragma once
 // The lines of a notice or question box laid out inside the box: each line
-// in the box's font where it fits; else wrapped, in a smaller font when the
-// rows are more than the box holds, and with its middle left out ("...")
-// when even the smaller rows are too few (a long path keeps its start and
-// its file name).
+// in its own row in the box's font where they fit, else in a smaller font;
+// else wrapped, in the smaller font when the rows are more than the box
+// holds, and with the middle of the longest line left out ("...") when even
+// the smaller rows are too few (a long path keeps its start and its file
+// name).
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct NoticeLayout {
     std::vector<NoticeRow> Rows;
 };
 
-// The width every row keeps to (the box's inside, the shadow included).
-inline constexpr int kNoticeTextWidth = 276;
+// The width every row keeps to: the box's 300 less 6 on each side and the
+// shadow's 2.
+inline constexpr int kNoticeTextWidth = 286;
 
 // Measures with the fonts loaded; leaves the layout's font current.
 NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines);

@@ -16,8 +16,9 @@
 
 namespace {
 
-// The notice box: 300 x 180 at 360, 305; its texts keep 10 pixels inside it.
-constexpr TextArea kNoticeInside{370, 305, 650, 485};
+// The notice box: 300 x 180 at 360, 305; its texts (shadows too) keep 4
+// pixels inside it.
+constexpr TextArea kNoticeInside{364, 305, 656, 485};
 
 const std::string kLongFolder = "/home/player/" + std::string(180, 'f') + "/league";
 
@@ -51,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoticeCase{"ShortLinesStayInTheirPlaces", "Export complete !", "The index file is league.htm", "",
                    {"Export complete !", "The index file is league.htm"}},
+        NoticeCase{"ALineJustTooWideTakesTheSmallerFont", "PDF export complete !",
+                   "Saved as export/box1.pdf in the program folder.", "",
+                   {"Saved as export/box1.pdf in the program folder."}},
         NoticeCase{"SavePathOf200Characters",
                    "Could not save " + kLongFolder + "/players.dat: No space left on device",
                    "Check the free disk space and the folder's permissions.", "",
