@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "display/NoticeText.h"
 #include "display/Panels.h"
 #include "display/Text.h"
+#include "records/NameText.h"
 #include "records/Random.h"
 
 namespace {
@@ -59,11 +62,10 @@ void CNoticeBox::Draw() {
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
     DrawTitle(310, Question ? "QUESTION" : "INFORMATION");
     DrawRule();
-    SetFontNumber(10);
     SetTextColourIndex(COLOUR_WHITE);
-    PaintShadowText(kCentreX, 370, Line1);
-    PaintShadowText(kCentreX, 390, Line2);
-    PaintShadowText(kCentreX, 410, Line3);
+    const NoticeLayout layout = LayOutNoticeLines({Line1, Line2, Line3});
+    SetFontNumber(layout.Font);
+    for (const NoticeRow& row : layout.Rows) PaintShadowText(kCentreX, row.Y, row.Text);
 
     Buttons.DeleteAll();
     if (Question) {
@@ -126,9 +128,11 @@ std::string CTextPrompt::Edit() {
                     DrawField();
                     PresentBackBuffer();
                 }
-            } else if (e.kind == plat::EventKind::Character) {
-                // Every character a key produces is taken, with no limit;
-                // the field shows the end of a long text.
+            } else if (e.kind == plat::EventKind::Character &&
+                       (!NameOnly || IsNameCharacter(static_cast<char>(e.character)))) {
+                // Every character a key produces is taken, with no limit (a
+                // name's only those a name may hold); the field shows the end
+                // of a long text.
                 Text += static_cast<char>(e.character);
                 DrawField();
                 PresentBackBuffer();
@@ -162,7 +166,9 @@ bool AskToQuit(const std::string& line1, const std::string& line2) {
     return answer == CMD_BACK || answer == CMD_QUIT;
 }
 
-std::string AskText(const std::string& line1, const std::string& line2) {
+namespace {
+
+std::string AskTextOf(const std::string& line1, const std::string& line2, bool nameOnly) {
     BeginScreenUpdate();
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
     SelectPanelTile(100);
@@ -175,18 +181,32 @@ std::string AskText(const std::string& line1, const std::string& line2) {
     DrawRule();
     SetFontNumber(1);
     SetTextColourIndex(COLOUR_WHITE);
-    PaintShadowText(375, 360, line1);
-    PaintShadowText(375, 375, line2);
+    // Kept inside the box: 10 pixels from its right edge, the shadow included.
+    PaintClippedShadowText(375, 360, line1, kBoxLeft + kBoxWidth - 10 - 2 - 375);
+    PaintClippedShadowText(375, 375, line2, kBoxLeft + kBoxWidth - 10 - 2 - 375);
     CTextPrompt prompt(377, 410);
+    prompt.NameOnly = nameOnly;
     prompt.DrawField();
     EndScreenUpdate();
     return prompt.Edit();
 }
 
-std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2) {
-    std::string typed = AskText(line1, line2);
+std::optional<std::string> UnlessClosed(std::string typed) {
     if (CloseRequested()) return std::nullopt;
     return typed;
+}
+
+} // namespace
+
+std::string AskText(const std::string& line1, const std::string& line2) { return AskTextOf(line1, line2, false); }
+std::string AskName(const std::string& line1, const std::string& line2) { return AskTextOf(line1, line2, true); }
+
+std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2) {
+    return UnlessClosed(AskText(line1, line2));
+}
+
+std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2) {
+    return UnlessClosed(AskName(line1, line2));
 }
 
 void ShowWaitBox(const std::string& text) {

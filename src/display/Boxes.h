@@ -33,6 +33,10 @@ std::string AskText(const std::string& line1, const std::string& line2);
 // AskText for an answer the caller stores or acts on: nothing when a window
 // close cancelled the prompt, so a close never stores an empty or zero answer.
 std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2);
+// AskText and AskTextUnlessClosed for a name: a character no name may hold
+// (records/NameText.h: IsNameCharacter) is refused as it is typed.
+std::string AskName(const std::string& line1, const std::string& line2);
+std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2);
 // Returns at once; the box stays until the caller draws over it.
 void ShowWaitBox(const std::string& text);
 void ShowProgressBox(const std::string& text, double percent);
@@ -74,4 +78,5 @@ public:
 
     int X, Y;  // top-left corner of the field
     std::string Text;
+    bool NameOnly = false;  // refuses what a name may not hold
 };

@@ -18,3 +18,52 @@ void PaintFittedText(int x, int y, const std::string& text, int maxWidth, std::i
     }
     PaintText(x, y, cut);
 }
+
+namespace {
+
+// How many leading characters fit: widths grow with the length, so the
+// longest fitting start is found by halving.
+std::size_t FittingLength(const std::string& text, std::size_t from, int maxWidth) {
+    std::size_t low = 0, high = text.size() - from;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (TextWidth(text.substr(from, mid)) <= maxWidth) low = mid;
+        else high = mid - 1;
+    }
+    return low;
+}
+
+} // namespace
+
+std::string TextCutToWidth(const std::string& text, int maxWidth) {
+    if (TextWidth(text) <= maxWidth) return text;
+    return text.substr(0, FittingLength(text, 0, maxWidth));
+}
+
+void PaintClippedText(int x, int y, const std::string& text, int maxWidth) {
+    PaintText(x, y, TextCutToWidth(text, maxWidth));
+}
+
+void PaintClippedShadowText(int x, int y, const std::string& text, int maxWidth) {
+    PaintShadowText(x, y, TextCutToWidth(text, maxWidth));
+}
+
+std::vector<std::string> WrapTextToWidth(const std::string& text, int maxWidth) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t length = FittingLength(text, start, maxWidth);
+        if (length == 0) length = 1;  // a letter wider than the row still moves on
+        if (start + length < text.size() && text[start + length] != ' ') {
+            // Break after the last blank or "/" of the row, when there is one.
+            const std::size_t brk = text.find_last_of(" /", start + length - 1);
+            if (brk != std::string::npos && brk > start) length = brk + 1 - start;
+        }
+        std::string row = text.substr(start, length);
+        while (row.size() > 1 && row.back() == ' ') row.pop_back();
+        rows.push_back(std::move(row));
+        start += length;
+        while (start < text.size() && text[start] == ' ') ++start;  // no row starts with a blank
+    }
+    return rows;
+}

@@ -48,19 +48,15 @@ std::string TakeNewline(std::string& line) {
     return {};
 }
 
-// The label of a link line: every "§" closes the anchor; an anchor the
-// line never closes is closed at its end so it cannot swallow the page.
+// The label of a link line: the first "§" closes the anchor, a later one is
+// shown as a blank (an anchor is closed once); an anchor the line never
+// closes is closed at its end so it cannot swallow the page.
 std::string LinkLabel(const std::string& label, const std::string& closeTags) {
-    std::string out;
-    bool closed = false;
-    std::size_t start = 0;
-    for (std::size_t mark; (mark = label.find(kLinkMark, start)) != std::string::npos; start = mark + 1) {
-        out += HtmlText(label.substr(start, mark - start)) + closeTags;
-        closed = true;
-    }
-    out += HtmlText(label.substr(start));
-    if (!closed) out += closeTags;
-    return out;
+    const std::size_t mark = label.find(kLinkMark);
+    if (mark == std::string::npos) return HtmlText(label) + closeTags;
+    std::string rest = label.substr(mark + 1);
+    std::replace(rest.begin(), rest.end(), kLinkMark, ' ');
+    return HtmlText(label.substr(0, mark)) + closeTags + HtmlText(rest);
 }
 
 // A link line's anchor, or its label as plain text when the target is not a

@@ -5,6 +5,7 @@
 
 #include "display/Boxes.h"
 #include "display/ExportFile.h"
+#include "display/FittedText.h"
 #include "display/Drawing.h"
 #include "display/HtmlPage.h"
 #include "display/Input.h"
@@ -151,7 +152,8 @@ void CReportPage::Draw() {
             DrawLineSegment(X + 5, y + 6, X + Width - 10, y + 6);
             DrawLineSegment(X + 5, y + 7, X + Width - 10, y + 7);
         } else {
-            PaintText(X + 10, y, look.Shown);
+            // A line wider than the page ends at the scrollbar, never past the page.
+            PaintClippedText(X + 10, y, look.Shown, ScrollbarLeft - 2 - (X + 10));
         }
     }
     DrawScrollThumb();

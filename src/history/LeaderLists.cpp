@@ -6,6 +6,7 @@
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -58,7 +59,7 @@ std::string LeaderScopeTitle(const CLeague& league, int scope) {
     if (scope == 0) return "6 Combined League Leaders ";
     const CSubLeague* sub = scope == 1 || scope == 2 ? league.GetSubLeague(scope - 1) : nullptr;
     if (!sub) return {};
-    return "6 " + ReadFixedBuffer(sub->Name) + " League Leaders ";
+    return "6 " + ReadNameField(sub->Name) + " League Leaders ";
 }
 
 LeaderTeamRange LeaderScopeTeams(const CLeague& league, int scope) {
@@ -73,11 +74,11 @@ std::string LeaderRow(int place, const CPlayer& player, const LeaderList& list) 
     std::string row = "3  " + IntToString(place) + ". ";
     FillTo(row, 8);
     // A player without a first name shows his last name alone.
-    const std::string first = ReadFixedBuffer(player.FirstName);
+    const std::string first = ReadNameField(player.FirstName);
     if (!first.empty()) row += first.substr(0, 1) + ". ";
-    row += ReadFixedBuffer(player.LastName);
+    row += ReadNameField(player.LastName);
     row += ' ';
-    row.append(player.ScratchTeamAbbreviation, 3);
+    row += NameText(std::string(player.ScratchTeamAbbreviation, 3));
     FillTo(row, static_cast<std::size_t>(std::max(list.NameColumnEnd, 0)));
     for (const LeaderColumn& column : list.Columns) {
         if (!column.Value) break;

@@ -5,6 +5,7 @@
 
 #include "records/League.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Random.h"
 #include "records/Team.h"
@@ -47,17 +48,17 @@ std::unique_ptr<CTeam> LoadTeam(int teamNumber) {
 std::string GetPlayerFullName(const CPlayer& player) {
     return JoinText(GetPlayerFirstName(player), " ", GetPlayerLastName(player));
 }
-std::string GetPlayerFirstName(const CPlayer& player) { return ReadFixedBuffer(player.FirstName); }
-std::string GetPlayerLastName(const CPlayer& player) { return ReadFixedBuffer(player.LastName); }
+std::string GetPlayerFirstName(const CPlayer& player) { return ReadNameField(player.FirstName); }
+std::string GetPlayerLastName(const CPlayer& player) { return ReadNameField(player.LastName); }
 
-std::string GetTeamName(const CTeam& team) { return ReadFixedBuffer(team.Name); }
+std::string GetTeamName(const CTeam& team) { return ReadNameField(team.Name); }
 std::string GetTeamNamePossessive(const CTeam& team) { return Possessive(GetTeamName(team)); }
 std::string GetTeamNamePossessiveById(int teamNumber) { return GetTeamNamePossessive(*LoadTeam(teamNumber)); }
 
 std::string GetTeamLeagueName(int teamNumber) {
     const int subLeague = LoadTeam(teamNumber)->SubLeague;
     if (subLeague < 0 || subLeague >= kMaxSubLeagues) return {};
-    return ReadFixedBuffer(g_League.SubLeagues[subLeague].Name);
+    return ReadNameField(g_League.SubLeagues[subLeague].Name);
 }
 
 std::string HandednessWord(const CPlayer& player) {

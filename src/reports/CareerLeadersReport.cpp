@@ -7,6 +7,7 @@
 
 #include "history/RetiredPlayersFile.h"
 #include "records/GlobalPools.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/PlayerSortPredicates.h"
@@ -110,7 +111,7 @@ private:
 std::string Row(int rank, const CPlayer& p, const std::string& value) {
     std::string row = JoinText(std::string("3   "), IntToString(rank), ")");
     row = PadRight(row, 7);
-    AppendText(row, " ", ReadFixedBuffer(p.FirstName), " ", ReadFixedBuffer(p.LastName));
+    AppendText(row, " ", ReadNameField(p.FirstName), " ", ReadNameField(p.LastName));
     if (!p.IsRetired) row += " *";
     return PadRight(row, 30) + value;
 }

@@ -7,6 +7,7 @@
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
 #include "teams/TeamLookups.h"
@@ -26,7 +27,7 @@ std::vector<CCoach> AvailableCoaches() {
 }
 
 std::string CoachNameCell(const CCoach& c) {
-    return PadRight("3   " + ReadFixedBuffer(c.FirstName).substr(0, 1) + "." + ReadFixedBuffer(c.LastName), 23);
+    return PadRight("3   " + ReadNameField(c.FirstName).substr(0, 1) + "." + ReadNameField(c.LastName), 23);
 }
 
 std::string Skill(int level, std::size_t width) { return PadLeft(GetTenStepWord(level), width); }
@@ -79,7 +80,7 @@ const StaffRole kStaffRoles[] = {
 };
 
 void WriteStaffMember(CReportText& report, const CCoach& c, const StaffRole& role) {
-    report.Line("3   NAME:           " + ReadFixedBuffer(c.FirstName) + " " + ReadFixedBuffer(c.LastName));
+    report.Line("3   NAME:           " + ReadNameField(c.FirstName) + " " + ReadNameField(c.LastName));
     report.Line("3   AGE:            " + Count(c.Age));
     report.Line("3   EXPERIENCE:     " + Count(c.Experience) + " years");
     report.Line("3   SALARY:         " + Count(c.Salary));
@@ -95,7 +96,7 @@ bool WriteCoachingStaffReport(CTeam& team) {
     g_SortDescending = 1;
     CReportText report;
     report.Line();
-    report.Line("2  " + ReadFixedBuffer(team.Name) + " Coaching Staff :");
+    report.Line("2  " + ReadNameField(team.Name) + " Coaching Staff :");
     report.Line();
     report.Line();
     for (int role = 1; role <= static_cast<int>(std::size(kStaffRoles)); ++role) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -36,7 +37,7 @@ void WriteFinanceBlock(CReportText& report, const CTeam& team) {
         std::int64_t{team.AttendanceRevenue} + team.BroadcastingRevenue + team.MerchandisingRevenue;
     const std::int64_t revenueLastYear = std::int64_t{team.AttendanceRevenueLastYear} +
                                          team.BroadcastingRevenueLastYear + team.MerchandisingRevenueLastYear;
-    report.Line("6   " + ReadFixedBuffer(team.Name) + " This Season (Last Year):");
+    report.Line("6   " + ReadNameField(team.Name) + " This Season (Last Year):");
     report.Line(TwoValues("3    Attendance            : ", team.TotalAttendance, team.TotalAttendanceLastYear));
     report.Line(TwoValues("3    Attendance/Game       : ", PerGame(team.TotalAttendance, homeGames),
                           PerGame(team.TotalAttendanceLastYear, lastYearHomeGames)));

@@ -3,6 +3,7 @@
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
@@ -92,7 +93,7 @@ bool WritePossibleFreeAgentsReport() {
         report.Line();
         report.Rule();
         report.Line();
-        report.Line("6  " + ToUpperText(ReadFixedBuffer(team.Name)) + " POSSIBLE FREE AGENTS: :");
+        report.Line("6  " + ToUpperText(ReadNameField(team.Name)) + " POSSIBLE FREE AGENTS: :");
         report.Line();
         if (players.GetSize() > 0) {
             WriteRatingsSection(report, kLeavingBatters, layout, players, false);

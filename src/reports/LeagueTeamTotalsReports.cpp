@@ -4,6 +4,7 @@
 #include <span>
 
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -79,7 +80,7 @@ bool WriteTeamTotals(const TeamTotalsTable& table) {
     for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
         const CSubLeague& sub = g_League.SubLeagues[s];
         report.Line();
-        report.Line("6  " + ReadFixedBuffer(sub.Name) + table.Title);
+        report.Line("6  " + ReadNameField(sub.Name) + table.Title);
         report.Line();
         report.Line(table.Header);
         for (int d = std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions) - 1; d >= 0; --d) {
@@ -87,7 +88,7 @@ bool WriteTeamTotals(const TeamTotalsTable& table) {
             if (sub.DivisionTeams[d][0] != 0) report.Line(table.DivisionPrefix + ReadFixedBuffer(sub.DivisionNames[d]));
             for (int i = 0; i < teams.GetSize(); ++i) {
                 const CTeam& team = *teams[i];
-                report.Line(TeamLinkCell(table.RowCode, team.TeamNumber, table.TargetWidth, ReadFixedBuffer(team.Name),
+                report.Line(TeamLinkCell(table.RowCode, team.TeamNumber, table.TargetWidth, ReadNameField(team.Name),
                                          table.NameWidth) +
                             ValueCells(team, table.Columns));
             }

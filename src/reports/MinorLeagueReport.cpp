@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -78,7 +79,7 @@ std::string RosterRow(const CPlayer& p, const std::string& comment) {
 
 bool WriteMinorLeagueReport(CTeam& team) {
     CReportText report;
-    report.Line("6   " + ReadFixedBuffer(team.Name) + " MINOR LEAGUE REPORT :");
+    report.Line("6   " + ReadNameField(team.Name) + " MINOR LEAGUE REPORT :");
     for (int n = 0; n < static_cast<int>(std::size(kLevels)); ++n) {
         const Level& level = kLevels[n];
         (team.*level.BuildList)();

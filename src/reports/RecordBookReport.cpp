@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/RecordBook.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
@@ -115,7 +116,7 @@ bool WriteRecordBookReport() {
     book->Load();
     const int subLeagues = std::clamp(g_League.ValidSubLeagueCount(), 0, kRecordBookSubLeagues);
     for (int s = 0; s < subLeagues; ++s) {
-        const std::string name = ReadFixedBuffer(g_League.SubLeagues[s].Name);
+        const std::string name = ReadNameField(g_League.SubLeagues[s].Name);
         const RecordEntry* section = book->SubLeagueSections[s];
         report.Line();
         report.Rule();

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 
@@ -25,18 +26,27 @@ bool CReportText::Save() const {
     return plat::SaveFileAtomically(ReportFilePath(), text_);
 }
 
+void CReportText::Line(const std::string& line) {
+    const std::size_t start = text_.size();
+    text_ += line;
+    for (std::size_t i = start; i < text_.size(); ++i)
+        if (static_cast<unsigned char>(text_[i]) < 32 || text_[i] == '\x7F') text_[i] = ' ';
+    text_ += '\n';
+}
+
 std::string InitialBlankLastName(const CPlayer& player) {
-    return ReadFixedBuffer(player.FirstName).substr(0, 1) + " " + ReadFixedBuffer(player.LastName);
+    return ReadNameField(player.FirstName).substr(0, 1) + " " + ReadNameField(player.LastName);
 }
 
 std::string PlayerLinkCell(const CPlayer& player, const std::string& visible, std::size_t width) {
-    return PadRight(PlayerLink(player.PlayerId) + visible + "\xA7", width);
+    // The visible text never closes the link early.
+    return PadRight(PlayerLink(player.PlayerId) + NameText(visible) + "\xA7", width);
 }
 
 std::string TeamLinkCell(const std::string& code, int teamNumber, std::size_t targetWidth, const std::string& name,
                          std::size_t width) {
     const std::string target = PadRight(code + "\xA7team" + std::to_string(teamNumber) + ".htm", targetWidth);
-    return PadRight(target + "$   " + name + "\xA7", width);
+    return PadRight(target + "$   " + NameText(name) + "\xA7", width);
 }
 
 std::string StatNameCell(const CPlayer& player, std::size_t width) {

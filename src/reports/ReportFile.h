@@ -20,7 +20,9 @@ inline std::string PadLeft(std::string text, std::size_t width) { return RightAl
 // The lines of one report, saved whole and atomically into the report file.
 class CReportText {
 public:
-    void Line(const std::string& line = std::string()) { text_ += line + "\n"; }
+    // A control character inside the line (a name's line end from a file of
+    // elsewhere) is written as a blank: one call, one line.
+    void Line(const std::string& line = std::string());
     void Rule() { Line("~"); }
     const std::string& Text() const { return text_; }
     // False (nothing changed) when the file could not be written, as when

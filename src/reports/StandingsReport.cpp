@@ -4,6 +4,7 @@
 
 #include "records/League.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kTargetWidth = 13;
 constexpr std::size_t kNameWidth = 34;
 constexpr const char* kStandingsHeader = "3  (Name              W   L   PCT    GB   AVG   ERA)";
 
-std::string TeamName(const CTeam& team) { return ReadFixedBuffer(team.Name); }
+std::string TeamName(const CTeam& team) { return ReadNameField(team.Name); }
 
 // "--" for a team level with the best; otherwise as the standings screens.
 std::string GamesBehindText(double gamesBehind) {
@@ -123,7 +124,7 @@ void SortStandings(CTeamList& teams) { SortDivisionByGamesBehind(teams); }
 
 bool WriteStandingsReport() {
     CReportText report;
-    report.Line("2  LEAGUE " + ReadFixedBuffer(g_League.Name));
+    report.Line("2  LEAGUE " + ReadNameField(g_League.Name));
     report.Line();
     report.Line(JoinText("6  Current Date : ", GetWeekdayName(g_League.Weekday), ", ", IntToString(g_League.Month), "/",
                          IntToString(g_League.Day), "/", IntToString(g_League.Year)));
@@ -134,7 +135,7 @@ bool WriteStandingsReport() {
         for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
             const CSubLeague& sub = g_League.SubLeagues[s];
             report.Line();
-            report.Line("6  " + ReadFixedBuffer(sub.Name) + table.Title);
+            report.Line("6  " + ReadNameField(sub.Name) + table.Title);
             report.Line(table.Header);
             table.Write(report, teams, sub);
         }

@@ -1,6 +1,7 @@
 // The team batting report: three season tables by batting average, then the
 // split tables.
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -95,7 +96,7 @@ bool WriteTeamBattingReport(CTeam& team) {
 
     const auto season = [](const CPlayer& p) -> const Season& { return p.SeasonBatting; };
     report.Line();
-    report.Line("6  " + ReadFixedBuffer(team.Name) + " Batting Report :");
+    report.Line("6  " + ReadNameField(team.Name) + " Batting Report :");
     report.Line();
     report.Line(kBattingHeaderWithGames);
     WriteStatRows(report, players, kRowNameWidth, season, HasPlateAppearances<Season>,

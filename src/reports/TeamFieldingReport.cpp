@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -40,7 +41,7 @@ bool WriteTeamFieldingReport(CTeam& team) {
     CReportText report;
     team.BuildRoster();
     report.Line();
-    report.Line("6  " + ReadFixedBuffer(team.Name) + " Fielding Report :");
+    report.Line("6  " + ReadNameField(team.Name) + " Fielding Report :");
     report.Line();
     for (int position = POS_PITCHER; position <= POS_RIGHT_FIELD; ++position) {
         const bool catcher = position == POS_CATCHER;

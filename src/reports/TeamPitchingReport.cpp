@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -130,7 +131,7 @@ bool WriteTeamPitchingReport(CTeam& team) {
 
     const auto season = [](const CPlayer& p) -> const Season& { return p.SeasonPitching; };
     report.Line();
-    report.Line("6  " + ReadFixedBuffer(team.Name) + " Pitching Report :");
+    report.Line("6  " + ReadNameField(team.Name) + " Pitching Report :");
     report.Line();
     report.Line(kTable1Head);
     WriteStatRows(report, players, 29, season, FacedBatters, MainColumns<Season>());

@@ -3,6 +3,7 @@
 #include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -18,8 +19,8 @@ constexpr std::size_t kRowNameWidth = 38;
 constexpr const char* kColumnHead = "3  No Name                 Pos   Birthdate   Bats Throws";
 
 std::string PlayerRow(const CPlayer& p) {
-    const std::string visible = "  " + PadLeft(Count(p.UniformNumber), 2) + " " + ReadFixedBuffer(p.FirstName) + " " +
-                                ReadFixedBuffer(p.LastName);
+    const std::string visible = "  " + PadLeft(Count(p.UniformNumber), 2) + " " + ReadNameField(p.FirstName) + " " +
+                                ReadNameField(p.LastName);
     const std::string birthdate = Count(p.BirthMonth) + "/" + Count(p.BirthDay) + "/" + Count(p.BirthYear);
     return PlayerLinkCell(p, visible, kRowNameWidth) + PadLeft(GetPositionAbbreviation(p.Position), 3) + " " +
            " " + PadLeft(birthdate, 10) + " " + PadLeft(GetHandName(static_cast<char>(p.Bats)), 6) + " " +
@@ -38,7 +39,7 @@ std::string RecordText(int wins, int losses) { return Count(wins) + " Wins, " + 
 } // namespace
 
 void WriteRosterHeaderBlock(CReportText& report, const CTeam& team, const char* titleEnd) {
-    report.Line("2  " + ReadFixedBuffer(team.Name) + " " + ReadFixedBuffer(team.Nickname) + titleEnd);
+    report.Line("2  " + ReadNameField(team.Name) + " " + ReadNameField(team.Nickname) + titleEnd);
     report.Line();
     report.Rule();
     report.Line("6  MANAGER  : " + (team.IsHumanControlled ? ReadFixedBuffer(team.ManagerName) : "Computer Manager"));
@@ -94,7 +95,7 @@ void WriteDisabledListBlock(CReportText& report, CTeam& team) {
     report.Line("6  Player                    Recovery Time       Days on DL left ");
     for (int i = 0; i < team.Players.GetSize(); ++i) {
         const CPlayer& p = *team.Players[i];
-        report.Line(PlayerLinkCell(p, "  " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName), kRowNameWidth) +
+        report.Line(PlayerLinkCell(p, "  " + ReadNameField(p.FirstName) + " " + ReadNameField(p.LastName), kRowNameWidth) +
                     PadLeft(FormatInjuryDuration(p.InjuryDays), 15) + " " + PadLeft(Count(p.DlDaysLeft) + " days", 15) +
                     " ");
         // A type outside the injury table names no diagnosis.

@@ -1,6 +1,7 @@
 // The team salary report: the major-league contracts by salary, the
 // extensions signed and the players who leave as free agents after this season.
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Sorting.h"
@@ -42,7 +43,7 @@ bool WriteTeamSalaryReport(CTeam& team) {
     ShellSortArray<CPlayer>(team.Players, ComparePlayersBySalary);
 
     CReportText report;
-    WriteHeads(report, "6  " + ReadFixedBuffer(team.Name) + " Salary Report :",
+    WriteHeads(report, "6  " + ReadNameField(team.Name) + " Salary Report :",
                "6   Name                   Salary   Through       Left");
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer& p = *players[i];

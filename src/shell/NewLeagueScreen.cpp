@@ -274,7 +274,7 @@ void CNewLeagueScreen::ActOn(int command) {
         StartingYear = kHistoricDefaultYear;
         break;
     case kCmdName:
-        if (std::string name = AskText("Enter new name:", ""); !name.empty()) LeagueName = std::move(name);
+        if (std::string name = AskName("Enter new name:", ""); !name.empty()) LeagueName = std::move(name);
         break;
     case kCmdGenerate: Generate(); return;
     case kCmdChallenge: ChallengeMode = !ChallengeMode; break;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "records/NameText.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 
@@ -17,7 +18,7 @@ std::unique_ptr<CTeam> LoadTemporaryTeam(int team) {
 
 } // namespace
 
-std::string GetTeamNameById(int team) { return ReadFixedBuffer(LoadTemporaryTeam(team)->Name); }
+std::string GetTeamNameById(int team) { return ReadNameField(LoadTemporaryTeam(team)->Name); }
 
 std::string GetTeamAbbreviationById(int team) { return ReadFixedBuffer(LoadTemporaryTeam(team)->Abbreviation); }
 

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FolderClimbIsPlainText", "\xA7../a.htm$Click\xA7\n", "Click\n"},
         LineCase{"UnclosedLinkIsClosed", "\xA7x.htm$Label\n", "<a href=\"x.htm\"><font color=\"#00FFFF\">Label</font></a>\n"},
         LineCase{"LinkWithoutLabelIsText", "\xA7x.htm\n", "x.htm\n"},
+        LineCase{"AnchorIsClosedOnceAndALaterMarkIsABlank", "\xA7x.htm$Jo\xA7" "e Smith\xA7 .300\n",
+                 "<a href=\"x.htm\"><font color=\"#00FFFF\">Jo</font></a>e Smith  .300\n"},
         LineCase{"Windows1252IsUtf8", " 72\xB0 \xA7 caf\xE9\n", " 72\xC2\xB0 \xC2\xA7 caf\xC3\xA9\n"},
         LineCase{"WindowsLineEndsAreRead", " a\r\n b\r\n", " a\n b\n"},
         LineCase{"LastLineWithoutBreak", " a\n b", " a\n b\n"}),

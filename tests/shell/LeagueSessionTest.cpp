@@ -106,7 +106,7 @@ TEST_F(LeagueSessionTest, OpeningFinishesAnInterruptedCommitAndRemovesLeftovers)
 
     screen.Key(KEY_ENTER);  // the notice
     EXPECT_FALSE(SwitchToLeague("torn.lg"));
-    EXPECT_TRUE(screen.HasText("commit.jnl: is damaged: the last save cannot be completed"));
+    EXPECT_TRUE(screen.HasTextOverRows("commit.jnl: is damaged: the last save cannot be completed"));
     EXPECT_EQ(g_LeagueFolder, "new.lg");
 }
 

@@ -289,6 +289,12 @@ const DrawnText* HeadlessDisplay::FindText(const std::string& text) const {
     return nullptr;
 }
 
+bool HeadlessDisplay::HasTextOverRows(const std::string& text) const {
+    std::string joined;
+    for (const DrawnText& t : texts_) joined += t.Text + " ";
+    return joined.find(text) != std::string::npos;
+}
+
 plat::Rgb HeadlessDisplay::Pixel(int x, int y) const { return plat::ToRgb(g_BackBuffer.GetPixel(x, y)); }
 
 std::string HeadlessDisplay::SaveScreen(const std::string& name) const {

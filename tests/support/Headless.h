@@ -95,6 +95,9 @@ public:
     // The last text drawn with exactly these characters, or null.
     const DrawnText* FindText(const std::string& text) const;
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
+    // The text drawn whole or over rows one below the other (a notice's
+    // wrapped line): the texts drawn, joined by blanks, hold it.
+    bool HasTextOverRows(const std::string& text) const;
     plat::Rgb Pixel(int x, int y) const;
     // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the
     // build tree's tests/screens) and returns its path.

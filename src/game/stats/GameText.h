@@ -4,16 +4,18 @@
 #include <string>
 
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 
-inline std::string TeamNameOf(const CTeam& team) { return ReadFixedBuffer(team.Name); }
-inline std::string TeamAbbreviationOf(const CTeam& team) { return ReadFixedBuffer(team.Abbreviation); }
-inline std::string LastNameOf(const CPlayer& player) { return ReadFixedBuffer(player.LastName); }
+// Names as the texts show them (ReadNameField: no control character, no link mark).
+inline std::string TeamNameOf(const CTeam& team) { return ReadNameField(team.Name); }
+inline std::string TeamAbbreviationOf(const CTeam& team) { return ReadNameField(team.Abbreviation); }
+inline std::string LastNameOf(const CPlayer& player) { return ReadNameField(player.LastName); }
 // The first letter of the first name, ". ", the last name.
 inline std::string InitialAndLastName(const CPlayer& player) {
-    return ReadFixedBuffer(player.FirstName).substr(0, 1) + ". " + LastNameOf(player);
+    return ReadNameField(player.FirstName).substr(0, 1) + ". " + LastNameOf(player);
 }
 // The league's date as month/day/year.
 inline std::string LeagueDateText() {

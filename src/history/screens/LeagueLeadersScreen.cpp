@@ -120,6 +120,18 @@ void WhiteLine(int x1, int y1, int x2, int y2) {
     DrawLineSegment(x1, y1, x2, y2);
 }
 
+struct PositionButtonPlace {
+    int Left = 0, Top = 0;
+};
+
+// "All" (batting only) and P to 3B down the first column, SS to RF and DH
+// (batting only) down the second.
+PositionButtonPlace PositionButtonAt(int group, int code) {
+    constexpr int kThirdBase = 5;
+    const int firstInColumn = code <= kThirdBase ? (group == kLeaderBatting ? 0 : 1) : kThirdBase + 1;
+    return {code <= kThirdBase ? 380 : 415, 205 + 25 * (code - firstInColumn)};
+}
+
 } // namespace
 
 CLeagueLeadersScreen::CLeagueLeadersScreen() : Page(std::make_unique<CReportPage>(20, 160, 420, 700)) {
@@ -177,9 +189,8 @@ void CLeagueLeadersScreen::Draw() {
         const int first = Group == kLeaderBatting ? 0 : 1;
         const int last = Group == kLeaderBatting ? 10 : 9;
         for (int code = first; code <= last; ++code) {
-            const int place = code - first;
-            const int left = place < 5 ? 380 : 415;
-            const int top = 205 + 25 * (place < 5 ? place : place - 5);
+            const PositionButtonPlace place = PositionButtonAt(Group, code);
+            const int left = place.Left, top = place.Top;
             add(left, top, 30, 20, kPositionBase + code, kPositionCaptions[code]);
             if (code == PositionFilter) {
                 g_DrawColour = 7;

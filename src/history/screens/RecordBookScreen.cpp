@@ -4,6 +4,7 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
@@ -21,12 +22,16 @@
 
 namespace {
 
-void PaintAt(int x, int y, int font, int colour, const std::string& text) {
+// The text cut to maxWidth (its shadow included) so it stays in its panel.
+void PaintAt(int x, int y, int font, int colour, const std::string& text, int maxWidth) {
     SetFontNumber(font);
     SetTextColourIndex(colour);
     SetTextAnchor(0);
-    PaintShadowText(x, y, text);
+    PaintClippedShadowText(x, y, text, maxWidth - 2);
 }
+
+// The title's room: from x 120 to the divider at 420, less a margin.
+constexpr int kTitleWidth = 295;
 
 std::string SubLeagueName(int s) {
     const CSubLeague* sub = g_League.GetSubLeague(s);
@@ -55,7 +60,10 @@ void CRecordBookScreen::Draw() {
     SelectPanelTile(0);
     DrawPanel(110, 110, 800, 70, 200);
     const std::string title = Scope == RECORDS_TEAM ? GetTeamNameById(Team) : SubLeagueName(Scope);
-    PaintAt(120, 130, 2, 6, title + " Records");
+    // A long sub-league or team name takes the smaller title font first.
+    SetFontNumber(2);
+    const int titleFont = TextWidth(title + " Records") <= kTitleWidth - 2 ? 2 : 16;
+    PaintAt(120, 130, titleFont, 6, title + " Records", kTitleWidth);
 
     Buttons.DeleteAll();
     g_DrawColour = COLOUR_WHITE;
@@ -96,10 +104,10 @@ void CRecordBookScreen::DrawPanels() {
         const char* labels[] = {"Record :", "Player :", "Team :", panel.ShowsDate ? "Date :" : "Year :"};
         for (int i = 0; i < 4; ++i)
             Buttons.Add(new CScreenButton(x + 5, y + 20 + 20 * i, x + 75, y + 40 + 20 * i, panel.FirstCode + i, labels[i]));
-        PaintAt(x + 10, y + 2, 5, 6, panel.Caption);
+        PaintAt(x + 10, y + 2, 5, 6, panel.Caption, 180 - 10);
         const std::string lines[] = {RecordValueText(entry, panel), ReadFixedBuffer(entry.HolderName),
                                      ReadFixedBuffer(entry.HolderTeam), RecordWhenText(entry, panel.ShowsDate)};
-        for (int i = 0; i < 4; ++i) PaintAt(x + 80, y + 22 + 20 * i, 1, COLOUR_WHITE, lines[i]);
+        for (int i = 0; i < 4; ++i) PaintAt(x + 80, y + 22 + 20 * i, 1, COLOUR_WHITE, lines[i], 185 - 80);
     }
 }
 
@@ -135,7 +143,7 @@ void CRecordBookScreen::EnterByHand(int code) {
     // Team codes write the team's section, sub-league codes the shown sub-league's.
     if (!hand || hand->TeamSection != (Scope == RECORDS_TEAM)) return;
     const HandEntryPrompt prompt = HandEntryQuestion(*hand);
-    const std::optional<std::string> answer = AskTextUnlessClosed(prompt.First, prompt.Second);
+    const std::optional<std::string> answer = AskNameUnlessClosed(prompt.First, prompt.Second);
     if (!answer) return;  // a closed window stores nothing
     if (RecordEntry* target = HandEntryTarget(*RecordBook, *hand, Scope, Team)) StoreHandEntry(*target, *hand, *answer);
 }

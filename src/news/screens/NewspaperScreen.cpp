@@ -1,6 +1,7 @@
 #include "news/screens/NewspaperScreen.h"
 
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::size_t kHeadlineBreakFrom = 30;
 constexpr int kHeadlineTop = 210, kHeadlineStep = 65;
 constexpr int kListLeft = 20, kListRight = 350;
+// A headline's rows end 5 pixels inside its column.
+constexpr int kHeadlineX = 30, kHeadlineWidth = kListRight - 5 - kHeadlineX;
 
 // Body of the story view: beside the logo the first lines are narrow.
 constexpr int kBodyTop = 210, kBodyLineHeight = 15;
@@ -27,6 +30,8 @@ constexpr int kLinesBesideLogo = 11;
 constexpr int kNarrowX = 530, kWideX = 365;
 constexpr std::size_t kNarrowLimit = 33, kWideLimit = 53;
 constexpr int kLogoX = 370, kLogoY = 215, kLogoSize = 150;
+// The story's panel ends at x 1000; its texts end 10 pixels inside it.
+constexpr int kStoryRight = 990;
 
 const char* const kMasthead = "*** Velkaran News ***";
 const char* const kIssue = "- Issue no. CXXVI -";
@@ -134,8 +139,8 @@ void CNewspaperScreen::DrawHeadlines() {
         const StoryHeadline& headline = Headlines[static_cast<std::size_t>(FirstHeadline + k - 1)];
         const std::vector<std::string> lines = SplitHeadline(headline.Headline);
         SetText(12, 1, 0);
-        PaintText(30, y, lines[0]);
-        if (lines.size() > 1) PaintText(30, y + 20, lines[1]);
+        PaintClippedText(kHeadlineX, y, lines[0], kHeadlineWidth);
+        if (lines.size() > 1) PaintClippedText(kHeadlineX, y + 20, lines[1], kHeadlineWidth);
         SetFontNumber(1);
         PaintText(30, lines.size() > 1 ? y + 40 : y + 20, DateText(LoadDay(headline.Day), " "));
         g_DrawColour = 4;
@@ -154,7 +159,7 @@ void CNewspaperScreen::DrawStory() {
     std::string body;
     if (const std::vector<std::string> lines = ReadStoryLines(ShownStory); !lines.empty()) {
         SetText(7, 0, 0);
-        PaintText(365, 179, lines[0]);
+        PaintClippedText(kWideX, 179, lines[0], kStoryRight - kWideX);
         for (std::size_t i = 1; i < lines.size(); ++i) body += lines[i];
     }
     const bool logo = entry.TeamNumber >= 1 && plat::FileExists(ProgramPath(TeamLogoFile(entry.TeamNumber)));
@@ -164,7 +169,8 @@ void CNewspaperScreen::DrawStory() {
     int drawn = 0;
     std::string line;
     const auto drawLine = [&] {
-        PaintText(logo && drawn < kLinesBesideLogo ? kNarrowX : kWideX, kBodyTop + kBodyLineHeight * drawn, line);
+        const int x = logo && drawn < kLinesBesideLogo ? kNarrowX : kWideX;
+        PaintClippedText(x, kBodyTop + kBodyLineHeight * drawn, line, kStoryRight - x);
         line.clear();
         ++drawn;
     };

@@ -154,7 +154,7 @@ void CPlayerScreen::OnCommand(int command) {
         ChooseSubPage(command - CMD_PLAYER_SUBPAGE_BASE);
     } else if (command >= CMD_PLAYER_EDIT_BASE && command < CMD_PLAYER_EDIT_BASE + 100) {
         if (!EditorOn) return;
-        EditPlayerField(*Player, command - CMD_PLAYER_EDIT_BASE, AskText);
+        EditPlayerField(*Player, command - CMD_PLAYER_EDIT_BASE, AskName);
         ShowScoutingReport();
     } else {
         return;

@@ -2,6 +2,7 @@
 #include "records/ItemArray.h"
 #include "records/League.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
@@ -65,7 +66,7 @@ std::string GamesBehindText(double gamesBehind) {
 
 std::string StandingsRow(const CTeam& team) {
     const std::string name = SiteLinkLine(TeamPageName(team.TeamNumber), kStandingsTargetWidth,
-                                          "   " + ReadFixedBuffer(team.Name));
+                                          "   " + ReadNameField(team.Name));
     return PadRight(name, kStandingsNameWidth) + PadLeft(Count(team.Wins), 3) + " " + PadLeft(Count(team.Losses), 3) +
            " " + PadLeft(FormatDecimal(team.WinningPercentage, 3), 5) + "  " +
            PadLeft(GamesBehindText(team.GamesBehind), 4) + "  " + PadLeft(FormatDecimal(team.TeamAverage, 3), 4) + " " +
@@ -108,7 +109,7 @@ void WritePlayoffs(CReportText& page) {
 
 bool WriteLeagueIndexPage() {
     CReportText page;
-    page.Line("2  LEAGUE " + ReadFixedBuffer(g_League.Name));
+    page.Line("2  LEAGUE " + ReadNameField(g_League.Name));
     page.Line();
     page.Line("6  Current Date : " + GetWeekdayName(g_League.Weekday) + ", " + Count(g_League.Month) + "/" +
               Count(g_League.Day) + "/" + Count(g_League.Year));
@@ -117,7 +118,7 @@ bool WriteLeagueIndexPage() {
     for (int s = 0; s < subLeagues; ++s) {
         const CSubLeague& sub = g_League.SubLeagues[s];
         page.Line();
-        page.Line("6  " + ReadFixedBuffer(sub.Name) + " Standings :");
+        page.Line("6  " + ReadNameField(sub.Name) + " Standings :");
         page.Line("3  (Name                  W   L   PCT    GB   AVG  ERA)");
         for (int d = std::min<int>(sub.DivisionCount, kMaxDivisions) - 1; d >= 0; --d) WriteDivision(page, sub, d);
     }
@@ -140,7 +141,7 @@ bool WriteLeagueIndexPage() {
     if (g_League.IncludeLeagueLeaders)
         for (int s = 0; s < subLeagues; ++s)
             page.Line(SiteLinkLine(LeadersPageName(s), kSiteLinkWidth,
-                                   "   " + ReadFixedBuffer(g_League.SubLeagues[s].Name) + " League Leaders"));
+                                   "   " + ReadNameField(g_League.SubLeagues[s].Name) + " League Leaders"));
     if (g_League.IncludeLeagueNews) WriteLinks(page, kLeagueNews);
     if (g_League.IncludeHistory) {
         page.Rule();

@@ -3,6 +3,7 @@
 
 #include "records/ItemArray.h"
 #include "records/League.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
@@ -80,7 +81,7 @@ void WriteList(CReportText& page, CPlayerArray& candidates, const SLeaderList& l
     for (int i = 0; i < std::min(kListLength, candidates.GetSize()); ++i) {
         const CPlayer& p = *candidates[i];
         const std::string teams = pitching ? SeasonTeams(p.PitchingHistory) : SeasonTeams(p.BattingHistory);
-        page.Line(JoinText("3   ", list.Value(p), "  ", ReadFixedBuffer(p.FirstName), " ", ReadFixedBuffer(p.LastName),
+        page.Line(JoinText("3   ", list.Value(p), "  ", ReadNameField(p.FirstName), " ", ReadNameField(p.LastName),
                            pitching ? " (" : "(", teams, ")"));
     }
 }

@@ -3,6 +3,7 @@
 #include "records/League.h"
 #include "records/MoneyText.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/TextHelpers.h"
 #include "reports/ReportFile.h"
@@ -27,7 +28,7 @@ std::string ContractLine(const CPlayer& p) {
 }
 
 void WriteProfile(CReportText& page, const CPlayer& p) {
-    page.Line("6  NAME     : " + ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName));
+    page.Line("6  NAME     : " + ReadNameField(p.FirstName) + " " + ReadNameField(p.LastName));
     page.Line("6  BIRTHDAY : " + Count(p.BirthMonth) + "/" + Count(p.BirthDay) + "/" + Count(p.BirthYear));
     page.Line("6  AGE      : " + Count(p.Age));
     page.Line("6  POSITION : " + GetPositionName(p.Position));

@@ -1,5 +1,6 @@
 #include "reports/site/SitePages.h"
 
+#include "records/NameText.h"
 #include "reports/ReportFile.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string BoxScorePageName(int gameId) { return "box" + std::to_string(gameId)
 std::string GameLogPageName(int gameId) { return "log" + std::to_string(gameId) + ".htm"; }
 
 std::string SiteLinkLine(const std::string& target, std::size_t width, const std::string& visible) {
-    return PadRight("\xA7" + target, width) + "$" + visible + "\xA7";
+    return PadRight("\xA7" + target, width) + "$" + NameText(visible) + "\xA7";
 }
 
 std::span<const SSiteLog> LeagueNewsLogs() { return kLeagueNews; }

@@ -5,6 +5,7 @@
 
 #include "records/League.h"
 #include "records/NameTables.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -48,8 +49,8 @@ std::string StaffCell(const CTeam& team, int playerId, int number, bool bats) {
     const CPlayer* p = playerId == 0 ? nullptr : team.FindPlayer(playerId);
     if (!p) return PadRight("  " + Count(number) + ") ", kStaffCellWidth);
     const char hand = static_cast<char>(bats ? p->Bats : p->Throws);
-    return PlayerLinkCell(*p, "  " + Count(number) + ")  " + std::string(1, hand) + " " + ReadFixedBuffer(p->FirstName) +
-                                  " " + ReadFixedBuffer(p->LastName),
+    return PlayerLinkCell(*p, "  " + Count(number) + ")  " + std::string(1, hand) + " " + ReadNameField(p->FirstName) +
+                                  " " + ReadNameField(p->LastName),
                           kStaffCellWidth);
 }
 

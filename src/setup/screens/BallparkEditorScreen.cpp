@@ -286,7 +286,7 @@ void CBallparkEditorScreen::OnCommand(int command) {
     } else {
         switch (command) {
         case kName:
-            if (const auto name = AskTextUnlessClosed("Enter new name:", ""))
+            if (const auto name = AskNameUnlessClosed("Enter new name:", ""))
                 CopyToFixedBuffer(name->substr(0, 40), Park.Name, sizeof Park.Name);
             break;
         case kType: Park.ParkType = static_cast<std::int16_t>(Park.ParkType >= 2 || Park.ParkType < 0 ? 0 : Park.ParkType + 1); break;

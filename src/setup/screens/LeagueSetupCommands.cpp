@@ -38,7 +38,7 @@ bool CheckCommissionerPassword() {
 }
 
 void AskName(const std::string& prompt, const std::string& second, char* field, int fieldSize, int width) {
-    const auto typed = AskTextUnlessClosed(prompt, second);
+    const auto typed = AskNameUnlessClosed(prompt, second);
     if (typed) CopyToFixedBuffer(typed->substr(0, static_cast<std::size_t>(width)), field, fieldSize);
 }
 
