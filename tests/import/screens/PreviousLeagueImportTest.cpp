@@ -166,10 +166,8 @@ TEST_F(PreviousLeagueImportTest, ADamagedOldLeagueIsRefusedAndNothingChanges) {
         screen_.Key(KEY_ENTER);  // the notice
         screen_.QuitWhenIdle();
         EXPECT_TRUE(RunImportPreviousLeague());
-        EXPECT_TRUE(screen_.HasText("The old league is damaged and was not imported."));
-        bool named = false;
-        for (const auto& text : screen_.Texts()) named = named || text.Text.starts_with(c.message);
-        EXPECT_TRUE(named) << c.message;
+        EXPECT_TRUE(screen_.HasTextOverRows("The old league is damaged and was not imported."));
+        EXPECT_TRUE(screen_.HasTextOverRows(c.message)) << c.message;
         EXPECT_FALSE(fs::exists(fs::path(ProgramDir()) / "Imported.lg"));
         EXPECT_EQ(Listing(ProgramDir()), programBefore);
         EXPECT_EQ(Listing(old_), oldBefore);
