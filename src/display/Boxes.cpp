@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/BoxUnder.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kBoxLeft = 360, kBoxTop = 305, kBoxWidth = 300, kCentreX = 510;
+// Every box with its outline lies inside this area.
+constexpr plat::Rect kBoxArea{kBoxLeft, kBoxTop, kBoxWidth + 3, 183};
 
 void DrawTitle(int y, const char* title) {
     SetTextColourIndex(6);
@@ -29,6 +32,7 @@ void DrawRule() {
 
 // Steps shared by the wait and progress boxes.
 void DrawWaitFrame() {
+    KeepWhatLiesUnderBox(kBoxArea);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
     BlitSurface(g_DialogBackground, 362, 307, 297, 177, 0);
     DrawTitle(314, "Please wait ...");
@@ -54,6 +58,7 @@ CNoticeBox::~CNoticeBox() { Buttons.DeleteAll(); }
 
 void CNoticeBox::Draw() {
     BeginScreenUpdate();
+    KeepWhatLiesUnderBox(kBoxArea);
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
     SelectPanelTile(100);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
@@ -164,6 +169,7 @@ bool AskToQuit(const std::string& line1, const std::string& line2) {
 
 std::string AskText(const std::string& line1, const std::string& line2) {
     BeginScreenUpdate();
+    KeepWhatLiesUnderBox(kBoxArea);
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
     SelectPanelTile(100);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 165, 0);

@@ -1,5 +1,6 @@
 #include "season/screens/ChallengeScoreScreen.h"
 
+#include <string>
 #include <utility>
 
 #include "display/Drawing.h"
@@ -16,7 +17,19 @@ namespace {
 
 constexpr int kCentreX = 510;
 constexpr int kTrophyWidth = 150, kTrophyHeight = 270;
-constexpr int kTrophyDrop = 280;  // the score moves below the trophy
+constexpr int kTitleY = 207, kLineGap = 27;  // the team's name, then the title
+constexpr int kScoreY = 265, kVerdictGap = 23;
+constexpr int kTrophyY = 262, kTrophyDrop = 275;  // the score moves below the trophy
+constexpr int kStripLeft = 320, kStripWidth = 380;
+
+// The dark lines on a light strip each: the panel is dark and translucent,
+// and the screen below (the postseason bracket) must not read through.
+void PaintLine(int y, int font, int colour, const std::string& text) {
+    ShadeTextStrip(100, kStripLeft, y - 3, kStripWidth, FontHeight(font) + 6);
+    SetFontNumber(font);
+    SetTextColourIndex(colour);
+    PaintText(kCentreX, y, text);
+}
 
 } // namespace
 
@@ -31,23 +44,18 @@ void CChallengeScoreScreen::Draw() {
     SelectPanelTile(11);
     DrawFramedPanel(310, 200, 400, 415, 200);
     SetTextAnchor(6);
-    SetFontNumber(16);
-    SetTextColourIndex(0);
-    PaintText(kCentreX, 210, TeamName);
-    PaintText(kCentreX, 230, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
+    PaintLine(kTitleY, 16, 0, TeamName);
+    PaintLine(kTitleY + kLineGap, 16, 0, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
 
-    SetFontNumber(5);
-    int y = 260;
+    int y = kScoreY;
     if (Champion) {
         plat::Surface trophy = CreateSystemSurface(kTrophyWidth, kTrophyHeight);
         if (LoadPictureFile(trophy, GraphicsPath("trophy.bmp")))
-            BlitSurface(trophy, 435, 260, kTrophyWidth, kTrophyHeight, 0);
+            BlitSurface(trophy, kCentreX - kTrophyWidth / 2, kTrophyY, kTrophyWidth, kTrophyHeight, 0);
         y += kTrophyDrop;
     }
-    SetTextColourIndex(1);
-    PaintText(kCentreX, y, "YOUR SCORE: " + std::to_string(Score) + "/100");
-    SetFontNumber(1);
-    PaintText(kCentreX, y + 25, ChallengeScoreVerdict(Score));
+    PaintLine(y, 5, 1, "YOUR SCORE: " + std::to_string(Score) + "/100");
+    PaintLine(y + kVerdictGap, 1, 1, ChallengeScoreVerdict(Score));
 
     Buttons.DeleteAll();
     Buttons.Add(new CScreenButton(410, 575, 610, 595, CMD_BACK, "Close"));
