@@ -10,8 +10,9 @@
 // (tests/screens/tour-*.bmp) and checks what is to be seen on it: no text
 // drawn over another text (a popup's line over the screen it dims
 // included), none outside the window, none cut by a box, none too faint.
-// The random draws start from one seed: the games the tour simulates, and
-// the record holders they make, do not depend on the tests run before.
+// The random draws start from one seed and the engine's notices are off: the
+// games the tour simulates, the record holders they make and the stops of
+// its runs do not depend on the tests run before in the same process.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +30,8 @@
 #include "records/Team.h"
 #include "shell/MainMenu.h"
 #include "shell/MainScreen.h"
+#include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "support/ShownGames.h"
 #include "teams/RosterLevels.h"
 #include "teams/TradeProposal.h"
@@ -172,7 +175,13 @@ int PlayerTabX(int page) { return 420 + 103 * (page - 1); }
 constexpr int kPlayerTabY = 49, kSubPageY = 85, kGameByGameX = 571, kCareerX = 812;
 
 TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
+    // Whatever ran before in this process: the same draws, and none of the
+    // engine's notices that a program run installs (a trade's notice would
+    // stop the run the tour plays through).
     plat::SeedRandom(kTourSeed);
+    SetTradeView(nullptr);
+    SetDraftView(nullptr);
+    SetFreeAgencyView(nullptr);
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
     TurnOffJumpIns();
