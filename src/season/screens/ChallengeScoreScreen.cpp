@@ -17,15 +17,18 @@ namespace {
 
 constexpr int kCentreX = 510;
 constexpr int kTrophyWidth = 150, kTrophyHeight = 270;
-constexpr int kTitleY = 207, kLineGap = 27;  // the team's name, then the title
-constexpr int kScoreY = 265, kVerdictGap = 23;
-constexpr int kTrophyY = 262, kTrophyDrop = 275;  // the score moves below the trophy
+// The team's name a few pixels above its place at 210, so that its line and
+// the title's do not run into each other in font 16.
+constexpr int kNameY = 206, kTitleY = 230;
+constexpr int kScoreY = 260, kVerdictGap = 25;
+constexpr int kTrophyX = 435, kTrophyY = 260, kTrophyDrop = 280;  // the score moves below the trophy
 constexpr int kStripLeft = 320, kStripWidth = 380;
 
-// The dark lines on a light strip each: the panel is dark and translucent,
-// and the screen below (the postseason bracket) must not read through.
+// The dark lines on light strips: the panel is dark and translucent, and
+// the screen below (the postseason bracket) must not read through.
+void Strip(int top, int bottom) { ShadeTextStrip(100, kStripLeft, top, kStripWidth, bottom - top); }
+
 void PaintLine(int y, int font, int colour, const std::string& text) {
-    ShadeTextStrip(100, kStripLeft, y - 3, kStripWidth, FontHeight(font) + 6);
     SetFontNumber(font);
     SetTextColourIndex(colour);
     PaintText(kCentreX, y, text);
@@ -44,16 +47,18 @@ void CChallengeScoreScreen::Draw() {
     SelectPanelTile(11);
     DrawFramedPanel(310, 200, 400, 415, 200);
     SetTextAnchor(6);
-    PaintLine(kTitleY, 16, 0, TeamName);
-    PaintLine(kTitleY + kLineGap, 16, 0, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
+    Strip(kNameY - 3, kTitleY + FontHeight(16) + 3);
+    PaintLine(kNameY, 16, 0, TeamName);
+    PaintLine(kTitleY, 16, 0, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
 
     int y = kScoreY;
     if (Champion) {
         plat::Surface trophy = CreateSystemSurface(kTrophyWidth, kTrophyHeight);
         if (LoadPictureFile(trophy, GraphicsPath("trophy.bmp")))
-            BlitSurface(trophy, kCentreX - kTrophyWidth / 2, kTrophyY, kTrophyWidth, kTrophyHeight, 0);
+            BlitSurface(trophy, kTrophyX, kTrophyY, kTrophyWidth, kTrophyHeight, 0);
         y += kTrophyDrop;
     }
+    Strip(y - 3, y + kVerdictGap + FontHeight(1) + 3);
     PaintLine(y, 5, 1, "YOUR SCORE: " + std::to_string(Score) + "/100");
     PaintLine(y + kVerdictGap, 1, 1, ChallengeScoreVerdict(Score));
 
