@@ -63,6 +63,10 @@ protected:
     bool Visit(HeadlessDisplay& screen) {
         if (next_ >= stops_.size()) return false;
         const SStop& stop = stops_[next_];
+        // Asked at every look: a stop reached in a run is checked while the
+        // run polls, whatever the pace of its polls; any other stop once the
+        // loop waits for input.
+        if (!stop.Later && !screen.LoopWaits()) return false;
         bool shown = false;
         for (const Placed& t : screen.VisibleTexts()) shown = shown || t.Drawn.Text.find(stop.Shows) != std::string::npos;
         if (!shown && stop.Later) return false;
@@ -309,9 +313,11 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
     screen.SetIdleInput([&] { return Visit(screen); });
+    screen.AskIdleInputAtEveryLook(true);
     CMainScreen main;
     RunMainScreen(main);
     screen.SetIdleInput({});
+    screen.AskIdleInputAtEveryLook(false);
 
     EXPECT_EQ(visited_.size(), stops_.size());
     for (const auto& [stop, found] : overlaps_)

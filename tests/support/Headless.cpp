@@ -18,10 +18,6 @@
 
 namespace {
 
-// Looks at an empty queue before the idle input is asked: a loop that
-// waits looks every few milliseconds, work between steps far less often.
-constexpr int kIdleInputPolls = 3;
-
 std::string GameDir() {
     if (const char* env = std::getenv("VELK_GAME_DIR"); env && *env) return env;
     return VELK_GAME_DIR;
@@ -152,7 +148,7 @@ void HeadlessDisplay::OnIdle() {
     if (emptyPolls_ > 0 && now - lastIdle_ > std::chrono::milliseconds(100)) emptyPolls_ = 0;
     lastIdle_ = now;
     if (emptyPolls_++ == 0) idleSince_ = now;
-    if (idleInput_ && emptyPolls_ >= kIdleInputPolls && idleInput_()) {
+    if (idleInput_ && (askEveryLook_ || LoopWaits()) && idleInput_()) {
         emptyPolls_ = 0;
         stage_ = 0;
         return;

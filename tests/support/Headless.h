@@ -64,6 +64,12 @@ public:
     // true when it did. Tests that react to a screen (a game's prompts)
     // drive it this way; an empty function turns it off.
     void SetIdleInput(std::function<bool()> feed) { idleInput_ = std::move(feed); }
+    // Asks the idle input at every empty look, not only once a loop waits:
+    // for a feed that reacts to what a long piece of work (a simulation run)
+    // shows while it polls, however slowly it polls. The feed tells a loop
+    // that waits by LoopWaits.
+    void AskIdleInputAtEveryLook(bool every) { askEveryLook_ = every; }
+    bool LoopWaits() const { return emptyPolls_ >= kIdleInputPollsBeforeAsking; }
 
     // What was drawn.
     const std::vector<DrawnText>& Texts() const { return texts_; }
@@ -128,6 +134,10 @@ private:
     std::vector<std::pair<std::size_t, std::string>> cut_;
     std::size_t serial_ = 0;
     std::function<bool()> idleInput_;
+    bool askEveryLook_ = false;
+    // Looks at an empty queue before the idle input is asked: a loop that
+    // waits looks every few milliseconds, work between steps far less often.
+    static constexpr int kIdleInputPollsBeforeAsking = 3;
     int mouseX_ = 0, mouseY_ = 0;
     bool quitWhenIdle_ = false;
     std::chrono::milliseconds idleTime_{2000};
