@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/BoxUnder.h"
 #include "display/Drawing.h"
 #include "display/FittedText.h"
 #include "display/Input.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kBoxLeft = 360, kBoxTop = 305, kBoxWidth = 300, kCentreX = 510;
+// Every box with its outline lies inside this area.
+constexpr plat::Rect kBoxArea{kBoxLeft, kBoxTop, kBoxWidth + 3, 183};
 
 void DrawTitle(int y, const char* title) {
     SetTextColourIndex(6);
@@ -32,6 +35,7 @@ void DrawRule() {
 
 // Steps shared by the wait and progress boxes.
 void DrawWaitFrame() {
+    KeepWhatLiesUnderBox(kBoxArea);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
     BlitSurface(g_DialogBackground, 362, 307, 297, 177, 0);
     DrawTitle(314, "Please wait ...");
@@ -57,6 +61,7 @@ CNoticeBox::~CNoticeBox() { Buttons.DeleteAll(); }
 
 void CNoticeBox::Draw() {
     BeginScreenUpdate();
+    KeepWhatLiesUnderBox(kBoxArea);
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
     SelectPanelTile(100);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 180, 0);
@@ -170,6 +175,7 @@ namespace {
 
 std::string AskTextOf(const std::string& line1, const std::string& line2, bool nameOnly) {
     BeginScreenUpdate();
+    KeepWhatLiesUnderBox(kBoxArea);
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
     SelectPanelTile(100);
     DrawPanel(kBoxLeft, kBoxTop, kBoxWidth, 165, 0);

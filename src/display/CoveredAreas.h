@@ -1,7 +1,8 @@
 #pragma once
 // What covers the back buffer: every picture blit, filled box and panel
-// reports its rectangle and opacity here when an observer is set, so that
-// screen tests know which drawn texts are still to be seen (an empty
+// reports its rectangle and opacity here; the copy kept under a box
+// (BoxUnder.h) learns from it when it goes stale, and an observer, when set,
+// lets screen tests know which drawn texts are still to be seen (an empty
 // function turns it off).
 #include <functional>
 

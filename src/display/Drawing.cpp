@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<plat::Rgb, PALETTE_SIZE> kPalette = {{
     {10, 10, 10},     // 0 near black
     {40, 0, 120},     // 1 dark blue-violet
-    {220, 0, 0},      // 2 red
+    {255, 48, 48},    // 2 red (bright enough for dark panels)
     {0, 150, 0},      // 3 green
     {200, 200, 200},  // 4 light grey
     {80, 110, 110},   // 5 grey-teal
@@ -28,11 +28,13 @@ constexpr std::array<plat::Rgb, PALETTE_SIZE> kPalette = {{
     {245, 235, 220},  // 11 beige
     {255, 150, 0},    // 12 orange
     {255, 150, 150},  // 13 light red
-    {0, 100, 50},     // 14 dark green
+    {0, 80, 40},      // 14 dark green
     {245, 245, 230},  // 15 off-white
     {242, 233, 186},  // 16 pale yellow
     {40, 40, 60},     // 17 dark slate
     {240, 240, 255},  // 18 pale lavender
+    {255, 255, 255},  // 19 white (the last pen)
+    {160, 0, 0},      // 20 dark red (text only)
 }};
 
 // The line and fill operations keep 20 pens; a larger index means the last

@@ -3,8 +3,11 @@
 // fixed palette chosen through the drawing state below.
 #include "platform/Surface.h"
 
-constexpr int PALETTE_SIZE = 19;     // indexes 0 to 18; any other value is white
+constexpr int PALETTE_SIZE = 21;     // indexes 0 to 20; any other value is white
 constexpr int COLOUR_WHITE = 100;    // what callers use for white text and lines
+// The red and green of text on a light panel (2 and 3 read on dark ones).
+constexpr int COLOUR_DARK_RED = 20;
+constexpr int COLOUR_DARK_GREEN = 14;
 
 extern int g_DrawColour;   // brush and pen of FillBox, DrawLineSegment, DrawBoxOutline
 extern int g_TextColour;   // palette index of text

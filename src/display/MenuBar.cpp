@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "display/CoveredAreas.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
@@ -75,6 +76,7 @@ void CPullDownMenu::Open() {
 void CPullDownMenu::Close() {
     IsOpen = false;
     g_BackBuffer.CopyRect(g_SaveUnder, {0, 0, Width + 1, BoxHeight()}, X, Y);
+    ReportCoveredArea(X, Y, Width + 1, BoxHeight(), 255);
     for (int i = 0; i < Items.GetSize(); ++i) Items.GetAt(i)->Highlighted = false;
 }
 

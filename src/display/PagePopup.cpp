@@ -1,5 +1,6 @@
 #include "display/PagePopup.h"
 
+#include "display/CoveredAreas.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
@@ -45,6 +46,7 @@ void CPagePopup::Draw() {
         Faded = true;
     } else {
         g_BackBuffer.CopyRect(saveUnder_, {0, 0, popup.w, popup.h}, popup.x, popup.y);
+        ReportCoveredArea(popup.x, popup.y, popup.w, popup.h, 255);
     }
     SelectPanelTile(1);
     DrawPanel(popup.x, popup.y, popup.w, popup.h, layout_.Alpha);

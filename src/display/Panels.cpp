@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "display/BoxUnder.h"
 #include "display/CoveredAreas.h"
 #include "display/Drawing.h"
 #include "display/MainWindow.h"
@@ -37,6 +38,12 @@ void DrawTranslucentTexture(const plat::Surface& texture, int x, int y, int widt
 
 void ShadePanel(int x, int y, int width, int height, int alpha) {
     DrawTranslucentTexture(g_PanelTexture, x, y, width, height, alpha);
+}
+
+void ShadeTextStrip(int tile, int x, int y, int width, int height) {
+    constexpr int kStripAlpha = 210;
+    SelectPanelTile(tile);
+    ShadePanel(x, y, width, height, kStripAlpha);
 }
 
 void DrawPanel(int x, int y, int width, int height, int alpha) {
@@ -84,6 +91,8 @@ void DrawRatingBar(int x, int y, int width, int height, int value, int maximum) 
 }
 
 void FadeScreen() {
+    // A popup comes: a box whose work is done goes first.
+    ClearFinishedBox();
     if (!g_Use3D) return;
     std::uint32_t start = plat::Ticks();
     SelectPanelTile(0);
@@ -93,8 +102,6 @@ void FadeScreen() {
         start = plat::Ticks();
         ForcePresent();
     }
-    // What was there is dimmed out of the way of what comes over it.
-    ReportCoveredArea(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 255);
 }
 
 void WaitMilliseconds(int milliseconds) {

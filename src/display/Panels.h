@@ -11,6 +11,10 @@ void SelectPanelTile(int tile);
 void DrawTranslucentTexture(const plat::Surface& texture, int x, int y, int width, int height,
                             int alpha, bool clearFirst = false);
 void ShadePanel(int x, int y, int width, int height, int alpha);
+// A strip of tile `tile` under a line of text, nearly opaque: the line reads
+// alone over a dark panel and over whatever a translucent popup lies on.
+// Tile 100 is light, for dark text; tile 0 dark, for light text.
+void ShadeTextStrip(int tile, int x, int y, int width, int height);
 // With alpha > 0 the shaded texture, then a double grey-teal outline and a
 // light top and left bevel.
 void DrawPanel(int x, int y, int width, int height, int alpha);

@@ -1,5 +1,6 @@
 #include "display/PopupBackdrop.h"
 
+#include "display/CoveredAreas.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
 
@@ -12,5 +13,6 @@ void CPopupBackdrop::Lay() {
         isSaved_ = true;
     } else if (saved_) {
         g_BackBuffer.CopyRect(saved_, {0, 0, area_.w, area_.h}, area_.x, area_.y);
+        ReportCoveredArea(area_.x, area_.y, area_.w, area_.h, 255);
     }
 }

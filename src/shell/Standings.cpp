@@ -23,7 +23,7 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kRowStep = 21;
 constexpr int kTitleFont = 2, kTitleColour = 6;
-constexpr int kNameColour = 1, kHumanNameColour = 2;
+constexpr int kNameColour = 1, kHumanNameColour = COLOUR_DARK_RED;  // on light rows
 constexpr int kLongNameLength = 14;
 constexpr int kSeptember = 9;
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "display/Panels.h"
 #include "display/QuitQuestion.h"
 #include "display/ScreenState.h"
 #include "display/Text.h"
@@ -234,6 +238,33 @@ TEST(Boxes, WaitAndProgressBoxes) {
     }
     EXPECT_EQ(screen.FindText("LOADING LEAGUE")->Y, 390);
     screen.SaveScreen("progress");
+}
+
+// A box restores nothing; the fade that opens the next popup puts back what
+// the finished box covered, unless a new screen was drawn over it since.
+TEST(Boxes, APopupsFadeTakesAFinishedBoxAway) {
+    HeadlessDisplay screen;
+    const auto fill = [](int colour) {
+        g_DrawColour = colour;
+        FillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    };
+    const std::pair<int, int> inTheBox[] = {{510, 400}, {362, 307}, {655, 480}};
+    for (const bool newScreen : {false, true}) {
+        const int below = newScreen ? 7 : 3;
+        fill(below);
+        FadeScreen();
+        std::vector<plat::Rgb> faded;
+        for (auto [x, y] : inTheBox) faded.push_back(screen.Pixel(x, y));
+
+        fill(3);
+        ShowWaitBox("SAVING LEAGUE");
+        if (newScreen) fill(7);
+        FadeScreen();
+        for (std::size_t i = 0; i < faded.size(); ++i)
+            EXPECT_EQ(screen.Pixel(inTheBox[i].first, inTheBox[i].second), faded[i])
+                << (newScreen ? "a new screen since the box" : "the box") << " at " << inTheBox[i].first << ","
+                << inTheBox[i].second;
+    }
 }
 
 } // namespace

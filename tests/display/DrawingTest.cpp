@@ -55,7 +55,8 @@ TEST_F(DrawingShapes, PaletteAndOutOfRangeColours) {
     EXPECT_EQ(PaletteColour(0), (Rgb{10, 10, 10}));
     EXPECT_EQ(PaletteColour(6), (Rgb{255, 255, 0}));
     EXPECT_EQ(PaletteColour(18), (Rgb{240, 240, 255}));
-    for (int other : {19, 100, -1}) EXPECT_EQ(PaletteColour(other), kWhite);
+    EXPECT_EQ(PaletteColour(20), (Rgb{160, 0, 0}));
+    for (int other : {19, 21, 100, -1}) EXPECT_EQ(PaletteColour(other), kWhite);
     g_DrawColour = -3;  // negative values paint white and are kept
     DrawLineSegment(0, 0, 3, 0);
     EXPECT_EQ(At(1, 0), kWhite);

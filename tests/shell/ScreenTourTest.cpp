@@ -4,31 +4,46 @@
 // its set-up and lineup screens, the league leaders, league setup and its
 // editors, the draft, the free-agent pool, coach hiring, spring training, the
 // record book, the league history, the Hall of Fame and the retired players,
-// and the newspaper with a section and its advertising pages. Each stop saves
-// the back buffer (tests/screens/tour-*.bmp) and checks what is to be seen on
-// it: no text drawn over another text, none outside the window.
+// the newspaper with a section and its advertising pages, a trade offer that
+// stops a run (shown over the standings the run left) and the season-over
+// popup over the postseason bracket. Each stop saves the back buffer
+// (tests/screens/tour-*.bmp) and checks what is to be seen on it: no text
+// drawn over another text (a popup's line over the screen it dims
+// included), none outside the window, none cut by a box, none too faint.
+// The random draws start from one seed and the engine's notices are off: the
+// games the tour simulates, the record holders they make and the stops of
+// its runs do not depend on the tests run before in the same process.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MainLoopFixture.h"
 #include "game/screens/ScreenGameView.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "records/League.h"
+#include "records/ScheduleDay.h"
+#include "records/Team.h"
 #include "shell/MainMenu.h"
 #include "shell/MainScreen.h"
+#include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "support/ShownGames.h"
+#include "teams/RosterLevels.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
 using Placed = HeadlessDisplay::PlacedText;
 
-// The least contrast between a text and what lies around it: navy on a dark
-// blue panel stays below it.
-constexpr double kMinContrast = 1.5;
+// The least contrast between a text and what lies around it (the usual
+// floor for large text): navy on a dark blue panel stays below it.
+constexpr double kMinContrast = 3.0;
+constexpr std::uint32_t kTourSeed = 20011;
 
 class ScreenTour : public PlayingMainLoopFixture {
 protected:
@@ -48,6 +63,10 @@ protected:
     bool Visit(HeadlessDisplay& screen) {
         if (next_ >= stops_.size()) return false;
         const SStop& stop = stops_[next_];
+        // Asked at every look: a stop reached in a run is checked while the
+        // run polls, whatever the pace of its polls; any other stop once the
+        // loop waits for input.
+        if (!stop.Later && !screen.LoopWaits()) return false;
         bool shown = false;
         for (const Placed& t : screen.VisibleTexts()) shown = shown || t.Drawn.Text.find(stop.Shows) != std::string::npos;
         if (!shown && stop.Later) return false;
@@ -87,6 +106,72 @@ void ClickText(HeadlessDisplay& screen, const std::string& text) {
     ADD_FAILURE() << "no text " << text << " to click";
 }
 
+// The human-managed team of the last stops: it gets a trade offer in a run
+// and loses the final of the postseason.
+constexpr int kHumanTeam = 1;
+
+void ManageTeam(int number) {
+    CTeam team;
+    team.Load(number);
+    team.IsHumanControlled = 1;
+    team.Save(number);
+}
+
+// An offer from the next team, as the computer's trade search makes one
+// while a run goes on: the run stops after the day and hands the offer on.
+void OfferTrade(int receivingNumber) {
+    auto receiving = std::make_unique<CTeam>();
+    auto proposing = std::make_unique<CTeam>();
+    receiving->Load(receivingNumber);
+    proposing->Load(receivingNumber + 1);
+    receiving->TeamNumber = static_cast<std::uint8_t>(receivingNumber);
+    proposing->TeamNumber = static_cast<std::uint8_t>(receivingNumber + 1);
+    auto p = std::make_unique<CTradeProposal>();
+    p->ProposingTeam = receivingNumber + 1;
+    p->ReceivingTeam = receivingNumber;
+    for (int i = 0; i < 2; ++i) {
+        p->Offered[i] = proposing->PlayerSlots[kOrganisationSlots.First + i];
+        p->Requested[i] = receiving->PlayerSlots[kOrganisationSlots.First + i];
+    }
+    SubmitTradeProposal(std::move(p), *receiving, *proposing);
+}
+
+// The postseason down to its final, every series decided (teams 1 to 8,
+// the human team losing the final to team 5), on a day without games: the
+// next simulated day ends the postseason and rates the human manager.
+void DecideThePostseason() {
+    const int rounds = 3;
+    g_League.PlayoffRoundCount = rounds;
+    g_League.PlayoffRound = rounds;
+    g_League.InPostseason = 1;
+    g_League.SeasonOver = 0;
+    g_League.ChampionTeam = 0;
+    const int field[rounds][kPlayoffSeries][2] = {
+        {{kHumanTeam, 2}, {3, 4}, {5, 6}, {7, 8}}, {{kHumanTeam, 3}, {5, 7}, {}, {}}, {{5, kHumanTeam}, {}, {}, {}}};
+    for (int r = 0; r < rounds; ++r) {
+        const int needed = g_League.PlayoffBestOf[r] / 2 + 1;
+        for (int s = 0; s < kPlayoffSeries; ++s) {
+            g_League.PlayoffTeams[s][0][r] = static_cast<std::uint8_t>(field[r][s][0]);
+            g_League.PlayoffTeams[s][1][r] = static_cast<std::uint8_t>(field[r][s][1]);
+            g_League.PlayoffWins[s][0][r] = static_cast<std::uint8_t>(field[r][s][0] ? needed : 0);
+            g_League.PlayoffWins[s][1][r] = static_cast<std::uint8_t>(field[r][s][0] ? needed - 1 : 0);
+        }
+    }
+    for (int d = kDaysPerYear; d > g_League.CurrentDay; --d) {
+        CScheduleDay day;
+        day.Load(d);
+        bool games = false;
+        for (const CGameSlot& slot : day.Games) games = games || slot.GameId != 0;
+        if (games) continue;
+        g_League.CurrentDay = static_cast<std::int16_t>(d);
+        g_League.Month = day.Month;
+        g_League.Day = day.Day;
+        g_League.Weekday = day.Weekday;
+        break;
+    }
+    g_League.Save();
+}
+
 // Where things are.
 constexpr int kTeamX = 100, kTeamY = 340;        // a team in the standings
 constexpr int kOverviewRowX = 100, kOverviewRowY = 274;  // the roster list's second row
@@ -94,6 +179,13 @@ int PlayerTabX(int page) { return 420 + 103 * (page - 1); }
 constexpr int kPlayerTabY = 49, kSubPageY = 85, kGameByGameX = 571, kCareerX = 812;
 
 TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
+    // Whatever ran before in this process: the same draws, and none of the
+    // engine's notices that a program run installs (a trade's notice would
+    // stop the run the tour plays through).
+    plat::SeedRandom(kTourSeed);
+    SetTradeView(nullptr);
+    SetDraftView(nullptr);
+    SetFreeAgencyView(nullptr);
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
     TurnOffJumpIns();
@@ -199,12 +291,33 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"newspaper-standings", "Standings :", newsSection(12)},
         {"newspaper-advertising", "Welcome to our advertising pardners!", clickText("Turn Page")},
         {"newspaper-advertising-2", "Turn Page", key(KEY_ESCAPE)},
+        {"main-before-trade-offer", "STANDINGS", [&](HeadlessDisplay& s) {
+             ManageTeam(kHumanTeam);
+             g_League.SpringTrainingOpen = 0;  // the season goes on
+             g_League.NoticeTradeOffers = 1;
+             g_League.ComputerTradesOn() = 0;
+             ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
+         }},
+        {"calendar-before-week", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 1); }},  // WEEK
+        {"simulating-week", "SIMULATING", [](HeadlessDisplay&) { OfferTrade(kHumanTeam); }, true},
+        // Over the standings the run left, its "SAVING LEAGUE" box gone.
+        {"trade-offer", "TRADE OFFER", clickText("Decline Offer"), true},
+        {"team-overview-after-offer", "Possible Free Agents:", key(KEY_ESCAPE)},
+        {"main-before-postseason", "STANDINGS", [&](HeadlessDisplay& s) {
+             DecideThePostseason();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
+         }},
+        {"calendar-postseason", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 3); }},
+        {"season-over", "THE SEASON IS OVER!", clickText("Close"), true},
+        {"calendar-after-postseason", "Displayed date", key(KEY_ESCAPE), true},
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
     screen.SetIdleInput([&] { return Visit(screen); });
+    screen.AskIdleInputAtEveryLook(true);
     CMainScreen main;
     RunMainScreen(main);
     screen.SetIdleInput({});
+    screen.AskIdleInputAtEveryLook(false);
 
     EXPECT_EQ(visited_.size(), stops_.size());
     for (const auto& [stop, found] : overlaps_)

@@ -18,10 +18,6 @@
 
 namespace {
 
-// Looks at an empty queue before the idle input is asked: a loop that
-// waits looks every few milliseconds, work between steps far less often.
-constexpr int kIdleInputPolls = 3;
-
 std::string GameDir() {
     if (const char* env = std::getenv("VELK_GAME_DIR"); env && *env) return env;
     return VELK_GAME_DIR;
@@ -152,7 +148,7 @@ void HeadlessDisplay::OnIdle() {
     if (emptyPolls_ > 0 && now - lastIdle_ > std::chrono::milliseconds(100)) emptyPolls_ = 0;
     lastIdle_ = now;
     if (emptyPolls_++ == 0) idleSince_ = now;
-    if (idleInput_ && emptyPolls_ >= kIdleInputPolls && idleInput_()) {
+    if (idleInput_ && (askEveryLook_ || LoopWaits()) && idleInput_()) {
         emptyPolls_ = 0;
         stage_ = 0;
         return;
@@ -178,6 +174,7 @@ void HeadlessDisplay::OnText(const DrawnText& t) {
     const std::size_t last = t.Text.find_last_not_of(' ');
     const int full = TextWidth(t.Text);
     PlacedText placed{t};
+    placed.Serial = ++serial_;
     placed.Left = t.X;
     if ((t.Anchor & 6) == 6) placed.Left -= full / 2;
     else if ((t.Anchor & 6) == 2) placed.Left -= full;
@@ -203,19 +200,56 @@ constexpr int kCellSlackY = 4, kCellSlackX = 1;
 } // namespace
 
 void HeadlessDisplay::OnCover(int x, int y, int width, int height, int opacity) {
-    if (opacity < 128) return;
-    std::erase_if(visible_, [&](const PlacedText& t) {
+    if (opacity <= 0) return;
+    std::erase_if(visible_, [&](PlacedText& t) {
         // Only the part inside the window can be covered.
         const int left = std::max(t.Left, 0), top = std::max(t.Top, 0);
         const int right = std::min(t.Left + t.Width, SCREEN_WIDTH), bottom = std::min(t.Top + t.Height, SCREEN_HEIGHT);
-        if (left >= x && top >= y && right <= x + width && bottom <= y + height) return true;  // hidden whole
+        if (left >= x && top >= y && right <= x + width && bottom <= y + height) {
+            // Covered whole: dimmed by what shows through, hidden when little does.
+            t.Showing *= (255 - std::min(opacity, 255)) / 255.0;
+            return t.Showing < kSeen;
+        }
         const int w = std::min(t.Left + t.Width, x + width) - std::max(t.Left, x);
         const int h = std::min(t.Top + t.Height, y + height) - std::max(t.Top, y);
+        if (w <= 0 || h <= 0) return false;
+        if (t.Showing < 1.0) {
+            // The screen below a popup: a band that hides it across (or down)
+            // one end leaves the rest of it to be seen; it is cut by nothing.
+            if (t.Showing * (255 - std::min(opacity, 255)) / 255.0 >= kSeen) return false;
+            const int lowest = t.Top + t.Height, end = t.Left + t.Width;
+            if (x <= t.Left && x + width >= end) {
+                if (y <= t.Top) {
+                    t.Height = lowest - (y + height);
+                    t.Top = y + height;
+                } else if (y + height >= lowest) {
+                    t.Height = y - t.Top;
+                }
+            } else if (y <= t.Top && y + height >= lowest) {
+                if (x <= t.Left) {
+                    t.Width = end - (x + width);
+                    t.Left = x + width;
+                } else if (x + width >= end) {
+                    t.Width = x - t.Left;
+                }
+            }
+            return false;
+        }
+        if (opacity < 128) return false;
         if (w > kCellSlackX && h > kCellSlackY)
-            cut_.push_back(Describe(t) + " under (" + std::to_string(x) + "," + std::to_string(y) + ") " +
-                           std::to_string(width) + "x" + std::to_string(height));
+            cut_.emplace_back(t.Serial, Describe(t) + " under (" + std::to_string(x) + "," + std::to_string(y) +
+                                            ") " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     });
+}
+
+std::vector<std::string> HeadlessDisplay::TextsCut() const {
+    // A text hidden whole since (a new screen drawn over it) is cut no more.
+    std::vector<std::string> found;
+    for (const auto& cut : cut_)
+        if (std::any_of(visible_.begin(), visible_.end(), [&](const PlacedText& t) { return t.Serial == cut.first; }))
+            found.push_back(cut.second);
+    return found;
 }
 
 std::vector<std::string> HeadlessDisplay::TextOverlaps() const {
@@ -250,6 +284,7 @@ double Luminance(plat::Rgb c) {
 std::vector<std::string> HeadlessDisplay::TextsHardToRead(double minContrast) const {
     std::vector<std::string> found;
     for (const PlacedText& t : visible_) {
+        if (t.Showing < 1.0) continue;  // the screen below a popup
         const bool shadow = std::any_of(visible_.begin(), visible_.end(), [&](const PlacedText& o) {
             return o.Drawn.Text == t.Drawn.Text && o.Drawn.X == t.Drawn.X - 2 && o.Drawn.Y == t.Drawn.Y - 2;
         });

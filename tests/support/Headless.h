@@ -18,6 +18,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Text.h"
@@ -63,6 +64,12 @@ public:
     // true when it did. Tests that react to a screen (a game's prompts)
     // drive it this way; an empty function turns it off.
     void SetIdleInput(std::function<bool()> feed) { idleInput_ = std::move(feed); }
+    // Asks the idle input at every empty look, not only once a loop waits:
+    // for a feed that reacts to what a long piece of work (a simulation run)
+    // shows while it polls, however slowly it polls. The feed tells a loop
+    // that waits by LoopWaits.
+    void AskIdleInputAtEveryLook(bool every) { askEveryLook_ = every; }
+    bool LoopWaits() const { return emptyPolls_ >= kIdleInputPollsBeforeAsking; }
 
     // What was drawn.
     const std::vector<DrawnText>& Texts() const { return texts_; }
@@ -76,9 +83,14 @@ public:
     struct PlacedText {
         DrawnText Drawn;
         int Left = 0, Top = 0, Width = 0, Height = 0;
+        // How much of the text still shows through what was laid over it
+        // whole since (1 none, a fade and a translucent panel leave little).
+        double Showing = 1.0;
+        std::size_t Serial = 0;  // the order in which the texts were drawn
     };
     // The texts still to be seen: drawn and not since covered whole by a
-    // picture, a filled box, a panel at least half opaque or a fade.
+    // picture, a filled box, or translucent panels and fades that together
+    // leave less than kSeen of them showing.
     const std::vector<PlacedText>& VisibleTexts() const { return visible_; }
     // Pairs of visible texts drawn over each other (a text's own shadow and
     // the same text drawn again in place are not), each as one line naming
@@ -86,12 +98,18 @@ public:
     std::vector<std::string> TextOverlaps() const;
     // Visible texts that reach outside the window.
     std::vector<std::string> TextsOffScreen() const;
+    // The least share of a text's contrast that still reads through the
+    // translucent covers laid over it: a popup's panel over a faded screen
+    // leaves more, a strip under the popup's line less.
+    static constexpr double kSeen = 0.03;
     // Visible texts whose colour stands out from what lies around their
-    // letters by less than the contrast ratio (1 none, 21 black on white).
+    // letters by less than the contrast ratio (1 none, 21 black on white);
+    // texts dimmed by a cover laid over them are the screen below, not read.
     std::vector<std::string> TextsHardToRead(double minContrast) const;
-    // Texts partly covered by a picture, box or panel drawn over them later
-    // (a button over a line of text), since the last ClearTexts.
-    const std::vector<std::string>& TextsCut() const { return cut_; }
+    // Texts still to be seen that a picture, box or panel drawn over them
+    // later covers in part (a button over a line of text), since the last
+    // ClearTexts.
+    std::vector<std::string> TextsCut() const;
     // The last text drawn with exactly these characters, or null.
     const DrawnText* FindText(const std::string& text) const;
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
@@ -115,8 +133,14 @@ private:
 
     std::vector<DrawnText> texts_;
     std::vector<PlacedText> visible_;
-    std::vector<std::string> cut_;
+    // Each cut with the serial of the text it cut.
+    std::vector<std::pair<std::size_t, std::string>> cut_;
+    std::size_t serial_ = 0;
     std::function<bool()> idleInput_;
+    bool askEveryLook_ = false;
+    // Looks at an empty queue before the idle input is asked: a loop that
+    // waits looks every few milliseconds, work between steps far less often.
+    static constexpr int kIdleInputPollsBeforeAsking = 3;
     int mouseX_ = 0, mouseY_ = 0;
     bool quitWhenIdle_ = false;
     std::chrono::milliseconds idleTime_{2000};

@@ -24,7 +24,9 @@
 namespace {
 
 // Palette indexes of the screen.
-constexpr int kBlack = 0, kDarkBlue = 1, kRed = 2, kGreen = 3, kLightGrey = 4, kRule = 5, kYellow = 6, kCyan = 7;
+constexpr int kBlack = 0, kDarkBlue = 1, kRed = 2, kLightGrey = 4, kRule = 5, kYellow = 6, kCyan = 7;
+// The lineup panel is light: its green and red are the dark ones.
+constexpr int kGreen = COLOUR_DARK_GREEN, kDarkRed = COLOUR_DARK_RED;
 constexpr int kLightGreen = 9, kLightBlue = 10, kOrange = 12, kWhite = COLOUR_WHITE;
 constexpr int kLeft = 0, kRight = 2, kCentre = 6;
 
@@ -230,7 +232,7 @@ void CScreenGameView::DrawGameScreen(CGame& game) {
         for (int i = 0; i < 9; ++i) Rule(kRule, 9, 535 + 25 * i, 330, 535 + 25 * i);
         for (int i = 0; i < 9; ++i) {
             const int y = 537 + 25 * i;
-            Text(12, y, 14, kRed, kLeft, std::to_string(i + 1));
+            Text(12, y, 14, kDarkRed, kLeft, std::to_string(i + 1));
             // The batter's row framed, not shaded: a darker row would hide
             // the green positions and navy hands on the light panel.
             if (i == game.BattingOrderIndex[game.BattingSide]) {

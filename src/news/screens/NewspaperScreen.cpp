@@ -122,7 +122,7 @@ void CNewspaperScreen::DrawMasthead() {
     PaintText(510, 80, kMasthead);
     g_DrawColour = 4;
     DrawLineSegment(30, 145, 990, 145);
-    SetText(1, 5, 2);
+    SetText(1, 17, 2);  // dark slate: grey-teal is too faint on the paper
     PaintText(980, 130, DateText(LoadDay(g_League.CurrentDay), ", "));
     SetTextAnchor(0);
     PaintText(40, 148, kIssue);

@@ -177,7 +177,7 @@ void CCoachHiringScreen::DrawStaffPanel() {
     DrawTeamLogo(TeamNumber, 730, 183, 150, 150);
     Paint(805, 333, TeamNameWithNickname(*Team), 15, 1, 6);
     DrawLineSegment(610, 353, 1000, 353);
-    Paint(805, 358, "TEAM COACHING STAFF", 15, 2, 6);
+    Paint(805, 358, "TEAM COACHING STAFF", 15, COLOUR_DARK_RED, 6);
 
     // The white lines of the staff on a dark band (the panel is light). A
     // band starts below the cell of the title or offer above it, and the

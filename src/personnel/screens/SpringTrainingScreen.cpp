@@ -192,7 +192,9 @@ void CSpringTrainingScreen::Draw() {
         ComputeTeamNeeds(scratch);
         int y = 378;
         for (const std::string& line : TeamWeaknessLines(g_TeamNeeds)) {
-            Paint(855, y, line, 1, 2, 6);
+            // Dark red without a shadow: the panel is light.
+            SetText(1, COLOUR_DARK_RED, 6);
+            PaintText(855, y, line);
             y += 15;
         }
         g_DrawColour = 4;

@@ -122,14 +122,15 @@ void CCalendarScreen::DrawDay() {
                 const bool awayWon = game.AwayRuns > game.HomeRuns;
                 const std::string winner = "W : " + PitcherName(game.WinningPitcher);
                 const std::string loser = "L : " + PitcherName(game.LosingPitcher);
-                SetText(14, awayWon ? 3 : 2, 0);
+                // The winner green, the loser red, dark enough for the light card.
+                SetText(14, awayWon ? COLOUR_DARK_GREEN : COLOUR_DARK_RED, 0);
                 PaintText(x + 15, y + 10, DisplayName(*away));
                 SetTextColourIndex(0);
                 PaintText(x + 150, y + 10, std::to_string(game.AwayRuns));
                 if (game.Innings > 9) PaintText(x + 170, y + 10, JoinText("(", std::to_string(game.Innings), ")"));
                 SetText(9, 1, 0);
                 PaintText(x + 30, y + 30, awayWon ? winner : loser);
-                SetText(14, awayWon ? 2 : 3, 0);
+                SetText(14, awayWon ? COLOUR_DARK_RED : COLOUR_DARK_GREEN, 0);
                 PaintText(x + 15, y + 50, "at " + DisplayName(*home));
                 SetTextColourIndex(1);
                 PaintText(x + 150, y + 50, std::to_string(game.HomeRuns));
@@ -150,9 +151,9 @@ void CCalendarScreen::DrawDay() {
                 const auto record = [&](const CTeam& t) {
                     return today ? " (" + std::to_string(t.Wins) + "-" + std::to_string(t.Losses) + ")" : "";
                 };
-                SetText(14, away->IsHumanControlled ? 2 : 0, 0);
+                SetText(14, away->IsHumanControlled ? COLOUR_DARK_RED : 0, 0);
                 PaintText(x + 15, y + 10, DisplayName(*away) + record(*away));
-                SetText(14, home->IsHumanControlled ? 2 : 0, 0);
+                SetText(14, home->IsHumanControlled ? COLOUR_DARK_RED : 0, 0);
                 PaintText(x + 15, y + 50, "at " + DisplayName(*home) + record(*home));
                 if (today) {
                     SetText(5, 1, 0);
@@ -177,7 +178,7 @@ void CCalendarScreen::DrawDay() {
     if (cards == 0) {
         SelectPanelTile(11);
         DrawPanel(310, 300, 400, 70, 200);
-        SetText(2, 1, 6);
+        SetText(2, 6, 6);  // yellow: the panel is dark
         if (today && !g_League.SeasonOver) {
             PaintText(510, 310, "NO SCHEDULED GAMES");
             AddButton(410, 340, 610, 360, kCalendarSimulateDay, "Complete Day");

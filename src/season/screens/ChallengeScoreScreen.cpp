@@ -1,5 +1,6 @@
 #include "season/screens/ChallengeScoreScreen.h"
 
+#include <string>
 #include <utility>
 
 #include "display/Drawing.h"
@@ -16,7 +17,22 @@ namespace {
 
 constexpr int kCentreX = 510;
 constexpr int kTrophyWidth = 150, kTrophyHeight = 270;
-constexpr int kTrophyDrop = 280;  // the score moves below the trophy
+// The team's name a few pixels above its place at 210, so that its line and
+// the title's do not run into each other in font 16.
+constexpr int kNameY = 206, kTitleY = 230;
+constexpr int kScoreY = 260, kVerdictGap = 25;
+constexpr int kTrophyX = 435, kTrophyY = 260, kTrophyDrop = 280;  // the score moves below the trophy
+constexpr int kStripLeft = 320, kStripWidth = 380;
+
+// The dark lines on light strips: the panel is dark and translucent, and
+// the screen below (the postseason bracket) must not read through.
+void Strip(int top, int bottom) { ShadeTextStrip(100, kStripLeft, top, kStripWidth, bottom - top); }
+
+void PaintLine(int y, int font, int colour, const std::string& text) {
+    SetFontNumber(font);
+    SetTextColourIndex(colour);
+    PaintText(kCentreX, y, text);
+}
 
 } // namespace
 
@@ -31,23 +47,20 @@ void CChallengeScoreScreen::Draw() {
     SelectPanelTile(11);
     DrawFramedPanel(310, 200, 400, 415, 200);
     SetTextAnchor(6);
-    SetFontNumber(16);
-    SetTextColourIndex(0);
-    PaintText(kCentreX, 210, TeamName);
-    PaintText(kCentreX, 230, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
+    Strip(kNameY - 3, kTitleY + FontHeight(16) + 3);
+    PaintLine(kNameY, 16, 0, TeamName);
+    PaintLine(kTitleY, 16, 0, Champion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
 
-    SetFontNumber(5);
-    int y = 260;
+    int y = kScoreY;
     if (Champion) {
         plat::Surface trophy = CreateSystemSurface(kTrophyWidth, kTrophyHeight);
         if (LoadPictureFile(trophy, GraphicsPath("trophy.bmp")))
-            BlitSurface(trophy, 435, 260, kTrophyWidth, kTrophyHeight, 0);
+            BlitSurface(trophy, kTrophyX, kTrophyY, kTrophyWidth, kTrophyHeight, 0);
         y += kTrophyDrop;
     }
-    SetTextColourIndex(1);
-    PaintText(kCentreX, y, "YOUR SCORE: " + std::to_string(Score) + "/100");
-    SetFontNumber(1);
-    PaintText(kCentreX, y + 25, ChallengeScoreVerdict(Score));
+    Strip(y - 3, y + kVerdictGap + FontHeight(1) + 3);
+    PaintLine(y, 5, 1, "YOUR SCORE: " + std::to_string(Score) + "/100");
+    PaintLine(y + kVerdictGap, 1, 1, ChallengeScoreVerdict(Score));
 
     Buttons.DeleteAll();
     Buttons.Add(new CScreenButton(410, 575, 610, 595, CMD_BACK, "Close"));

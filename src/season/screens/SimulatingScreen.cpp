@@ -65,7 +65,7 @@ std::string DateText() {
 void DrawTeamRow(const CTeam& team, int x, int y) {
     DrawTranslucentTexture(g_ButtonFace, x, y, 470, 20, 220);
     const std::string name = ReadFixedBuffer(team.Name);
-    SetText(name.size() > kLongNameLength ? 8 : 6, team.IsHumanControlled ? 2 : 1, 0);
+    SetText(name.size() > kLongNameLength ? 8 : 6, team.IsHumanControlled ? COLOUR_DARK_RED : 1, 0);
     PaintText(x + 10, y + 1, name);
     SetText(6, 1, 2);
     PaintText(x + 180, y + 1, std::to_string(team.Wins));
@@ -209,7 +209,7 @@ void DrawGameResultStrip(const SGameResultStrip& strip) {
     for (int side = 0; side < 2; ++side) {
         const int y = side == 0 ? 700 : 725;
         const bool won = strip.WinningSide == side;
-        SetText(6, won ? 3 : 2, 0);
+        SetText(6, won ? COLOUR_DARK_GREEN : COLOUR_DARK_RED, 0);
         PaintText(220, y, strip.ClubName[side]);
         SetTextColourIndex(0);
         PaintText(395, y, std::to_string(strip.Runs[side]));

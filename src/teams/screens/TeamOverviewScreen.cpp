@@ -321,7 +321,7 @@ void CTeamOverviewScreen::DrawTodaysGames() {
             SelectPanelTile(100);
             ShadePanel(600 + dx, y - 1, 182, 18, 200);
             SetFontNumber(9);
-            SetTextColourIndex(team.IsHumanControlled ? 2 : 0);
+            SetTextColourIndex(team.IsHumanControlled ? COLOUR_DARK_RED : 0);
             PaintText(605 + dx, y, std::string(side == 1 ? "at " : "") + ShownName(team) + " (" +
                                       std::to_string(team.Wins) + "-" + std::to_string(team.Losses) + ")");
             team.BuildRoster();

@@ -99,7 +99,7 @@ void CTeamScheduleScreen::Draw() {
         ShadeCell(x, top, kDayTile);
         SetFontNumber(1);
         SetTextAnchor(0);
-        SetTextColourIndex(COLOUR_WHITE);
+        SetTextColourIndex(0);  // the day's cell is light
         PaintText(x + 4, top + 2, std::to_string(d));
         for (const CGameSlot& g : day->Games) {
             if (g.GameId == 0 || (g.HomeTeam != Team.TeamNumber && g.AwayTeam != Team.TeamNumber)) continue;
@@ -109,7 +109,7 @@ void CTeamScheduleScreen::Draw() {
             ShadePanel(x + 18, top + 5, 85, 85, 120);
             SetFontNumber(1);
             SetTextAnchor(0);
-            SetTextColourIndex(COLOUR_WHITE);
+            SetTextColourIndex(g.Played ? COLOUR_WHITE : 0);  // a played game's cell is dark
             PaintText(x + 4, top + 2, std::to_string(d));
             CTeam other;
             other.Load(opponent);

@@ -24,7 +24,10 @@ constexpr int kLeft = 300;
 constexpr int kWidth = 424;
 constexpr int kRowStep = 21;
 
+// Each line on a strip of the panel's own tile: the panel is translucent,
+// and the screen below (the standings) must not read through its lines.
 void PaintLine(int y, const std::string& text, int font = 1, int colour = COLOUR_WHITE) {
+    ShadeTextStrip(1, kLeft + 20, y - 3, kWidth - 40, FontHeight(font) + 6);
     SetFontNumber(font);
     SetTextColourIndex(colour);
     SetTextAnchor(6);
