@@ -37,7 +37,7 @@ TEST_P(FullDiskQuitTest, QuitEndsTheProgramWithTheLeagueNotSaved) {
     WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
     fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
                                  fs::path(ProgramFolder()) / fname::kGraphicsFolder);
-    fs::copy_file(fs::path(BuiltProgramFolder()) / fname::kInjuryTable, ProgramPath(fname::kInjuryTable));
+    CopyBuiltProgramFiles({fname::kInjuryTable, fname::kLastNames, fname::kFirstNames});
     // The disk fills on the screen quit from (the main screen saves the
     // standings' teams as it draws them): File > Quit VELK 3 there. Then each
     // notice and the quit question are taken with Enter (OK, Yes), a few
@@ -71,10 +71,22 @@ TEST_P(FullDiskQuitTest, QuitEndsTheProgramWithTheLeagueNotSaved) {
                              [&](const DrawnText& t) { return matches(t.Text); });
     };
     const auto oneNotice = draws([](const std::string& text) { return text == kLeagueNotSavedText; });
+    // A long folder wraps the failure's line: it is read up to the notice's
+    // second line.
+    const auto toldOf = [&](const char* file) {
+        int told = 0;
+        const auto& texts = screen.Texts();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            if (!it->Text.starts_with("Could not save ")) continue;
+            std::string line;
+            for (auto row = it; row != texts.end() && !row->Text.starts_with("Check the free disk"); ++row)
+                line += row->Text;
+            told += line.find(std::string("/") + file) != std::string::npos;
+        }
+        return told;
+    };
     for (const char* file : {fname::kRecords, fname::kPlayers}) {
-        const auto told = draws([&](const std::string& text) {
-            return text.starts_with("Could not save ") && text.find(std::string("/") + file) != std::string::npos;
-        });
+        const auto told = toldOf(file);
         EXPECT_EQ(told, fromCalendar || file == std::string(fname::kPlayers) ? oneNotice : 0) << file;
     }
 }

@@ -105,11 +105,12 @@ TEST_F(RunEndTest, AFullDiskAtTheEndOfARunKeepsTheLeagueAsBeforeAndIsNotEndedAsS
     CopyBuiltProgramFiles({fname::kInjuryTable, fname::kLastNames, fname::kFirstNames});
     std::map<std::string, std::string> before;
     int stage = 0;
+    // The notice's line may be wrapped (a long folder): read over its rows.
     const auto failureShown = [&] {
-        for (const DrawnText& text : screen.Texts())
-            if (text.Text.starts_with("Could not save ") && text.Text.find(fname::kPlayers) != std::string::npos)
-                return true;
-        return false;
+        std::string joined;
+        for (const DrawnText& text : screen.Texts()) joined += text.Text + " ";
+        const auto told = joined.find("Could not save ");
+        return told != std::string::npos && joined.find(fname::kPlayers, told) != std::string::npos;
     };
     plat::SetIdleHandler([&] {
         const auto& texts = screen.Texts();

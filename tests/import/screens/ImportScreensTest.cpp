@@ -229,10 +229,8 @@ TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
             if (entry.is_regular_file()) before[entry.path().string()] = ReadWholeFile(entry.path().string());
         screen_.ClearTexts();
         ImportFromTheScreen("Refused", "1962", false);
-        bool named = false;
-        for (const auto& text : screen_.Texts()) named = named || text.Text.starts_with(c.First);
-        EXPECT_TRUE(named) << c.First;
-        EXPECT_TRUE(screen_.HasText(c.Second));
+        EXPECT_TRUE(screen_.HasTextOverRows(c.First)) << c.First;
+        EXPECT_TRUE(screen_.HasTextOverRows(c.Second)) << c.Second;
         EXPECT_TRUE(screen_.HasText("The league was not created."));
         EXPECT_FALSE(fs::exists(fs::path(ProgramDir()) / "Refused.lg"));
         std::map<std::string, std::string> after;
