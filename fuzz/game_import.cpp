@@ -43,7 +43,12 @@ const std::string& ValidFile() {
                 team.PlayerSlots[i] = static_cast<std::uint16_t>(p->PlayerId);
             }
             team.Save(n);
-            file.append(reinterpret_cast<const char*>(&team.Record()), sizeof(CTeamRecord));
+            // The team after this game, 0-0 in 9 innings: the home team's win.
+            CTeamRecord played = team.Record();
+            played.GamesPlayed = 1;
+            (n == 2 ? played.Wins : played.Losses) = 1;
+            played.Streak = n == 2 ? 1 : -1;
+            file.append(reinterpret_cast<const char*>(&played), sizeof played);
             const std::int32_t count = kPlayersPerTeam;
             file.append(reinterpret_cast<const char*>(&count), 4);
             for (int i = 0; i < kPlayersPerTeam; ++i) {

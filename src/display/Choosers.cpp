@@ -113,6 +113,9 @@ void CTeamChooser::Draw() {
     BeginScreenUpdate();
     SelectPanelTile(1);
     DrawFramedPanel(210, 100, 600, 550, 200);
+    // The chooser opens over the standings: its title band and headings lie
+    // on strips, so no text of the screen below reads through them.
+    ShadeTextStrip(14, 220, 110, 580, 50);
     DrawTitleBand(220, 110, 580, 120, Title);
     Buttons.DeleteAll();
     for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s) {
@@ -122,6 +125,7 @@ void CTeamChooser::Draw() {
         SetFontNumber(2);
         SetTextColourIndex(6);
         SetTextAnchor(6);
+        ShadeTextStrip(1, x, y - 2, 260, 34);
         PaintShadowText(x + 130, y, ReadFixedBuffer(sub.Name));
         const int divisions = std::clamp<int>(sub.DivisionCount, 0, kMaxDivisions);
         for (int d = divisions - 1; d >= 0; --d) {
@@ -129,6 +133,7 @@ void CTeamChooser::Draw() {
             SetFontNumber(2);
             SetTextColourIndex(6);
             SetTextAnchor(6);
+            ShadeTextStrip(1, x, y - 12, 260, 33);
             PaintShadowText(x + 130, y - 10, ReadFixedBuffer(sub.DivisionNames[d]));
             for (const std::uint8_t number : sub.DivisionTeams[d]) {
                 if (number == 0) continue;

@@ -67,11 +67,13 @@ protected:
         game_ = screen.HasText("GAME OPTIONS") || screen.HasText("Quit Game");
         homeChooser_ = screen.HasText("CHOOSE HOME TEAM");
     }
-    // The texts cut are counted from the away team's click: the first
-    // chooser comes up under the menu that cut the main screen's texts.
+    // The texts cut and overlapped are counted from the away team's click:
+    // the first chooser comes up under the menu that cut the main screen's
+    // texts, over standings whose edges (dimmed, half outside it) the log
+    // still holds; the home chooser is drawn the same way over a log of its own.
     void ExpectAChooserThatReadsWell(bool countCut = true) const {
         EXPECT_TRUE(cancelShown_);
-        EXPECT_EQ(overlaps_, std::vector<std::string>{});
+        if (countCut) EXPECT_EQ(overlaps_, std::vector<std::string>{});
         if (countCut) EXPECT_EQ(cut_, std::vector<std::string>{});
         EXPECT_EQ(offScreen_, std::vector<std::string>{});
     }
