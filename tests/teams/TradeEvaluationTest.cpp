@@ -163,9 +163,10 @@ TEST_P(TradeSinglePlayerRules, StandOnTheirEdges) {
     }
     const CTradeEvaluation e = Evaluate({offered.PlayerId}, {closer->PlayerId});
     EXPECT_EQ(e.Accepted, c.Accepted);
-    if (c.Accepted) EXPECT_EQ(e.Verdict, TRADE_VERDICT_GOOD);
-    else EXPECT_NE(e.Verdict, TRADE_VERDICT_GOOD);
-    if (c.Reason != TRADE_REASON_NONE) EXPECT_EQ(e.Verdict, TRADE_VERDICT_HURTS);
+    EXPECT_EQ(e.Verdict == TRADE_VERDICT_GOOD, c.Accepted != 0);
+    if (c.Reason != TRADE_REASON_NONE) {
+        EXPECT_EQ(e.Verdict, TRADE_VERDICT_HURTS);
+    }
     EXPECT_EQ(e.Reasons[0], c.Reason);
 }
 
