@@ -45,3 +45,9 @@ void InstallEngineViews() {
     SetDraftView(&g_ScreenDraftView);
     SetFreeAgencyView(&g_ScreenFreeAgencyView);
 }
+
+void RemoveEngineViews() {
+    SetTradeView(nullptr);
+    SetDraftView(nullptr);
+    SetFreeAgencyView(nullptr);
+}

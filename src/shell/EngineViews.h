@@ -6,3 +6,14 @@
 
 // Installs the screen's views for the run of the program.
 void InstallEngineViews();
+// Takes them back: the engine goes on without a display to tell on.
+void RemoveEngineViews();
+
+// The views for one run of the program, taken back however the run ends.
+class EngineViewsForTheRun {
+public:
+    EngineViewsForTheRun() { InstallEngineViews(); }
+    ~EngineViewsForTheRun() { RemoveEngineViews(); }
+    EngineViewsForTheRun(const EngineViewsForTheRun&) = delete;
+    EngineViewsForTheRun& operator=(const EngineViewsForTheRun&) = delete;
+};

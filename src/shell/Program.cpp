@@ -42,7 +42,6 @@ void LoadInterface() {
     plat::SetArrowCursor();
     SetTextColourIndex(COLOUR_WHITE);
     SetFontNumber(1);
-    InstallEngineViews();
 }
 
 std::optional<std::string> MissingProgramFile() {
@@ -113,6 +112,7 @@ int RunProgram(int, char**) {
     }
     plat::WatchTerminationSignals();  // taken back from the window system, should it have taken them
     LoadInterface();
+    const EngineViewsForTheRun views;
     if (const auto missing = MissingProgramFile()) {
         ShowNotice3("The program folder is not complete.", LeagueProblem{*missing, "is missing"}.Message(),
                     "The program ends.");

@@ -4,8 +4,11 @@
 
 #include "ShippedLeague.h"
 #include "display/Input.h"
+#include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "records/FileNames.h"
 #include "shell/Program.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
@@ -51,6 +54,10 @@ TEST_F(ProgramTest, QuitWritesTheLeagueAndTheNextStartShowsItAgain) {
     ASSERT_EQ(StartAndQuit(screen), 0);
     EXPECT_TRUE(screen.HasText("QUIT VELK 3?"));
     EXPECT_TRUE(screen.HasText("Saving League"));
+    // The run's screen views end with it: the engine has no display to ask.
+    EXPECT_EQ(GetDraftView(), nullptr);
+    EXPECT_EQ(GetFreeAgencyView(), nullptr);
+    EXPECT_EQ(GetTradeView(), nullptr);
     const std::string folder = ProgramFolder() + "/" + fname::kFallbackLeague + "/";
     EXPECT_EQ(fs::file_size(folder + fname::kLeague), 1088u);
     EXPECT_EQ(fs::file_size(folder + fname::kSpecial), 196u);

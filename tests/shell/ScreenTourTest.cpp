@@ -29,9 +29,8 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "shell/MainMenu.h"
+#include "shell/EngineViews.h"
 #include "shell/MainScreen.h"
-#include "personnel/DraftState.h"
-#include "personnel/FreeAgency.h"
 #include "support/ShownGames.h"
 #include "teams/RosterLevels.h"
 #include "teams/TradeProposal.h"
@@ -183,9 +182,7 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
     // engine's notices that a program run installs (a trade's notice would
     // stop the run the tour plays through).
     plat::SeedRandom(kTourSeed);
-    SetTradeView(nullptr);
-    SetDraftView(nullptr);
-    SetFreeAgencyView(nullptr);
+    RemoveEngineViews();
     HeadlessDisplay& screen = OpenWithDisplay();
     LoadInjuryTable();
     TurnOffJumpIns();

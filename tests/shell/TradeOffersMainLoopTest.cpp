@@ -29,9 +29,7 @@ class TradeOffersMainLoopTest : public PlayingMainLoopFixture {
 protected:
     void TearDown() override {
         // The screen views tell on a display the next tests lack.
-        SetFreeAgencyView(nullptr);
-        SetDraftView(nullptr);
-        SetTradeView(nullptr);
+        RemoveEngineViews();
         PlayingMainLoopFixture::TearDown();
     }
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr std::size_t kTextsShownOnStall = 15;
+
 std::string GameDir() {
     if (const char* env = std::getenv("VELK_GAME_DIR"); env && *env) return env;
     return VELK_GAME_DIR;
@@ -156,7 +158,14 @@ void HeadlessDisplay::OnIdle() {
     if (emptyPolls_ < idlePolls_ || now - idleSince_ < idleTime_) return;
     emptyPolls_ = 0;
     if (stage_ == 0) {
-        if (!quitWhenIdle_) ADD_FAILURE() << "a loop still waits for input after the scripted input ran out";
+        if (!quitWhenIdle_) {
+            // What the loop shows says which one waits.
+            std::string shown;
+            const std::size_t first = texts_.size() > kTextsShownOnStall ? texts_.size() - kTextsShownOnStall : 0;
+            for (std::size_t i = first; i < texts_.size(); ++i) shown += " \"" + texts_[i].Text + "\"";
+            ADD_FAILURE() << "a loop still waits for input after the scripted input ran out; the last texts drawn:"
+                          << shown;
+        }
         stage_ = 1;
         sentClose_ = true;
         plat::PostEvent({plat::EventKind::Close});

@@ -139,7 +139,7 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
 // minor leagues") stands over the finished draft, not the round it was
 // pressed in.
 TEST_F(DraftScreenTest, TheEndOfTheDraftAsksOverTheFinishedDraft) {
-    InstallEngineViews();
+    const EngineViewsForTheRun views;
     screen_.Click(310, 110);  // "Number of Rounds"
     screen_.Type("2");
     screen_.Key(KEY_ENTER);
@@ -161,9 +161,6 @@ TEST_F(DraftScreenTest, TheEndOfTheDraftAsksOverTheFinishedDraft) {
     });
     RunScreen();
     screen_.SetIdleInput({});
-    SetDraftView(nullptr);
-    SetFreeAgencyView(nullptr);
-    SetTradeView(nullptr);
     EXPECT_TRUE(asked);
     ASSERT_FALSE(under.empty());
     for (const std::string& text : under) EXPECT_EQ(text, "Finished !");

@@ -60,9 +60,7 @@ protected:
     }
     void TearDown() override {
         // The screen views ask and tell on a display the next tests lack.
-        SetFreeAgencyView(nullptr);
-        SetDraftView(nullptr);
-        SetTradeView(nullptr);
+        RemoveEngineViews();
         ShippedLeagueCopy::TearDown();
     }
 
