@@ -12,6 +12,7 @@
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/TextHelpers.h"
+#include "shell/LeagueSession.h"
 #include "support/TempLeagueFolder.h"
 
 class NewLeagueTemplatesTest : public TempLeagueTest {
@@ -29,6 +30,7 @@ protected:
             fs::copy_file(game / name, program / name);
         ResetLeagueState();
         CopyToFixedBuffer("Old League", g_League.Name);
+        SetLeagueOpen(true);  // a program run before, started without a league, left it closed
         plat::ClearScriptedDraws();
         plat::SeedRandom(seed_);
         ready_ = true;
