@@ -7,6 +7,7 @@
 
 #include "news/StoryStore.h"
 #include "news/StoryText.h"
+#include "support/CaseNames.h"
 #include "support/NewsLeagueFixture.h"
 
 namespace {
@@ -52,9 +53,7 @@ TEST_P(StoryText, BreaksLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryText, ::testing::ValuesIn(kBreakCases), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.Name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
+    return CaseName(info.param.Name);
 });
 
 TEST(StoryTextSentence, EveryClosedLineHoldsMoreThanFiftyCharacters) {

@@ -28,4 +28,9 @@ TEST_P(Cp1252HighBytes, OnlyTheTableRangeReadsTheTable) {
 INSTANTIATE_TEST_SUITE_P(Edges, Cp1252HighBytes,
                          ::testing::Values(ByteCase{0x7F, "\x7F"}, ByteCase{0x80, "\u20AC"},
                                            ByteCase{0x81, "\uFFFD"}, ByteCase{0x9F, "\u0178"},
-                                           ByteCase{0xA0, "\u00A0"}, ByteCase{0xFF, "\u00FF"}));
+                                           ByteCase{0xA0, "\u00A0"}, ByteCase{0xFF, "\u00FF"}),
+                         [](const auto& info) {
+                             static constexpr char kHex[] = "0123456789ABCDEF";
+                             const unsigned byte = info.param.Byte;
+                             return std::string("Byte") + kHex[byte >> 4] + kHex[byte & 15];
+                         });

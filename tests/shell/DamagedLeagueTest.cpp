@@ -2,7 +2,6 @@
 // naming the file; a save that fails part-way leaves a league that opens.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "shell/LeagueSession.h"
+#include "support/CaseNames.h"
 #include "support/FileErrorLog.h"
 #include "support/MinimalLeague.h"
 
@@ -214,12 +214,7 @@ TEST_P(DamagedLeagueTest, IsRefusedNamingTheFileAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedLeagueTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 // Fails each write of a save in turn: afterwards the league opens, each file
 // holds either its old or its new contents, and the user was told.

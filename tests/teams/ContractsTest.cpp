@@ -6,6 +6,7 @@
 #include "records/Coach.h"
 #include "records/Random.h"
 #include "records/TextHelpers.h"
+#include "support/CaseNames.h"
 #include "teams/Contracts.h"
 
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DemandCase{"closer 400 passes 520 x 0.75", true, 3, 400, 7, 3'375'000},
                       DemandCase{"middle reliever 280 passes 465 x 0.6", true, 2, 280, 7, 2'160'000},
                       DemandCase{"rookie hitter 200", false, 0, 200, 1, 100'000}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.name); });
 
 class ContractModelTest : public TeamFixture {
 protected:
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"four years just under 80 per cent", 1, 0, 30, 1, 0, 4, 935'900, CONTRACT_MORE_MONEY},
         VerdictCase{"to the age of 43", 1, 0, 30, 1, 0, 16, -1, CONTRACT_WONT_LAST},
         VerdictCase{"to the age of 42", 1, 0, 30, 1, 0, 15, -1, CONTRACT_FEWER_YEARS}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.name); });
 
 // A contract of more than one year may not reach the player's 43rd year.
 TEST_F(ContractModelTest, AContractOfSeveralYearsMayNotReachFortyThree) {
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoachCase{"a challenge in a big market", 0, 1, 4, 7, 0, 900'000, 2, COACH_OFFER_WANTS_SMALLER},
         CoachCase{"under contract asks his salary", 0, 1, 1, 5, 500'000, 499'900, 3, COACH_OFFER_MORE_MONEY},
         CoachCase{"under contract, his salary", 0, 1, 1, 5, 500'000, 500'000, 3, COACH_OFFER_ACCEPT}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(CoachDemandTest, SalaryByJobAndYearsByExperience) {
     CCoach c;

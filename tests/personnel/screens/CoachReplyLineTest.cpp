@@ -2,7 +2,6 @@
 // hiring period, then one line for each answer to an offer.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "personnel/screens/CoachOfferScreen.h"
@@ -10,6 +9,7 @@
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/Team.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -76,10 +76,7 @@ TEST_P(CoachReplyLineTest, OneLineForEachAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CoachReplyLineTest, ::testing::ValuesIn(kReplies), [](const auto& info) {
-    std::string name;
-    for (const char* ch = info.param.Name; *ch; ++ch)
-        name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
-    return name;
+    return CaseName(info.param.Name);
 });
 
 } // namespace
