@@ -57,6 +57,23 @@ protected:
         TempLeagueTest::TearDown();
     }
 
+    // Signs players of a position and pitcher role (0 for a batter) into a
+    // team's organisation, slot after slot.
+    struct OrganisationSigner {
+        DraftTest& test;
+        CTeam& team;
+        int slot = kOrganisationSlots.First;
+        void operator()(int position, int role, int count) {
+            for (int i = 0; i < count; ++i) {
+                CPlayer& p = test.NewAmateur(position, 100);
+                p.IsFreeAgent = 0;
+                p.PitcherRole = static_cast<std::uint8_t>(role);
+                p.IsPitcher = role != 0;
+                team.PlayerSlots[slot++] = static_cast<std::uint16_t>(p.PlayerId);
+            }
+        }
+    };
+
     CPlayer& NewAmateur(int position, int potential) {
         auto* p = new CPlayer();
         g_Players.Add(p);
@@ -304,16 +321,7 @@ TEST_P(FantasyRounds, TheLateNumbersStartOneRoundEarlierWithoutTheDh) {
     CTeam aces;
     aces.Load(1);
     aces.UsesDh = c.UsesDh ? 1 : 0;
-    int slot = kOrganisationSlots.First;
-    const auto sign = [&](int position, int role, int count) {
-        for (int i = 0; i < count; ++i) {
-            CPlayer& p = NewAmateur(position, 100);
-            p.IsFreeAgent = 0;
-            p.PitcherRole = static_cast<std::uint8_t>(role);
-            p.IsPitcher = role != 0;
-            aces.PlayerSlots[slot++] = static_cast<std::uint16_t>(p.PlayerId);
-        }
-    };
+    OrganisationSigner sign{*this, aces};
     for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) sign(position, 0, 2);
     sign(POS_DESIGNATED_HITTER, 0, 1);
     sign(POS_PITCHER, 1, 7);
@@ -356,16 +364,7 @@ TEST_F(DraftTest, AnEarlyRoundsTeamWithTwoStartersTakesAStarterBeforeACloser) {
     CTeam aces;
     aces.Load(1);
     aces.UsesDh = 0;
-    int slot = kOrganisationSlots.First;
-    const auto sign = [&](int position, int role, int count) {
-        for (int i = 0; i < count; ++i) {
-            CPlayer& p = NewAmateur(position, 100);
-            p.IsFreeAgent = 0;
-            p.PitcherRole = static_cast<std::uint8_t>(role);
-            p.IsPitcher = role != 0;
-            aces.PlayerSlots[slot++] = static_cast<std::uint16_t>(p.PlayerId);
-        }
-    };
+    OrganisationSigner sign{*this, aces};
     for (int position = POS_CATCHER; position <= POS_RIGHT_FIELD; ++position) sign(position, 0, 1);
     sign(POS_PITCHER, 1, 2);
     sign(POS_PITCHER, 2, 5);

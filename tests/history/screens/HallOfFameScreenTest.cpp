@@ -39,6 +39,17 @@ protected:
         }
         ASSERT_TRUE(SaveRetiredCount(count));
     }
+    // A retired player in memory only: a batter (role 0) or a pitcher of the role.
+    static CPlayer* AddRetired(const char* last, int position, int role) {
+        auto* p = new CPlayer;
+        g_RetiredPlayers.Add(p);
+        p->PlayerId = static_cast<std::int16_t>(g_RetiredPlayers.GetSize());
+        CopyToFixedBuffer(last, p->LastName);
+        p->Position = static_cast<std::uint16_t>(position);
+        p->PitcherRole = static_cast<std::uint8_t>(role);
+        p->IsPitcher = role != 0;
+        return p;
+    }
     static CPlayer Stored(int n) {
         CPlayer p;
         EXPECT_TRUE(LoadRetiredPlayer(n, p));
@@ -181,13 +192,7 @@ TEST_F(HallOfFameScreenTest, AWindowCloseAtDeleteGoesOnUp) {
 TEST_F(HallOfFameScreenTest, RetiredListSortsAndFilters) {
     if (!Loaded()) return;
     const auto add = [](const char* last, int position, int role, int earnedRuns) {
-        auto* p = new CPlayer;
-        g_RetiredPlayers.Add(p);
-        p->PlayerId = static_cast<std::int16_t>(g_RetiredPlayers.GetSize());
-        CopyToFixedBuffer(last, p->LastName);
-        p->Position = static_cast<std::uint16_t>(position);
-        p->PitcherRole = static_cast<std::uint8_t>(role);
-        p->IsPitcher = role != 0;
+        CPlayer* p = AddRetired(last, position, role);
         p->PitchingHistory[0].Innings = role != 0 ? 90 : 0;
         p->PitchingHistory[0].EarnedRuns = static_cast<std::uint8_t>(earnedRuns);
         return p;
@@ -227,20 +232,10 @@ TEST_F(HallOfFameScreenTest, RetiredListSortsAndFilters) {
 // starters shown before are the ones shown after, the inducted one among them.
 TEST_F(HallOfFameScreenTest, AnInductionKeepsTheListsPositionFilter) {
     if (!Loaded()) return;
-    const auto add = [](const char* last, int position, int role) {
-        auto* p = new CPlayer;
-        g_RetiredPlayers.Add(p);
-        p->PlayerId = static_cast<std::int16_t>(g_RetiredPlayers.GetSize());
-        CopyToFixedBuffer(last, p->LastName);
-        p->Position = static_cast<std::uint16_t>(position);
-        p->PitcherRole = static_cast<std::uint8_t>(role);
-        p->IsPitcher = role != 0;
-        return p;
-    };
-    add("Alpha", 8, 0);
-    add("Bravo", 3, 0);
-    const CPlayer* charlie = add("Charlie", 1, 1);
-    const CPlayer* delta = add("Delta", 1, 1);
+    AddRetired("Alpha", 8, 0);
+    AddRetired("Bravo", 3, 0);
+    const CPlayer* charlie = AddRetired("Charlie", 1, 1);
+    const CPlayer* delta = AddRetired("Delta", 1, 1);
     CRetiredPlayersScreen list;
     list.Draw();
     ClickAndSettle(685, 120);  // "SP"
