@@ -182,9 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SRefusal{"UnknownId", {"", "nobody99", "1962"}, "ID not found !"},
                       SRefusal{"YearNotANumber", {"", "kingbo01", "next year"}, "Invalid Year !"},
                       SRefusal{"DamagedDatabase", {"", "kingbo01", "1962"}, "pitching.csv, line 2: 7 columns, 18 needed"},
-                      // Rows of 1961 and 1963 but none of the year: no ratings from nothing.
-                      SRefusal{"NoSeasonOfTheYear", {"", "kingbo01", "1960"},
-                               "The database holds no season of KINGBO01 in 1960."}),
+                      // Rows of 1961 to 1963 but none of the year, before them or after:
+                      // no ratings from nothing.
+                      SRefusal{"NoSeasonBeforeHisFirst", {"", "kingbo01", "1960"},
+                               "The database holds no season of KINGBO01 in 1960."},
+                      SRefusal{"NoSeasonAfterHisLast", {"", "kingbo01", "1964"},
+                               "The database holds no season of KINGBO01 in 1964."}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return info.param.Name; });
 
 // A league of New York and Boston in "A" and New York and St. Louis in "N".
