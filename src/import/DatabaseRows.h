@@ -95,8 +95,8 @@ inline constexpr std::int64_t kMaxDatabaseFileSize = plat::kMaxTextFileSize;
 // fieldingYear, every master row. A missing batting, pitching or fielding
 // file reads as one without rows; one that is there but cannot be read whole
 // (not a regular file, larger than kMaxDatabaseFileSize: "is too large", a
-// failed read) is refused with its name, as is a missing "master.csv". Refused (rows left
-// empty) on the first bad row.
+// failed read) is refused with its name, as is a missing "master.csv".
+// Refused (rows left empty) on the first bad row.
 SDatabaseError LoadDatabaseRows(const std::string& folder, int year, SDatabaseRows& rows,
                                 const DatabaseProgress& progress = {});
 // The same with the window of the rookie import: year to year + 30.
