@@ -110,7 +110,8 @@ std::string ReadWholeFile(const std::string& path, std::string& text) {
     const std::int64_t size = plat::RegularFileSize(path);
     if (size < 0) return "is not a file that can be read";
     if (size > kMaxDatabaseFileSize)
-        return "holds " + std::to_string(size) + " bytes, more than a database file can";
+        return "is too large: " + std::to_string(size) + " bytes, more than " +
+               std::to_string(kMaxDatabaseFileSize >> 20) + " MiB";
     plat::TextFile file = plat::OpenTextFile(path, "rb");
     if (!file) return "cannot be opened";
     text.clear();

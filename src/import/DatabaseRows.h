@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Files.h"
+
 inline constexpr const char* kMasterFile = "master.csv";
 inline constexpr const char* kBattingFile = "batting.csv";
 inline constexpr const char* kPitchingFile = "pitching.csv";
@@ -84,16 +86,17 @@ std::string DatabaseFilePath(const std::string& folder, const char* file);
 // reading (a FIFO, which would block the read, is not).
 bool CanOpenDatabase(const std::string& folder);
 // The largest database file read: far above any season's, far below what
-// would exhaust the memory.
-inline constexpr std::int64_t kMaxDatabaseFileSize = std::int64_t{128} << 20;
+// would exhaust the memory. The text-file reader's own limit, so a file the
+// size check lets through is one the reader opens.
+inline constexpr std::int64_t kMaxDatabaseFileSize = plat::kMaxTextFileSize;
 
 // Empties the rows and reads the four files of the folder: batting and
 // pitching rows of the years firstYear..lastYear, fielding rows of
 // fieldingYear, every master row. A missing batting, pitching or fielding
 // file reads as one without rows; one that is there but cannot be read whole
-// (not a regular file, larger than kMaxDatabaseFileSize, a failed read) is
-// refused with its name, as is a missing "master.csv". Refused (rows left
-// empty) on the first bad row.
+// (not a regular file, larger than kMaxDatabaseFileSize: "is too large", a
+// failed read) is refused with its name, as is a missing "master.csv".
+// Refused (rows left empty) on the first bad row.
 SDatabaseError LoadDatabaseRows(const std::string& folder, int year, SDatabaseRows& rows,
                                 const DatabaseProgress& progress = {});
 // The same with the window of the rookie import: year to year + 30.

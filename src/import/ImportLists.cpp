@@ -17,6 +17,11 @@ std::size_t FirstRowAfter(const std::vector<SCsvRow>& rows, int year) {
     return static_cast<std::size_t>(later - rows.begin());
 }
 
+// "The database holds" / "no players of 1962.", "no season of KINGBO01 in 1962.".
+SDatabaseError NoneOf(const std::string& what, const char* of, int year) {
+    return {"The database holds", "no " + what + " " + of + " " + std::to_string(year) + "."};
+}
+
 } // namespace
 
 std::vector<SImportTeam> LoadImportTeams(const CLeague& league) {
@@ -75,4 +80,26 @@ std::vector<SImportId> BuildRookieImportIds(int year, const SDatabaseRows& rows,
         if (entry.TeamNumber == 0) matchRows(rows.Pitching, rows.PitchingById, pitchingEnd);
     }
     return ids;
+}
+
+SDatabaseError CheckSeasonPlayers(int year, const SDatabaseRows& rows) {
+    const std::vector<SImportId> ids = BuildSeasonImportIds(year, rows, {});
+    const bool any = std::any_of(ids.begin(), ids.end(),
+                                 [&rows](const SImportId& entry) { return rows.FindMaster(entry.Id, false) != nullptr; });
+    return any ? SDatabaseError{} : NoneOf("players", "of", year);
+}
+
+SDatabaseError CheckRookiePlayers(int year, const std::vector<SImportId>& rookies) {
+    return rookies.empty() ? NoneOf("rookies", "of", year) : SDatabaseError{};
+}
+
+SDatabaseError CheckPlayerSeason(int year, const std::string& id, const SDatabaseRows& rows) {
+    const auto playedIn = [&](const std::vector<SCsvRow>& list,
+                              const std::unordered_map<std::string, std::vector<int>>& index) {
+        const std::vector<int>& his = rows.RowsOf(index, id);
+        return std::any_of(his.begin(), his.end(),
+                           [&](int i) { return list[static_cast<std::size_t>(i)].Number(2) == year; });
+    };
+    if (playedIn(rows.Batting, rows.BattingById) || playedIn(rows.Pitching, rows.PitchingById)) return {};
+    return NoneOf("season of " + id, "in", year);
 }

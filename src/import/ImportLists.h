@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "import/DatabaseRows.h"
+
 class CLeague;
-struct SCsvRow;
-struct SDatabaseRows;
 
 struct SImportId {
     std::string Id;
@@ -35,3 +35,16 @@ std::vector<SImportId> BuildSeasonImportIds(int year, const SDatabaseRows& rows,
 // team of his last matching batting row of the year, else pitching row.
 std::vector<SImportId> BuildRookieImportIds(int year, const SDatabaseRows& rows,
                                             const std::vector<SImportTeam>& teams);
+
+// The refusal of a database that holds nobody the season import of the year
+// would bring in (no batting or pitching row of the year with a master row,
+// as a database of headers only or of "master.csv" alone):
+// "The database holds" / "no players of <year>."; nothing failed when it
+// holds one.
+SDatabaseError CheckSeasonPlayers(int year, const SDatabaseRows& rows);
+// The rookie import's refusal of an empty list: "no rookies of <year>.".
+SDatabaseError CheckRookiePlayers(int year, const std::vector<SImportId>& rookies);
+// The one-player import's refusal of a player without a batting or pitching
+// row of the year, whose ratings would come from nothing:
+// "no season of <ID> in <year>.".
+SDatabaseError CheckPlayerSeason(int year, const std::string& id, const SDatabaseRows& rows);

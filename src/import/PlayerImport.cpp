@@ -201,6 +201,7 @@ int ImportHistoricalPlayer(IImportView& view) {
         view.ShowNotice("ID not found !", "");
         return 0;
     }
+    if (!Loaded(view, CheckPlayerSeason(year, id, rows))) return 0;
     auto* p = new CPlayer;
     BuildPlayerFromMaster(*master, year, true, *p);
     view.ShowWaitBox(ReadFixedBuffer(p->FirstName) + " " + ReadFixedBuffer(p->LastName));
@@ -240,6 +241,8 @@ int ImportHistoricalSeason(int year, IImportView& view) {
     view.ShowWaitBox("LOADING DATABASE");
     SDatabaseRows rows;
     if (!Loaded(view, LoadDatabaseRows(folder, year, rows, ProgressOn(view)))) return 0;
+    // Nobody of the year: the league is left as it is, not made a replay league of no one.
+    if (!Loaded(view, CheckSeasonPlayers(year, rows))) return 0;
     return ImportHistoricalSeason(year, rows, view);
 }
 
@@ -283,12 +286,16 @@ bool ImportHistoricalRookies(IImportView& view) {
     // Ended before the database was read: the draft stays as the change of
     // year opened it, for the rookies its caller makes instead.
     if (!folder) return false;
-    g_League.InDraft = assign ? 0 : 1;
     view.ShowWaitBox("LOADING DATABASE");
     SDatabaseRows rows;
     if (!Loaded(view, LoadRookieDatabaseRows(*folder, year, rows, ProgressOn(view)))) return false;
     view.ShowWaitBox("LOADING IDs");
     const std::vector<SImportId> ids = BuildRookieImportIds(year, rows, LoadImportTeams(g_League));
+    // A database refused, or without a rookie of the year, ends the import
+    // as an unread one does: the caller makes the year's rookies for the
+    // draft as the change of year opened it.
+    if (!Loaded(view, CheckRookiePlayers(year, ids))) return false;
+    g_League.InDraft = assign ? 0 : 1;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const SImportId& entry = ids[i];
         CPlayer* p = ConvertListedPlayer(entry, ids.size() - i, year, rows, true, outfield, view);

@@ -15,14 +15,18 @@ struct SDatabaseRows;
 int ImportHistoricalPlayer(IImportView& view);
 // Every player of the year from the folder of the new-league screen, on the
 // league's teams where his team of that year matches one; the league becomes
-// a replay league and its season is reset. The number of players added.
+// a replay league and its season is reset. The number of players added; a
+// database without a player of the year is told and leaves the league as
+// it was.
 int ImportHistoricalSeason(int year, IImportView& view);
 // The same from rows already read (LoadDatabaseRows of the year).
 int ImportHistoricalSeason(int year, const SDatabaseRows& rows, IImportView& view);
 // Asks whether the rookies join their real teams and for the folder, then
 // adds every player whose first season is the league year (as minor
-// leaguers), saving each. False when the import ended before it read the
-// database (the caller then makes its own rookies).
+// leaguers), saving each. False when it brought none in: it ended before it
+// read the database, or the database was refused or holds no rookie of the
+// year (told); the draft is then as it was and the caller makes its own
+// rookies.
 bool ImportHistoricalRookies(IImportView& view);
 
 // The player of a master row as of year y: names, hands, birth date, age (a

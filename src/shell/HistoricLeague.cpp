@@ -7,6 +7,7 @@
 #include "display/Panels.h"
 #include "import/DatabaseRows.h"
 #include "import/HistoricTeams.h"
+#include "import/ImportLists.h"
 #include "import/ImportView.h"
 #include "import/PlayerImport.h"
 #include "import/screens/ImportBoxView.h"
@@ -125,7 +126,8 @@ int BuildHistoricLeague(const std::string& leagueName, int year, const SDatabase
 
 bool CNewLeagueScreen::CreateHistoricLeague() {
     // No league without its players: the whole database is read and checked
-    // before any folder is made, and a refusal names the file and line.
+    // before any folder is made, and a refusal names the file and line, or
+    // the year when the files hold nobody of it.
     const std::string database = DatabaseFolderOf(g_League.DatabaseFolder);
     if (!CanOpenDatabase(database)) {
         ShowNotice("Could not open database !", "");
@@ -133,7 +135,9 @@ bool CNewLeagueScreen::CreateHistoricLeague() {
     }
     ShowWaitBox("LOADING DATABASE");
     SDatabaseRows rows;
-    if (const SDatabaseError error = LoadDatabaseRows(database, StartingYear, rows); error.Failed()) {
+    SDatabaseError error = LoadDatabaseRows(database, StartingYear, rows);
+    if (!error.Failed()) error = CheckSeasonPlayers(StartingYear, rows);
+    if (error.Failed()) {
         ShowNotice3(error.First, error.Second, "The league was not created.");
         return false;
     }

@@ -2,6 +2,7 @@
 // the header rows, and the refusal of damaged rows with file and line named.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "import/DatabaseRows.h"
 #include "import/DatabaseFixture.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ TEST(DatabaseRows, AFileThatCannotBeReadIsRefusedByName) {
              WriteWholeFile(p.string(), "");
              fs::resize_file(p, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);  // sparse: nothing written
          },
-         "holds " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than a database file can"},
+         "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
         {"no master", kMasterFile, [](const fs::path&) {}, "is missing"},
     };
     for (const Case& c : cases) {
@@ -176,6 +178,29 @@ TEST(DatabaseRows, AFileThatCannotBeReadIsRefusedByName) {
         EXPECT_EQ(error.First, std::string(c.File) + ":");
         EXPECT_EQ(error.Second, c.Why);
         EXPECT_TRUE(rows.Master.empty() && rows.Batting.empty() && rows.Pitching.empty() && rows.Fielding.empty());
+    }
+}
+
+// One size limit: a file the size check lets through is one the reader
+// opens, and one byte more is refused as too large, the limit named. The
+// files are sparse, so nothing of their size is written, and the file at the
+// limit is only opened, not read.
+TEST(DatabaseRows, AFileAtTheSizeLimitOpensAndOneByteMoreIsTooLarge) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    WindowFixture().WriteTo(folder.Path());
+    const fs::path batting = fs::path(folder.Path()) / kBattingFile;
+    fs::resize_file(batting, static_cast<std::uintmax_t>(kMaxDatabaseFileSize));
+    EXPECT_TRUE(plat::OpenTextFile(batting.string(), "rb"));
+    for (const char* file : {kBattingFile, kMasterFile}) {
+        SCOPED_TRACE(file);
+        const fs::path path = fs::path(folder.Path()) / file;
+        WindowFixture().WriteTo(folder.Path());
+        fs::resize_file(path, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
+        SDatabaseRows rows;
+        const SDatabaseError error = LoadDatabaseRows(folder.Path(), 1960, rows);
+        EXPECT_EQ(error.First, std::string(file) + ":");
+        EXPECT_EQ(error.Second, "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB");
     }
 }
 

@@ -51,6 +51,40 @@ TEST(SeasonImportList, EmptyListsListNobody) {
     EXPECT_TRUE(BuildSeasonImportIds(1962, rows, kTeams).empty());
 }
 
+// A database that passes every check can still hold nobody the season
+// import would bring in: refused with the year, never a league of no one.
+// One player of the year with his master row is enough.
+TEST(SeasonImportList, ADatabaseWithoutAPlayerOfTheYearIsRefused) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Master;
+        std::vector<std::string> Batting;
+        std::vector<std::string> Pitching;
+        bool Refused;
+    };
+    const std::string master = "king01,King,Bob,R,R,1,1,1936,1955";
+    const Case cases[] = {
+        {"headers only", {}, {}, {}, true},
+        {"master only", {master}, {}, {}, true},
+        {"rows of the years around", {master},
+         {BattingRow("king01", 1961, "NY", "A", {}, "O"), BattingRow("king01", 1963, "NY", "A", {}, "O")},
+         {PitchingRow("king01", 1961, "NY", "A", {}, "1.00", {})}, true},
+        {"rows without a master row", {}, {BattingRow("king01", 1962, "NY", "A", {}, "O")}, {}, true},
+        {"a batter of the year", {master}, {BattingRow("KING01", 1962, "NY", "A", {}, "O")}, {}, false},
+        {"a pitcher of the year", {master}, {}, {PitchingRow("king01", 1962, "NY", "A", {}, "1.00", {})}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SDatabaseFixture db;
+        db.Master.insert(db.Master.end(), c.Master.begin(), c.Master.end());
+        db.Batting.insert(db.Batting.end(), c.Batting.begin(), c.Batting.end());
+        db.Pitching.insert(db.Pitching.end(), c.Pitching.begin(), c.Pitching.end());
+        const SDatabaseError error = CheckSeasonPlayers(1962, Load(db, 1962, false));
+        EXPECT_EQ(error.First, c.Refused ? "The database holds" : "");
+        EXPECT_EQ(error.Second, c.Refused ? "no players of 1962." : "");
+    }
+}
+
 TEST(RookieImportList, FirstSeasonOfTheYearWithTheLastMatchingRow) {
     SDatabaseFixture db;
     db.Master.push_back("rook01,Rook,One,R,R,1,1,1940,1962");

@@ -181,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SRefusal{"WindowClosed", {std::nullopt}, nullptr},
                       SRefusal{"UnknownId", {"", "nobody99", "1962"}, "ID not found !"},
                       SRefusal{"YearNotANumber", {"", "kingbo01", "next year"}, "Invalid Year !"},
-                      SRefusal{"DamagedDatabase", {"", "kingbo01", "1962"}, "pitching.csv, line 2: 7 columns, 18 needed"}),
+                      SRefusal{"DamagedDatabase", {"", "kingbo01", "1962"}, "pitching.csv, line 2: 7 columns, 18 needed"},
+                      // Rows of 1961 to 1963 but none of the year, before them or after:
+                      // no ratings from nothing.
+                      SRefusal{"NoSeasonBeforeHisFirst", {"", "kingbo01", "1960"},
+                               "The database holds no season of KINGBO01 in 1960."},
+                      SRefusal{"NoSeasonAfterHisLast", {"", "kingbo01", "1964"},
+                               "The database holds no season of KINGBO01 in 1964."}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return info.param.Name; });
 
 // A league of New York and Boston in "A" and New York and St. Louis in "N".
@@ -253,6 +259,19 @@ TEST_F(PlayerImportTest, SeasonsOutsideTheCenturyImportNothing) {
     EXPECT_TRUE(view_.WaitBoxes.empty());
 }
 
+// A database of headers only holds nobody of the season: told with the
+// year, and the league stays as it was (no replay league of no one).
+TEST_F(PlayerImportTest, ASeasonWithoutPlayersIsToldAndChangesNothing) {
+    WriteFourTeamLeague();
+    SDatabaseFixture{}.WriteTo(database_.Path());
+    g_League.DatabaseFolder = database_.Path();
+    EXPECT_EQ(ImportHistoricalSeason(1962, view_), 0);
+    EXPECT_EQ(view_.Notices, std::vector<std::string>{"The database holds no players of 1962."});
+    EXPECT_EQ(g_League.ReplayMode, 0);
+    EXPECT_EQ(g_Players.GetSize(), 0);
+    EXPECT_EQ(LoadPlayerCount(), 0);
+}
+
 TEST_F(PlayerImportTest, RookiesJoinTheirTeamsOrWaitForTheDraft) {
     for (const bool assign : {true, false}) {
         g_Players.DeleteAll();
@@ -277,6 +296,37 @@ TEST_F(PlayerImportTest, RookiesJoinTheirTeamsOrWaitForTheDraft) {
         CPlayer saved;
         ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), 1, saved.Body()));
         EXPECT_EQ(ReadFixedBuffer(saved.LastName), "Rookie");
+    }
+}
+
+// The database has no rookie of 1963 (its one rookie came up in 1962), or
+// is refused: told, and the change of year makes its own rookies for the
+// draft as it was, whether the rookies were to join their teams or not.
+TEST_F(PlayerImportTest, ADatabaseWithoutRookiesOfTheYearLeavesTheDraftAsItWas) {
+    struct Case {
+        const char* Name;
+        bool Damaged;
+        const char* Notice;
+    };
+    const Case cases[] = {
+        {"no rookies", false, "The database holds no rookies of 1963."},
+        {"refused", true, "pitching.csv, line 2: 7 columns, 18 needed"},
+    };
+    for (const Case& c : cases) {
+        for (const bool assign : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (assign ? " assigned" : " drafted"));
+            if (c.Damaged) WriteWholeFile(database_.File(kPitchingFile), "row\n0,aceal01,1963,NY,N,1,2\n");
+            WriteFourTeamLeague();
+            g_League.Year = 1963;
+            g_League.InDraft = 1;
+            view_.Notices.clear();
+            view_.YesNo = {assign};
+            view_.Texts = {database_.Path()};
+            EXPECT_FALSE(ImportHistoricalRookies(view_));
+            EXPECT_EQ(view_.Notices, std::vector<std::string>{c.Notice});
+            EXPECT_EQ(g_League.InDraft, 1);
+            EXPECT_EQ(g_Players.GetSize(), 0);
+        }
     }
 }
 

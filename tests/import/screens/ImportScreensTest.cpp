@@ -190,8 +190,9 @@ TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
 }
 
 // The whole database is read before any folder is made: a bad row, or a
-// file that cannot be read, refuses the league by file (and line), and the
-// program folder stays byte for byte as it was.
+// file that cannot be read, refuses the league by file (and line), a
+// database without a player of the year by the year, and the program folder
+// stays byte for byte as it was.
 TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
     struct Case {
         const char* Name;
@@ -216,7 +217,15 @@ TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
          [](const fs::path& db) {
              fs::resize_file(db / kBattingFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
          },
-         "batting.csv:", "holds " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than a database file can"},
+         "batting.csv:", "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
+        // Files that pass every check but hold no player of the year.
+        {"headers only", [](const fs::path& db) { SDatabaseFixture{}.WriteTo(db.string()); }, "The database holds",
+         "no players of 1962."},
+        {"master only",
+         [](const fs::path& db) {
+             for (const char* file : {kBattingFile, kPitchingFile, kFieldingFile}) fs::remove(db / file);
+         },
+         "The database holds", "no players of 1962."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -14,6 +14,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
+#include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "shell/Commands.h"
@@ -25,6 +26,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr auto kScheduleDayBytes = static_cast<std::uintmax_t>(kScheduleDayRecordSize);
 
 class PreviousLeagueImportTest : public NewLeagueTemplatesTest {
 protected:
@@ -95,6 +98,11 @@ TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeOrMissingRefusesTheImport) {
     } cases[] = {
         {fname::kPlayers, [](const fs::path& file) { WriteWholeFile(file.string(), ReadWholeFile(file.string()) + '\0'); }},
         {fname::kSchedule, [](const fs::path& file) { fs::remove(file); }},
+        // A schedule holds 366 or 367 days of 504 bytes: one day fewer or
+        // more, or a part of a day, is no schedule.
+        {fname::kSchedule, [](const fs::path& file) { fs::resize_file(file, 365 * kScheduleDayBytes); }},
+        {fname::kSchedule, [](const fs::path& file) { fs::resize_file(file, 368 * kScheduleDayBytes); }},
+        {fname::kSchedule, [](const fs::path& file) { fs::resize_file(file, 367 * kScheduleDayBytes - 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -111,6 +119,26 @@ TEST_F(PreviousLeagueImportTest, AFileOfTheWrongSizeOrMissingRefusesTheImport) {
         EXPECT_FALSE(screen_.HasText("Enter new name for league:"));
         EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
         WriteWholeFile(file.string(), before);
+    }
+}
+
+// Both lengths a schedule comes in import: 366 days, and 367 (a leap year's
+// last day), the day past the shipped league's schedule an empty one.
+TEST_F(PreviousLeagueImportTest, SchedulesOf366Or367DaysImport) {
+    for (const std::uintmax_t days : {366u, 367u}) {
+        SCOPED_TRACE(days);
+        fs::resize_file(old_ / fname::kSchedule, days * kScheduleDayBytes);
+        const std::string name = "Days" + std::to_string(days);
+        screen_.ClearTexts();
+        screen_.Type(old_.string());
+        screen_.Key(KEY_ENTER);
+        screen_.Type(name);
+        screen_.Key(KEY_ENTER);
+        screen_.QuitWhenIdle();
+        EXPECT_TRUE(RunImportPreviousLeague());
+        EXPECT_FALSE(screen_.HasText("of the old league"));
+        EXPECT_EQ(g_LeagueFolder, name + ".lg");
+        EXPECT_EQ(fs::file_size(fs::path(ProgramDir()) / (name + ".lg") / fname::kSchedule), days * kScheduleDayBytes);
     }
 }
 
