@@ -16,6 +16,8 @@
 #include "PostGameFixture.h"
 #include "game/GameConstants.h"
 #include "news/StoryCount.h"
+#include "news/StoryStore.h"
+#include "platform/Files.h"
 #include "records/PlayerStats.h"
 #include "records/RecordBook.h"
 #include "support/TempFolder.h"
@@ -171,6 +173,16 @@ TEST_F(DroppedGameTraces, ADroppedGameLeavesTheLeagueFolderByteForByteAsBefore) 
          true,
          {"box/box3.txt", "box/log3.txt"}},
     };
+    // What the league wrote before: news in the league's and a team's logs,
+    // a story, and the next story's file left empty by a season reset.
+    g_League.AppendNews("1     Earlier news");
+    CTeam home;
+    home.Load(1);
+    home.AppendNews("1    Earlier team news");
+    CStoryEntry earlier = NewStoryEntry();
+    earlier.WriteHeadline("EARLIER STORY");
+    ASSERT_TRUE(WriteStoryEntryAndCount(earlier));
+    plat::OpenTextFile(StoryFilePath(2), "w");
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.Name);
         c.Arrange();
