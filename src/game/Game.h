@@ -18,6 +18,7 @@
 #include "game/GameConstants.h"
 #include "game/OutcomeModel.h"
 #include "platform/Files.h"
+#include "game/GameTraces.h"
 #include "game/PlayerSnapshot.h"
 #include "records/MatchupRatesMemo.h"
 #include "records/Park.h"
@@ -292,6 +293,12 @@ public:
     // A hidden game that may be shown when a feat is under way: its view
     // names a screen to jump to and one of the league's jump-in options is on.
     bool MayJumpIn() const;
+    // A game whose counts can be dropped: an exhibition, a game of the
+    // all-star day, and one that can be quit (a shown one, or a hidden one
+    // the user may jump into).
+    bool CanBeDropped() const;
+    // Keeps the team's players and logs as they are before the game.
+    void KeepBeforePlay(const CTeam& team);
 
     // The park of this game (the set-up's choice or the game options'): its
     // record, the factors the matchups use and the view's pictures.
@@ -473,6 +480,10 @@ public:
     // day, a shown game, a hidden game that may be jumped into and then
     // quit); null for a hidden league game that can only play to its end.
     std::unique_ptr<CPlayerSnapshot> PlayersBefore;
+    // With it, from before the set-up: the files and record-book entries
+    // the game writes as it plays (stories, news, feat lists), so a dropped
+    // game leaves no trace of them either.
+    std::unique_ptr<CGameTraces> TracesBefore;
     // The notice of a set-up that failed its roster checks (two lines).
     std::string SetupNotice[2];
 

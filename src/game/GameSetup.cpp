@@ -104,6 +104,9 @@ CGame::CGame(int homeTeamNumber, int awayTeamNumber, CGameView& view, bool exhib
         }
     }
 
+    // Taken before the play-by-play log is made anew: a dropped game puts
+    // that back too.
+    if (CanBeDropped()) TracesBefore = std::make_unique<CGameTraces>(gameKey);
     LogFile = plat::CreateTextFileAnew(GameLogPath(gameKey), "w+t");
     Norms = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                            g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
@@ -193,6 +196,14 @@ void CGame::UsePark(int parkNumber) {
     View->LoadParkPictures(*this);
 }
 
+bool CGame::CanBeDropped() const { return IsExhibition || IsAllStarDayToday() || IsDisplayed() || MayJumpIn(); }
+
+void CGame::KeepBeforePlay(const CTeam& team) {
+    if (!PlayersBefore) PlayersBefore = std::make_unique<CPlayerSnapshot>();
+    PlayersBefore->Add(team);
+    if (TracesBefore) TracesBefore->Add(team);
+}
+
 void CGame::LoadSide(int side, int teamNumber) {
     Teams[side] = std::make_unique<CTeam>();
     CTeam* team = Teams[side].get();
@@ -203,10 +214,7 @@ void CGame::LoadSide(int side, int teamNumber) {
     // be quit (a shown one, or a hidden one the user may jump into). A hidden
     // league game that can only play to its end keeps its counts and copies
     // nothing.
-    if (IsExhibition || IsAllStarDayToday() || IsDisplayed() || MayJumpIn()) {
-        if (!PlayersBefore) PlayersBefore = std::make_unique<CPlayerSnapshot>();
-        PlayersBefore->Add(*team);
-    }
+    if (CanBeDropped()) KeepBeforePlay(*team);
     if (IsExhibition) ClearTeamGameStatuses(*team);
     WorkTeam = team;
     const bool human = team->IsHumanControlled && IsDisplayed();

@@ -31,14 +31,14 @@ void CGame::CreateOutOfTownGames() {
         if (!IsOtherUnplayedGame(slot, GameKey)) continue;
         if (IsTeamHumanControlled(slot.HomeTeam) || IsTeamHumanControlled(slot.AwayTeam)) continue;
         View->ShowProgressBox("Initializing other games...", created * 100 / others);
-        // Quitting this game resets the other games too: their players are
-        // kept with this game's, before their set-up changes them.
+        // Quitting this game resets the other games too: their players and
+        // logs are kept with this game's, before their set-up changes them.
         if (PlayersBefore)
             for (int number : {slot.HomeTeam, slot.AwayTeam}) {
                 CTeam team;
                 team.Load(number);
                 team.BuildActiveList();
-                PlayersBefore->Add(team);
+                KeepBeforePlay(team);
             }
         auto game = std::make_unique<CGame>(slot.HomeTeam, slot.AwayTeam, NullGameView(), false, slot.GameId);
         game->IsOutOfTownGame = true;

@@ -1,8 +1,8 @@
 // The work that follows every game, run by its destructor: a finished
 // league game is booked (box score, team records, milestones, money, the
 // rotation, the export of an internet league) and saved; an exhibition or a
-// game that was not finished is discarded by putting its players back as
-// they were before it (CGame::PlayersBefore); the
+// game that was not finished is discarded by putting its players and what
+// it wrote back as they were before it (CGame::PlayersBefore, TracesBefore); the
 // out-of-town games are finished or reset with it; the farm levels play.
 #include <algorithm>
 
@@ -72,10 +72,13 @@ void CGame::RunPostGameWork() {
         RecordPostseasonWin(g_League, TeamOfSide(IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME)->TeamNumber);
 
     const bool allStar = GameKey == GAME_KEY_ALL_STAR;
+    bool boxScoreWritten = true;
     if (IsOver && GameKey != 0 && (!IsExhibition || allStar))
         WriteBoxScore(true);
     else if (OwnView->ShowsPlay() && IsOver && IsExhibition && !allStar)
         WriteBoxScore(false);
+    else
+        boxScoreWritten = false;
 
     // Every game of the all-star day keeps nothing.
     if (IsAllStarDayToday()) IsExhibition = true;
@@ -84,8 +87,13 @@ void CGame::RunPostGameWork() {
     // players it may have changed (those of the other games reset with it
     // included) go back to what they were before it. "players.dat" is not
     // read back, as a run of several days writes it only at its end.
-    if (!IsOutOfTownGame && (IsExhibition || !IsOver) && PlayersBefore) PlayersBefore->Restore();
+    // The stories, news, feat lists and records it wrote go back with them;
+    // a box score written above keeps its play-by-play log beside it.
+    const bool dropped = !IsOutOfTownGame && (IsExhibition || !IsOver);
+    if (dropped && PlayersBefore) PlayersBefore->Restore();
+    if (dropped && TracesBefore) TracesBefore->Restore(!boxScoreWritten);
     PlayersBefore.reset();
+    TracesBefore.reset();
 
     for (const auto& team : Teams)
         if (team) ResetStatuses(*team);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileErrors.h"
@@ -55,8 +56,15 @@ bool RefuseIndex(int index) {
     return false;
 }
 
+StoryFileWatcher& Watcher() {
+    static StoryFileWatcher watcher;
+    return watcher;
+}
+
 void WriteStoryFile(int number, const char* mode, std::span<const std::string> lines) {
-    plat::TextFile file = plat::OpenTextFile(StoryFilePath(number), mode);
+    const std::string path = StoryFilePath(number);
+    if (Watcher()) Watcher()(path);
+    plat::TextFile file = plat::OpenTextFile(path, mode);
     if (!file) return;
     for (const std::string& line : lines) {
         std::fwrite(line.data(), 1, line.size(), file.get());
@@ -100,6 +108,8 @@ void CStoryEntry::AppendLine(const std::string& text) const { WriteStoryFile(Num
 void CStoryEntry::AppendLines(const std::vector<std::string>& lines) const {
     if (!lines.empty()) WriteStoryFile(Number, "at", lines);
 }
+
+void WatchStoryFiles(StoryFileWatcher watcher) { Watcher() = std::move(watcher); }
 
 std::string StoryFilePath(int number) {
     return LeagueSubPath(fname::kNewsFolder, "story" + std::to_string(number) + ".txt");

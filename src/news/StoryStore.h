@@ -13,6 +13,7 @@
 //   entry.WriteHeadline("HEADLINE");
 //   AppendStoryText("DATELINE - "); AppendStoryText("...");
 //   FinishStory(entry);
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ CStoryEntry NewStoryEntry(int playerId = 0, int teamNumber = 0);
 // Writes the entry at its number and makes it the newest story, in one write
 // of the index. False (and reported) when the index could not be written.
 bool WriteStoryEntryAndCount(const CStoryEntry& entry);
+
+// Told the path of a story file before a story writes it, so that a game
+// whose counts may yet be dropped can keep the file as it was and put it
+// back (game/GameTraces.h). One watcher at a time; an empty one ends it.
+using StoryFileWatcher = std::function<void(const std::string& path)>;
+void WatchStoryFiles(StoryFileWatcher watcher);
 
 // The lines of story n's file, the headline first; none when the file is
 // missing or empty.
