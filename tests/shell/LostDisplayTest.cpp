@@ -165,7 +165,6 @@ protected:
                 fs::copy(entry.path(), to, fs::copy_options::recursive);
         }
         fs::remove(program_.File(fname::kSetup));
-        WriteWholeFile(program_.File(fname::kGraphicsIni), "fullscreen mode,no\n");
         // The league in memory holds its special events (defaults when the
         // file is missing) and only a save writes them.
         fs::remove(LeagueFile(fname::kSpecial));
@@ -201,7 +200,11 @@ protected:
         display_ = std::stoi(number);
     }
 
-    void StartProgram() {
+    // In a window, or over the whole screen, whose window's teardown waits
+    // on the server.
+    void StartProgram(bool fullScreen) {
+        WriteWholeFile(program_.File(fname::kGraphicsIni),
+                       fullScreen ? "fullscreen mode,yes\n" : "fullscreen mode,no\n");
         program_process_.emplace(BuiltProgramFolder() + "/velk", std::vector<std::string>{}, program_.Path(),
                                  EnvironmentWith({"DISPLAY=" + DisplayName(), "SDL_VIDEODRIVER=x11"}),
                                  log_.File("velk.log"));
@@ -271,13 +274,13 @@ protected:
 };
 
 TEST_F(LostDisplayTest, OnTheMainScreenTheLeagueIsSavedAndTheProgramEnds) {
-    StartProgram();
+    StartProgram(false);
     ASSERT_TRUE(WaitUntilSettled()) << "the program did not settle on its main screen\n" << Log();
     LoseTheDisplayAndExpectTheLeagueSaved(SIGTERM);
 }
 
 TEST_F(LostDisplayTest, WithTheQuitQuestionUpTheLeagueIsSavedAndTheProgramEnds) {
-    StartProgram();
+    StartProgram(true);
     ASSERT_TRUE(WaitUntilSettled()) << "the program did not settle on its main screen\n" << Log();
     Type("Escape");  // "QUIT VELK 3?"
     ASSERT_TRUE(WaitUntilSettled()) << "the program did not settle on its quit question\n" << Log();
