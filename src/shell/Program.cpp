@@ -170,5 +170,6 @@ int RunProgram(int, char**) {
     plat::SetFileErrorReporter({});
     UnloadFonts();
     ReleaseDisplay();
+    plat::SetLostDisplayHandler({});
     return saved ? 0 : kLeagueNotSavedStatus;
 }

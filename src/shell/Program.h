@@ -13,7 +13,8 @@ inline constexpr int kProgramFolderIncompleteStatus = 2;
 
 // The whole run: 0 after a normal end, kLeagueNotSavedStatus when the
 // league could not be saved at the end, kProgramFolderIncompleteStatus after
-// the notice that names a missing file, else the display's start-up error.
+// the notice that names a missing file, plat::kLostDisplayStatus when the
+// display was lost (SaveOnLostDisplay), else the display's start-up error.
 // The arguments are not used.
 int RunProgram(int argc, char** argv);
 
