@@ -57,6 +57,10 @@ function(velk_add_backends)
     add_library(velk_platform_backends STATIC ${sources} ${shared})
     target_link_libraries(velk_platform_backends PUBLIC velk_platform
                           PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::CAIRO ${CUPS_LIBRARY})
+    if(VELK_SDL_USES_X11)
+      target_link_libraries(velk_platform_backends PRIVATE PkgConfig::X11)
+      target_compile_definitions(velk_platform_backends PRIVATE VELK_HAVE_X11=1)
+    endif()
   endif()
 endfunction()
 

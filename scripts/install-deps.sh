@@ -6,9 +6,9 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev libcups2-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libcairo2-dev libcups2-dev
   fonts-liberation fonts-blankenburg
-  xvfb xauth poppler-utils libxml2-utils tidy
+  xvfb xauth xdotool poppler-utils libxml2-utils tidy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

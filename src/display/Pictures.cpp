@@ -1,6 +1,9 @@
 #include "display/Pictures.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <set>
+#include <utility>
 
 #include "display/MainWindow.h"
 #include "display/ScreenPictures.h"
@@ -19,8 +22,40 @@ std::string LogoFileName(int team) { return "logo" + std::to_string(team) + ".bm
 
 } // namespace
 
+namespace {
+
+PictureRefusalReporter& RefusalReporter() {
+    static PictureRefusalReporter reporter;
+    return reporter;
+}
+
+std::set<std::string>& ReportedRefusals() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+// Once per file: a logo is read at every draw of every screen showing it.
+void ReportRefusal(const std::string& path, const std::string& why) {
+    if (!ReportedRefusals().insert(path).second) return;
+    const std::string message = path + ": " + why;
+    if (RefusalReporter())
+        RefusalReporter()(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+} // namespace
+
+PictureRefusalReporter SetPictureRefusalReporter(PictureRefusalReporter reporter) {
+    ReportedRefusals().clear();
+    return std::exchange(RefusalReporter(), std::move(reporter));
+}
+
 bool LoadPictureFile(plat::Surface& surface, const std::string& path) {
-    return surface.LoadScaled(path);
+    std::string refusal;
+    const bool loaded = surface.LoadScaled(path, &refusal);
+    if (!refusal.empty()) ReportRefusal(path, refusal);
+    return loaded;
 }
 
 void LoadScreenPictures() {

@@ -1,12 +1,19 @@
 #pragma once
 // Loading the interface pictures, team logos and ballpark backgrounds.
+#include <functional>
 #include <string>
 
 #include "platform/Surface.h"
 
 // Fills the surface with a BMP file scaled to the surface's size. A missing
-// or unreadable file, or a null surface, leaves everything as it was.
+// or refused file (plat::Surface::LoadBmp: damaged, or larger than any
+// screen shows), or a null surface, leaves everything as it was; a refused
+// file is reported, once per file, as "<file>: <why>".
 bool LoadPictureFile(plat::Surface& surface, const std::string& path);
+// Where refused pictures are reported (the standard error stream without a
+// reporter); returns the one before and forgets which were reported.
+using PictureRefusalReporter = std::function<void(const std::string& message)>;
+PictureRefusalReporter SetPictureRefusalReporter(PictureRefusalReporter reporter);
 // Every interface picture of the "Graphics" folder into its surface.
 void LoadScreenPictures();
 // The league's logo of the team, stretched to the rectangle with black left

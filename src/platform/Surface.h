@@ -32,6 +32,11 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// No screen shows a picture larger than the window (1024 x 768): one far
+// beyond that on a side would only cost its decoding and scaling at every
+// draw (a logo is read each time it is drawn).
+inline constexpr int kLargestPictureSide = 1024;
+
 class Surface {
 public:
     Surface();
@@ -47,15 +52,18 @@ public:
     // the count does not match.
     static Surface FromPixels(int width, int height, std::span<const Pixel> pixels);
     // Reads a BMP file (the name is matched without regard to case); null
-    // when it is missing or unreadable, or its header declares a picture
-    // whose rows the file does not hold (coded in runs: more pixels than its
-    // runs can paint, 255 per two bytes) or that is larger than 4096 x 4096.
-    static Surface LoadBmp(const std::string& path);
+    // when it is missing or refused: unreadable, or its header declares a
+    // picture whose rows the file does not hold (coded in runs: more pixels
+    // than its runs can paint, 255 per two bytes) or one wider or higher
+    // than kLargestPictureSide. For a file that is there but refused,
+    // refusal (when given) says why in words.
+    static Surface LoadBmp(const std::string& path, std::string* refusal = nullptr);
 
     bool SaveBmp(const std::string& path) const;
     // Replaces the contents with a BMP file scaled to this surface's size.
-    // A missing or unreadable file leaves the surface as it was.
-    bool LoadScaled(const std::string& path);
+    // A missing or refused file leaves the surface as it was (refusal as for
+    // LoadBmp).
+    bool LoadScaled(const std::string& path, std::string* refusal = nullptr);
 
     explicit operator bool() const { return surface_ != nullptr; }
     int Width() const;

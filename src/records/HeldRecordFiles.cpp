@@ -61,6 +61,12 @@ CHeldRecordFiles HoldSeasonRunFiles() {
                             fname::kTrades, fname::kLeague, fname::kParks,   fname::kParkConfig};
 }
 
+bool RecordFilesHeld() {
+    for (const auto& entry : HeldFiles())
+        if (entry.second.Holders > 0) return true;
+    return false;
+}
+
 bool SaveChangedHeldRecordFiles() {
     bool ok = true;
     for (auto& [path, file] : HeldFiles())

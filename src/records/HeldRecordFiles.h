@@ -53,6 +53,10 @@ void HeldRecordFilesSaved();
 // the league in memory they belong to is being replaced.
 void ForgetUnsavedHeldRecordFiles();
 
+// True while a scope holds files: a day or a run is part way, and the league
+// in memory is not one a save may write.
+bool RecordFilesHeld();
+
 // For RecordIo: the bytes of a held file, or null when the path is not held.
 // The copy reads as missing (null Exists) when the file was not there.
 struct SHeldFile {

@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -13,11 +14,14 @@
 #include "display/Text.h"
 #include "platform/Display.h"
 #include "platform/FileErrors.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
+#include "platform/LostDisplay.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Signals.h"
 #include "records/FileNames.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueCheck.h"
 #include "records/LeaguePaths.h"
@@ -62,6 +66,9 @@ void LoadStartLeague() {
 bool SaveAndCloseLeague() {
     ShowWaitBox("Saving League");
     const bool saved = SaveOpenLeague();
+    // The league is saved or stays as last saved: a display lost from here
+    // on (the notice, the window's closing) has nothing left to save.
+    plat::SetLostDisplayHandler([saved] { std::_Exit(saved ? plat::kLostDisplayStatus : kLeagueNotSavedStatus); });
     // The failure itself was shown; the folder keeps the league as last saved.
     if (!saved) ShowNotice(kLeagueNotSavedText, "It stays as it was last saved.");
     SaveSetupFile(LeagueIsOpen());
@@ -78,6 +85,33 @@ void EndOnTerminationSignals() {
         SaveSetupFile(LeagueIsOpen());
         ReleaseDisplay();
         std::_Exit(saved ? 0 : kLeagueNotSavedStatus);
+    });
+}
+
+bool LeagueInMemoryIsWhole() {
+    return !plat::TerminationDeferred() && !RecordFilesHeld() &&
+           plat::FileStep::Taking(LeaguePath(fname::kLeague)) == nullptr;
+}
+
+void SaveOnLostDisplay() {
+    plat::SetLostDisplayHandler([] {
+        // Nothing can be shown any more: failures go where a session's log
+        // finds them.
+        plat::SetFileErrorReporter(
+            [](const plat::FileError& error) { std::fprintf(stderr, "%s\n", error.Message().c_str()); });
+        if (!LeagueInMemoryIsWhole()) {
+            std::fputs("The display was lost while the league was changing: "
+                       "it stays as its last commit left it.\n",
+                       stderr);
+            std::_Exit(kLeagueNotSavedStatus);
+        }
+        const bool saved = SaveOpenLeague();
+        SaveSetupFile(LeagueIsOpen());
+        std::fputs(saved ? "The display was lost: the league was saved.\n"
+                         : "The display was lost and the league could not be saved: "
+                           "it stays as it was last saved.\n",
+                   stderr);
+        std::_Exit(saved ? plat::kLostDisplayStatus : kLeagueNotSavedStatus);
     });
 }
 
@@ -123,6 +157,7 @@ int RunProgram(int, char**) {
     ShowFileErrors();
     LoadStartLeague();
     EndOnTerminationSignals();
+    SaveOnLostDisplay();
     {
         CMainScreen screen;
         screen.BuildDisplaySelector();
@@ -135,5 +170,6 @@ int RunProgram(int, char**) {
     plat::SetFileErrorReporter({});
     UnloadFonts();
     ReleaseDisplay();
+    plat::SetLostDisplayHandler({});
     return saved ? 0 : kLeagueNotSavedStatus;
 }

@@ -13,7 +13,8 @@ inline constexpr int kProgramFolderIncompleteStatus = 2;
 
 // The whole run: 0 after a normal end, kLeagueNotSavedStatus when the
 // league could not be saved at the end, kProgramFolderIncompleteStatus after
-// the notice that names a missing file, else the display's start-up error.
+// the notice that names a missing file, plat::kLostDisplayStatus when the
+// display was lost (SaveOnLostDisplay), else the display's start-up error.
 // The arguments are not used.
 int RunProgram(int argc, char** argv);
 
@@ -40,6 +41,16 @@ void EndOnTerminationSignals();
 // Until the league is loaded they end the program where it waits (a notice
 // of start-up), saving nothing.
 void EndOnTerminationSignalsAtStartUp();
+// A lost display (platform/LostDisplay.h) ends the session: the league and
+// "setup.dat" are saved as a termination signal saves them, and the program
+// ends with kLostDisplayStatus, or kLeagueNotSavedStatus when the save
+// failed or could not be made safely (the display lost within a run, a day
+// or a commit: the league stays as its last commit left it), said on stderr.
+void SaveOnLostDisplay();
+// False within a run of simulated days or a day (record files held), a
+// game played from its card, or a commit of the league's files: the league
+// in memory is then part way between two commits.
+bool LeagueInMemoryIsWhole();
 // Saves the league, every player, "setup.dat" and the special events, then
 // empties the league objects ("Saving League"). False, after a notice that
 // says so, when the league could not be saved.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "display/Pictures.h"
 #include "platform/Surface.h"
 #include "support/TempFolder.h"
 
@@ -168,6 +170,7 @@ TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
         {4000, 4000, 24, 64, false},          // declares 48 MB in 118 bytes
         {16384, 16384, 24, 64, false},        // declares 768 MB in 118 bytes
         {8192, 4096, 1, 1024 * 4096, false},  // whole, but far over any picture's size once decoded
+        {1024, 1024, 24, 64, false},          // the largest picture shown, declaring 3 MB in 118 bytes
         {2, 2, 7, 16, false},                 // no such depth
     };
     TempFolder folder;
@@ -218,6 +221,7 @@ TEST(DisplaySurface, PictureCodedInRunsIsBoundedByItsRuns) {
         {"one pixel more", 256, 2, 1, "\xff\x01" + end, false},
         {"4096 x 4096 in ten bytes of runs", 4096, 4096, 1, std::string(8, '\x01') + end, false},
         {"4096 x 4096 coded in 4 bits", 4096, 4096, 2, std::string(8, '\x01') + end, false},
+        {"1024 x 1024 in ten bytes of runs", 1024, 1024, 1, std::string(8, '\x01') + end, false},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -229,6 +233,56 @@ TEST(DisplaySurface, PictureCodedInRunsIsBoundedByItsRuns) {
             EXPECT_EQ(read.Width(), c.Width);
         }
     }
+}
+
+// A logo is read and scaled at every draw: one whose runs really paint
+// 4096 x 4096 would cost a second and 64 MB each time. No screen shows a
+// picture larger than 1024 x 768, so one wider or higher than 1024 is
+// refused before it is decoded, and named once.
+TEST(DisplaySurface, PictureLargerThanAnyScreenShowsIsRefusedAndNamed) {
+    struct Case {
+        std::int32_t Width, Height;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {1024, 1024, true},
+        {1024, -1024, true},  // stored top-down
+        {1025, 1, false},
+        {1, 1025, false},
+        {1, -1025, false},
+        {1025, 1025, false},
+    };
+    TempFolder folder;
+    std::vector<std::string> reported;
+    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.Width) + " x " + std::to_string(c.Height);
+        SCOPED_TRACE(size);
+        // Every row of the picture is in the file: it is large, not forged.
+        const std::string path = folder.File("logo " + size + ".bmp");
+        const std::size_t rowBytes = (static_cast<std::size_t>(c.Width) * 3 + 3) / 4 * 4;
+        WriteWholeFile(path, BmpFile(c.Width, c.Height, 24, rowBytes * static_cast<std::size_t>(std::abs(c.Height))));
+        reported.clear();
+        Surface logo = Surface::Create(80, 80);
+        logo.Fill(kRed);
+        EXPECT_EQ(LoadPictureFile(logo, path), c.Loads);
+        EXPECT_EQ(logo.GetPixel(40, 40) == kRed, !c.Loads);  // a refused picture leaves the surface
+        if (c.Loads) {
+            EXPECT_TRUE(reported.empty());
+        } else {
+            ASSERT_EQ(reported.size(), 1u);
+            EXPECT_EQ(reported[0], path + ": is larger than 1024 x 1024, more than any screen shows");
+            // Named once, not at every draw.
+            EXPECT_FALSE(LoadPictureFile(logo, path));
+            EXPECT_EQ(reported.size(), 1u);
+        }
+    }
+    // A missing picture (a team without a logo) is nothing to report.
+    reported.clear();
+    Surface logo = Surface::Create(80, 80);
+    EXPECT_FALSE(LoadPictureFile(logo, folder.File("missing.bmp")));
+    EXPECT_TRUE(reported.empty());
+    SetPictureRefusalReporter(before);
 }
 
 } // namespace

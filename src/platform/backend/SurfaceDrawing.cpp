@@ -32,9 +32,9 @@ Surface Surface::FromPixels(int width, int height, std::span<const Pixel> pixels
     return s;
 }
 
-bool Surface::LoadScaled(const std::string& path) {
+bool Surface::LoadScaled(const std::string& path, std::string* refusal) {
     if (!surface_) return false;
-    Surface picture = LoadBmp(path);
+    Surface picture = LoadBmp(path, refusal);
     if (!picture) return false;
     BlitStretched(picture, {0, 0, Width(), Height()}, std::nullopt);
     return true;

@@ -42,7 +42,7 @@ Surface Surface::Create(int width, int height) {
     return out;
 }
 
-Surface Surface::LoadBmp(const std::string&) { return {}; }
+Surface Surface::LoadBmp(const std::string&, std::string*) { return {}; }
 namespace {
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "platform/Encoding.h"
+#include "platform/LostDisplay.h"
+#include "platform/sdl/WindowSystem.h"
 
 namespace plat {
 
@@ -34,6 +36,7 @@ bool StartVideo() {
     // idle main screen costs a few hundredths of one.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    backend::WatchWindowSystemConnection();
     SDL_StartTextInput();
     return true;
 }
@@ -113,7 +116,7 @@ Rect Window::PictureArea(int pictureWidth, int pictureHeight) const {
 }
 
 void Window::Present(const Surface& picture) {
-    if (!window_ || !picture) return;
+    if (!window_ || !picture || DisplayLost()) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     if (!screen) return;
     SDL_Surface* src = picture.Native();
@@ -131,7 +134,7 @@ void Window::Present(const Surface& picture) {
 }
 
 void Window::PresentPart(const Surface& picture, Rect part) {
-    if (!window_ || !picture) return;
+    if (!window_ || !picture || DisplayLost()) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     if (!screen) return;
     SDL_Surface* src = picture.Native();
@@ -150,7 +153,7 @@ void Window::PresentPart(const Surface& picture, Rect part) {
 }
 
 void ShowMessageBox(const std::string& caption, const std::string& text) {
-    if (!IsHeadlessVideo() &&
+    if (!IsHeadlessVideo() && !DisplayLost() &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1252ToUtf8(caption).c_str(),
                                  Cp1252ToUtf8(text).c_str(), nullptr) == 0)
         return;
@@ -158,7 +161,7 @@ void ShowMessageBox(const std::string& caption, const std::string& text) {
 }
 
 void SetArrowCursor() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || DisplayLost()) return;
     if (!s_arrow) s_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     if (s_arrow) SDL_SetCursor(s_arrow);
 }

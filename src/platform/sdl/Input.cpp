@@ -7,6 +7,7 @@
 
 #include "platform/Display.h"
 #include "platform/Encoding.h"
+#include "platform/LostDisplay.h"
 #include "platform/backend/SystemEvents.h"
 
 namespace plat {
@@ -114,7 +115,7 @@ namespace backend {
 void Enqueue(const Event& event) { PostEvent(event); }
 
 void FetchFromSystem() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || DisplayLost()) return;
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl)) Convert(sdl);
 }
@@ -123,7 +124,7 @@ void WaitOnSystem(std::uint32_t milliseconds) {
     SDL_Event sdl;
     // A driver that draws nowhere has no messages to wait on, and SDL would
     // look for them every millisecond: it just sleeps.
-    if (SDL_WasInit(SDL_INIT_VIDEO) && !IsHeadlessVideo()) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !IsHeadlessVideo() && !DisplayLost()) {
         if (SDL_WaitEventTimeout(&sdl, static_cast<int>(milliseconds))) {
             Convert(sdl);
             FetchFromSystem();

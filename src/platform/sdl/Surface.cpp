@@ -35,9 +35,6 @@ Surface Surface::Create(int width, int height) { return Surface(NewSurface(width
 namespace {
 
 constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
-constexpr std::int64_t kMaxPictureSide = 16384;
-// 64 MB of pixels once decoded: far above any picture of the program.
-constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kCoreHeaderSize = 12;
 constexpr std::int64_t kInfoHeaderSize = 40;
@@ -52,44 +49,54 @@ std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t 
     return static_cast<std::int64_t>(value);
 }
 
+constexpr const char* kNotAPicture = "is not a picture the program can show";
+
 // A picture file reaches SDL only when it is a regular file of sane size
 // whose header names a sane width, height and depth, and whose rows are all
 // in the file, or, coded in runs, whose runs can paint every pixel: a small
-// file cannot make the decoder allocate and fill a big picture.
-bool IsSanePicture(const std::string& bytes) {
+// file cannot make the decoder allocate and fill a big picture. Null when it
+// is, else why not.
+const char* PictureProblem(const std::string& bytes) {
     const auto size = static_cast<std::int64_t>(bytes.size());
-    if (size < kFileHeaderSize + kCoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    if (size < kFileHeaderSize + kCoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') return kNotAPicture;
     const std::int64_t header = LittleEndian(bytes, 14, 4);
     const bool core = header == kCoreHeaderSize;
-    if (!core && (header < kInfoHeaderSize || kFileHeaderSize + header > size)) return false;
+    if (!core && (header < kInfoHeaderSize || kFileHeaderSize + header > size)) return kNotAPicture;
     const std::int64_t width = core ? LittleEndian(bytes, 18, 2) : LittleEndian(bytes, 18, 4);
     std::int64_t height = core ? LittleEndian(bytes, 20, 2) : LittleEndian(bytes, 22, 4);
     if (height < 0) height = -height;  // rows stored top-down
-    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
-        width * height > kMaxPicturePixels)
-        return false;
+    if (width < 1 || height < 1) return kNotAPicture;
+    if (width > kLargestPictureSide || height > kLargestPictureSide)
+        return "is larger than 1024 x 1024, more than any screen shows";
     const std::int64_t pixelsAt = std::max(kFileHeaderSize + header, LittleEndian(bytes, 10, 4));
-    if (pixelsAt > size) return false;
+    if (pixelsAt > size) return kNotAPicture;
     const std::int64_t compression = core ? 0 : LittleEndian(bytes, 30, 4);
     // A run of two bytes paints at most 255 pixels: the runs in the file
     // bound the picture (one that leaves most of itself unpainted, skipped
     // by the runs' jumps, is refused with it).
     if (compression == kRle8 || compression == kRle4)
-        return width * height <= (size - pixelsAt) / 2 * kMaxRunPixels;
+        return width * height <= (size - pixelsAt) / 2 * kMaxRunPixels ? nullptr : kNotAPicture;
     const std::int64_t depth = core ? LittleEndian(bytes, 24, 2) : LittleEndian(bytes, 28, 2);
     if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
-        return false;
+        return kNotAPicture;
     const std::int64_t rowBytes = (width * depth + 31) / 32 * 4;
-    return rowBytes * height <= size - pixelsAt;
+    return rowBytes * height <= size - pixelsAt ? nullptr : kNotAPicture;
+}
+
+Surface Refused(const char* why, std::string* refusal) {
+    if (refusal) *refusal = why;
+    return {};
 }
 
 } // namespace
 
-Surface Surface::LoadBmp(const std::string& path) {
+Surface Surface::LoadBmp(const std::string& path, std::string* refusal) {
     std::string bytes;
-    if (!ReadSmallFile(path, kMaxPictureFileSize, bytes) || !IsSanePicture(bytes)) return {};
+    if (!ReadSmallFile(path, kMaxPictureFileSize, bytes))
+        return FileExists(path) ? Refused(kNotAPicture, refusal) : Surface();
+    if (const char* problem = PictureProblem(bytes)) return Refused(problem, refusal);
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!loaded) return {};
+    if (!loaded) return Refused(kNotAPicture, refusal);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kFormat, 0);
     SDL_FreeSurface(loaded);
     return Surface(converted);
