@@ -2,8 +2,13 @@
 // What lies under a popup that redraws itself in place: the first drawing
 // fades the screen and keeps the area the popup covers; every later drawing
 // puts that area back first, so a redraw never darkens the screen further
-// nor leaves the last drawing's texts behind.
+// nor leaves the last drawing's texts behind. A chain of popups (offers that
+// follow each other) shares one backdrop: each next popup is laid on the
+// screen the first one faded, never on the popup before it.
+#include "display/MainWindow.h"
 #include "platform/Surface.h"
+
+inline constexpr plat::Rect kWholeScreen{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
 
 class CPopupBackdrop {
 public:
