@@ -185,6 +185,19 @@ std::vector<std::string> NoTextOnFormPictures(HeadlessDisplay& screen) {
     return found;
 }
 
+// A stop's check: no caption of a popup reads through from a popup below it
+// (what is dimmed under the popup shown is the screen it was opened over).
+std::function<std::vector<std::string>(HeadlessDisplay&)> NoGhostsOf(std::vector<std::string> captions) {
+    return [captions = std::move(captions)](HeadlessDisplay& screen) {
+        std::vector<std::string> found;
+        for (const Placed& t : screen.VisibleTexts())
+            for (const std::string& caption : captions)
+                if (t.Showing < 1.0 && t.Drawn.Text == caption)
+                    found.push_back("\"" + caption + "\" of the popup below reads through");
+        return found;
+    };
+}
+
 // A stop's check: none of the texts is still to be seen (what its screen
 // must have put away, as an open menu before a question).
 std::function<std::vector<std::string>(HeadlessDisplay&)> NoneShown(std::vector<std::string> texts) {
@@ -413,10 +426,12 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
          }, true},
         // Over the standings the run left, its "SAVING LEAGUE" box gone.
         {"trade-offer", "TRADE OFFER", clickText("Decline Offer"), true},
-        {"trade-offer-second", GetTeamNameById(kHumanTeam + 2) + " offers ...", [](HeadlessDisplay& s) {
+        {"trade-offer-second", GetTeamNameById(kHumanTeam + 2) + " offers ...",
+         [](HeadlessDisplay& s) {
              GiveHotAndColdBatters(kHumanTeam);
              ClickText(s, "Decline Offer");
-         }},
+         },
+         false, NoGhostsOf({"TRADE OFFER", "For ...", "Check Later Again", "Accept Offer", "Decline Offer"})},
         // A hot and a cold batter: a name below each picture, none on it.
         {"team-overview-after-offer", "Possible Free Agents:", key(KEY_ESCAPE), false,
          [](HeadlessDisplay& s) {
