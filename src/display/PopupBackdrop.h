@@ -4,7 +4,9 @@
 // puts that area back first, so a redraw never darkens the screen further
 // nor leaves the last drawing's texts behind. A chain of popups (offers that
 // follow each other) shares one backdrop: each next popup is laid on the
-// screen the first one faded, never on the popup before it.
+// screen the first one faded, never on the popup before it. A popup that
+// something else follows (a notice after the coach job popup) lifts its
+// backdrop when it closes: the screen is as before it opened.
 #include "display/MainWindow.h"
 #include "platform/Surface.h"
 
@@ -16,9 +18,13 @@ public:
 
     // At the start of every drawing of the popup.
     void Lay();
+    // When the popup closes: puts back the area as it was before the first
+    // drawing (unfaded); does not present.
+    void Lift();
 
 private:
     plat::Rect area_;
+    plat::Surface before_;
     plat::Surface saved_;
     bool isSaved_ = false;
 };

@@ -276,6 +276,17 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
             ClickAndSettle(s, 900, 146 + 17 * (item + 1) + 8);
         };
     };
+    // The coach offer popup: a salary and a length the coach takes in a
+    // round past the first, then "SUBMIT OFFER" (shown once both are set).
+    const auto offerCoachAJob = [](HeadlessDisplay& s) {
+        ClickText(s, "Yearly Salary:");
+        s.Type("100000");
+        s.Key(KEY_ENTER);
+        ClickText(s, "Contract Length:");
+        s.Type("1");
+        s.Key(KEY_ENTER);
+        s.Click(510, 535);
+    };
     stops_ = {
         {"main", "STANDINGS", menu(1, "Schedule")},
         {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
@@ -380,16 +391,26 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              ChooseMenuItem(s, 1, ItemIndex(1, "Coaches/Scouts"));
          }},
         {"coach-hiring-period", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
-        {"coach-offer", "Coach commentary:", [](HeadlessDisplay& s) {
-             ClickText(s, "Yearly Salary:");
-             s.Type("100000");
-             s.Key(KEY_ENTER);
-             ClickText(s, "Contract Length:");
-             s.Type("1");
-             s.Key(KEY_ENTER);
-             s.Click(510, 535);  // "SUBMIT OFFER", shown once both are set
+        {"coach-offer", "Coach commentary:", offerCoachAJob},
+        // A job the team has filled: the notice lies on the offer screen,
+        // the job popup gone; the offer is made again for an open job.
+        {"coach-job", "SELECT POSITION FOR", clickText("Hitting Coach")},
+        {"coach-job-taken", "This spot is already occupied!", key(KEY_ESCAPE), false,
+         [](HeadlessDisplay& s) {
+             // The popup's title was drawn before this stop: its yellow letters
+             // (the offer screen has none on that row) tell that it stayed.
+             int yellow = 0;
+             for (int y = 268; y < 292; ++y)
+                 for (int x = 300; x < 720; ++x) {
+                     const plat::Rgb p = s.Pixel(x, y);
+                     yellow += p.r == 255 && p.g == 255 && p.b == 0;
+                 }
+             return yellow > 0 ? std::vector<std::string>{"the job popup's title is still on the screen"}
+                               : std::vector<std::string>{};
          }},
-        {"coach-job", "SELECT POSITION FOR", clickText("A Manager")},
+        {"coach-hiring-job-taken", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
+        {"coach-offer-again", "Coach commentary:", offerCoachAJob},
+        {"coach-job-again", "SELECT POSITION FOR", clickText("A Manager")},
         {"coach-hiring-offer-made", "OFFERED: ", [](HeadlessDisplay& s) {
              g_League.InCoachHiring = 0;
              s.Key(KEY_ESCAPE);

@@ -8,6 +8,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/Coach.h"
@@ -48,8 +49,11 @@ std::string CoachJobPopupTitle(const CCoach* coach) {
 int ChooseCoachJob(const CCoach* coach) {
     CScreenButtonArray buttons;
     int focus = 0;
+    // Lifted when a job is chosen: a notice that follows lies on the offer
+    // screen, not on this popup.
+    CPopupBackdrop backdrop(kWholeScreen);
     BeginScreenUpdate();
-    FadeScreen();
+    backdrop.Lay();
     g_DrawColour = 1;
     // Nearly opaque and as wide as the offer screen's lines it is opened
     // over (and as its own title, a long name included): nothing of that
@@ -78,6 +82,8 @@ int ChooseCoachJob(const CCoach* coach) {
         if (g_ScreenCommand == CMD_QUIT) break;
     }
     buttons.DeleteAll();
+    backdrop.Lift();
+    PresentBackBuffer();
     ClearScreenCommand();  // a close goes on up
     return job;
 }
