@@ -4,10 +4,13 @@
 // its set-up and lineup screens, the league leaders, league setup and its
 // editors, the draft, the free-agent pool, coach hiring, spring training, the
 // record book, the league history, the Hall of Fame and the retired players,
-// the newspaper with a section and its advertising pages, a trade offer that
-// stops a run (shown over the standings the run left) and the season-over
-// popup over the postseason bracket. Each stop saves the back buffer
-// (tests/screens/tour-*.bmp) and checks what is to be seen on it: no text
+// the newspaper with a section and its advertising pages, two trade offers
+// that stop a run (each shown over the standings the run left, the second
+// never over the first), the quit question asked with a menu open, a coach
+// offer with its job popup and the notice after it, the free-agent page once
+// its period is over, and the season-over popup over the postseason
+// bracket. Each stop saves the back buffer (tests/screens/tour-*.bmp) and
+// checks what is to be seen on it (and what its own check asks): no text
 // drawn over another text (a popup's line over the screen it dims
 // included), none outside the window, none cut by a box, none too faint.
 // The random draws start from one seed and the engine's notices are off: the
