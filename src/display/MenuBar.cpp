@@ -168,3 +168,10 @@ void CMenuBar::TakeChoice() {
         }
     }
 }
+
+void CloseOpenMenu() {
+    if (!g_OpenMenu) return;
+    g_OpenMenu->Close();
+    g_OpenMenu = nullptr;
+    PresentBackBuffer();
+}

@@ -79,3 +79,6 @@ public:
 // The main menu bar (built by the shell) and the one open menu of any bar.
 extern CMenuBar* g_MenuBar;
 extern CPullDownMenu* g_OpenMenu;
+
+// Closes the open menu of any bar, if one is, putting back what lay under it.
+void CloseOpenMenu();

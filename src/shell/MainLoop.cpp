@@ -5,6 +5,7 @@
 #include "display/Boxes.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
+#include "display/MenuBar.h"
 #include "display/Pictures.h"
 #include "display/QuitQuestion.h"
 #include "platform/Input.h"
@@ -110,6 +111,9 @@ void CMainLoop::Run() {
         if (IsTeamPage(g_ScreenCommand)) OpenTeamPage();
         if (IsTeamPick(g_ScreenCommand)) PickTeam();
         if (g_ScreenCommand == CMD_BACK || g_ScreenCommand == CMD_QUIT) {
+            // Escape on an open menu: the menu goes before the question, so
+            // no stale menu stands behind it.
+            CloseOpenMenu();
             if (AskToQuit("QUIT VELK 3?", "")) {
                 g_ScreenCommand = CMD_QUIT;
                 return;

@@ -4,10 +4,13 @@
 // its set-up and lineup screens, the league leaders, league setup and its
 // editors, the draft, the free-agent pool, coach hiring, spring training, the
 // record book, the league history, the Hall of Fame and the retired players,
-// the newspaper with a section and its advertising pages, a trade offer that
-// stops a run (shown over the standings the run left) and the season-over
-// popup over the postseason bracket. Each stop saves the back buffer
-// (tests/screens/tour-*.bmp) and checks what is to be seen on it: no text
+// the newspaper with a section and its advertising pages, two trade offers
+// that stop a run (each shown over the standings the run left, the second
+// never over the first), the quit question asked with a menu open, a coach
+// offer with its job popup and the notice after it, the free-agent page once
+// its period is over, and the season-over popup over the postseason
+// bracket. Each stop saves the back buffer (tests/screens/tour-*.bmp) and
+// checks what is to be seen on it (and what its own check asks): no text
 // drawn over another text (a popup's line over the screen it dims
 // included), none outside the window, none cut by a box, none too faint.
 // The random draws start from one seed and the engine's notices are off: the
@@ -15,6 +18,7 @@
 // its runs do not depend on the tests run before in the same process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,13 +30,16 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "records/League.h"
+#include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "shell/MainMenu.h"
 #include "shell/EngineViews.h"
 #include "shell/MainScreen.h"
+#include "teams/screens/TeamOverviewScreen.h"
 #include "support/ShownGames.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
 
 namespace {
@@ -55,6 +62,9 @@ protected:
         // Reached after work that polls for input on the way (a simulation
         // run): until it shows, the idle looks are not this stop's.
         bool Later = false;
+        // What else this stop's screen must show or have put away; each
+        // finding a line.
+        std::function<std::vector<std::string>(HeadlessDisplay&)> Check = {};
     };
 
     // Checks the screen now shown as the next stop and scripts its input;
@@ -83,6 +93,8 @@ protected:
         for (const std::string& off : screen.TextsOffScreen()) offScreen_[stop.Name].push_back(off);
         for (const std::string& cut : screen.TextsCut()) cut_[stop.Name].push_back(cut);
         for (const std::string& faint : screen.TextsHardToRead(kMinContrast)) faint_[stop.Name].push_back(faint);
+        if (stop.Check)
+            for (const std::string& wrong : stop.Check(screen)) wrong_[stop.Name].push_back(wrong);
         stop.Then(screen);  // queued: drawn only once the loop reads it
         screen.ClearTexts();
         return true;
@@ -91,7 +103,7 @@ protected:
     std::vector<SStop> stops_;
     std::size_t next_ = 0;
     std::vector<std::string> visited_;
-    std::map<std::string, std::vector<std::string>> overlaps_, offScreen_, cut_, faint_;
+    std::map<std::string, std::vector<std::string>> overlaps_, offScreen_, cut_, faint_, wrong_;
 };
 
 // Clicks the middle of the text last drawn as it stands (a button's caption).
@@ -116,23 +128,89 @@ void ManageTeam(int number) {
     team.Save(number);
 }
 
-// An offer from the next team, as the computer's trade search makes one
-// while a run goes on: the run stops after the day and hands the offer on.
-void OfferTrade(int receivingNumber) {
+// An offer of `players` for as many, as the computer's trade search makes
+// one while a run goes on: the run stops after the day and hands the offer
+// on. Each offer asks for other players of the receiving team.
+void OfferTrade(int receivingNumber, int proposingNumber, int players) {
     auto receiving = std::make_unique<CTeam>();
     auto proposing = std::make_unique<CTeam>();
     receiving->Load(receivingNumber);
-    proposing->Load(receivingNumber + 1);
+    proposing->Load(proposingNumber);
     receiving->TeamNumber = static_cast<std::uint8_t>(receivingNumber);
-    proposing->TeamNumber = static_cast<std::uint8_t>(receivingNumber + 1);
+    proposing->TeamNumber = static_cast<std::uint8_t>(proposingNumber);
     auto p = std::make_unique<CTradeProposal>();
-    p->ProposingTeam = receivingNumber + 1;
+    p->ProposingTeam = proposingNumber;
     p->ReceivingTeam = receivingNumber;
-    for (int i = 0; i < 2; ++i) {
+    const int asked = kOrganisationSlots.First + 2 * (proposingNumber - receivingNumber - 1);
+    for (int i = 0; i < players; ++i) {
         p->Offered[i] = proposing->PlayerSlots[kOrganisationSlots.First + i];
-        p->Requested[i] = receiving->PlayerSlots[kOrganisationSlots.First + i];
+        p->Requested[i] = receiving->PlayerSlots[asked + i];
     }
     SubmitTradeProposal(std::move(p), *receiving, *proposing);
+}
+
+// Eight recent games of the team's first two position players, one hot
+// (3 for 4) and one cold (0 for 4): both lists of the team page hold a name.
+void GiveHotAndColdBatters(int number) {
+    CTeam team;
+    team.Load(number);
+    int given = 0;
+    for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End && given < 2; ++slot) {
+        CPlayer* p = team.PlayerSlots[slot] > 0 ? LeaguePlayer(team.PlayerSlots[slot]) : nullptr;
+        if (!p || p->IsPitcher) continue;
+        const bool hot = given++ == 0;
+        p->BattingGameLogCount = 0;
+        for (int g = 0; g < 8; ++g) {
+            BattingGameLogEntry& e = p->BattingGameLog[p->BattingGameLogCount++];
+            e = BattingGameLogEntry{};
+            e.AtBats = 4;
+            e.Hits = hot ? 3 : 0;
+            e.RunsBattedIn = hot ? 2 : 0;
+            e.Opponent = static_cast<std::uint8_t>(number + 1);
+            e.Month = 4;
+            e.Day = static_cast<std::uint8_t>(1 + g);
+        }
+    }
+}
+
+// A stop's check: no text lies on the team page's "HOT" and "NOT" pictures
+// (a cell reaching a few pixels over the edge puts no letter on them).
+std::vector<std::string> NoTextOnFormPictures(HeadlessDisplay& screen) {
+    constexpr int kCellSlack = 4;
+    std::vector<std::string> found;
+    for (const int top : {kHotPictureY, kColdPictureY})
+        for (const Placed& t : screen.VisibleTexts()) {
+            const int w = std::min(t.Left + t.Width, kFormPictureX + kFormPictureWidth) - std::max(t.Left, kFormPictureX);
+            const int h = std::min(t.Top + t.Height, top + kFormPictureHeight) - std::max(t.Top, top);
+            if (w > 0 && h > kCellSlack)
+                found.push_back("\"" + t.Drawn.Text + "\" lies on the picture at y " + std::to_string(top));
+        }
+    return found;
+}
+
+// A stop's check: no caption of a popup reads through from a popup below it
+// (what is dimmed under the popup shown is the screen it was opened over).
+std::function<std::vector<std::string>(HeadlessDisplay&)> NoGhostsOf(std::vector<std::string> captions) {
+    return [captions = std::move(captions)](HeadlessDisplay& screen) {
+        std::vector<std::string> found;
+        for (const Placed& t : screen.VisibleTexts())
+            for (const std::string& caption : captions)
+                if (t.Showing < 1.0 && t.Drawn.Text == caption)
+                    found.push_back("\"" + caption + "\" of the popup below reads through");
+        return found;
+    };
+}
+
+// A stop's check: none of the texts is still to be seen (what its screen
+// must have put away, as an open menu before a question).
+std::function<std::vector<std::string>(HeadlessDisplay&)> NoneShown(std::vector<std::string> texts) {
+    return [texts = std::move(texts)](HeadlessDisplay& screen) {
+        std::vector<std::string> found;
+        for (const Placed& t : screen.VisibleTexts())
+            for (const std::string& text : texts)
+                if (t.Drawn.Text == text) found.push_back("\"" + text + "\" is still on the screen");
+        return found;
+    };
 }
 
 // The postseason down to its final, every series decided (teams 1 to 8,
@@ -201,6 +279,17 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
             ClickAndSettle(s, 900, 146 + 17 * (item + 1) + 8);
         };
     };
+    // The coach offer popup: a salary and a length the coach takes in a
+    // round past the first, then "SUBMIT OFFER" (shown once both are set).
+    const auto offerCoachAJob = [](HeadlessDisplay& s) {
+        ClickText(s, "Yearly Salary:");
+        s.Type("100000");
+        s.Key(KEY_ENTER);
+        ClickText(s, "Contract Length:");
+        s.Type("1");
+        s.Key(KEY_ENTER);
+        s.Click(510, 535);
+    };
     stops_ = {
         {"main", "STANDINGS", menu(1, "Schedule")},
         {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
@@ -240,7 +329,13 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
          }},
         {"main-after-game", "STANDINGS", menu(1, "League Leaders")},
         {"league-leaders", "LEAGUE LEADERS", key(KEY_ESCAPE)},
-        {"main-after-leaders", "STANDINGS", menu(1, "League Setup")},
+        // Escape with the first menu open: the question comes alone.
+        {"main-after-leaders", "STANDINGS", [](HeadlessDisplay& s) {
+             s.MoveMouse(MenuTitleX(0), kMenuTitleY);
+             s.Key(KEY_ESCAPE);
+         }},
+        {"quit-question-from-menu", "QUIT VELK 3?", clickText("No"), false, NoneShown({"Exhibition Game", "Quit VELK 3"})},
+        {"main-after-quit-question", "STANDINGS", menu(1, "League Setup")},
         {"league-setup", "League Totals / Era:", clickText("Edit Era")},
         {"era-editor", "EDIT ERA", key(KEY_ESCAPE)},
         {"league-setup-again", "League Totals / Era:", clickText("Find Player by Ratings")},
@@ -270,8 +365,59 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              ChooseMenuItem(s, 1, ItemIndex(1, "Free Agents"));
          }},
         {"free-agent-pool", "SIGN FREE AGENTS", key(KEY_ESCAPE)},
+        // The period's page open as its last round ends the period (the
+        // round's own work is the engine's to test): the round buttons go.
+        {"main-before-free-agent-period", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.InFreeAgency = 1;
+             g_League.FreeAgentRound = 5;
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Free Agents"));
+         }},
+        {"free-agent-period", "Round : 5/5", [](HeadlessDisplay& s) {
+             g_League.InFreeAgency = 0;  // as the last round leaves it
+             ClickText(s, "All");        // the page drawn again
+         }},
+        {"free-agent-period-over", "Finished !", key(KEY_ESCAPE), false,
+         NoneShown({"Computer Offers", "Finish Round", "Finish All Rounds"})},
         {"main-before-coaches", "STANDINGS", menu(1, "Coaches/Scouts")},
         {"coach-hiring", "", key(KEY_ESCAPE)},
+        // A hiring round past the first (the coaches weigh only the money),
+        // a job open on the signing team: an offer to the first coach listed.
+        {"main-before-coach-offer", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.InCoachHiring = 1;
+             g_League.CoachHiringRound = 2;
+             CTeam signing;
+             signing.Load(1);
+             signing.StaffIds[kStaffRoleCount - 1] = 0;
+             signing.Save(1);
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Coaches/Scouts"));
+         }},
+        {"coach-hiring-period", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
+        {"coach-offer", "Coach commentary:", offerCoachAJob},
+        // A job the team has filled: the notice lies on the offer screen,
+        // the job popup gone; the offer is made again for an open job.
+        {"coach-job", "SELECT POSITION FOR", clickText("Hitting Coach")},
+        {"coach-job-taken", "This spot is already occupied!", key(KEY_ESCAPE), false,
+         [](HeadlessDisplay& s) {
+             // The popup's title was drawn before this stop: its yellow letters
+             // (the offer screen has none on that row) tell that it stayed.
+             int yellow = 0;
+             for (int y = 268; y < 292; ++y)
+                 for (int x = 300; x < 720; ++x) {
+                     const plat::Rgb p = s.Pixel(x, y);
+                     yellow += p.r == 255 && p.g == 255 && p.b == 0;
+                 }
+             return yellow > 0 ? std::vector<std::string>{"the job popup's title is still on the screen"}
+                               : std::vector<std::string>{};
+         }},
+        {"coach-hiring-job-taken", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
+        {"coach-offer-again", "Coach commentary:", offerCoachAJob},
+        {"coach-job-again", "SELECT POSITION FOR", clickText("A Manager")},
+        {"coach-hiring-offer-made", "OFFERED: ", [](HeadlessDisplay& s) {
+             g_League.InCoachHiring = 0;
+             s.Key(KEY_ESCAPE);
+         }},
         {"main-before-spring-training", "STANDINGS", menu(1, "Spring Training")},
         {"spring-training", "", key(KEY_ESCAPE)},
         {"main-before-record-book", "STANDINGS", menu(1, "Record Books")},
@@ -296,10 +442,28 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
          }},
         {"calendar-before-week", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 1); }},  // WEEK
-        {"simulating-week", "SIMULATING", [](HeadlessDisplay&) { OfferTrade(kHumanTeam); }, true},
+        // Two offers on one day, the second for fewer players: it must not
+        // lie on the first (its player lines and buttons lower down).
+        {"simulating-week", "SIMULATING", [](HeadlessDisplay&) {
+             OfferTrade(kHumanTeam, kHumanTeam + 1, 2);
+             OfferTrade(kHumanTeam, kHumanTeam + 2, 1);
+         }, true},
         // Over the standings the run left, its "SAVING LEAGUE" box gone.
         {"trade-offer", "TRADE OFFER", clickText("Decline Offer"), true},
-        {"team-overview-after-offer", "Possible Free Agents:", key(KEY_ESCAPE)},
+        {"trade-offer-second", GetTeamNameById(kHumanTeam + 2) + " offers ...",
+         [](HeadlessDisplay& s) {
+             GiveHotAndColdBatters(kHumanTeam);
+             ClickText(s, "Decline Offer");
+         },
+         false, NoGhostsOf({"TRADE OFFER", "For ...", "Check Later Again", "Accept Offer", "Decline Offer"})},
+        // A hot and a cold batter: a name below each picture, none on it.
+        {"team-overview-after-offer", "Possible Free Agents:", key(KEY_ESCAPE), false,
+         [](HeadlessDisplay& s) {
+             std::vector<std::string> found = NoTextOnFormPictures(s);
+             const bool listed = s.HasTextOverRows("Last 8 games: 24-32") && s.HasTextOverRows("Last 8 games: 0-32");
+             if (!listed) found.push_back("no hot and cold batter listed");
+             return found;
+         }},
         {"main-before-postseason", "STANDINGS", [&](HeadlessDisplay& s) {
              DecideThePostseason();
              ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
@@ -325,6 +489,8 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
     for (const auto& [stop, found] : faint_)
         for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
+    for (const auto& [stop, found] : wrong_)
+        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
 }
 
 } // namespace

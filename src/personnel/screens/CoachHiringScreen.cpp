@@ -205,7 +205,7 @@ void CCoachHiringScreen::DrawStaffPanel() {
             }
             const int skillLines = r.Skill2 ? 2 : 1;
             if (coach) darkBand(y, 1 + skillLines);
-            else if (offered) darkBand(y + 15, skillLines);  // the offer itself is red
+            else if (offered) darkBand(y + 15, skillLines);  // the offer itself is dark red on the light panel
             else darkBand(y, 1);
             if (coach) {
                 paint(620, y, FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
@@ -215,7 +215,7 @@ void CCoachHiringScreen::DrawStaffPanel() {
                 coach = offered;
                 paint(620, y, "OFFERED: " + FullName(*coach) + ", Age: " + std::to_string(coach->Age) + " Years (" +
                                   std::to_string(coach->Experience) + " Exp)",
-                      5, 2);
+                      5, COLOUR_DARK_RED);
             } else {
                 paint(620, y, "NONE", 5, COLOUR_WHITE);
                 y += 20;

@@ -85,6 +85,8 @@ void CCoachOfferScreen::Draw() {
                    {ReadFixedBuffer(Team.Name), Team.GetSpendingRoom(false), "CONTRACT OFFER", OfferSalary, OfferYears},
                    false);
 
+    // The light tile: the heading and the reply are dark text.
+    SelectPanelTile(100);
     DrawPanel(320, 458, 380, 50, 230);
     SetText(5, 1, 6);
     PaintText(510, 463, "Coach commentary:");

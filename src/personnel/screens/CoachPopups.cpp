@@ -1,5 +1,6 @@
 #include "personnel/screens/CoachPopups.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/Coach.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr const char* kJobCaptions[] = {"Hitting Coach", "Pitching Coach", "Scouting Director",
                                         "AAA Manager",   "AA Manager",     "A Manager"};
 constexpr int kNone = 10;
+constexpr int kJobPopupWidth = 560, kJobPopupAlpha = 240;
 
 void DrawAll(CScreenButtonArray& buttons, int& focus) {
     focus = 0;
@@ -46,13 +49,21 @@ std::string CoachJobPopupTitle(const CCoach* coach) {
 int ChooseCoachJob(const CCoach* coach) {
     CScreenButtonArray buttons;
     int focus = 0;
+    // Lifted when a job is chosen: a notice that follows lies on the offer
+    // screen, not on this popup.
+    CPopupBackdrop backdrop(kWholeScreen);
     BeginScreenUpdate();
-    FadeScreen();
+    backdrop.Lay();
     g_DrawColour = 1;
-    SelectPanelTile(14);
-    DrawPanel(360, 255, 300, 250, 220);
+    // Nearly opaque and as wide as the offer screen's lines it is opened
+    // over (and as its own title, a long name included): nothing of that
+    // screen reads through beside the title or between the job buttons.
+    const std::string title = CoachJobPopupTitle(coach);
     SetText(15, 6, 6);
-    PaintShadowText(510, 265, CoachJobPopupTitle(coach));
+    const int width = std::max(kJobPopupWidth, TextWidth(title) + 40);
+    SelectPanelTile(14);
+    DrawPanel(510 - width / 2, 255, width, 250, kJobPopupAlpha);
+    PaintShadowText(510, 265, title);
     for (int job = 1; job <= 6; ++job) {
         const int top = 320 + 25 * (job - 1);
         buttons.Add(new CScreenButton(400, top, 620, top + 20, job, kJobCaptions[job - 1]));
@@ -71,6 +82,8 @@ int ChooseCoachJob(const CCoach* coach) {
         if (g_ScreenCommand == CMD_QUIT) break;
     }
     buttons.DeleteAll();
+    backdrop.Lift();
+    PresentBackBuffer();
     ClearScreenCommand();  // a close goes on up
     return job;
 }

@@ -1,6 +1,7 @@
 #include "personnel/screens/FreeAgentScreen.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -110,13 +111,18 @@ void CFreeAgentScreen::DrawAsSaved() {
 }
 
 void CFreeAgentScreen::DrawPage(const CTeam& team, const TeamNeedTable& needs, CPlayerList& list) {
+    // The round buttons belong to the period: once it is over only the
+    // reports stay.
     const std::pair<int, const char*> bottom[] = {{CMD_FA_COMPUTER_OFFERS, "Computer Offers"},
                                                   {CMD_FA_FINISH_ROUND, "Finish Round"},
                                                   {CMD_FA_FINISH_ALL, "Finish All Rounds"},
                                                   {CMD_FA_REPORT, "Free Agents Report"},
                                                   {CMD_FA_DISPLAY_OFFERS, "Display Offers"},
                                                   {CMD_FA_SIGNINGS_LOG, "Signings Log"}};
-    BeginFreeAgentPage(Buttons, bottom, 150, 164, list, PositionFilter);
+    constexpr std::size_t kRoundButtons = 3;
+    const std::span<const std::pair<int, const char*>> shown =
+        g_League.InFreeAgency ? std::span(bottom) : std::span(bottom).subspan(kRoundButtons);
+    BeginFreeAgentPage(Buttons, shown, 150, 164, list, PositionFilter);
     DrawHelpPanel();
 
     const std::string status = g_League.InFreeAgency

@@ -196,9 +196,9 @@ void CTeamOverviewScreen::DrawGamePanels() {
     DrawLastGames();
     SelectPanelTile(0);
     DrawPanel(590, 235, 415, 200, 180);
-    BlitSurface(g_HotPicture, 635, 215, 300, 100, 0);
+    BlitSurface(g_HotPicture, kFormPictureX, kHotPictureY, kFormPictureWidth, kFormPictureHeight, 0);
     DrawPanel(590, 440, 415, 200, 180);
-    BlitSurface(g_NotPicture, 635, 420, 300, 100, 0);
+    BlitSurface(g_NotPicture, kFormPictureX, kColdPictureY, kFormPictureWidth, kFormPictureHeight, 0);
     MarkHotAndCold();
     DrawHotAndCold();
     DrawLineOfTheWeek();
@@ -219,11 +219,14 @@ void CTeamOverviewScreen::MarkHotAndCold() {
 }
 
 void CTeamOverviewScreen::DrawHotAndCold() {
-    constexpr int kShown = 4;
+    // Below its picture a panel holds three entries of two lines each; a
+    // fourth would reach the next picture or the panel's edge.
+    constexpr int kShown = 3, kGap = 3;
     struct Panel {
         int Status, Top, Colour;
     };
-    for (const Panel& panel : {Panel{FORM_HOT, 293, 6}, Panel{FORM_COLD, 495, 10}}) {
+    for (const Panel& panel : {Panel{FORM_HOT, kHotPictureY + kFormPictureHeight + kGap, 6},
+                               Panel{FORM_COLD, kColdPictureY + kFormPictureHeight + kGap, 10}}) {
         int shown = 0;
         for (int i = 0; i < Team.Players.GetSize() && shown < kShown; ++i) {
             const CPlayer& p = *Team.Players[i];

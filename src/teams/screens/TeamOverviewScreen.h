@@ -19,6 +19,11 @@ std::string DecisionText(int pitcherId, bool won);
 
 constexpr int CMD_OVERVIEW_BOX_SCORE_BASE = 30000;  // + game id
 
+// The "HOT" and "NOT" pictures (300 x 100) at the tops of their panels; the
+// lists of hot and cold players start below them, never on them.
+inline constexpr int kFormPictureX = 635, kHotPictureY = 215, kColdPictureY = 420;
+inline constexpr int kFormPictureWidth = 300, kFormPictureHeight = 100;
+
 class CTeamOverviewScreen : public CTeamPage {
 public:
     // Builds the lists and draws the page; the caller has loaded the park

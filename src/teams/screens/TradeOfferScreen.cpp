@@ -7,6 +7,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/Text.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/NameTables.h"
@@ -50,8 +51,8 @@ void AddPlayerButtons(CScreenButtonArray& buttons, const std::int32_t (&ids)[kTr
 CTradeOfferScreen::~CTradeOfferScreen() { Buttons.DeleteAll(); }
 
 void CTradeOfferScreen::Draw() {
-    FadeScreen();
     BeginScreenUpdate();
+    Backdrop.Lay();
     SelectPanelTile(1);
     DrawFramedPanel(kLeft, 120, kWidth, 520, 220);
     PaintLine(132, "TRADE OFFER", 2, 6);
@@ -107,13 +108,17 @@ int CTradeOfferScreen::Run() {
 }
 
 void ShowIncomingTradeOffers(int team) {
+    // One backdrop for the whole run of offers: the next offer, and an offer
+    // drawn again after a player's page, lie on the faded screen the first
+    // one opened over.
+    CPopupBackdrop backdrop(kWholeScreen);
     for (int n = 1; n <= ReadTradeProposalCount(); ++n) {
         CTradeProposal proposal;
         if (!proposal.Read(n)) continue;
         if (proposal.IsClosed || proposal.ReceivingTeam != team) continue;
         int answer = 0;
         {
-            CTradeOfferScreen screen(proposal);
+            CTradeOfferScreen screen(proposal, backdrop);
             answer = screen.Run();
         }
         if (answer == 0) continue;

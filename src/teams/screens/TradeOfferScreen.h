@@ -4,6 +4,7 @@
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
 
+class CPopupBackdrop;
 class CTradeProposal;
 
 inline constexpr int OFFER_ACCEPT = 1;
@@ -12,7 +13,10 @@ inline constexpr int OFFER_CMD_PLAYER_BASE = 100;  // + player id
 
 class CTradeOfferScreen : public CObject {
 public:
-    explicit CTradeOfferScreen(const CTradeProposal& proposal) : Proposal(proposal) {}
+    // The backdrop is the chain's: every offer of a run of offers lies on
+    // the screen they were opened over, never on the offer before.
+    CTradeOfferScreen(const CTradeProposal& proposal, CPopupBackdrop& backdrop)
+        : Proposal(proposal), Backdrop(backdrop) {}
     ~CTradeOfferScreen() override;
     CTradeOfferScreen(const CTradeOfferScreen&) = delete;
     CTradeOfferScreen& operator=(const CTradeOfferScreen&) = delete;
@@ -24,6 +28,7 @@ public:
 
     CScreenButtonArray Buttons;  // owned
     const CTradeProposal& Proposal;
+    CPopupBackdrop& Backdrop;
     int FocusIndex = 0;
 };
 
