@@ -62,6 +62,41 @@ TEST_F(GameImportTest, AnExportedGameImportsToTheSamePlayersStandingsAndResult) 
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), played.Bodies.at(before));
 }
 
+// Real games hold what no hand-made file does (pinch runners without a
+// plate appearance, pitchers' thirds, players substituted, injuries, walk-off
+// innings): every game of a few days is played here with its export, the
+// day is taken back, and each file then imports, its players byte for byte
+// as the game left them.
+TEST_F(GameImportTest, EveryExportedGameOfSeveralDaysImports) {
+    if (!Loaded()) return;
+    constexpr int kDays = 3;
+    int imported = 0;
+    for (int d = 0; d < kDays; ++d) {
+        std::vector<SPlayedGame> games;
+        for (const int slot : GameSlotsOfToday()) games.push_back(PlaySlot(slot));
+        Rewind();
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            const SPlayedGame& played = games[g];
+            ASSERT_FALSE(played.File.empty()) << "day " << g_League.CurrentDay << " game " << played.Id;
+            WriteFile(played.Id, played.File);
+            view_.notices.clear();
+            ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+                << "day " << g_League.CurrentDay << " game " << played.Id << ": "
+                << (view_.notices.empty() ? "" : view_.notices.back());
+            ++imported;
+            // The last game of the day ends it, and the end of the day moves
+            // the players on.
+            if (g + 1 == games.size()) continue;
+            for (const auto& [id, bytes] : played.Bodies) {
+                const PlayerRecord& body = g_Players[id - 1]->Body();
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes) << "player " << id;
+            }
+        }
+        KeepAsRewindPoint();
+    }
+    EXPECT_GT(imported, kDays);
+}
+
 TEST_F(GameImportTest, MissingFileIsNamedAndChangesNothing) {
     if (!Loaded()) return;
     const auto files = LeagueFiles();
@@ -235,7 +270,7 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
     view_.notices.clear();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_NE(view_.notices[0].find("imported already"), std::string::npos);
+    EXPECT_NE(view_.notices[0].find("the game has already been played"), std::string::npos);
     EXPECT_TRUE(LeagueFiles() == imported);
 }
 
