@@ -38,7 +38,6 @@ bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, cons
     bool heldByPitcher = false;
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
-        if (flag > 1) return false;
         holders += flag;
         heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId);
     }
@@ -51,7 +50,7 @@ bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, cons
 bool SaveFits(const std::vector<CExportedGameLine>& winners, const std::vector<CExportedGameLine>& losers) {
     int saves = 0;
     for (const CExportedGameLine& line : winners) {
-        if (line.Pitching.Saves > 1 || (line.Pitching.Saves == 1 && line.Pitching.Wins != 0)) return false;
+        if (line.Pitching.Saves != 0 && line.Pitching.Wins != 0) return false;
         saves += line.Pitching.Saves;
     }
     return saves <= 1 && std::all_of(losers.begin(), losers.end(),

@@ -220,6 +220,92 @@ TEST(GameImportCounts, AFieldingCountGrowsByThePlaysAndNoMore) {
     }
 }
 
+// A split or period line grows by at most the game line, the innings by one
+// more when the game's thirds carry; a career high of a game becomes this
+// game's (or one above it: a run batted in taken back leaves its high).
+TEST(GameImportCounts, SplitsAndCareerHighsFollowTheGameLine) {
+    struct SCase {
+        const char* Name;
+        std::function<void(PlayerRecord& league, PlayerRecord& exported, CExportedGameLine& game)> Set;
+        bool Taken;
+    };
+    const SCase cases[] = {
+        {"month home runs of the game",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Batting.HomeRuns = 2;
+             e.MostHomeRunsInGame = 2;
+             e.MonthBatting[2].HomeRuns = 2;
+         },
+         true},
+        {"a month home run past the game",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Batting.HomeRuns = 2;
+             e.MostHomeRunsInGame = 2;
+             e.MonthBatting[2].HomeRuns = 3;
+         },
+         false},
+        {"month innings the thirds carry into",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 2;
+             g.Pitching.Thirds = 1;
+             e.MonthPitching[2].Innings = 3;
+         },
+         true},
+        {"a month inning past whole innings",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 2;
+             e.MonthPitching[2].Innings = 3;
+         },
+         false},
+        {"the game's hits as the new high",
+         [](PlayerRecord& l, PlayerRecord& e, CExportedGameLine& g) {
+             l.MostHitsInGame = 2;
+             g.Batting.Hits = 3;
+             e.MostHitsInGame = 3;
+         },
+         true},
+        {"one above the game's",
+         [](PlayerRecord& l, PlayerRecord& e, CExportedGameLine& g) {
+             l.MostRbiInGame = 2;
+             g.Batting.RunsBattedIn = 3;
+             e.MostRbiInGame = 4;
+         },
+         true},
+        {"two above the game's",
+         [](PlayerRecord& l, PlayerRecord& e, CExportedGameLine& g) {
+             l.MostRbiInGame = 2;
+             g.Batting.RunsBattedIn = 3;
+             e.MostRbiInGame = 5;
+         },
+         false},
+        {"a high below the game's",
+         [](PlayerRecord& l, PlayerRecord& e, CExportedGameLine& g) {
+             l.MostStrikeoutsInGame = 5;
+             g.Pitching.Strikeouts = 7;
+             e.MostStrikeoutsInGame = 6;
+         },
+         false},
+    };
+    for (const SCase& c : cases) {
+        PlayerRecord league{};
+        CExportedGameLine game{};
+        PlayerRecord exported{};
+        c.Set(league, exported, game);
+        // The season lines take the game line whole.
+        exported.SeasonBatting.HomeRuns = game.Batting.HomeRuns;
+        exported.SeasonBatting.Hits = game.Batting.Hits;
+        exported.SeasonBatting.RunsBattedIn = game.Batting.RunsBattedIn;
+        exported.SeasonPitching.Strikeouts = game.Pitching.Strikeouts;
+        exported.SeasonPitching.Innings = game.Pitching.Innings;
+        exported.SeasonPitching.Thirds = game.Pitching.Thirds;
+        if (exported.MostHitsInGame == 0) exported.MostHitsInGame = league.MostHitsInGame;
+        if (exported.MostRbiInGame == 0) exported.MostRbiInGame = league.MostRbiInGame;
+        if (exported.MostStrikeoutsInGame == 0) exported.MostStrikeoutsInGame = league.MostStrikeoutsInGame;
+        const std::string problem = PlayerCountsProblem(league, exported, game, false, 240);
+        EXPECT_EQ(problem.empty(), c.Taken) << c.Name << ": " << problem;
+    }
+}
+
 // The team's innings keep their thirds at 0..2, and only the home side's
 // crowd grows.
 TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
@@ -233,6 +319,7 @@ TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
     };
     const SCase cases[] = {
         {"two thirds", false, 0, 20, 2, 2, true},
+        {"two thirds no game line gives", false, 0, 20, 2, 0, false},
         {"three thirds", false, 0, 20, 3, 3, false},
         {"an away crowd", false, 1, 20, 0, 0, false},
         {"the largest home crowd", true, 1'000'000, 20, 0, 0, true},

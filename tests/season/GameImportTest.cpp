@@ -359,6 +359,9 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(line.RunsBattedIn, 100);
          },
          "other statistics than his game line"},
+        {"a season inning more than the winning pitcher's game line",
+         [](SGameResultFile& f) { AddTo(Pitcher(f, f.Trailer.WinningPitcherId).Body.SeasonPitching.Innings, 1); },
+         "other statistics than his game line"},
         {"a hundred more AB, H, HR and RBI on both lines",
          [](SGameResultFile& f) {
              SFilePlayer p = Batter(f);
