@@ -62,9 +62,10 @@ bool SaveFits(const std::vector<CExportedGameLine>& winners, const std::vector<C
 int MostTeamPlateAppearances(int innings, int runs) { return 6 * std::max(innings, 0) + std::max(runs, 0); }
 
 std::string BattingGameLineProblem(const SplitBattingLine& l, int teamPlateAppearances) {
+    // The home runs are among the extra-base hits, so within the hits too.
     const int extraBaseHits = l.Doubles + l.Triples + l.HomeRuns;
-    const bool possible = l.HomeRuns <= l.Hits && l.Hits <= l.AtBats && l.AtBats <= l.PlateAppearances &&
-                          extraBaseHits <= l.Hits && l.TotalBases == l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
+    const bool possible = extraBaseHits <= l.Hits && l.Hits <= l.AtBats && l.AtBats <= l.PlateAppearances &&
+                          l.TotalBases == l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
     // His place in the order comes up once in every nine of the side's.
     const int mostForOnePlace = (teamPlateAppearances + kBattingOrder - 1) / kBattingOrder;
     if (!possible || l.PlateAppearances > mostForOnePlace) return "a batter's game line is impossible";

@@ -334,7 +334,7 @@ struct SForgery {
     std::function<void(SGameResultFile&)> Forge;
     std::string Refusal;  // what the notice says is wrong
     // What the league holds before the import, for a player the file changes.
-    std::function<void(SGameResultFile&, PlayerRecord& own)> League = nullptr;
+    std::function<void(SGameResultFile&, PlayerRecord& own)> League = nullptr;  // for the first unhurt home player
 };
 
 } // namespace
@@ -357,6 +357,12 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(line.Hits, 100);
              AddTo(line.HomeRuns, 100);
              AddTo(line.RunsBattedIn, 100);
+         },
+         "other statistics than his game line"},
+        {"season hits short of the game line",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0; });
+             AddTo(p.Body.SeasonBatting.Hits, -1);
          },
          "other statistics than his game line"},
         {"a season inning more than the winning pitcher's game line",
@@ -472,11 +478,14 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
     const auto files = leagueFiles();
     for (const SForgery& forgery : forgeries) {
         SGameResultFile file = honest;
+        // The league's change is to the player the forgery picks, before it
+        // marks his line.
+        const int unhurt = Unhurt(file).Line.PlayerId;
         forgery.Forge(file);
         std::optional<PlayerRecord> kept;
         PlayerRecord* own = nullptr;
         if (forgery.League) {
-            own = &g_Players[Unhurt(file).Line.PlayerId - 1]->Body();
+            own = &g_Players[unhurt - 1]->Body();
             kept = *own;
             forgery.League(file, *own);
         }
