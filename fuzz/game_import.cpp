@@ -24,6 +24,59 @@ namespace {
 constexpr int kGameId = 7;
 constexpr int kPlayersPerTeam = 2;
 
+// Each side a batter and a pitcher. The home side wins 1-0 on its batter's
+// home run before the first out of the ninth: its pitcher gets all 27 outs
+// and the win, the away pitcher 24 outs and the loss.
+void PlayOneNothing(CTeamRecord& team, PlayerRecord& batter, CExportedGameLine& batting, PlayerRecord& pitcher,
+                    CExportedGameLine& pitching, bool home) {
+    SplitBattingLine& b = batting.Batting;
+    b.PlateAppearances = b.AtBats = 1;
+    if (home) {
+        b.Hits = b.HomeRuns = b.Runs = b.RunsBattedIn = 1;
+        b.TotalBases = 4;
+    }
+    SplitPitchingLine& p = pitching.Pitching;
+    p.Games = p.GamesStarted = 1;
+    p.Innings = home ? 9 : 8;
+    (home ? p.Wins : p.Losses) = 1;
+    if (!home) p.Hits = p.Runs = 1;
+
+    BattingLine& s = batter.SeasonBatting;
+    s.PlateAppearances = b.PlateAppearances;
+    s.AtBats = b.AtBats;
+    s.Hits = b.Hits;
+    s.HomeRuns = b.HomeRuns;
+    s.Runs = b.Runs;
+    s.RunsBattedIn = b.RunsBattedIn;
+    s.TotalBases = b.TotalBases;
+    batter.MostRunsInGame = b.Runs;
+    batter.MostHitsInGame = static_cast<std::uint8_t>(b.Hits);
+    batter.MostRbiInGame = b.RunsBattedIn;
+    batter.MostHomeRunsInGame = b.HomeRuns;
+    PitchingLine& q = pitcher.SeasonPitching;
+    q.Innings = p.Innings;
+    q.Wins = p.Wins;
+    q.Losses = p.Losses;
+    q.Hits = p.Hits;
+    q.Runs = p.Runs;
+    pitcher.MostHitsAllowedInGame = static_cast<std::uint8_t>(p.Hits);
+
+    team.GamesPlayed = 1;
+    (home ? team.Wins : team.Losses) = 1;
+    team.Streak = home ? 1 : -1;
+    team.Batting.PlateAppearances = b.PlateAppearances;
+    team.Batting.AtBats = b.AtBats;
+    team.Batting.Hits = b.Hits;
+    team.Batting.HomeRuns = b.HomeRuns;
+    team.Batting.Runs = b.Runs;
+    team.Batting.RunsBattedIn = b.RunsBattedIn;
+    team.Pitching.InningsPitched = p.Innings;
+    team.Pitching.Wins = p.Wins;
+    team.Pitching.Losses = p.Losses;
+    team.Pitching.HitsAllowed = p.Hits;
+    team.Pitching.RunsAllowed = p.Runs;
+}
+
 // Two teams of two players, game 7 of day 1 between them; the valid file.
 const std::string& ValidFile() {
     static const std::string bytes = [] {
@@ -43,26 +96,25 @@ const std::string& ValidFile() {
                 team.PlayerSlots[i] = static_cast<std::uint16_t>(p->PlayerId);
             }
             team.Save(n);
-            // The team after this game, 0-0 in 9 innings: the home team's win.
             CTeamRecord played = team.Record();
-            played.GamesPlayed = 1;
-            (n == 2 ? played.Wins : played.Losses) = 1;
-            played.Streak = n == 2 ? 1 : -1;
+            PlayerRecord bodies[kPlayersPerTeam];
+            CExportedGameLine lines[kPlayersPerTeam]{};
+            for (int i = 0; i < kPlayersPerTeam; ++i) {
+                bodies[i] = g_Players[team.PlayerSlots[i] - 1]->Body();
+                lines[i].PlayerId = team.PlayerSlots[i];
+            }
+            PlayOneNothing(played, bodies[0], lines[0], bodies[1], lines[1], n == 2);
             file.append(reinterpret_cast<const char*>(&played), sizeof played);
             const std::int32_t count = kPlayersPerTeam;
             file.append(reinterpret_cast<const char*>(&count), 4);
-            for (int i = 0; i < kPlayersPerTeam; ++i) {
-                const PlayerRecord& body = g_Players[team.PlayerSlots[i] - 1]->Body();
-                file.append(reinterpret_cast<const char*>(&body), sizeof body);
-            }
-            for (int i = 0; i < kPlayersPerTeam; ++i) {
-                CExportedGameLine line{};
-                line.PlayerId = team.PlayerSlots[i];
-                file.append(reinterpret_cast<const char*>(&line), sizeof line);
-            }
+            for (const PlayerRecord& body : bodies) file.append(reinterpret_cast<const char*>(&body), sizeof body);
+            for (const CExportedGameLine& line : lines) file.append(reinterpret_cast<const char*>(&line), sizeof line);
         }
         CExportedTrailer trailer{};
+        trailer.HomeRuns = 1;
         trailer.InningsPlayed = 9;
+        trailer.WinningPitcherId = 4;
+        trailer.LosingPitcherId = 2;
         file.append(reinterpret_cast<const char*>(&trailer), sizeof trailer);
         return file;
     }();

@@ -22,6 +22,7 @@
 #include "records/TextJoin.h"
 #include "season/DaySimulation.h"
 #include "season/EndDay.h"
+#include "season/GameImportLines.h"
 #include "season/ImportedCounts.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
@@ -79,12 +80,15 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
             return "it names a player not on the team";
         const CPlayer& own = *g_Players[id - 1];
         if (own.IsEmptySlot) return "it names a player not on the team";
-        if (std::string problem = PlayerCountsProblem(own.Body(), body, result.Plays); !problem.empty())
-            return problem;
-        if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
+        if (std::string problem = PlayerCountsProblem(own.Body(), body, line, !result.RegularSeason, result.Plays);
+            !problem.empty())
+            return problem;
+        if (!PlayerIndexesFit(body)) return "a player's record is damaged";
+        if (std::string problem = InjuryChangeProblem(own.Body(), body, line.InjuredInGame != 0); !problem.empty())
+            return problem;
     }
     return TeamCountsProblem(team.Record(), section.Team, result);
 }
@@ -99,7 +103,8 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         if (day.Games[i].GameId == gameId && gameId > 0 && gameId != GAME_KEY_ALL_STAR) slot = i;
     if (slot < 0) return "it is not a game of today";
     const CGameSlot& s = day.Games[slot];
-    if (s.Played) return "the game has been imported already";
+    // Simulated here or imported before: either way it has its result.
+    if (s.Played) return "the game has already been played";
     const int teams = g_League.ValidTeamCount();
     if (!InRange(s.AwayTeam, 1, teams) || !InRange(s.HomeTeam, 1, teams) || s.AwayTeam == s.HomeTeam)
         return "its teams are not this game's";
@@ -107,13 +112,14 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     if (!InRange(t.HomeRuns, 0, kMostRuns) || !InRange(t.AwayRuns, 0, kMostRuns) ||
         !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1))
         return "its result is damaged";
+    if (std::string problem = GameLinesProblem(file); !problem.empty()) return problem;
     // Only what this game can add is taken: the result decides the standings
     // and bounds every count (a tie goes to the home team, as it does here).
     const bool awayWon = t.AwayRuns > t.HomeRuns;
     const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
     const bool regular = g_League.InPostseason == 0;
-    const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays};
-    const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays};
+    const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, file.Away.Lines};
+    const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, file.Home.Lines};
     std::set<int> ids;
     if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, ids); !problem.empty()) return problem;
     if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, ids); !problem.empty()) return problem;

@@ -5,8 +5,9 @@
 // all of it is checked against the league before anything changes, and only
 // what a game changes is taken from it: the players' statistics, game logs,
 // injuries, streaks and fatigue, the teams' standings and totals, and the
-// slot's result, and of those only what one game can add
-// (season/ImportedCounts.h). Ratings, contracts, names, roster slots, passwords, the
+// slot's result, and of those only what the game the file describes gives:
+// its game lines a game that can be played (season/GameImportLines.h), the
+// records grown by exactly those lines (season/ImportedCounts.h). Ratings, contracts, names, roster slots, passwords, the
 // human flag and finances stay as the league has them. The import is one
 // step (records/LeagueCommit.h): all of it or nothing.
 #include <optional>
@@ -25,7 +26,8 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
 
 // Imports the result file of game gameId into displayedDay, which must be
 // the league's current day. Tells the user of a missing file ("File not
-// found :"), a refused one ("Invalid file !", naming the file) and a
+// found :"), a refused one ("Invalid file !", naming the file and what is
+// wrong, "the game has already been played" for a slot with a result) and a
 // restarted game; "Import complete !" when announce is set. Ends the day when
 // the import played its last game. True when the game was imported.
 bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& view);

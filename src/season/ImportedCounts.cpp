@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,8 @@ enum class Growth {
     Once,    // a game, a decision, an award: 0 or 1
     Plays,   // a count of plays: 0 to the game's plays
     Streak,  // goes on by one, or ends (0)
+    Game,    // 0 to the same field of the player's game line
+    GameInnings,  // 0 to the game line's innings, and one more its thirds carry into
 };
 
 struct SCount {
@@ -39,16 +42,18 @@ const SCount kBattingLineCounts[] = {
     VELK_COUNT(BattingLine, GamesStarted, Once),      VELK_COUNT(BattingLine, GameWinningHits, Once),
 };
 
+// The split and period lines grow by at most the game line, field by field
+// (the game line has the same layout); the games by at most one.
 const SCount kSplitBattingCounts[] = {
-    VELK_COUNT(SplitBattingLine, AtBats, Plays),       VELK_COUNT(SplitBattingLine, Hits, Plays),
-    VELK_COUNT(SplitBattingLine, Strikeouts, Plays),   VELK_COUNT(SplitBattingLine, PlateAppearances, Plays),
-    VELK_COUNT(SplitBattingLine, TotalBases, Plays),   VELK_COUNT(SplitBattingLine, Games, Once),
-    VELK_COUNT(SplitBattingLine, Doubles, Plays),      VELK_COUNT(SplitBattingLine, Triples, Plays),
-    VELK_COUNT(SplitBattingLine, HomeRuns, Plays),     VELK_COUNT(SplitBattingLine, Runs, Plays),
-    VELK_COUNT(SplitBattingLine, RunsBattedIn, Plays), VELK_COUNT(SplitBattingLine, StolenBases, Plays),
-    VELK_COUNT(SplitBattingLine, CaughtStealing, Plays), VELK_COUNT(SplitBattingLine, Walks, Plays),
-    VELK_COUNT(SplitBattingLine, SacrificeHits, Plays), VELK_COUNT(SplitBattingLine, SacrificeFlies, Plays),
-    VELK_COUNT(SplitBattingLine, HitByPitch, Plays),
+    VELK_COUNT(SplitBattingLine, AtBats, Game),       VELK_COUNT(SplitBattingLine, Hits, Game),
+    VELK_COUNT(SplitBattingLine, Strikeouts, Game),   VELK_COUNT(SplitBattingLine, PlateAppearances, Game),
+    VELK_COUNT(SplitBattingLine, TotalBases, Game),   VELK_COUNT(SplitBattingLine, Games, Once),
+    VELK_COUNT(SplitBattingLine, Doubles, Game),      VELK_COUNT(SplitBattingLine, Triples, Game),
+    VELK_COUNT(SplitBattingLine, HomeRuns, Game),     VELK_COUNT(SplitBattingLine, Runs, Game),
+    VELK_COUNT(SplitBattingLine, RunsBattedIn, Game), VELK_COUNT(SplitBattingLine, StolenBases, Game),
+    VELK_COUNT(SplitBattingLine, CaughtStealing, Game), VELK_COUNT(SplitBattingLine, Walks, Game),
+    VELK_COUNT(SplitBattingLine, SacrificeHits, Game), VELK_COUNT(SplitBattingLine, SacrificeFlies, Game),
+    VELK_COUNT(SplitBattingLine, HitByPitch, Game),
 };
 
 // The thirds carry into the innings and are left out.
@@ -78,18 +83,18 @@ const SCount kPitchingLineCounts[] = {
 };
 
 const SCount kSplitPitchingCounts[] = {
-    VELK_COUNT(SplitPitchingLine, Innings, Plays),       VELK_COUNT(SplitPitchingLine, Hits, Plays),
-    VELK_COUNT(SplitPitchingLine, Strikeouts, Plays),    VELK_COUNT(SplitPitchingLine, AtBats, Plays),
-    VELK_COUNT(SplitPitchingLine, BattersFaced, Plays),  VELK_COUNT(SplitPitchingLine, Runs, Plays),
-    VELK_COUNT(SplitPitchingLine, EarnedRuns, Plays),    VELK_COUNT(SplitPitchingLine, Walks, Plays),
-    VELK_COUNT(SplitPitchingLine, Wins, Once),           VELK_COUNT(SplitPitchingLine, Losses, Once),
-    VELK_COUNT(SplitPitchingLine, Saves, Once),          VELK_COUNT(SplitPitchingLine, Balks, Plays),
-    VELK_COUNT(SplitPitchingLine, WildPitches, Plays),   VELK_COUNT(SplitPitchingLine, HitBatsmen, Plays),
-    VELK_COUNT(SplitPitchingLine, Doubles, Plays),       VELK_COUNT(SplitPitchingLine, Triples, Plays),
-    VELK_COUNT(SplitPitchingLine, HomeRuns, Plays),      VELK_COUNT(SplitPitchingLine, CompleteGames, Once),
-    VELK_COUNT(SplitPitchingLine, Shutouts, Once),       VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
+    VELK_COUNT(SplitPitchingLine, Innings, GameInnings), VELK_COUNT(SplitPitchingLine, Hits, Game),
+    VELK_COUNT(SplitPitchingLine, Strikeouts, Game),    VELK_COUNT(SplitPitchingLine, AtBats, Game),
+    VELK_COUNT(SplitPitchingLine, BattersFaced, Game),  VELK_COUNT(SplitPitchingLine, Runs, Game),
+    VELK_COUNT(SplitPitchingLine, EarnedRuns, Game),    VELK_COUNT(SplitPitchingLine, Walks, Game),
+    VELK_COUNT(SplitPitchingLine, Wins, Game),          VELK_COUNT(SplitPitchingLine, Losses, Game),
+    VELK_COUNT(SplitPitchingLine, Saves, Game),         VELK_COUNT(SplitPitchingLine, Balks, Game),
+    VELK_COUNT(SplitPitchingLine, WildPitches, Game),   VELK_COUNT(SplitPitchingLine, HitBatsmen, Game),
+    VELK_COUNT(SplitPitchingLine, Doubles, Game),       VELK_COUNT(SplitPitchingLine, Triples, Game),
+    VELK_COUNT(SplitPitchingLine, HomeRuns, Game),      VELK_COUNT(SplitPitchingLine, CompleteGames, Game),
+    VELK_COUNT(SplitPitchingLine, Shutouts, Game),      VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
     VELK_COUNT(SplitPitchingLine, SacrificeHits, Plays), VELK_COUNT(SplitPitchingLine, SacrificeFlies, Plays),
-    VELK_COUNT(SplitPitchingLine, Games, Once),          VELK_COUNT(SplitPitchingLine, GamesStarted, Once),
+    VELK_COUNT(SplitPitchingLine, Games, Once),         VELK_COUNT(SplitPitchingLine, GamesStarted, Once),
 };
 
 // A player may play a position, leave it and come back within one game.
@@ -106,13 +111,6 @@ const SCount kFieldingCounts[] = {
 const SCount kPlayerFieldCounts[] = {
     VELK_COUNT(PlayerRecord, BattingGameLogCount, Once),
     VELK_COUNT(PlayerRecord, PitchingGameLogCount, Once),
-    VELK_COUNT(PlayerRecord, MostRunsInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostHitsInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostRbiInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostHomeRunsInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostWalksAllowedInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostStrikeoutsInGame, Plays),
-    VELK_COUNT(PlayerRecord, MostHitsAllowedInGame, Plays),
     VELK_COUNT(PlayerRecord, LongestCareerHittingStreak, Once),
     VELK_COUNT(PlayerRecord, LongestCareerLosingStreak, Once),
     VELK_COUNT(PlayerRecord, LongestCareerWinningStreak, Once),
@@ -150,22 +148,26 @@ struct SLines {
     std::size_t Count;
     std::size_t Stride;
     std::span<const SCount> Counts;
+    const void* (*GameLine)(const CExportedGameLine&) = nullptr;  // the line Growth::Game reads
 };
+
+const void* GameBatting(const CExportedGameLine& line) { return &line.Batting; }
+const void* GamePitching(const CExportedGameLine& line) { return &line.Pitching; }
 
 constexpr std::size_t kMonths = std::size(PlayerRecord{}.MonthBatting);
 constexpr std::size_t kThisSeasonPositions = 10;  // [1..9]; [11..19] are last season's
 
 const SLines kPlayerLines[] = {
     {offsetof(PlayerRecord, SeasonBatting), 1, sizeof(BattingLine), kBattingLineCounts},
-    {offsetof(PlayerRecord, BattingVsLeft), 2, sizeof(SplitBattingLine), kSplitBattingCounts},
-    {offsetof(PlayerRecord, PostseasonBatting), 2, sizeof(SplitBattingLine), kSplitBattingCounts},
-    {offsetof(PlayerRecord, MonthBatting), kMonths, sizeof(SplitBattingLine), kSplitBattingCounts},
-    {offsetof(PlayerRecord, PinchHittingBatting), 5, sizeof(SplitBattingLine), kSplitBattingCounts},
+    {offsetof(PlayerRecord, BattingVsLeft), 2, sizeof(SplitBattingLine), kSplitBattingCounts, GameBatting},
+    {offsetof(PlayerRecord, PostseasonBatting), 2, sizeof(SplitBattingLine), kSplitBattingCounts, GameBatting},
+    {offsetof(PlayerRecord, MonthBatting), kMonths, sizeof(SplitBattingLine), kSplitBattingCounts, GameBatting},
+    {offsetof(PlayerRecord, PinchHittingBatting), 5, sizeof(SplitBattingLine), kSplitBattingCounts, GameBatting},
     {offsetof(PlayerRecord, SeasonPitching), 1, sizeof(PitchingLine), kPitchingLineCounts},
-    {offsetof(PlayerRecord, PitchingVsLeft), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts},
-    {offsetof(PlayerRecord, PostseasonPitching), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts},
-    {offsetof(PlayerRecord, MonthPitching), kMonths, sizeof(SplitPitchingLine), kSplitPitchingCounts},
-    {offsetof(PlayerRecord, HomePitching), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts},
+    {offsetof(PlayerRecord, PitchingVsLeft), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts, GamePitching},
+    {offsetof(PlayerRecord, PostseasonPitching), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts, GamePitching},
+    {offsetof(PlayerRecord, MonthPitching), kMonths, sizeof(SplitPitchingLine), kSplitPitchingCounts, GamePitching},
+    {offsetof(PlayerRecord, HomePitching), 2, sizeof(SplitPitchingLine), kSplitPitchingCounts, GamePitching},
     {offsetof(PlayerRecord, FieldingByPosition), kThisSeasonPositions, sizeof(FieldingLine), kFieldingCounts},
     {offsetof(PlayerRecord, Awards), std::size(PlayerRecord{}.Awards), sizeof(std::uint16_t), kAwardCount},
     {0, 1, 0, kPlayerFieldCounts},
@@ -231,25 +233,198 @@ std::int64_t ReadCount(const void* record, std::size_t offset, std::size_t size)
     }
 }
 
-// "" when one game can move the count from before to after; else what the
-// file does to it.
-std::string CountProblem(Growth limit, std::int64_t before, std::int64_t after, int plays) {
+// "" when one game can move the count from before to after by at most most;
+// else what the file does to it.
+std::string CountProblem(Growth limit, std::int64_t before, std::int64_t after, std::int64_t most) {
     if (limit == Growth::Streak && after == 0) return "";
     if (after < before) return "lowers";
-    if (after - before > (limit == Growth::Plays ? plays : 1)) return "adds more than one game to";
+    if (after - before > most) return "adds more than one game to";
     return "";
 }
 
+std::int64_t MostGrowth(const SCount& count, const void* gameLine, int plays) {
+    switch (count.Limit) {
+    case Growth::Plays: return plays;
+    case Growth::Game: return ReadCount(gameLine, count.Offset, count.Size);
+    case Growth::GameInnings: {
+        const auto& pitching = *static_cast<const SplitPitchingLine*>(gameLine);
+        return pitching.Innings + (pitching.Thirds > 0 ? 1 : 0);
+    }
+    default: return 1;
+    }
+}
+
 // "" when every count of the lines fits; else what is wrong.
-std::string LinesProblem(const void* league, const void* exported, const SLines& lines, int plays) {
+std::string LinesProblem(const void* league, const void* exported, const SLines& lines, const CExportedGameLine& game,
+                         int plays) {
+    const void* gameLine = lines.GameLine ? lines.GameLine(game) : nullptr;
     for (std::size_t n = 0; n < lines.Count; ++n)
         for (const SCount& count : lines.Counts) {
             const std::size_t at = lines.Offset + n * lines.Stride + count.Offset;
             std::string wrong = CountProblem(count.Limit, ReadCount(league, at, count.Size),
-                                             ReadCount(exported, at, count.Size), plays);
+                                             ReadCount(exported, at, count.Size), MostGrowth(count, gameLine, plays));
             if (!wrong.empty()) return wrong;
         }
     return "";
+}
+
+// A count of a record that grows by exactly a field of the game lines.
+struct SExact {
+    std::size_t Offset;
+    std::size_t Size;
+    std::size_t GameOffset;
+    std::size_t GameSize;
+};
+
+#define VELK_EXACT(Record, field, Game, gameField) \
+    SExact{offsetof(Record, field), sizeof(Record::field), offsetof(Game, gameField), sizeof(Game::gameField)}
+#define VELK_SAME(Line, field) VELK_EXACT(Line, field, Line, field)
+
+// What a plate appearance or a runner adds to the season (or postseason)
+// line of the batter as it adds to his game line.
+const SExact kSeasonBattingFromGame[] = {
+    VELK_EXACT(BattingLine, PlateAppearances, SplitBattingLine, PlateAppearances),
+    VELK_EXACT(BattingLine, AtBats, SplitBattingLine, AtBats),
+    VELK_EXACT(BattingLine, Hits, SplitBattingLine, Hits),
+    VELK_EXACT(BattingLine, Strikeouts, SplitBattingLine, Strikeouts),
+    VELK_EXACT(BattingLine, TotalBases, SplitBattingLine, TotalBases),
+    VELK_EXACT(BattingLine, Doubles, SplitBattingLine, Doubles),
+    VELK_EXACT(BattingLine, Triples, SplitBattingLine, Triples),
+    VELK_EXACT(BattingLine, HomeRuns, SplitBattingLine, HomeRuns),
+    VELK_EXACT(BattingLine, Runs, SplitBattingLine, Runs),
+    VELK_EXACT(BattingLine, RunsBattedIn, SplitBattingLine, RunsBattedIn),
+    VELK_EXACT(BattingLine, StolenBases, SplitBattingLine, StolenBases),
+    VELK_EXACT(BattingLine, CaughtStealing, SplitBattingLine, CaughtStealing),
+    VELK_EXACT(BattingLine, Walks, SplitBattingLine, Walks),
+    VELK_EXACT(BattingLine, SacrificeHits, SplitBattingLine, SacrificeHits),
+    VELK_EXACT(BattingLine, SacrificeFlies, SplitBattingLine, SacrificeFlies),
+    VELK_EXACT(BattingLine, HitByPitch, SplitBattingLine, HitByPitch),
+};
+const SExact kPostseasonBattingFromGame[] = {
+    VELK_SAME(SplitBattingLine, PlateAppearances), VELK_SAME(SplitBattingLine, AtBats),
+    VELK_SAME(SplitBattingLine, Hits),             VELK_SAME(SplitBattingLine, Strikeouts),
+    VELK_SAME(SplitBattingLine, TotalBases),       VELK_SAME(SplitBattingLine, Doubles),
+    VELK_SAME(SplitBattingLine, Triples),          VELK_SAME(SplitBattingLine, HomeRuns),
+    VELK_SAME(SplitBattingLine, Runs),             VELK_SAME(SplitBattingLine, RunsBattedIn),
+    VELK_SAME(SplitBattingLine, StolenBases),      VELK_SAME(SplitBattingLine, CaughtStealing),
+    VELK_SAME(SplitBattingLine, Walks),            VELK_SAME(SplitBattingLine, SacrificeHits),
+    VELK_SAME(SplitBattingLine, SacrificeFlies),   VELK_SAME(SplitBattingLine, HitByPitch),
+};
+// What a pitch adds to the pitcher's season (or postseason) line as it
+// adds to his game line, and the decisions of the game's end.
+const SExact kSeasonPitchingFromGame[] = {
+    VELK_EXACT(PitchingLine, BattersFaced, SplitPitchingLine, BattersFaced),
+    VELK_EXACT(PitchingLine, AtBats, SplitPitchingLine, AtBats),
+    VELK_EXACT(PitchingLine, Hits, SplitPitchingLine, Hits),
+    VELK_EXACT(PitchingLine, Doubles, SplitPitchingLine, Doubles),
+    VELK_EXACT(PitchingLine, Triples, SplitPitchingLine, Triples),
+    VELK_EXACT(PitchingLine, HomeRuns, SplitPitchingLine, HomeRuns),
+    VELK_EXACT(PitchingLine, Runs, SplitPitchingLine, Runs),
+    VELK_EXACT(PitchingLine, EarnedRuns, SplitPitchingLine, EarnedRuns),
+    VELK_EXACT(PitchingLine, Walks, SplitPitchingLine, Walks),
+    VELK_EXACT(PitchingLine, Strikeouts, SplitPitchingLine, Strikeouts),
+    VELK_EXACT(PitchingLine, HitBatsmen, SplitPitchingLine, HitBatsmen),
+    VELK_EXACT(PitchingLine, WildPitches, SplitPitchingLine, WildPitches),
+    VELK_EXACT(PitchingLine, Balks, SplitPitchingLine, Balks),
+    VELK_EXACT(PitchingLine, Wins, SplitPitchingLine, Wins),
+    VELK_EXACT(PitchingLine, Losses, SplitPitchingLine, Losses),
+    VELK_EXACT(PitchingLine, Saves, SplitPitchingLine, Saves),
+    VELK_EXACT(PitchingLine, CompleteGames, SplitPitchingLine, CompleteGames),
+    VELK_EXACT(PitchingLine, Shutouts, SplitPitchingLine, Shutouts),
+};
+const SExact kPostseasonPitchingFromGame[] = {
+    VELK_SAME(SplitPitchingLine, BattersFaced), VELK_SAME(SplitPitchingLine, AtBats),
+    VELK_SAME(SplitPitchingLine, Hits),         VELK_SAME(SplitPitchingLine, Doubles),
+    VELK_SAME(SplitPitchingLine, Triples),      VELK_SAME(SplitPitchingLine, HomeRuns),
+    VELK_SAME(SplitPitchingLine, Runs),         VELK_SAME(SplitPitchingLine, EarnedRuns),
+    VELK_SAME(SplitPitchingLine, Walks),        VELK_SAME(SplitPitchingLine, Strikeouts),
+    VELK_SAME(SplitPitchingLine, HitBatsmen),   VELK_SAME(SplitPitchingLine, WildPitches),
+    VELK_SAME(SplitPitchingLine, Balks),        VELK_SAME(SplitPitchingLine, Wins),
+    VELK_SAME(SplitPitchingLine, Losses),       VELK_SAME(SplitPitchingLine, Saves),
+    VELK_SAME(SplitPitchingLine, CompleteGames), VELK_SAME(SplitPitchingLine, Shutouts),
+};
+// The team's season totals: the sums of the game lines of its players, the
+// players who came in and went out included.
+const SExact kTeamBattingFromGame[] = {
+    VELK_EXACT(CTeamBatting, AtBats, SplitBattingLine, AtBats),
+    VELK_EXACT(CTeamBatting, Hits, SplitBattingLine, Hits),
+    VELK_EXACT(CTeamBatting, Strikeouts, SplitBattingLine, Strikeouts),
+    VELK_EXACT(CTeamBatting, Doubles, SplitBattingLine, Doubles),
+    VELK_EXACT(CTeamBatting, Triples, SplitBattingLine, Triples),
+    VELK_EXACT(CTeamBatting, HomeRuns, SplitBattingLine, HomeRuns),
+    VELK_EXACT(CTeamBatting, Runs, SplitBattingLine, Runs),
+    VELK_EXACT(CTeamBatting, RunsBattedIn, SplitBattingLine, RunsBattedIn),
+    VELK_EXACT(CTeamBatting, StolenBases, SplitBattingLine, StolenBases),
+    VELK_EXACT(CTeamBatting, CaughtStealing, SplitBattingLine, CaughtStealing),
+    VELK_EXACT(CTeamBatting, Walks, SplitBattingLine, Walks),
+    VELK_EXACT(CTeamBatting, HitByPitch, SplitBattingLine, HitByPitch),
+    VELK_EXACT(CTeamBatting, PlateAppearances, SplitBattingLine, PlateAppearances),
+};
+const SExact kTeamPitchingFromGame[] = {
+    VELK_EXACT(CTeamPitching, HitsAllowed, SplitPitchingLine, Hits),
+    VELK_EXACT(CTeamPitching, Strikeouts, SplitPitchingLine, Strikeouts),
+    VELK_EXACT(CTeamPitching, RunsAllowed, SplitPitchingLine, Runs),
+    VELK_EXACT(CTeamPitching, EarnedRuns, SplitPitchingLine, EarnedRuns),
+    VELK_EXACT(CTeamPitching, Walks, SplitPitchingLine, Walks),
+    VELK_EXACT(CTeamPitching, Wins, SplitPitchingLine, Wins),
+    VELK_EXACT(CTeamPitching, Losses, SplitPitchingLine, Losses),
+    VELK_EXACT(CTeamPitching, Saves, SplitPitchingLine, Saves),
+    VELK_EXACT(CTeamPitching, HitBatsmen, SplitPitchingLine, HitBatsmen),
+    VELK_EXACT(CTeamPitching, CompleteGames, SplitPitchingLine, CompleteGames),
+    VELK_EXACT(CTeamPitching, Shutouts, SplitPitchingLine, Shutouts),
+    VELK_EXACT(CTeamPitching, OpponentAtBats, SplitPitchingLine, AtBats),
+    VELK_EXACT(CTeamPitching, BattersFaced, SplitPitchingLine, BattersFaced),
+    VELK_EXACT(CTeamPitching, DoublesAllowed, SplitPitchingLine, Doubles),
+    VELK_EXACT(CTeamPitching, TriplesAllowed, SplitPitchingLine, Triples),
+    VELK_EXACT(CTeamPitching, HomeRunsAllowed, SplitPitchingLine, HomeRuns),
+};
+
+#undef VELK_SAME
+#undef VELK_EXACT
+
+// True when every count grows by its sum over the game lines (none when
+// counted is false: a game that does not count leaves the line alone).
+bool GrowsByExactly(const void* league, const void* exported, std::span<const SExact> counts,
+                    std::span<const void* const> gameLines, bool counted) {
+    for (const SExact& count : counts) {
+        std::int64_t sum = 0;
+        if (counted)
+            for (const void* line : gameLines) sum += ReadCount(line, count.GameOffset, count.GameSize);
+        if (ReadCount(exported, count.Offset, count.Size) - ReadCount(league, count.Offset, count.Size) != sum)
+            return false;
+    }
+    return true;
+}
+
+// Outs recorded: whole innings and thirds.
+std::int64_t Outs(std::int64_t innings, std::int64_t thirds) { return 3 * innings + thirds; }
+
+// A career high of a game is the higher of the old one and this game's, or
+// one above this game's: a run batted in that a play takes back again leaves
+// the high it reached.
+struct SBest {
+    std::size_t Offset;
+    const void* (*GameLine)(const CExportedGameLine&);
+    std::size_t GameOffset;
+    std::size_t GameSize;
+};
+const SBest kBestsOfGame[] = {
+    {offsetof(PlayerRecord, MostRunsInGame), GameBatting, offsetof(SplitBattingLine, Runs), 1},
+    {offsetof(PlayerRecord, MostHitsInGame), GameBatting, offsetof(SplitBattingLine, Hits), 2},
+    {offsetof(PlayerRecord, MostRbiInGame), GameBatting, offsetof(SplitBattingLine, RunsBattedIn), 1},
+    {offsetof(PlayerRecord, MostHomeRunsInGame), GameBatting, offsetof(SplitBattingLine, HomeRuns), 1},
+    {offsetof(PlayerRecord, MostWalksAllowedInGame), GamePitching, offsetof(SplitPitchingLine, Walks), 1},
+    {offsetof(PlayerRecord, MostStrikeoutsInGame), GamePitching, offsetof(SplitPitchingLine, Strikeouts), 2},
+    {offsetof(PlayerRecord, MostHitsAllowedInGame), GamePitching, offsetof(SplitPitchingLine, Hits), 2},
+};
+
+bool BestsFollowGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game) {
+    return std::all_of(std::begin(kBestsOfGame), std::end(kBestsOfGame), [&](const SBest& best) {
+        const std::int64_t before = ReadCount(&league, best.Offset, 1);
+        const std::int64_t inGame = std::min<std::int64_t>(ReadCount(best.GameLine(game), best.GameOffset, best.GameSize), 255);
+        const std::int64_t after = ReadCount(&exported, best.Offset, 1);
+        return after >= std::max(before, inGame) && after <= std::max(before, inGame + 1);
+    });
 }
 
 bool SameBytes(const void* a, const void* b, std::size_t begin, std::size_t end) {
@@ -308,7 +483,8 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
     return 4 * (6 * std::max(innings, 0) + std::max(homeRuns, 0) + std::max(awayRuns, 0));
 }
 
-std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, int plays) {
+std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
+                                bool postseason, int plays) {
     const auto same = [&](const SSpan& span) { return SameBytes(&league, &exported, span.Begin, span.End); };
     if (!std::all_of(std::begin(kFixedSpans), std::end(kFixedSpans), same))
         return "it changes a player's ratings or contract";
@@ -317,9 +493,46 @@ std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& 
         if (!same(span)) return "it changes " + who + " of the past";
     if (!OldLogEntriesKept(league, exported)) return "it changes " + who + " of the past";
     for (const SLines& lines : kPlayerLines)
-        if (std::string wrong = LinesProblem(&league, &exported, lines, plays); !wrong.empty())
+        if (std::string wrong = LinesProblem(&league, &exported, lines, game, plays); !wrong.empty())
             return "it " + wrong + " " + who;
+    // The season line takes the game line of a regular-season game, the
+    // postseason line that of a postseason game; the other stays.
+    const void* batting[] = {&game.Batting};
+    const void* pitching[] = {&game.Pitching};
+    const auto grows = [&](std::size_t at, std::span<const SExact> counts, std::span<const void* const> lines,
+                           bool counted) {
+        return GrowsByExactly(reinterpret_cast<const unsigned char*>(&league) + at,
+                              reinterpret_cast<const unsigned char*>(&exported) + at, counts, lines, counted);
+    };
+    const SplitPitchingLine& g = game.Pitching;
+    const std::int64_t outs = Outs(g.Innings, g.Thirds);
+    const auto outsGrowBy = [&](std::int64_t before, std::int64_t after, bool counted) {
+        return after - before == (counted ? outs : 0);
+    };
+    const bool exact =
+        grows(offsetof(PlayerRecord, SeasonBatting), kSeasonBattingFromGame, batting, !postseason) &&
+        grows(offsetof(PlayerRecord, PostseasonBatting), kPostseasonBattingFromGame, batting, postseason) &&
+        grows(offsetof(PlayerRecord, SeasonPitching), kSeasonPitchingFromGame, pitching, !postseason) &&
+        grows(offsetof(PlayerRecord, PostseasonPitching), kPostseasonPitchingFromGame, pitching, postseason) &&
+        outsGrowBy(Outs(league.SeasonPitching.Innings, league.SeasonPitching.Thirds),
+                   Outs(exported.SeasonPitching.Innings, exported.SeasonPitching.Thirds), !postseason) &&
+        outsGrowBy(Outs(league.PostseasonPitching.Innings, league.PostseasonPitching.Thirds),
+                   Outs(exported.PostseasonPitching.Innings, exported.PostseasonPitching.Thirds), postseason) &&
+        BestsFollowGame(league, exported, game);
+    if (!exact) return "it gives player " + std::to_string(league.PlayerId) + " other statistics than his game line";
     return "";
+}
+
+std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& exported, bool injuredInGame) {
+    const bool same = SameBytes(&league, &exported, offsetof(PlayerRecord, InjuryDays),
+                                offsetof(PlayerRecord, YearsOfService)) &&
+                      league.PlayingHurt == exported.PlayingHurt;
+    // An injury of the game replaces the old one only for a player who could
+    // take the field: fit, or playing hurt.
+    const bool couldPlay = league.InjuryDays == 0 || league.PlayingHurt != 0;
+    if (same || (injuredInGame && couldPlay)) return "";
+    const std::string who = "player " + std::to_string(league.PlayerId);
+    return exported.InjuryDays < league.InjuryDays ? "it heals " + who : "it injures " + who + " outside the game";
 }
 
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
@@ -346,6 +559,20 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
                                     [&](const SSpan& span) { return SpanFits(&league, &exported, span, 2, plays); });
     const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
     const bool attendance = crowd >= 0 && crowd <= (r.IsHome && r.RegularSeason ? kMostCrowd : 0);
+    std::vector<const void*> batting, pitching;
+    std::int64_t outs = 0;
+    for (const CExportedGameLine& line : r.Lines) {
+        batting.push_back(&line.Batting);
+        pitching.push_back(&line.Pitching);
+        outs += Outs(line.Pitching.Innings, line.Pitching.Thirds);
+    }
+    const bool sums =
+        GrowsByExactly(&league.Batting, &exported.Batting, kTeamBattingFromGame, batting, r.RegularSeason) &&
+        GrowsByExactly(&league.Pitching, &exported.Pitching, kTeamPitchingFromGame, pitching, r.RegularSeason) &&
+        Outs(exported.Pitching.InningsPitched, exported.Pitching.InningThirds) -
+                Outs(league.Pitching.InningsPitched, league.Pitching.InningThirds) ==
+            (r.RegularSeason ? outs : 0);
     if (!runs || !totals || !attendance || exported.Pitching.InningThirds > 2) return team + "totals do not match the game";
+    if (!sums) return team + "totals do not add up to its players' game lines";
     return "";
 }

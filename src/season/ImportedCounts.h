@@ -1,10 +1,16 @@
 #pragma once
 // What one game can add to the league's records, for the import of a game
 // another manager played: the exported records are compared with the
-// league's own, field by field. Counts never shrink and grow by at most one
-// game's worth; the standings move by exactly the game's result.
+// league's own, field by field, and with the game lines of the same file
+// (checked on their own by season/GameImportLines.h). The season lines grow
+// by exactly the player's game line, the splits by at most it, the team
+// totals by exactly the sums of their players' lines; the counts no game
+// line holds grow by at most one game's worth; the standings move by
+// exactly the game's result; no injury comes or goes outside the game.
+#include <span>
 #include <string>
 
+#include "game/ResultExport.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
@@ -14,12 +20,22 @@
 // runs batted in).
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 
-// "" when the exported player is the league's own plus at most one game: his
+// "" when the exported player is the league's own plus his game line: his
 // identity, ratings, rates and contracts as they are, last season, last
-// week, the minor leagues and the history untouched, every season, split, period and fielding count grows by 0 to plays (the
-// games, decisions and awards of a game by at most one), a streak goes on by
-// one game or ends, the game logs take at most one entry each.
-std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, int plays);
+// week, the minor leagues and the history untouched; the season line (the
+// postseason line in the postseason) grows by exactly the game line, every
+// split and period line by at most it, a career high of a game becomes this
+// game's when it is higher; the counts no game line holds (fielding,
+// sacrifices allowed, ...) grow by 0 to plays, the games and awards of a
+// game by at most one, a streak goes on by one game or ends, the game logs
+// take at most one entry each.
+std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
+                                bool postseason, int plays);
+
+// "" when the exported player's injury is the league's, or a new one the
+// game line records for a player who could take the field (fit, or playing
+// hurt); else "it heals player N" or "it injures player N outside the game".
+std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& exported, bool injuredInGame);
 
 // The result of the game for one of its teams.
 struct STeamResult {
@@ -29,9 +45,11 @@ struct STeamResult {
     bool IsHome = false;
     bool RegularSeason = true;  // a postseason game leaves the standings and totals alone
     int Plays = 0;
+    std::span<const CExportedGameLine> Lines;  // the team's game lines in the file
 };
 
 // "" when the exported team record moves from the league's as the result
 // says: one more game, the win or the loss with its splits and streak, the
-// runs scored and allowed in the totals, the other totals by 0 to plays.
+// runs scored and allowed in the totals; the totals the game lines hold by
+// exactly their sums, the other totals by 0 to plays.
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);

@@ -91,23 +91,30 @@ protected:
         ShippedLeagueCopy::TearDown();
     }
 
-    // Plays the first game of today with an export, keeps what it left, then
-    // puts the league back as it was before the game with the file in place.
-    SPlayedGame PlayAndRewind() {
+    // The slots of today that hold a league game, in order.
+    static std::vector<int> GameSlotsOfToday() {
+        CScheduleDay day;
+        day.Load(g_League.CurrentDay);
+        std::vector<int> slots;
+        for (int i = 0; i < kGameSlotsPerDay; ++i)
+            if (day.Games[i].GameId > 0 && day.Games[i].GameId != GAME_KEY_ALL_STAR) slots.push_back(i);
+        return slots;
+    }
+
+    // Plays the game of today's slot with an export and keeps what it left.
+    SPlayedGame PlaySlot(int slot) {
         SPlayedGame played;
         const int today = g_League.CurrentDay;
         CScheduleDay day;
         day.Load(today);
-        for (int i = 0; i < kGameSlotsPerDay && played.Slot < 0; ++i)
-            if (day.Games[i].GameId > 0 && day.Games[i].GameId != GAME_KEY_ALL_STAR) played.Slot = i;
-        if (played.Slot < 0) return played;
-        played.Id = day.Games[played.Slot].GameId;
-        played.Away = day.Games[played.Slot].AwayTeam;
-        played.Home = day.Games[played.Slot].HomeTeam;
+        played.Slot = slot;
+        played.Id = day.Games[slot].GameId;
+        played.Away = day.Games[slot].AwayTeam;
+        played.Home = day.Games[slot].HomeTeam;
         CDaySimulation simulation(view_);
-        simulation.PlayGame(played.Slot, true);
+        simulation.PlayGame(slot, true);
         day.Load(today);
-        played.Result = day.Games[played.Slot];
+        played.Result = day.Games[slot];
         for (int side = 0; side < 2; ++side) {
             CTeam team;
             team.Load(side == 0 ? played.Away : played.Home);
@@ -120,6 +127,15 @@ protected:
             }
         }
         played.File = ReadWholeFile(GameResultFilePath(played.Id));
+        return played;
+    }
+
+    // Plays the first game of today with an export, keeps what it left, then
+    // puts the league back as it was before the game with the file in place.
+    SPlayedGame PlayAndRewind() {
+        const std::vector<int> slots = GameSlotsOfToday();
+        if (slots.empty()) return {};
+        SPlayedGame played = PlaySlot(slots.front());
         Rewind();
         return played;
     }
@@ -131,6 +147,11 @@ protected:
         g_League.Load();
         g_League.LoadPlayers();
         book_.emplace();
+    }
+    // The league as it is now becomes the point Rewind goes back to.
+    void KeepAsRewindPoint() {
+        fs::remove_all(backup_);
+        fs::copy(LeagueFolderPath(), backup_, fs::copy_options::recursive);
     }
     static void WriteFile(int id, const std::string& bytes) {
         fs::create_directories(fs::path(GameResultFilePath(id)).parent_path());

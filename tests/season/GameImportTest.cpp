@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,41 @@ TEST_F(GameImportTest, AnExportedGameImportsToTheSamePlayersStandingsAndResult) 
     g_League.LoadPlayers();
     const PlayerRecord& body = g_Players[before - 1]->Body();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), played.Bodies.at(before));
+}
+
+// Real games hold what no hand-made file does (pinch runners without a
+// plate appearance, pitchers' thirds, players substituted, injuries, walk-off
+// innings): every game of a few days is played here with its export, the
+// day is taken back, and each file then imports, its players byte for byte
+// as the game left them.
+TEST_F(GameImportTest, EveryExportedGameOfSeveralDaysImports) {
+    if (!Loaded()) return;
+    constexpr int kDays = 3;
+    int imported = 0;
+    for (int d = 0; d < kDays; ++d) {
+        std::vector<SPlayedGame> games;
+        for (const int slot : GameSlotsOfToday()) games.push_back(PlaySlot(slot));
+        Rewind();
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            const SPlayedGame& played = games[g];
+            ASSERT_FALSE(played.File.empty()) << "day " << g_League.CurrentDay << " game " << played.Id;
+            WriteFile(played.Id, played.File);
+            view_.notices.clear();
+            ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+                << "day " << g_League.CurrentDay << " game " << played.Id << ": "
+                << (view_.notices.empty() ? "" : view_.notices.back());
+            ++imported;
+            // The last game of the day ends it, and the end of the day moves
+            // the players on.
+            if (g + 1 == games.size()) continue;
+            for (const auto& [id, bytes] : played.Bodies) {
+                const PlayerRecord& body = g_Players[id - 1]->Body();
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes) << "player " << id;
+            }
+        }
+        KeepAsRewindPoint();
+    }
+    EXPECT_GT(imported, kDays);
 }
 
 TEST_F(GameImportTest, MissingFileIsNamedAndChangesNothing) {
@@ -235,8 +272,235 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
     view_.notices.clear();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_NE(view_.notices[0].find("imported already"), std::string::npos);
+    EXPECT_NE(view_.notices[0].find("the game has already been played"), std::string::npos);
     EXPECT_TRUE(LeagueFiles() == imported);
 }
 
 } // namespace
+
+namespace {
+
+template <typename T>
+void AppendBytes(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The file as the export lays it out.
+std::string FileBytes(const SGameResultFile& file) {
+    std::string bytes;
+    for (const SExportedTeam* side : {&file.Away, &file.Home}) {
+        AppendBytes(bytes, side->Team);
+        AppendBytes(bytes, static_cast<std::int32_t>(side->Players.size()));
+        for (const PlayerRecord& body : side->Players) AppendBytes(bytes, body);
+        for (const CExportedGameLine& line : side->Lines) AppendBytes(bytes, line);
+    }
+    AppendBytes(bytes, file.Trailer);
+    return bytes;
+}
+
+// A player of the file: his record and his game line.
+struct SFilePlayer {
+    PlayerRecord& Body;
+    CExportedGameLine& Line;
+};
+
+SFilePlayer FindPlayer(SGameResultFile& file, const std::function<bool(const CExportedGameLine&)>& wanted,
+                       bool homeFirst = false) {
+    for (SExportedTeam* side : homeFirst ? std::vector{&file.Home, &file.Away} : std::vector{&file.Away, &file.Home})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (wanted(side->Lines[i])) return {side->Players[i], side->Lines[i]};
+    throw std::runtime_error("no such player in the file");
+}
+
+SFilePlayer Batter(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.PlateAppearances > 0; });
+}
+SFilePlayer Pitcher(SGameResultFile& f, int id) {
+    return FindPlayer(f, [id](const CExportedGameLine& l) { return l.PlayerId == id; });
+}
+// A player of the home side the game did not hurt.
+SFilePlayer Unhurt(SGameResultFile& f) {
+    return FindPlayer(
+        f, [](const CExportedGameLine& l) { return l.InjuredInGame == 0 && l.PlayerId > 0; }, true);
+}
+
+template <typename Count>
+void AddTo(Count& count, int value) {
+    count = static_cast<Count>(count + value);
+}
+
+struct SForgery {
+    const char* Name;
+    std::function<void(SGameResultFile&)> Forge;
+    std::string Refusal;  // what the notice says is wrong
+    // What the league holds before the import, for a player the file changes.
+    std::function<void(SGameResultFile&, PlayerRecord& own)> League = nullptr;  // for the first unhurt home player
+};
+
+} // namespace
+
+// Files that keep every count within one game's plays but are not the game
+// they claim: each is refused, naming the file and what is wrong, and the
+// league folder stays byte for byte as it was.
+TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile honest;
+    ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+    ASSERT_EQ(FileBytes(honest), played.File);
+    const std::vector<SForgery> forgeries = {
+        {"season counts beyond the game line",
+         [](SGameResultFile& f) {
+             BattingLine& line = Batter(f).Body.SeasonBatting;
+             AddTo(line.AtBats, 100);
+             AddTo(line.Hits, 100);
+             AddTo(line.HomeRuns, 100);
+             AddTo(line.RunsBattedIn, 100);
+         },
+         "other statistics than his game line"},
+        {"season hits short of the game line",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0; });
+             AddTo(p.Body.SeasonBatting.Hits, -1);
+         },
+         "other statistics than his game line"},
+        {"a season inning more than the winning pitcher's game line",
+         [](SGameResultFile& f) { AddTo(Pitcher(f, f.Trailer.WinningPitcherId).Body.SeasonPitching.Innings, 1); },
+         "other statistics than his game line"},
+        {"a hundred more AB, H, HR and RBI on both lines",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Batter(f);
+             constexpr int n = 100;
+             {
+                 AddTo(p.Line.Batting.PlateAppearances, n);
+                 AddTo(p.Line.Batting.AtBats, n);
+                 AddTo(p.Line.Batting.Hits, n);
+                 AddTo(p.Line.Batting.HomeRuns, n);
+                 AddTo(p.Line.Batting.RunsBattedIn, n);
+                 AddTo(p.Line.Batting.TotalBases, 4 * n);
+                 AddTo(p.Body.SeasonBatting.PlateAppearances, n);
+                 AddTo(p.Body.SeasonBatting.AtBats, n);
+                 AddTo(p.Body.SeasonBatting.Hits, n);
+                 AddTo(p.Body.SeasonBatting.HomeRuns, n);
+                 AddTo(p.Body.SeasonBatting.RunsBattedIn, n);
+                 AddTo(p.Body.SeasonBatting.TotalBases, 4 * n);
+             }
+         },
+         "more plate appearances than the game"},
+        {"a game line of 60 H, 40 HR and 90 RBI in his plate appearances",
+         [](SGameResultFile& f) {
+             SplitBattingLine& l = Batter(f).Line.Batting;
+             const SplitBattingLine kept = l;
+             l = SplitBattingLine{};
+             l.PlateAppearances = kept.PlateAppearances;
+             l.AtBats = kept.AtBats;
+             l.Hits = 60;
+             l.HomeRuns = 40;
+             l.RunsBattedIn = 90;
+             l.TotalBases = 60 + 3 * 40;
+         },
+         "a batter's game line is impossible"},
+        {"more home runs than hits",
+         [](SGameResultFile& f) {
+             SplitBattingLine& l = Batter(f).Line.Batting;
+             l.HomeRuns = static_cast<std::uint8_t>(l.Hits + 1);
+             l.TotalBases = static_cast<std::uint16_t>(l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns);
+         },
+         "a batter's game line is impossible"},
+        {"a run the score does not have",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Batter(f);
+             AddTo(p.Line.Batting.Runs, 1);
+             AddTo(p.Body.SeasonBatting.Runs, 1);
+         },
+         "do not add up to the score"},
+        {"a hundred more hits in both teams' totals",
+         [](SGameResultFile& f) {
+             AddTo(f.Away.Team.Batting.Hits, 100);
+             AddTo(f.Home.Team.Batting.Hits, 100);
+         },
+         "totals do not add up to its players' game lines"},
+        {"an inning more for the winning pitcher",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Pitcher(f, f.Trailer.WinningPitcherId);
+             AddTo(p.Line.Pitching.Innings, 1);
+             AddTo(p.Body.SeasonPitching.Innings, 1);
+         },
+         "innings pitched do not add up"},
+        {"a win for the losing pitcher too",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Pitcher(f, f.Trailer.LosingPitcherId);
+             AddTo(p.Line.Pitching.Wins, 1);
+             AddTo(p.Body.SeasonPitching.Wins, 1);
+         },
+         "its decisions do not fit the result"},
+        {"a save for the losing pitcher",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Pitcher(f, f.Trailer.LosingPitcherId);
+             AddTo(p.Line.Pitching.Saves, 1);
+             AddTo(p.Body.SeasonPitching.Saves, 1);
+         },
+         "its decisions do not fit the result"},
+        {"an opponent out for the season without an injury in the game",
+         [](SGameResultFile& f) {
+             PlayerRecord& body = Unhurt(f).Body;
+             body.InjuryDays = 255;
+             body.InjuryType = 1;
+         },
+         "outside the game"},
+        {"a healed player", [](SGameResultFile&) {}, "it heals player",
+         [](SGameResultFile&, PlayerRecord& own) {
+             own.InjuryDays = 60;
+             own.InjuryType = 1;
+             own.PlayingHurt = 0;
+         }},
+        {"a player out injured who is hurt again in the game",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Unhurt(f);
+             p.Line.InjuredInGame = 1;
+             p.Body.InjuryDays = 1;
+             p.Body.InjuryType = 1;
+         },
+         "it heals player",
+         [](SGameResultFile&, PlayerRecord& own) {
+             own.InjuryDays = 60;
+             own.InjuryType = 1;
+             own.PlayingHurt = 0;
+         }},
+    };
+    const auto leagueFiles = [&] {
+        auto files = LeagueFiles();
+        files.erase(GameResultFilePath(played.Id));
+        return files;
+    };
+    WriteFile(played.Id, played.File);
+    const auto files = leagueFiles();
+    for (const SForgery& forgery : forgeries) {
+        SGameResultFile file = honest;
+        // The league's change is to the player the forgery picks, before it
+        // marks his line.
+        const int unhurt = Unhurt(file).Line.PlayerId;
+        forgery.Forge(file);
+        std::optional<PlayerRecord> kept;
+        PlayerRecord* own = nullptr;
+        if (forgery.League) {
+            own = &g_Players[unhurt - 1]->Body();
+            kept = *own;
+            forgery.League(file, *own);
+        }
+        WriteFile(played.Id, FileBytes(file));
+        view_.notices.clear();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << forgery.Name;
+        ASSERT_EQ(view_.notices.size(), 1u) << forgery.Name;
+        const std::string& notice = view_.notices[0];
+        EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": ", 0), 0u)
+            << forgery.Name << ": " << notice;
+        EXPECT_NE(notice.find(forgery.Refusal), std::string::npos) << forgery.Name << ": " << notice;
+        if (own) *own = *kept;
+        EXPECT_TRUE(leagueFiles() == files) << forgery.Name;
+    }
+    // The honest file still imports after them all.
+    WriteFile(played.Id, played.File);
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+}

@@ -118,6 +118,28 @@ const SRecordCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, ImportedRecordsTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A single-game value equal to the sub-league record ties it and takes it;
+// one below leaves it with its holder.
+TEST_F(ImportedRecordsTest, AGameEqualToTheSubLeagueRecordTakesItAndOneBelowDoesNot) {
+    struct SEdge {
+        int Hits;
+        int Holder;
+    };
+    for (const SEdge edge : {SEdge{6, 1}, SEdge{5, 77}}) {
+        RecordEntry& sub = *g_RecordBook->SubLeagueEntry(0, REC_HITS_IN_GAME);
+        sub.CountValue = 6;
+        sub.HolderId = 77;
+        SGameResultFile file;
+        CExportedGameLine line{};
+        line.PlayerId = 1;
+        line.Batting.Hits = static_cast<std::uint16_t>(edge.Hits);
+        line.Batting.AtBats = static_cast<std::uint16_t>(edge.Hits);
+        file.Away.Lines.push_back(line);
+        CheckImportedBattingRecords(SImportedGame{&file, 9, 1, 2});
+        EXPECT_EQ(g_RecordBook->SubLeagueEntry(0, REC_HITS_IN_GAME)->HolderId, edge.Holder) << edge.Hits << " hits";
+    }
+}
+
 TEST_F(ImportedRecordsTest, RookieWithFourHomersLeavesTheSubLeagueRookieRecord) {
     CPlayer& p = *g_Players[0];
     p.SeasonBatting.HomeRuns = 4;
