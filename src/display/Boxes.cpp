@@ -119,6 +119,17 @@ std::string CTextPrompt::VisibleText() const {
     return shown;
 }
 
+void CTextPrompt::ShowRefusal(const std::string& word) {
+    g_DrawColour = 0;
+    FillBox(X, Y + 25, X + kFieldWidth, Y + 45);
+    SetFontNumber(1);
+    SetTextAnchor(0);
+    SetTextColourIndex(COLOUR_WHITE);
+    PaintClippedText(X + 5, Y + 27, word, kFieldWidth - 10);
+}
+
+std::string TooLongWord(std::size_t maxLength) { return "No more than " + std::to_string(maxLength) + " characters"; }
+
 std::string CTextPrompt::Edit() {
     for (;;) {
         if (CloseRequested()) return {};  // cancelled: the close goes on up
@@ -133,13 +144,20 @@ std::string CTextPrompt::Edit() {
                     DrawField();
                     PresentBackBuffer();
                 }
-            } else if (e.kind == plat::EventKind::Character &&
-                       (!NameOnly || IsNameCharacter(static_cast<char>(e.character)))) {
-                // Every character a key produces is taken, with no limit (a
-                // name's only those a name may hold); the field shows the end
-                // of a long text.
-                Text += static_cast<char>(e.character);
-                DrawField();
+            } else if (e.kind == plat::EventKind::Character) {
+                // A character comes typed or pasted alike (a pasted line end
+                // is a Character too, never an Enter). No answer takes a
+                // control character; a name only what a name may hold; a
+                // field of a fixed size no more than it holds. What is
+                // refused is said at once, never cut afterwards.
+                const char c = static_cast<char>(e.character);
+                if (e.character < 0x20 || e.character == 0x7F) ShowRefusal("Line ends and tabs are not taken");
+                else if (NameOnly && !IsNameCharacter(c)) ShowRefusal("A name cannot hold that character");
+                else if (MaxLength != 0 && Text.size() >= MaxLength) ShowRefusal(TooLongWord(MaxLength));
+                else {
+                    Text += c;
+                    DrawField();
+                }
                 PresentBackBuffer();
             }
         }
@@ -173,7 +191,7 @@ bool AskToQuit(const std::string& line1, const std::string& line2) {
 
 namespace {
 
-std::string AskTextOf(const std::string& line1, const std::string& line2, bool nameOnly) {
+std::string AskTextOf(const std::string& line1, const std::string& line2, bool nameOnly, std::size_t maxLength) {
     BeginScreenUpdate();
     KeepWhatLiesUnderBox(kBoxArea);
     BlitSurface(g_DialogBackground, kBoxLeft, kBoxTop, kBoxWidth, 165, 0);
@@ -192,9 +210,14 @@ std::string AskTextOf(const std::string& line1, const std::string& line2, bool n
     PaintClippedShadowText(375, 375, line2, kBoxLeft + kBoxWidth - 10 - 2 - 375);
     CTextPrompt prompt(377, 410);
     prompt.NameOnly = nameOnly;
+    prompt.MaxLength = maxLength;
     prompt.DrawField();
     EndScreenUpdate();
-    return prompt.Edit();
+    std::string typed = prompt.Edit();
+    // The box leaves nothing behind: a translucent screen redrawn over it
+    // would show its lines through.
+    ClearFinishedBox();
+    return typed;
 }
 
 std::optional<std::string> UnlessClosed(std::string typed) {
@@ -204,15 +227,21 @@ std::optional<std::string> UnlessClosed(std::string typed) {
 
 } // namespace
 
-std::string AskText(const std::string& line1, const std::string& line2) { return AskTextOf(line1, line2, false); }
-std::string AskName(const std::string& line1, const std::string& line2) { return AskTextOf(line1, line2, true); }
-
-std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2) {
-    return UnlessClosed(AskText(line1, line2));
+std::string AskText(const std::string& line1, const std::string& line2, std::size_t maxLength) {
+    return AskTextOf(line1, line2, false, maxLength);
+}
+std::string AskName(const std::string& line1, const std::string& line2, std::size_t maxLength) {
+    return AskTextOf(line1, line2, true, maxLength);
 }
 
-std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2) {
-    return UnlessClosed(AskName(line1, line2));
+std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2,
+                                               std::size_t maxLength) {
+    return UnlessClosed(AskText(line1, line2, maxLength));
+}
+
+std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2,
+                                               std::size_t maxLength) {
+    return UnlessClosed(AskName(line1, line2, maxLength));
 }
 
 void ShowWaitBox(const std::string& text) {

@@ -1,8 +1,11 @@
 #pragma once
 // The boxes drawn over the middle of whatever screen is showing: the
 // information box (OK), the question box (Yes/No), the text prompt and the
-// "Please wait ..." box with or without a progress bar. None restores the
-// picture below; the caller redraws when it wants the box gone.
+// "Please wait ..." box with or without a progress bar. Only the text prompt
+// puts back the picture below when it closes (a screen redrawn with
+// translucent panels would show the prompt through them); for the others the
+// caller redraws when it wants the box gone.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,15 +31,23 @@ bool AskYesNo(const std::string& line1, const std::string& line2);
 // g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNoToDestroy(const std::string& line1, const std::string& line2);
 // The typed text on Enter, empty on Escape or a close. Other commands are
-// ignored.
-std::string AskText(const std::string& line1, const std::string& line2);
+// ignored. An answer stored into a field of a fixed size takes at most
+// maxLength characters (0: any number): a character typed past it is
+// refused and the box says so under the field, so nothing typed is ever cut
+// without a word.
+std::string AskText(const std::string& line1, const std::string& line2, std::size_t maxLength = 0);
 // AskText for an answer the caller stores or acts on: nothing when a window
 // close cancelled the prompt, so a close never stores an empty or zero answer.
-std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2);
+std::optional<std::string> AskTextUnlessClosed(const std::string& line1, const std::string& line2,
+                                               std::size_t maxLength = 0);
 // AskText and AskTextUnlessClosed for a name: a character no name may hold
-// (records/NameText.h: IsNameCharacter) is refused as it is typed.
-std::string AskName(const std::string& line1, const std::string& line2);
-std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2);
+// (records/NameText.h: IsNameCharacter), typed or pasted, is refused with a
+// word under the field.
+std::string AskName(const std::string& line1, const std::string& line2, std::size_t maxLength = 0);
+std::optional<std::string> AskNameUnlessClosed(const std::string& line1, const std::string& line2,
+                                               std::size_t maxLength = 0);
+// The word under the field for a character typed past maxLength.
+std::string TooLongWord(std::size_t maxLength);
 // Returns at once; the box stays until the caller draws over it.
 void ShowWaitBox(const std::string& text);
 void ShowProgressBox(const std::string& text, double percent);
@@ -73,10 +84,13 @@ public:
     std::string Edit();
     // What the field shows: the text and caret, or their end when too long.
     std::string VisibleText() const;
+    // A refused character's word, on a strip under the field.
+    void ShowRefusal(const std::string& word);
 
     static constexpr int kFieldWidth = 265;
 
     int X, Y;  // top-left corner of the field
     std::string Text;
-    bool NameOnly = false;  // refuses what a name may not hold
+    bool NameOnly = false;     // refuses what a name may not hold
+    std::size_t MaxLength = 0;  // 0: any length
 };

@@ -40,6 +40,21 @@ std::string TextCutToWidth(const std::string& text, int maxWidth) {
     return text.substr(0, FittingLength(text, 0, maxWidth));
 }
 
+std::string TextShortenedInMiddle(const std::string& text, int maxWidth) {
+    if (TextWidth(text) <= maxWidth) return text;
+    const auto kept = [&text](std::size_t count) {
+        return text.substr(0, (count + 1) / 2) + "..." + text.substr(text.size() - count / 2);
+    };
+    // The most letters kept around the mark: widths grow with the count.
+    std::size_t low = 0, high = text.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (TextWidth(kept(mid)) <= maxWidth) low = mid;
+        else high = mid - 1;
+    }
+    return kept(low);
+}
+
 void PaintClippedText(int x, int y, const std::string& text, int maxWidth) {
     PaintText(x, y, TextCutToWidth(text, maxWidth));
 }

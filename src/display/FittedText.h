@@ -14,6 +14,11 @@ void PaintFittedText(int x, int y, const std::string& text, int maxWidth, std::i
 // The longest start of the text no wider than maxWidth in the current font:
 // what stays of a line clipped at the right edge of its area.
 std::string TextCutToWidth(const std::string& text, int maxWidth);
+// The text when it fits the width in the current font, else its start and
+// its end with "..." between them in place of its middle (a long path keeps
+// its root and its last folder).
+std::string TextShortenedInMiddle(const std::string& text, int maxWidth);
+
 // PaintText (left-anchored) and PaintShadowText of the text cut to the width.
 void PaintClippedText(int x, int y, const std::string& text, int maxWidth);
 void PaintClippedShadowText(int x, int y, const std::string& text, int maxWidth);

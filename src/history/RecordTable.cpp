@@ -116,8 +116,8 @@ std::optional<HandEntry> FindHandEntry(int code) {
 HandEntryPrompt HandEntryQuestion(const HandEntry& entry) {
     switch (entry.Field) {
     case RecordField::Value: return {"Enter Record :", ""};
-    case RecordField::Player: return {"Enter Name : ", ""};
-    case RecordField::Team: return {"Enter Team : ", ""};
+    case RecordField::Player: return {"Enter Name : ", "", sizeof RecordEntry::HolderName};
+    case RecordField::Team: return {"Enter Team : ", "", sizeof RecordEntry::HolderTeam};
     case RecordField::When:
         if (entry.Panel->ShowsDate) return {"Enter Date (M,D,Y) :", "Example : 4,13,1951"};
         return {"Enter Year :", ""};

@@ -3,6 +3,7 @@
 // panel shows, in which format, at which place of the grid, and the codes of
 // its four label buttons ("Record :", "Player :", "Team :", "Year :" or
 // "Date :"); and how an answer typed into one of those fields is stored.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,7 @@ std::optional<HandEntry> FindHandEntry(int code);
 // The two lines of the question that asks for the field.
 struct HandEntryPrompt {
     std::string First, Second;
+    std::size_t MaxLength = 0;  // what the field holds; 0 for a number or date
 };
 HandEntryPrompt HandEntryQuestion(const HandEntry& entry);
 

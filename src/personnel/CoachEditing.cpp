@@ -32,8 +32,8 @@ void SetCoachBirthday(CCoach& coach, const std::string& typed, int year, int mon
 
 void SetCoachName(CCoach& coach, bool lastName, const std::string& typed) {
     if (typed.empty()) return;
-    if (lastName) CopyToFixedBuffer(typed, coach.LastName, 15);
-    else CopyToFixedBuffer(typed.substr(0, 15), coach.FirstName);
+    if (lastName) CopyToFixedBuffer(typed, coach.LastName, kCoachNameLength);
+    else CopyToFixedBuffer(typed.substr(0, kCoachNameLength), coach.FirstName);
 }
 
 void StepCoachField(CCoach& c, int field) {

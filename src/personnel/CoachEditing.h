@@ -2,6 +2,7 @@
 // The field changes of the coach editor, one per command, without the
 // display: typed names and birthday, and the cycles of job, skills and
 // work preference.
+#include <cstddef>
 #include <string>
 
 class CCoach;
@@ -26,5 +27,7 @@ enum CoachEditField : int {
 void SetCoachBirthday(CCoach& coach, const std::string& typed, int year, int month, int day);
 // A typed name into the 15-character field; empty keeps the old name.
 void SetCoachName(CCoach& coach, bool lastName, const std::string& typed);
+// The most characters either name holds (the prompts refuse more).
+inline constexpr std::size_t kCoachNameLength = 15;
 // One step of a cycle field (job 1..4, skills 1..10, preference 1..4).
 void StepCoachField(CCoach& coach, int field);

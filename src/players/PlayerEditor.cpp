@@ -13,7 +13,7 @@ namespace {
 int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
 
 int AskNumber(const TextAsker& ask, const std::string& line1, const std::string& line2) {
-    return ReadTypedNumber(ask(line1, line2));
+    return ReadTypedNumber(ask(line1, line2, 0));
 }
 
 // A typed batting or opponents' average: "345" means .345; held to 0..1.
@@ -24,7 +24,7 @@ double ReadAverage(const std::string& answer) {
 }
 
 void EditBirthday(CPlayer& p, const TextAsker& ask) {
-    const std::string typed = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965");
+    const std::string typed = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965", 0);
     if (typed.empty()) return;  // Escape or no answer keeps the date
     const std::string line = typed + ",";
     const int month = Clamp(ReadTypedNumber(GetCsvField(line, 0)), 1, 12);
@@ -43,7 +43,7 @@ void EditBirthday(CPlayer& p, const TextAsker& ask) {
 void EditFielding(CPlayer& p, int position, const TextAsker& ask) {
     p.FieldingRange[position] =
         static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter Rating (0-5):", "(0=None,1=F,5=A)"), 0, 5));
-    const double pct = std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976")), 0.0, 1.0);
+    const double pct = std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976", 0)), 0.0, 1.0);
     if (pct != 0.0) p.FieldingPct[position] = pct;
 }
 
@@ -111,8 +111,8 @@ void EditRate(CPlayer& p, int offset, const RateEdit (&table)[N], Line& vsLeft, 
     if (offset < 0 || row >= static_cast<int>(N)) return;
     const RateEdit& edit = table[row];
     switch (offset % 3) {
-    case 0: StoreRate(vsLeft, edit.Kind, ask(edit.VsLeft, edit.SecondLine)); break;
-    case 1: StoreRate(vsRight, edit.Kind, ask(edit.VsRight, edit.SecondLine)); break;
+    case 0: StoreRate(vsLeft, edit.Kind, ask(edit.VsLeft, edit.SecondLine, 0)); break;
+    case 1: StoreRate(vsRight, edit.Kind, ask(edit.VsRight, edit.SecondLine, 0)); break;
     default:
         grades[edit.Grade] = static_cast<std::uint8_t>(CycleValue(grades[edit.Grade], 1, 5));
         ComputeDisplayRatings(p);
@@ -136,9 +136,9 @@ void EditGameStatus(CPlayer& p) {
 // Identity, defence, the other ratings, status, injury and contract.
 void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
     switch (field) {
-    case EDIT_FIRST_NAME: CopyToFixedBuffer(ask("Enter first name :", ""), p.FirstName); break;
-    case EDIT_LAST_NAME: CopyToFixedBuffer(ask("Enter last name :", ""), p.LastName); break;
-    case EDIT_NICKNAME: CopyToFixedBuffer(ask("Enter nickname :", ""), p.Nickname); break;
+    case EDIT_FIRST_NAME: CopyToFixedBuffer(ask("Enter first name :", "", sizeof p.FirstName), p.FirstName); break;
+    case EDIT_LAST_NAME: CopyToFixedBuffer(ask("Enter last name :", "", sizeof p.LastName), p.LastName); break;
+    case EDIT_NICKNAME: CopyToFixedBuffer(ask("Enter nickname :", "", sizeof p.Nickname), p.Nickname); break;
     case EDIT_UNIFORM_NUMBER:
         p.UniformNumber = static_cast<std::int16_t>(Clamp(AskNumber(ask, "Enter number :", ""), 0, 99));
         break;

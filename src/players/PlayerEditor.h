@@ -5,13 +5,17 @@
 // values are derived afresh. Typed numbers are held to the range of their
 // field, so a byte is never wrapped and a name never spills into the next
 // field.
+#include <cstddef>
 #include <functional>
 #include <string>
 
 class CPlayer;
 
-// Asks two prompt lines and returns the typed answer (empty on Escape).
-using TextAsker = std::function<std::string(const std::string& line1, const std::string& line2)>;
+// Asks two prompt lines and returns the typed answer (empty on Escape); an
+// answer for a name field takes at most maxLength characters (0: any), and
+// the asker refuses a longer one as it is typed.
+using TextAsker =
+    std::function<std::string(const std::string& line1, const std::string& line2, std::size_t maxLength)>;
 
 // Field numbers (the player screen's edit command less 100). Identity 0-8,
 // defence 11-19 (10 + position), ratings 20-33, batting rates 40-57 in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -160,22 +161,35 @@ TEST(Boxes, QuestionIgnoresClicksOutsideItsButtons) {
     EXPECT_FALSE(AskYesNo("a", ""));
 }
 
+// Runs the checks on the open prompt once it waits for input, then ends it
+// with Enter.
+void WhilePromptIsOpen(HeadlessDisplay& screen, std::function<void()> check) {
+    screen.SetIdleInput([&screen, check = std::move(check), done = false]() mutable {
+        if (std::exchange(done, true)) return false;
+        check();
+        screen.Key(KEY_ENTER);
+        return true;
+    });
+}
+
 TEST(Boxes, TextPromptEditsAndReturnsOnEnter) {
     HeadlessDisplay screen;
     screen.Type("abc");
     screen.Key(KEY_BACKSPACE);
-    screen.Key(KEY_ENTER);
+    WhilePromptIsOpen(screen, [&screen] {
+        // The field is a white box with a black edge.
+        EXPECT_EQ(screen.Pixel(377, 410), (plat::Rgb{0, 0, 0}));
+        EXPECT_EQ(screen.Pixel(640, 428), (plat::Rgb{255, 255, 255}));
+        ExpectSavedScreenShowsBox(screen, "prompt");
+    });
     EXPECT_EQ(AskText("Team name:", ""), "ab");
+    screen.SetIdleInput({});
     EXPECT_TRUE(screen.HasText("Please enter"));
     EXPECT_TRUE(screen.HasText("ab_"));
     const DrawnText* field = screen.FindText("ab_");
     EXPECT_EQ(field->X, 382);
     EXPECT_EQ(field->Y, 412);
     EXPECT_EQ(field->Colour, 0);
-    // The field is a white box with a black edge.
-    EXPECT_EQ(screen.Pixel(377, 410), (plat::Rgb{0, 0, 0}));
-    EXPECT_EQ(screen.Pixel(640, 428), (plat::Rgb{255, 255, 255}));
-    ExpectSavedScreenShowsBox(screen, "prompt");
 }
 
 // A long name stays inside its field: the field shows the end being typed,
@@ -184,8 +198,9 @@ TEST(Boxes, TextPromptClipsALongTextToItsField) {
     HeadlessDisplay screen;
     const std::string name(200, 'W');
     screen.Type(name);
-    screen.Key(KEY_ENTER);
+    WhilePromptIsOpen(screen, [&screen] { ExpectSavedScreenShowsBox(screen, "prompt-long"); });
     EXPECT_EQ(AskText("Name:", ""), name);
+    screen.SetIdleInput({});
     const DrawnText* last = nullptr;
     for (const DrawnText& t : screen.Texts())
         if (t.Y == 412 && t.Text.ends_with("_")) last = &t;
@@ -193,7 +208,6 @@ TEST(Boxes, TextPromptClipsALongTextToItsField) {
     EXPECT_LT(last->Text.size(), name.size());
     SetFontNumber(1);
     EXPECT_LE(last->X + TextWidth(last->Text), 377 + CTextPrompt::kFieldWidth);
-    ExpectSavedScreenShowsBox(screen, "prompt-long");
 }
 
 TEST(Boxes, TextPromptEdgeCases) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Boxes.h"
+#include "display/Drawing.h"
+#include "display/MainWindow.h"
 #include "display/Input.h"
 #include "display/ReportPage.h"
 #include "support/Headless.h"
@@ -78,13 +82,100 @@ TEST(NoticeFitPlaces, FittingLinesKeepTheirRows) {
     EXPECT_EQ(screen.FindText("three")->Font, 10);
 }
 
+// Checks the open prompt once it waits for input, then types the rest.
+void WhilePromptIsOpen(HeadlessDisplay& screen, std::function<void()> check, std::string then = "") {
+    screen.SetIdleInput([&screen, check = std::move(check), then = std::move(then), done = false]() mutable {
+        if (std::exchange(done, true)) return false;
+        check();
+        screen.Type(then);
+        screen.Key(KEY_ENTER);
+        return true;
+    });
+}
+
 TEST(TextPromptFit, LongQuestionLinesStayInsideTheBox) {
     HeadlessDisplay screen;
     screen.Type("x");
-    screen.Key(KEY_ENTER);
+    WhilePromptIsOpen(screen, [&screen] {
+        EXPECT_EQ(TextsOutside(screen, {360, 305, 660, 470}), std::vector<std::string>{});
+        ExpectTextsApartAndWhole(screen);
+        EXPECT_TRUE(screen.HasText("x_"));
+    });
     EXPECT_EQ(AskText("Enter number of games: " + std::string(60, 'q'), std::string(80, 'r')), "x");
-    EXPECT_EQ(TextsOutside(screen, {360, 305, 660, 470}), std::vector<std::string>{});
-    ExpectTextsApartAndWhole(screen);
+    screen.SetIdleInput({});
+}
+
+// A field of a fixed size takes what it holds and no more: a character typed
+// or pasted past it is refused with a word under the field, so an answer is
+// never cut afterwards without the user knowing. Control characters (a
+// pasted line end) are refused in every prompt, and a name refuses what a
+// name may not hold, typed or pasted.
+struct PromptLimitCase {
+    const char* Name;
+    bool NameOnly;
+    std::size_t MaxLength;
+    std::string Typed, Pasted;
+    std::string Answer;
+    const char* Word;  // the refusal shown under the field, or null
+};
+
+void PrintTo(const PromptLimitCase& c, std::ostream* os) { *os << c.Name; }
+
+class PromptLimit : public ::testing::TestWithParam<PromptLimitCase> {};
+
+TEST_P(PromptLimit, RefusesVisiblyWhatTheFieldCannotHold) {
+    const PromptLimitCase& c = GetParam();
+    HeadlessDisplay screen;
+    screen.Type(c.Typed);
+    screen.Paste(c.Pasted);
+    std::vector<std::string> words;
+    WhilePromptIsOpen(screen, [&] {
+        screen.SaveScreen(std::string("prompt-limit-") + c.Name);
+        ExpectTextsApartAndWhole(screen);
+        EXPECT_EQ(TextsOutside(screen, {360, 305, 660, 470}), std::vector<std::string>{});
+        for (const auto& t : screen.VisibleTexts())
+            if (t.Drawn.Y > 430) words.push_back(t.Drawn.Text);
+        EXPECT_EQ(screen.TextsHardToRead(3.0), std::vector<std::string>{});
+    });
+    const std::string answer = c.NameOnly ? AskName("Enter Name:", "", c.MaxLength) : AskText("Enter Folder:", "", c.MaxLength);
+    screen.SetIdleInput({});
+    EXPECT_EQ(answer, c.Answer);
+    EXPECT_EQ(words, c.Word ? std::vector<std::string>{c.Word} : std::vector<std::string>{});
+}
+
+const std::string kPath150 = "/home/player/" + std::string(137, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PromptLimit,
+    ::testing::Values(
+        PromptLimitCase{"APathLongerThanTheFieldStopsAtItsEnd", false, 40, kPath150, "", kPath150.substr(0, 40),
+                        "No more than 40 characters"},
+        PromptLimitCase{"APathWithoutALimitIsTakenWhole", false, 0, kPath150, "", kPath150, nullptr},
+        PromptLimitCase{"ANameLongerThanItsFieldStopsAtItsEnd", true, 15, "Christopherson Jr", "", "Christopherson ",
+                        "No more than 15 characters"},
+        PromptLimitCase{"ANameThatFillsItsFieldIsTakenWhole", true, 15, "Christopherson ", "", "Christopherson ", nullptr},
+        PromptLimitCase{"ALineEndPastedIntoANameIsRefused", true, 40, "", "Smith\nJones", "SmithJones",
+                        "Line ends and tabs are not taken"},
+        PromptLimitCase{"ALineEndPastedIntoAPathIsRefused", false, 0, "/home/", "me\r\nsite", "/home/mesite",
+                        "Line ends and tabs are not taken"},
+        PromptLimitCase{"TheLinkMarkTypedIntoANameIsRefused", true, 0, "Ab\xA7" "c", "", "Abc",
+                        "A name cannot hold that character"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The prompt leaves nothing behind when it closes: what lay under it is back,
+// so a translucent screen redrawn over it shows no ghost of its lines.
+TEST(TextPromptFit, ThePromptPutsBackWhatLayUnderIt) {
+    HeadlessDisplay screen;
+    g_DrawColour = 7;
+    FillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const plat::Rgb under = screen.Pixel(510, 420);
+    screen.Type("abc");
+    screen.Key(KEY_ENTER);
+    EXPECT_EQ(AskText("Enter Destination Folder :", "Example : /home/me/site"), "abc");
+    EXPECT_TRUE(screen.HasText("Please enter"));
+    for (const auto& t : screen.VisibleTexts()) ADD_FAILURE() << "still shown: " << t.Drawn.Text;
+    for (const auto& [x, y] : {std::pair{370, 320}, {510, 420}, {650, 460}})
+        EXPECT_EQ(screen.Pixel(x, y), under) << x << "," << y;
 }
 
 // Refused as typed: a line end, a tab and the link mark never reach a name.

@@ -18,7 +18,7 @@ struct ScriptedAsker {
     std::deque<std::string> answers;
     std::vector<std::string> asked;
     TextAsker Asker() {
-        return [this](const std::string& line1, const std::string&) {
+        return [this](const std::string& line1, const std::string&, std::size_t) {
             asked.push_back(line1);
             if (answers.empty()) return std::string();
             std::string a = answers.front();

@@ -110,8 +110,9 @@ struct AnswerCase {
 
 class HtmlExportAnswers : public HtmlExportOptions, public ::testing::WithParamInterface<AnswerCase> {};
 
-// Answers are stored as typed, cut to their field: 30 characters of a
-// folder, 10 of a colour tag, the leading number of the days.
+// Answers are stored as typed; the prompt takes no more than the field
+// holds (40 characters of a folder, 10 of a colour tag) and says so; the
+// days are the answer's leading number.
 TEST_P(HtmlExportAnswers, AreStoredAndShown) {
     Click(GetParam().command);
     screen_.Type(GetParam().typed);
@@ -123,7 +124,7 @@ TEST_P(HtmlExportAnswers, AreStoredAndShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, HtmlExportAnswers,
-    ::testing::Values(AnswerCase{"Folder", 1, std::string(35, 'f'), std::string(30, 'f')},
+    ::testing::Values(AnswerCase{"Folder", 1, std::string(35, 'f'), std::string(35, 'f')},
                       AnswerCase{"Days", 8, "12 days", "Last 12 Days"},
                       AnswerCase{"NegativeDays", 8, "-2", "Last -2 Days"},
                       AnswerCase{"LettersAreNoDays", 8, "abc", "NONE"},
@@ -132,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"LongTextColour", 16, "#0123456789AB", "#012345678"},
                       AnswerCase{"Links", 17, "#0000FF", "#0000FF"}),
     [](const auto& info) { return info.param.name; });
+
+// A folder longer than the field: the prompt stops at the field's 40
+// characters and says so; the value keeps its start and its end inside the
+// panel; nothing of the prompt stays under the redrawn panel, nor the value
+// a toggle replaced.
+TEST_F(HtmlExportOptions, ALongFolderStopsAtTheFieldAndFitsThePanel) {
+    const std::string folder = "/home/player/" + std::string(137, 'f');
+    Click(1);
+    screen_.Type(folder);
+    screen_.Key(KEY_ENTER);
+    Click(4);  // Include History: YES to NO
+    screen_.Key(KEY_ESCAPE);
+    EXPECT_EQ(options_.Run(), 0);
+    screen_.SaveScreen("html_export_options_long_folder");
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), folder.substr(0, 40));
+    EXPECT_TRUE(screen_.HasText("No more than 40 characters"));
+    const std::string shown = ValueOf(1);
+    EXPECT_TRUE(shown.starts_with("/home/")) << shown;
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    for (const auto& t : screen_.VisibleTexts()) {
+        EXPECT_LE(t.Left + t.Width, 820) << t.Drawn.Text;
+        EXPECT_NE(t.Drawn.Text, "Please enter");
+        EXPECT_NE(t.Drawn.Text, "Enter Destination Folder :");
+    }
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
+    EXPECT_EQ(screen_.TextsCut(), std::vector<std::string>{});
+}
 
 // A window close ends the screen without an export and goes on up.
 TEST_F(HtmlExportOptions, AWindowCloseEndsTheScreen) {

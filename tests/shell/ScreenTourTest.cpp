@@ -27,12 +27,18 @@
 
 #include "MainLoopFixture.h"
 #include "game/screens/ScreenGameView.h"
+#include "news/StoryStore.h"
+#include "news/StoryText.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "shell/MainMenu.h"
 #include "shell/EngineViews.h"
 #include "shell/MainScreen.h"
@@ -491,6 +497,88 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
     for (const auto& [stop, found] : wrong_)
         for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+}
+
+// The text entries and the long texts they and the league's files bring:
+// the file name of a page's HTML export and its closing notice, the site
+// options after a folder entry longer than the folder field holds, a story
+// headline longer than its column, a history line wider than the report
+// page and a record holder's name typed to the length of its field. At each
+// stop the same checks as the tour's above.
+TEST_F(ScreenTour, TextEntriesAndLongTextsStayInTheirBoxes) {
+    plat::SeedRandom(kTourSeed);
+    RemoveEngineViews();
+    HeadlessDisplay& screen = OpenWithDisplay();
+    const auto menu = [&screen](int bar, const char* item) {
+        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
+    };
+    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
+    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    const auto typeAndEnter = [](std::string text) {
+        return [text = std::move(text)](HeadlessDisplay& s) {
+            s.Type(text);
+            s.Key(KEY_ENTER);
+        };
+    };
+    const auto type = [](std::string text) { return [text = std::move(text)](HeadlessDisplay& s) { s.Type(text); }; };
+    const std::string fileName(60, 'n');
+    // 150 characters, more than the options' folder field holds (40).
+    const std::string folder = "/home/player/" + std::string(137, 'f');
+    // 45 characters typed into a record holder's name of 40.
+    const std::string holder = "Bartholomew Alexander Montgomery-Fitzwilliam " + std::string(5, 'X');
+    const std::string headline =
+        "Slugger signs record contract with the Velkaran champions after extraordinarily long negotiations";
+    const std::string historyLine = std::string(150, 'W');
+    stops_ = {
+        {"entries-main", "STANDINGS", menu(1, "League Leaders")},
+        {"entries-league-leaders", "LEAGUE LEADERS", clickText("HTML Export")},
+        {"entries-export-file-name", "Please enter", typeAndEnter(fileName)},
+        {"entries-html-export-complete", "HTML export complete !", key(KEY_ENTER)},
+        {"entries-league-leaders-after-export", "LEAGUE LEADERS", key(KEY_ESCAPE)},
+        {"entries-main-before-site", "STANDINGS", menu(1, "Master HTML Export")},
+        {"entries-site-options", "MASTER HTML EXPORT OPTIONS", clickText("Destination Folder : ")},
+        {"entries-folder-entry", "Please enter", type(folder)},
+        {"entries-folder-entry-full", "No more than 40 characters", key(KEY_ENTER)},
+        {"entries-site-options-after-folder", "MASTER HTML EXPORT OPTIONS", clickText("Cancel")},
+        {"entries-main-before-news", "STANDINGS", [&](HeadlessDisplay& s) {
+             CStoryEntry entry = NewStoryEntry();
+             entry.WriteHeadline(headline);
+             AppendStoryText("VELKARAN - A short story.");
+             ASSERT_TRUE(FinishStory(entry));
+             ChooseMenuItem(s, 1, ItemIndex(1, "News Section"));
+         }},
+        {"entries-newspaper-long-headline", "*** Velkaran News ***", key(KEY_ESCAPE)},
+        {"entries-main-before-history", "STANDINGS", [&](HeadlessDisplay& s) {
+             ASSERT_TRUE(plat::AppendToTextFile(LeagueSubPath(fname::kNewsFolder, "lhistory.txt"),
+                                                "1" + historyLine + "\n"));
+             ChooseMenuItem(s, 1, ItemIndex(1, "History"));
+         }},
+        {"entries-league-history-long-line", "LEAGUE HISTORY", key(KEY_ESCAPE)},
+        {"entries-main-before-record-book", "STANDINGS", menu(1, "Record Books")},
+        {"entries-record-book", "Clear Recordbook", clickText("Player :")},
+        {"entries-holder-entry", "Please enter", type(holder)},
+        {"entries-holder-entry-full", "No more than 40 characters", key(KEY_ENTER)},
+        {"entries-record-book-after-entry", "Clear Recordbook", key(KEY_ESCAPE)},
+        {"entries-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
+    };
+    screen.SetIdleInput([&] { return Visit(screen); });
+    screen.AskIdleInputAtEveryLook(true);
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+    screen.AskIdleInputAtEveryLook(false);
+
+    EXPECT_EQ(visited_.size(), stops_.size());
+    // What was typed is what was kept, or the entry said where it stopped.
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), folder.substr(0, 40));
+    for (const auto& [stop, found] : overlaps_)
+        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
+    for (const auto& [stop, found] : offScreen_)
+        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
+    for (const auto& [stop, found] : cut_)
+        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
+    for (const auto& [stop, found] : faint_)
+        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
 }
 
 } // namespace

@@ -127,6 +127,14 @@ void HeadlessDisplay::Type(const std::string& text) {
     }
 }
 
+void HeadlessDisplay::Paste(const std::string& text) {
+    for (unsigned char c : text) {
+        plat::Event e{plat::EventKind::Character};
+        e.character = c;
+        Post(e);
+    }
+}
+
 void HeadlessDisplay::CloseWindow() { Post({plat::EventKind::Close}); }
 
 std::size_t HeadlessDisplay::PendingInput() const { return plat::PendingEvents(); }

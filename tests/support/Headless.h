@@ -49,6 +49,9 @@ public:
     void Key(int key);  // down and up
     // Per character: key down, the character, key up.
     void Type(const std::string& text);
+    // Characters without keys, as the system hands on pasted text (a line
+    // end in it included).
+    void Paste(const std::string& text);
     void CloseWindow();
     std::size_t PendingInput() const;
     // Empty looks at the queue so far: a loop waiting for input makes few.

@@ -143,7 +143,7 @@ void CRecordBookScreen::EnterByHand(int code) {
     // Team codes write the team's section, sub-league codes the shown sub-league's.
     if (!hand || hand->TeamSection != (Scope == RECORDS_TEAM)) return;
     const HandEntryPrompt prompt = HandEntryQuestion(*hand);
-    const std::optional<std::string> answer = AskNameUnlessClosed(prompt.First, prompt.Second);
+    const std::optional<std::string> answer = AskNameUnlessClosed(prompt.First, prompt.Second, prompt.MaxLength);
     if (!answer) return;  // a closed window stores nothing
     if (RecordEntry* target = HandEntryTarget(*RecordBook, *hand, Scope, Team)) StoreHandEntry(*target, *hand, *answer);
 }

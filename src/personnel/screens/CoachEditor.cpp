@@ -94,9 +94,11 @@ public:
             if (command == 0) continue;
             // A prompt cancelled by a close changes nothing.
             if (command == COACH_EDIT_LAST_NAME) {
-                if (const auto name = AskNameUnlessClosed("Enter Name:", "")) SetCoachName(Coach, true, *name);
+                if (const auto name = AskNameUnlessClosed("Enter Name:", "", kCoachNameLength))
+                    SetCoachName(Coach, true, *name);
             } else if (command == COACH_EDIT_FIRST_NAME) {
-                if (const auto name = AskNameUnlessClosed("Enter First Name:", "")) SetCoachName(Coach, false, *name);
+                if (const auto name = AskNameUnlessClosed("Enter First Name:", "", kCoachNameLength))
+                    SetCoachName(Coach, false, *name);
             } else if (command == COACH_EDIT_BIRTHDAY) {
                 if (const auto date = AskTextUnlessClosed("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"))
                     SetCoachBirthday(Coach, *date, g_League.Year, g_League.Month, g_League.Day);

@@ -8,6 +8,7 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
@@ -19,7 +20,8 @@
 namespace {
 
 constexpr int CMD_FOLDER = 1, CMD_BOX_DAYS = 8, CMD_BACKGROUND = 15, CMD_TEXT_COLOUR = 16, CMD_LINK_COLOUR = 17;
-constexpr std::size_t kFolderAnswerLength = 30;
+// The options panel's right edge, which every value keeps inside.
+constexpr int kPanelRight = 820;
 
 // A row of the screen: its button and the value shown beside it.
 struct SOptionRow {
@@ -60,12 +62,12 @@ std::string RowValue(const SOptionRow& row) {
     }
 }
 
-// A prompt's answer stored into a text field, cut to at most length
-// characters; a window close stores nothing.
+// A prompt's answer stored into a text field: the prompt takes no more than
+// the field holds and says so; a window close stores nothing.
 template <std::size_t N>
-void AskInto(char (&field)[N], const char* line1, const char* line2, std::size_t length = N) {
-    const std::optional<std::string> answer = AskTextUnlessClosed(line1, line2);
-    if (answer) CopyToFixedBuffer(answer->substr(0, length), field);
+void AskInto(char (&field)[N], const char* line1, const char* line2) {
+    const std::optional<std::string> answer = AskTextUnlessClosed(line1, line2, N);
+    if (answer) CopyToFixedBuffer(*answer, field);
 }
 
 } // namespace
@@ -74,10 +76,7 @@ std::string BoxScoreDaysText(int days) { return days != 0 ? "Last " + std::to_st
 
 void CHtmlExportOptionsScreen::Draw() {
     BeginScreenUpdate();
-    if (!faded_) {
-        FadeScreen();
-        faded_ = true;
-    }
+    backdrop_.Lay();
     SelectPanelTile(1);
     DrawFramedPanel(180, 150, 660, 500, 200);
     SelectPanelTile(14);
@@ -93,7 +92,10 @@ void CHtmlExportOptionsScreen::Draw() {
     SetText(5, COLOUR_WHITE, 0);
     for (const SOptionRow& row : kRows) {
         Buttons.Add(new CScreenButton(row.Left, row.Top, row.Left + 200, row.Top + 20, row.Command, row.Label));
-        PaintShadowText(row.Left + 210, row.Top + 2, RowValue(row));
+        // A long folder keeps its start and its end (the shadow's 2 pixels
+        // and a margin inside the edge).
+        const int x = row.Left + 210;
+        PaintShadowText(x, row.Top + 2, TextShortenedInMiddle(RowValue(row), kPanelRight - 6 - 2 - x));
     }
     Buttons.Add(new CScreenButton(410, 585, 610, 610, HTML_EXPORT_CONTINUE, "CONTINUE"));
     Buttons.Add(new CScreenButton(410, 615, 610, 635, CMD_BACK, "Cancel"));
@@ -131,7 +133,7 @@ void CHtmlExportOptionsScreen::Act(int command) {
         }
     switch (command) {
     case CMD_FOLDER:
-        AskInto(g_League.HtmlFolder, "Enter Destination Folder :", "Example : /home/me/site", kFolderAnswerLength);
+        AskInto(g_League.HtmlFolder, "Enter Destination Folder :", "Example : /home/me/site");
         break;
     case CMD_BOX_DAYS:
         if (const std::optional<std::string> answer = AskTextUnlessClosed("Enter Number of Days :", "0 = NONE"))

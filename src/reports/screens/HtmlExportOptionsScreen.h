@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/ButtonPage.h"
+#include "display/PopupBackdrop.h"
 
 constexpr int HTML_EXPORT_CONTINUE = 1000;
 
@@ -25,7 +26,10 @@ public:
 
 private:
     void Act(int command);
-    bool faded_ = false;
+    // The faded screen under the framed panel and its ornate edge: each
+    // drawing starts from it, so nothing of a prompt or a value shown before
+    // stays under the translucent panel.
+    CPopupBackdrop backdrop_{{175, 145, 670, 510}};
 };
 
 // The menu command: the screen, then the export when it ends with CONTINUE.

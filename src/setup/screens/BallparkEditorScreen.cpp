@@ -286,8 +286,8 @@ void CBallparkEditorScreen::OnCommand(int command) {
     } else {
         switch (command) {
         case kName:
-            if (const auto name = AskNameUnlessClosed("Enter new name:", ""))
-                CopyToFixedBuffer(name->substr(0, 40), Park.Name, sizeof Park.Name);
+            if (const auto name = AskNameUnlessClosed("Enter new name:", "", std::min<std::size_t>(40, sizeof Park.Name)))
+                CopyToFixedBuffer(*name, Park.Name, sizeof Park.Name);
             break;
         case kType: Park.ParkType = static_cast<std::int16_t>(Park.ParkType >= 2 || Park.ParkType < 0 ? 0 : Park.ParkType + 1); break;
         case kSurface: Park.Surface = static_cast<std::int16_t>(Park.Surface >= 1 || Park.Surface < 0 ? 0 : Park.Surface + 1); break;

@@ -102,7 +102,7 @@ bool CEditEraScreen::Run() {
         if (command >= kSave || command < 0) break;
         if (command == 0) continue;
         if (command == kName) {
-            if (const auto name = AskNameUnlessClosed("Enter Name:", ""))
+            if (const auto name = AskNameUnlessClosed("Enter Name:", "", sizeof era_.EraName))
                 CopyToFixedBuffer(*name, era_.EraName, sizeof era_.EraName);
         } else if (command == kTypicalRotation) {
             era_.TypicalRotation = StepTypicalRotation(era_.TypicalRotation);

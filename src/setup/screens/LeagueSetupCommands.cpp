@@ -1,5 +1,6 @@
 // What the League Setup page and menu do: option edits, names and
 // thresholds, the commissioner's actions and the editors it opens.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -38,8 +39,9 @@ bool CheckCommissionerPassword() {
 }
 
 void AskName(const std::string& prompt, const std::string& second, char* field, int fieldSize, int width) {
-    const auto typed = AskNameUnlessClosed(prompt, second);
-    if (typed) CopyToFixedBuffer(typed->substr(0, static_cast<std::size_t>(width)), field, fieldSize);
+    // The prompt takes no more than the name may hold and says so.
+    const auto typed = AskNameUnlessClosed(prompt, second, static_cast<std::size_t>(std::min(width, fieldSize)));
+    if (typed) CopyToFixedBuffer(*typed, field, fieldSize);
 }
 
 // The typed number; nothing when a window close cancelled the prompt.

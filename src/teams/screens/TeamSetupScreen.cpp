@@ -115,7 +115,8 @@ void CTeamSetupScreen::Draw() {
 }
 
 void CTeamSetupScreen::AskField(const char* prompt, char* field, int size) {
-    if (const auto typed = AskNameUnlessClosed(prompt, "")) CopyToFixedBuffer(*typed, field, size);
+    if (const auto typed = AskNameUnlessClosed(prompt, "", static_cast<std::size_t>(size)))
+        CopyToFixedBuffer(*typed, field, size);
 }
 
 void CTeamSetupScreen::ChangePassword() {
