@@ -53,6 +53,9 @@ void HeldRecordFilesSaved();
 // the league in memory they belong to is being replaced.
 void ForgetUnsavedHeldRecordFiles();
 
+// True while any file is held (a scope open, or changes a failed commit kept).
+bool AnyHeldRecordFiles();
+
 // For RecordIo: the bytes of a held file, or null when the path is not held.
 // The copy reads as missing (null Exists) when the file was not there.
 struct SHeldFile {

@@ -1,5 +1,7 @@
 #include "records/LeagueCommit.h"
 
+#include <utility>
+
 #include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-int g_openSteps = 0;
+CLeagueStep* g_outermost = nullptr;
 
 // The league's saves within the open step, then the step put in place.
 bool SaveAndCommit(plat::FileStep& step, const PlayerFileProgress& progress) {
@@ -31,20 +33,30 @@ bool CommitLeague(const PlayerFileProgress& progress) {
     return SaveAndCommit(step, progress);
 }
 
-CLeagueStep::CLeagueStep() : held_(HoldSeasonRunFiles()), multiDay_(g_MultiDaySimulation) {
-    if (g_openSteps++ == 0) step_ = std::make_unique<plat::FileStep>(LeagueFolderPath(), fname::kCommitJournal);
+CLeagueStep::CLeagueStep()
+    : held_(HoldSeasonRunFiles()), outer_(g_outermost), multiDay_(g_MultiDaySimulation) {
+    if (!outer_) {
+        step_ = std::make_unique<plat::FileStep>(LeagueFolderPath(), fname::kCommitJournal);
+        g_outermost = this;
+    }
     g_MultiDaySimulation = 1;
 }
 
 CLeagueStep::~CLeagueStep() {
     g_MultiDaySimulation = multiDay_;
-    --g_openSteps;
+    if (!outer_) g_outermost = nullptr;
 }
 
 bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
     if (!step_) return true;
     g_MultiDaySimulation = multiDay_;
-    return SaveAndCommit(*step_, progress);
+    if (!SaveAndCommit(*step_, progress)) return false;
+    for (const std::function<void()>& work : std::exchange(afterCommit_, {})) work();
+    return true;
+}
+
+void CLeagueStep::AfterCommit(std::function<void()> work) {
+    (outer_ ? outer_ : this)->afterCommit_.push_back(std::move(work));
 }
 
 std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {

@@ -6,9 +6,12 @@
 // The step's journal is "commit.jnl" in the league folder. Before a league
 // folder is checked and opened, FinishLeagueCommit completes a commit a crash
 // cut short and removes the temporary files of saves a crash interrupted.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/HeldRecordFiles.h"
 #include "records/LeagueCheck.h"
@@ -42,10 +45,16 @@ public:
 
     // As CommitLeague, with the step's other saves; true within an outer step.
     bool Commit(const PlayerFileProgress& progress = {});
+    // Work that must wait until the step is in place (tidying files the
+    // step made unreachable): done by the outermost step's Commit when it
+    // succeeds, never when it fails or is not made.
+    void AfterCommit(std::function<void()> work);
 
 private:
     CHeldRecordFiles held_;
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
+    std::vector<std::function<void()>> afterCommit_;
+    CLeagueStep* outer_;
     std::uint8_t multiDay_;
 };
 

@@ -24,7 +24,6 @@
 #include "records/ScheduleDay.h"
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
-#include "season/Standings.h"
 #include "teams/LeaguePasses.h"
 
 namespace {
@@ -179,11 +178,16 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     ClearLeagueState(league);
     const bool news = HasNewsFolder();
     EmptyLeagueFiles(news);
-    // The stories: the count goes to 0 with the step (their files, no
-    // longer counted, are emptied once it is in place).
-    const int stories = ReadStoryCount();
-    if (step) WriteStoryCount(0);
-    else ClearStoryStore();
+    // The stories: the count goes to 0 with the step; their files, no
+    // longer counted, are emptied once it is in place.
+    if (step) {
+        step->AfterCommit([stories = ReadStoryCount()] {
+            for (int n = 1; n <= stories; ++n) plat::OpenTextFile(StoryFilePath(n), "w");
+        });
+        WriteStoryCount(0);
+    } else {
+        ClearStoryStore();
+    }
 
     for (int n = 1; n <= league.ValidTeamCount(); ++n) {
         CTeam team;
@@ -199,10 +203,8 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     league.OffseasonRosterRun = 0;
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
-    UpdateAllStandings();
     // The players and "league.dat" go with the step's commit.
-    if (step && step->Commit())
-        for (int n = 1; n <= stories; ++n) plat::OpenTextFile(StoryFilePath(n), "w");
+    if (step) step->Commit();
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {

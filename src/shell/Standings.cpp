@@ -15,7 +15,6 @@
 #include "records/FileNames.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
-#include "records/LeaguePaths.h"
 #include "records/Random.h"
 #include "records/Sorting.h"
 #include "records/Team.h"
@@ -376,10 +375,11 @@ void ComputeGamesBehind(bool save) {
 }
 
 std::vector<StandingsHitBox> LayoutStandings(int view, bool draw) {
-    // What the tables write back reaches the team files as one step, or with
-    // the commit of a run that holds them already.
+    // What the tables write back reaches the team files as one step; while
+    // files are held already (a run, a failed commit's changes) it goes
+    // where team records go then, to the held copy for the next commit.
     std::optional<CHeldRecordFiles> held;
-    if (!FindHeldRecordFile(LeaguePath(fname::kTeams))) held.emplace({fname::kTeams, fname::kTeams2});
+    if (!AnyHeldRecordFiles()) held.emplace({fname::kTeams, fname::kTeams2});
     LayoutPass pass(draw);
     g_StandingsTeams.DeleteAll();
     switch (view) {

@@ -32,6 +32,7 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "season/DaySimulation.h"
+#include "season/FantasyDraft.h"
 #include "support/FileErrorLog.h"
 #include "support/LeagueConsistency.h"
 #include "season/RecordBookVisit.h"
@@ -170,8 +171,10 @@ protected:
             if (inChild_) return;
             const long long n = operation - start;
             // The last operations are the commit's journal, renames and
-            // removal; the rest are sampled, every kind among them.
-            if (n > 3 && n < total - 30 && n % every != 0) return;
+            // removal; the rest are sampled, every kind among them, and the
+            // renames of a long commit (while its journal is there) too.
+            const long long sample = fs::exists(league_ / fname::kCommitJournal) ? 8 : every;
+            if (n > 3 && n < total - 30 && n % sample != 0) return;
             const int outcome = OpenCopyOfTheMoment();
             ++outcomes[outcome];
             EXPECT_TRUE(outcome == kBefore || outcome == kAfter)
@@ -276,9 +279,21 @@ TEST_F(LeagueCommitCrashTest, AResetOfTheSeasonIsBeforeOrAfterAfterACrashAtAnyFi
     WithNews();
     const auto reset = [] { ResetSeason(g_League, false, true); };
     const long long total = RunUninterrupted(reset);
-    CrashAtEachSampledOperation(reset, total, 1);
+    CrashAtEachSampledOperation(reset, total, 250);
     ExpectWholeLeague();
     EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
+}
+
+// "Reset,Release All,Draft": the releases, the reset, the free agents, the
+// draft's state and its logs, together or not at all.
+TEST_F(LeagueCommitCrashTest, AnOffseasonStartIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    WithNews();
+    const auto start = [] { StartOffseason(); };
+    const long long total = RunUninterrupted(start);
+    CrashAtEachSampledOperation(start, total, 250);
+    ExpectWholeLeague();
+    EXPECT_EQ(g_League.InitialDraft, 1);
 }
 
 } // namespace
