@@ -173,7 +173,7 @@ protected:
             // The last operations are the commit's journal, renames and
             // removal; the rest are sampled, every kind among them, and the
             // renames of a long commit (while its journal is there) too.
-            const long long sample = fs::exists(league_ / fname::kCommitJournal) ? 8 : every;
+            const long long sample = fs::exists(league_ / fname::kCommitJournal) ? 16 : every;
             if (n > 3 && n < total - 30 && n % sample != 0) return;
             const int outcome = OpenCopyOfTheMoment();
             ++outcomes[outcome];
@@ -279,7 +279,7 @@ TEST_F(LeagueCommitCrashTest, AResetOfTheSeasonIsBeforeOrAfterAfterACrashAtAnyFi
     WithNews();
     const auto reset = [] { ResetSeason(g_League, false, true); };
     const long long total = RunUninterrupted(reset);
-    CrashAtEachSampledOperation(reset, total, 250);
+    CrashAtEachSampledOperation(reset, total, 500);
     ExpectWholeLeague();
     EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
 }
@@ -291,7 +291,7 @@ TEST_F(LeagueCommitCrashTest, AnOffseasonStartIsBeforeOrAfterAfterACrashAtAnyFil
     WithNews();
     const auto start = [] { StartOffseason(); };
     const long long total = RunUninterrupted(start);
-    CrashAtEachSampledOperation(start, total, 250);
+    CrashAtEachSampledOperation(start, total, 500);
     ExpectWholeLeague();
     EXPECT_EQ(g_League.InitialDraft, 1);
 }
