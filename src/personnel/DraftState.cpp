@@ -157,8 +157,9 @@ void CDraftState::AppendLog(const std::string& line) {
 }
 
 void CDraftState::StartLog() {
-    plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, kDraftLog), "w");
-    AppendLog("6  Round 1:");
+    // A whole save: within a league step (records/LeagueCommit.h) the new
+    // log waits for the step's commit.
+    plat::SaveFileAtomically(LeagueSubPath(fname::kNewsFolder, kDraftLog), "6  Round 1:\n");
 }
 
 bool IsDraftable(const CPlayer& p) {

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,18 @@ FileStep* g_open = nullptr;
 
 std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
+// A path of the step's folder (resolved) by its name there: "name" for a file
+// of the folder, "sub/name" for one of a folder in it.
+std::string NameIn(const std::string& base, const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return folder == base ? NameOf(path) : NameOf(folder) + '/' + NameOf(path);
+}
+
+bool IsFolderOf(const std::string& base, const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return folder == base || FolderOf(folder) == base;
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -36,6 +50,22 @@ bool IsRegularFile(const std::string& path) {
 
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\t\n") == std::string::npos;
+}
+
+// "name", or "sub/name" for a file of a folder in the step's folder.
+bool IsStepName(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos) return IsPlainName(name);
+    return IsPlainName(name.substr(0, slash)) && IsPlainName(name.substr(slash + 1));
+}
+
+// The folder in base that a journal name's file is in: base itself, or a
+// real folder in it (never a link that would lead out of it).
+bool IsRealFolderOf(const std::string& base, const std::string& name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos) return true;
+    struct stat st {};
+    return ::lstat(Join(base, name.substr(0, slash)).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // "<target>.tmp-XXXXXX" as AtomicFile names its temporary files.
@@ -83,7 +113,7 @@ bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, st
         if (lineEnd == std::string::npos || lineEnd > stop || tab == std::string::npos || tab > lineEnd) return false;
         std::string temp = text.substr(at, tab - at);
         std::string target = text.substr(tab + 1, lineEnd - tab - 1);
-        if (!IsPlainName(target) || !IsTempNameOf(temp, target)) return false;
+        if (!IsStepName(target) || !IsTempNameOf(temp, target)) return false;
         moves.emplace_back(std::move(temp), std::move(target));
         at = lineEnd + 1;
     }
@@ -93,7 +123,7 @@ bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, st
 } // namespace
 
 FileStep::FileStep(std::string folder, std::string journalName)
-    : folder_(std::move(folder)), journal_(Join(folder_, journalName)), outer_(g_open) {
+    : folder_(ResolvePath(folder)), journal_(Join(folder_, journalName)), outer_(g_open) {
     // A journal an earlier step could not finish goes first.
     if (FinishFileStep(folder_, journalName) == StepRecovery::Unfinished) failed_ = true;
     g_open = this;
@@ -104,7 +134,37 @@ FileStep::~FileStep() { Discard(); }
 FileStep* FileStep::Taking(const std::string& target) {
     FileStep* step = g_open;
     if (!step || step->closed_) return nullptr;
-    return FolderOf(target) == ResolvePath(step->folder_) ? step : nullptr;
+    return IsFolderOf(step->folder_, target) ? step : nullptr;
+}
+
+bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
+    FileStep* step = g_open;
+    if (!step || step->closed_ || step->staged_.empty()) return false;
+    const std::string target = ResolvePath(path);
+    for (SStaged& staged : step->staged_) {
+        if (staged.Target != target) continue;
+        if (!FileWritePermitted()) {
+            step->failed_ = true;
+            ReportFileError(path, std::strerror(errno));
+            return true;
+        }
+        const int fd = ::open(staged.Temp.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        bool written = fd >= 0;
+        for (std::size_t at = 0; written && at < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            written = n > 0;
+            if (written) at += static_cast<std::size_t>(n);
+        }
+        if (!written) ReportFileError(path, std::strerror(errno));
+        if (fd >= 0 && (::fsync(fd) != 0 || ::close(fd) != 0) && written) {
+            written = false;
+            ReportFileError(path, std::strerror(errno));
+        }
+        if (!written) step->failed_ = true;
+        return true;
+    }
+    return false;
 }
 
 void FileStep::Stage(const std::string& temp, const std::string& target) {
@@ -142,24 +202,29 @@ bool FileStep::Commit() {
     }
     if (staged_.empty()) return true;
     std::string text = kHeading;
-    for (const SStaged& staged : staged_) text += NameOf(staged.Temp) + '\t' + NameOf(staged.Target) + '\n';
+    for (const SStaged& staged : staged_)
+        text += NameIn(folder_, staged.Temp) + '\t' + NameIn(folder_, staged.Target) + '\n';
     text += kEnd;
-    if (!SaveFileAtomically(journal_, text)) {
+    // A journal the opening would not read back is never written.
+    if (text.size() > kLargestJournal) ReportFileError(journal_, "the step names too many files");
+    if (text.size() > kLargestJournal || !SaveFileAtomically(journal_, text)) {
         Discard();
         return false;
     }
     // The step is taken: from here on a crash leaves it to FinishFileStep.
     bool ok = true;
+    std::set<std::string> folders{folder_};
     for (const SStaged& staged : staged_) {
+        folders.insert(FolderOf(staged.Target));
         if (RenameInFolder(staged.Temp, staged.Target)) continue;
         ReportFileError(staged.Target, std::strerror(errno));
         ok = false;
     }
     staged_.clear();
-    SyncFolder(ResolvePath(folder_));
+    for (const std::string& folder : folders) SyncFolder(folder);
     if (!ok) return false;  // the journal stays for the next opening to finish
-    RemoveInFolder(journal_);
-    SyncFolder(ResolvePath(folder_));
+    RemoveInFolder(journal_);  // the files are in place; a journal left is finished again harmlessly
+    SyncFolder(folder_);
     return true;
 }
 
@@ -172,12 +237,16 @@ StepRecovery FinishFileStep(const std::string& folder, const std::string& journa
     std::vector<std::pair<std::string, std::string>> moves;
     if (!S_ISREG(st.st_mode) || !ReadSmallFile(journal, kLargestJournal, text) || !ParseJournal(text, moves))
         return StepRecovery::Damaged;
+    for (const auto& move : moves)
+        if (!IsRealFolderOf(base, move.second)) return StepRecovery::Damaged;
+    std::set<std::string> folders{base};
     for (const auto& [temp, target] : moves) {
         const std::string from = Join(base, temp);
+        folders.insert(FolderOf(from));
         // A temporary file no longer there was renamed before the crash.
         if (IsRegularFile(from) && !RenameInFolder(from, Join(base, target))) return StepRecovery::Unfinished;
     }
-    SyncFolder(base);
+    for (const std::string& folder : folders) SyncFolder(folder);
     if (!RemoveInFolder(journal)) return StepRecovery::Unfinished;
     SyncFolder(base);
     return StepRecovery::Finished;

@@ -3,7 +3,9 @@
 // moment the folder holds every old file or every new one, never a mix.
 //
 // While a FileStep is open, each AtomicFile (platform/AtomicFile.h) of its
-// folder writes and flushes its temporary file but leaves it unrenamed.
+// folder, or of a folder in it, writes and flushes its temporary file but
+// leaves it unrenamed; an append (AppendToTextFile) to a file the step has
+// saved extends the saved copy.
 // Commit then saves a small journal naming each temporary file and the file
 // it replaces (atomically, so the journal is whole or absent), renames every
 // temporary file into place, flushes the folder and removes the journal. A
@@ -18,6 +20,7 @@
 // files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
 // journal that FinishFileStep completes at the next opening of the folder.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -41,6 +44,10 @@ public:
     void Stage(const std::string& temp, const std::string& target);
     // For AtomicFile: a save of the step failed.
     void SaveFailed() { failed_ = true; }
+    // For AppendToTextFile: true when the open step has saved the file at
+    // path, and the text went to its saved copy (a failure is reported and
+    // fails the step).
+    static bool AppendToStaged(const std::string& path, std::string_view text);
 
 private:
     struct SStaged {
@@ -64,7 +71,8 @@ enum class StepRecovery {
     Damaged,     // the journal is not one this program wrote whole
     Unfinished,  // a rename failed; the journal stays
 };
-// Completes the step whose journal a crash left in the folder.
+// Completes the step whose journal a crash left in the folder. Journal lines
+// name files of the folder ("name") or of a real folder in it ("sub/name").
 StepRecovery FinishFileStep(const std::string& folder, const std::string& journalName);
 // Removes the temporary files ("<name>.tmp-XXXXXX") of saves a crash cut
 // short. Run after FinishFileStep, never while a step is open.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/FileErrors.h"
+#include "platform/FileStep.h"
 #include "platform/FolderListings.h"
 
 namespace fs = std::filesystem;
@@ -437,6 +438,7 @@ bool WriteWhole(int fd, std::string_view text) {
 } // namespace
 
 bool AppendToTextFile(const std::string& path, std::string_view text) {
+    if (FileStep::AppendToStaged(path, text)) return true;
     const auto held = g_HeldAppends.find(path);
     if (held != g_HeldAppends.end()) {
         // The path still names the file held, a regular file with the same

@@ -94,6 +94,8 @@ bool FlushHeldRecordFiles() {
     return true;
 }
 
+bool AnyHeldRecordFiles() { return !HeldFiles().empty(); }
+
 SHeldFile* FindHeldRecordFile(const std::string& path) {
     auto& files = HeldFiles();
     if (files.empty()) return nullptr;

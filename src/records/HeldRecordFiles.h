@@ -57,6 +57,9 @@ void ForgetUnsavedHeldRecordFiles();
 // in memory is not one a save may write.
 bool RecordFilesHeld();
 
+// True while any file is held (a scope open, or changes a failed commit kept).
+bool AnyHeldRecordFiles();
+
 // For RecordIo: the bytes of a held file, or null when the path is not held.
 // The copy reads as missing (null Exists) when the file was not there.
 struct SHeldFile {

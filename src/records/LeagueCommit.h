@@ -1,22 +1,62 @@
 #pragma once
 // The open league's files put in place as one step (platform/FileStep.h):
-// what a day, a run of days or a save changed reaches the league folder
-// whole, or not at all.
+// what a day, a run of days, a reset of the season or a save changed reaches
+// the league folder whole, or not at all.
 //
 // The step's journal is "commit.jnl" in the league folder. Before a league
 // folder is checked and opened, FinishLeagueCommit completes a commit a crash
 // cut short and removes the temporary files of saves a crash interrupted.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "records/HeldRecordFiles.h"
 #include "records/LeagueCheck.h"
 #include "records/PlayerFiles.h"
+
+namespace plat {
+class FileStep;
+}
 
 // Every player ("players.dat"), the league record ("league.dat") and every
 // held record file with changes (records/HeldRecordFiles.h), as one step.
 // False when anything failed (reported by the file layer): the folder keeps
 // every file as it was, and the held changes stay for the next commit.
 bool CommitLeague(const PlayerFileProgress& progress = {});
+
+// Work outside the season run that changes several of the league's files
+// (a reset of the season) and must reach the folder as one step, as a run
+// does: while it is open the run's record files are held
+// (HoldSeasonRunFiles), no player is written on his own (g_MultiDaySimulation)
+// and every whole-file save in the league folder or a folder in it (the news
+// logs) waits for Commit, which puts them in place with the league commit.
+// Closed without Commit, the saves it took are dropped (held changes stay
+// held for the next commit). A step opened within another joins it: its
+// Commit leaves everything to the outer one.
+class CLeagueStep {
+public:
+    CLeagueStep();
+    ~CLeagueStep();
+    CLeagueStep(const CLeagueStep&) = delete;
+    CLeagueStep& operator=(const CLeagueStep&) = delete;
+
+    // As CommitLeague, with the step's other saves; true within an outer step.
+    bool Commit(const PlayerFileProgress& progress = {});
+    // Work that must wait until the step is in place (tidying files the
+    // step made unreachable): done by the outermost step's Commit when it
+    // succeeds, never when it fails or is not made.
+    void AfterCommit(std::function<void()> work);
+
+private:
+    CHeldRecordFiles held_;
+    std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
+    std::vector<std::function<void()>> afterCommit_;
+    CLeagueStep* outer_;
+    std::uint8_t multiDay_;
+};
 
 // Finishes or clears what a crash left in the league folder at folderPath:
 // the problem when its journal is damaged or cannot be completed.

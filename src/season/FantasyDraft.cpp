@@ -4,11 +4,13 @@
 #include <string>
 
 #include "personnel/DraftState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Random.h"
@@ -59,6 +61,9 @@ void MakeUnsignedFreeAgent(CPlayer& p) {
 } // namespace
 
 void StartOffseason() {
+    // The releases, the reset, the free agents, the draft and its logs reach
+    // the league folder as one step.
+    CLeagueStep step;
     const bool reset = g_League.DraftResetPending != 0;
     for (int n = 1; n <= g_League.ValidTeamCount(); ++n) ReleaseEveryone(n, reset);
 
@@ -94,7 +99,7 @@ void StartOffseason() {
     state.Save();
     CDraftState::StartLog();
 
-    if (plat::TextFile log = plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, kCoachLog), "wt"))
-        std::fputs("6  Coach/Scout signings :\n\n6  Round 1 :\n", log.get());
+    plat::SaveFileAtomically(LeagueSubPath(fname::kNewsFolder, kCoachLog), "6  Coach/Scout signings :\n\n6  Round 1 :\n");
     g_League.InitialDraft = 1;
+    step.Commit();
 }

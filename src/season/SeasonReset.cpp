@@ -4,14 +4,19 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "news/StoryStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/PlayerStats.h"
@@ -23,9 +28,10 @@
 
 namespace {
 
-// The file exists afterwards and holds nothing; one that cannot be created is skipped.
-void EmptyFile(const std::string& path) { plat::OpenTextFile(path, "w"); }
-void EmptyNewsFile(const std::string& name) { EmptyFile(LeagueSubPath(fname::kNewsFolder, name)); }
+// The log exists afterwards and holds nothing, saved whole (within the
+// reset's step, for the plain reset).
+void EmptyLog(const std::string& path) { plat::SaveFileAtomically(path, std::string_view()); }
+void EmptyNewsFile(const std::string& name) { EmptyLog(LeagueSubPath(fname::kNewsFolder, name)); }
 
 // Bytes [from, to) of a record.
 template <typename Record>
@@ -33,10 +39,14 @@ void ZeroRecordBytes(Record& record, std::size_t from, std::size_t to) {
     std::memset(reinterpret_cast<unsigned char*>(&record) + from, 0, to - from);
 }
 
-void EmptyLeagueFiles() {
-    for (const char* name : {"lnews.txt", "today.txt", "linj.txt", "ltrans.txt"}) EmptyNewsFile(name);
-    EmptyFile(LeaguePath(fname::kTrades));
-    ClearStoryStore();
+// A league without its news folder keeps no logs to empty.
+bool HasNewsFolder() { return plat::FolderExists(LeagueSubPath(fname::kNewsFolder, "")); }
+
+void EmptyLeagueFiles(bool news) {
+    if (news)
+        for (const char* name : {"lnews.txt", "today.txt", "linj.txt", "ltrans.txt"}) EmptyNewsFile(name);
+    const std::string trades = LeaguePath(fname::kTrades);
+    if (!ReplaceHeldRecordFile(trades, "", 0)) plat::SaveFileAtomically(trades, std::string_view());
 }
 
 void ClearLeagueState(CLeague& league) {
@@ -53,9 +63,9 @@ void ClearLeagueState(CLeague& league) {
     league.OffseasonRosterRun = 1;
 }
 
-void ResetTeam(CTeam& team, int n) {
-    for (const char* log : {"tnews", "tdev", "tinj", "ttrans"})
-        EmptyNewsFile(log + std::to_string(n) + ".txt");
+void ResetTeam(CTeam& team, int n, bool news) {
+    if (news)
+        for (const char* log : {"tnews", "tdev", "tinj", "ttrans"}) EmptyNewsFile(log + std::to_string(n) + ".txt");
     team.NextStarter = 1;
     if (!team.IsHumanControlled)
         for (int slot = kDisabledSlots.First; slot < kDisabledSlots.End; ++slot)
@@ -150,6 +160,12 @@ int AgeOnCurrentDate(const CLeague& league, int birthYear, int birthMonth, int b
 }
 
 void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
+    // The plain reset reaches the folder as one step, its logs with it. The
+    // new-year reset is a part of the change of year, which writes
+    // "league.dat" last of all, so that a change cut short leaves last
+    // season's year.
+    std::optional<CLeagueStep> step;
+    if (!newYear) step.emplace();
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
 
     CScheduleDay opening;
@@ -160,26 +176,35 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     league.Weekday = opening.Weekday;
 
     ClearLeagueState(league);
-    EmptyLeagueFiles();
-    // At the change of year "league.dat" is written last of all, by the
-    // change itself, so that a run cut short leaves last season's year.
-    if (!newYear) league.Save();
+    const bool news = HasNewsFolder();
+    EmptyLeagueFiles(news);
+    // The stories: the count goes to 0 with the step; their files, no
+    // longer counted, are emptied once it is in place.
+    if (step) {
+        step->AfterCommit([stories = ReadStoryCount()] {
+            for (int n = 1; n <= stories; ++n) plat::OpenTextFile(StoryFilePath(n), "w");
+        });
+        WriteStoryCount(0);
+    } else {
+        ClearStoryStore();
+    }
 
     for (int n = 1; n <= league.ValidTeamCount(); ++n) {
         CTeam team;
         team.Load(n);
-        ResetTeam(team, n);
+        ResetTeam(team, n, news);
         team.Save(n);
     }
     ResetCoaches(league);
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (CPlayer* p = g_Players[i]) ResetPlayer(league, *p, newYear);
 
-    if (!newYear) league.SavePlayers();
     if (updateRosters) UpdateComputerRosters(g_League);
     league.OffseasonRosterRun = 0;
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
+    // The players and "league.dat" go with the step's commit.
+    if (step) step->Commit();
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {

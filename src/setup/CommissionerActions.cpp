@@ -8,6 +8,7 @@
 #include "records/Coach.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/Player.h"
 #include "records/Team.h"
 
@@ -73,22 +74,30 @@ void EraseCareerStats() {
 }
 
 void SetAllTeamsHumanControlled(const CLeague& league, bool human) {
+    CLeagueStep step;
     ForTeams(1, league.ValidTeamCount(), [human](CTeam& team) { team.IsHumanControlled = human ? 1 : 0; });
+    step.Commit();
 }
 
 void ToggleDesignatedHitter(CLeague& league, int subLeague) {
     CSubLeague* sub = league.GetSubLeague(subLeague);
     if (!sub) return;
+    // The league's rule and its teams' rule reach the folder together.
+    CLeagueStep step;
     sub->UsesDh = sub->UsesDh ? 0 : 1;
     const std::uint8_t rule = sub->UsesDh;
     ForTeams(sub->FirstTeam, std::min<int>(sub->LastTeam, league.ValidTeamCount()),
              [rule](CTeam& team) { team.UsesDh = rule; });
+    step.Commit();
 }
 
 void ApplyEraRotationToTeams(const CLeague& league) {
     if (!league.CurrentEra) return;
+    // With the era of "league.dat" when the era changes.
+    CLeagueStep step;
     const auto rotation = static_cast<std::uint8_t>(league.CurrentEra->TypicalRotation & 0xFF);
     ForTeams(1, league.ValidTeamCount(), [rotation](CTeam& team) { team.RotationSize = rotation; });
+    step.Commit();
 }
 
 void ChangeEra(CLeague& league) {
@@ -99,6 +108,7 @@ void ChangeEra(CLeague& league) {
 }
 
 void SetAllScoutsToAverage() {
+    CLeagueStep step;
     const int count = LoadCoachCount();
     for (int n = 1; n <= count; ++n) {
         CCoach coach;
@@ -109,6 +119,7 @@ void SetAllScoutsToAverage() {
         }
         coach.Save(n);
     }
+    step.Commit();
 }
 
 void FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox) {

@@ -1,7 +1,9 @@
 #pragma once
 // The commissioner's league-wide changes: every player, every team or every
 // coach at once. Player changes stay in g_Players until "players.dat" is
-// next written; team and coach changes are saved record by record.
+// next written; team and coach changes are committed with the league as one
+// step (records/LeagueCommit.h), the filled minor-league teams record by
+// record.
 #include <functional>
 
 class CLeague;

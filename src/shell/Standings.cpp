@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "display/Drawing.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
 #include "display/Text.h"
+#include "records/FileNames.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/Random.h"
 #include "records/Sorting.h"
@@ -349,6 +354,9 @@ void LayoutPass::Bracket() {
 } // namespace
 
 void ComputeGamesBehind(bool save) {
+    std::map<const CTeam*, CTeamRecord> stored;
+    for (int i = 0; save && i < g_StandingsTeams.GetSize(); ++i)
+        stored.emplace(g_StandingsTeams[i], g_StandingsTeams[i]->Record());
     SortDivisionByGamesBehind(g_StandingsTeams);
     const int count = g_StandingsTeams.GetSize();
     if (!save) return;
@@ -361,11 +369,17 @@ void ComputeGamesBehind(bool save) {
                     : kNoMagicNumber);
         }
         team.DivisionPosition = static_cast<std::uint8_t>(team.GamesBehind > 0 ? i + 1 : 1);
-        team.SaveInPlace();
+        // A team the table leaves as it is stays unwritten.
+        if (std::memcmp(&team.Record(), &stored.at(&team), sizeof(CTeamRecord)) != 0) team.SaveInPlace();
     }
 }
 
 std::vector<StandingsHitBox> LayoutStandings(int view, bool draw) {
+    // What the tables write back reaches the team files as one step; while
+    // files are held already (a run, a failed commit's changes) it goes
+    // where team records go then, to the held copy for the next commit.
+    std::optional<CHeldRecordFiles> held;
+    if (!AnyHeldRecordFiles()) held.emplace({fname::kTeams, fname::kTeams2});
     LayoutPass pass(draw);
     g_StandingsTeams.DeleteAll();
     switch (view) {
@@ -381,6 +395,7 @@ std::vector<StandingsHitBox> LayoutStandings(int view, bool draw) {
         else pass.Standard();
         break;
     }
+    if (held) FlushHeldRecordFiles();
     return std::move(pass.boxes);
 }
 

@@ -22,7 +22,8 @@ extern CTeamList g_StandingsTeams;
 
 // Sorts g_StandingsTeams into standings order and sets each team's games
 // behind, measured from the leader; with save also the magic numbers and
-// division positions, and every team is written back. The main screen
+// division positions, and every team this changed is written back (the
+// standings screens do so within one step of the team files). The main screen
 // counts the second team's games behind rounded half up; the end of day
 // counts only its whole games (season/Standings.h).
 void ComputeGamesBehind(bool save);

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileErrors.h"
 #include "platform/FileStep.h"
+#include "platform/Files.h"
 #include "support/FileErrorLog.h"
 #include "support/TempFolder.h"
 
@@ -94,8 +95,74 @@ TEST(FileStep, AKillAtAnyOperationOfTheCommitIsFinishedOrUndoneAtTheNextOpening)
     EXPECT_GT(news, 0);
 }
 
+// A rename the folder refuses (a folder full of files stands at one file's
+// name): the commit reports the failure and keeps its journal, the opening
+// refuses to call the step finished while the name is taken, and once it is
+// free the opening puts every file of the step in place.
+TEST(FileStep, ARenameThatFailsFailsTheCommitAndKeepsTheJournalUntilTheStepIsFinished) {
+    StepFolder folder;
+    FileErrorLog errors;
+    fs::create_directory(folder.dir.File("c.dat"));
+    WriteWholeFile(folder.dir.File("c.dat/inside"), "x");
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("c.dat"), "new c"));
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "new b"));
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_TRUE(errors.Mentions("c.dat"));
+    EXPECT_TRUE(fs::exists(folder.dir.File(kJournal)));
+    EXPECT_EQ(plat::FinishFileStep(folder.dir.Path(), kJournal), plat::StepRecovery::Unfinished);
+    EXPECT_TRUE(fs::exists(folder.dir.File(kJournal)));
+
+    fs::remove_all(folder.dir.File("c.dat"));
+    EXPECT_EQ(plat::FinishFileStep(folder.dir.Path(), kJournal), plat::StepRecovery::Finished);
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_EQ(folder.B(), "new b");
+    EXPECT_EQ(ReadWholeFile(folder.dir.File("c.dat")), "new c");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 3);
+}
+
+// Saves in a folder of the step's folder join the step, and an append to a
+// file the step saved extends the saved copy; nothing shows before the
+// commit, a kill after the journal is finished at the next opening.
+TEST(FileStep, SavesAndAppendsInAFolderOfTheStepsFolderJoinTheStep) {
+    for (const bool kill : {false, true}) {
+        StepFolder folder;
+        fs::create_directory(folder.dir.File("news"));
+        WriteWholeFile(folder.dir.File("news/log.txt"), "old log\n");
+        TempFolder copy;
+        plat::SetFileOperationHook([&](long long) {
+            // The first rename, the journal whole: a kill's folder.
+            if (!kill || !fs::exists(folder.dir.File(kJournal)) || fs::exists(copy.File(kJournal))) return;
+            fs::copy(folder.dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        });
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("news/log.txt"), ""));
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/log.txt"), "new line\n"));
+            ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+            EXPECT_EQ(ReadWholeFile(folder.dir.File("news/log.txt")), "old log\n");
+            ASSERT_TRUE(step.Commit());
+        }
+        plat::SetFileOperationHook({});
+        const std::string finished = kill ? copy.Path() : folder.dir.Path();
+        if (kill) {
+            ASSERT_TRUE(fs::exists(copy.File(kJournal)));
+            EXPECT_EQ(plat::FinishFileStep(copy.Path(), kJournal), plat::StepRecovery::Finished);
+        }
+        EXPECT_EQ(ReadWholeFile(finished + "/news/log.txt"), "new line\n") << kill;
+        EXPECT_EQ(ReadWholeFile(finished + "/a.dat"), "new a") << kill;
+        EXPECT_EQ(std::distance(fs::directory_iterator(finished + "/news"), fs::directory_iterator()), 1) << kill;
+        EXPECT_FALSE(fs::exists(finished + "/" + kJournal)) << kill;
+    }
+}
+
 TEST(FileStep, ADamagedJournalIsToldAndNothingIsRenamed) {
     for (const std::string journal : {"step\nb.dat.tmp-abcdef\tb.dat\n", "step\n../x.tmp-abcdef\t../x\nend\n",
+                                      "step\nno/b.dat.tmp-abcdef\tno/b.dat\nend\n",
+                                      "step\nx/y/b.tmp-abcdef\tx/y/b\nend\n",
                                       "step\nb.dat.tmp-abc\tb.dat\nend\n", "", "step\nend\n"}) {
         StepFolder folder;
         WriteWholeFile(folder.dir.File("b.dat.tmp-abcdef"), "new b");

@@ -1,6 +1,6 @@
-// A crash at any moment of a simulated day, and of the commit at the end of
-// a week's run, leaves the league folder as it was before the work or as an
-// uninterrupted run leaves it, never between.
+// A crash at any moment of a simulated day, of the commit at the end of a
+// week's run, and of a reset of the season, leaves the league folder as it
+// was before the work or as an uninterrupted run leaves it, never between.
 //
 // The work runs once in a child process for the files it leaves, then again
 // here; before each sampled file operation a child of the moment copies the
@@ -32,8 +32,11 @@
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "season/DaySimulation.h"
+#include "season/FantasyDraft.h"
+#include "support/FileErrorLog.h"
 #include "support/LeagueConsistency.h"
 #include "season/RecordBookVisit.h"
+#include "season/SeasonReset.h"
 #include "support/ShippedLeagueCopy.h"
 
 namespace {
@@ -41,25 +44,34 @@ namespace {
 namespace fs = std::filesystem;
 
 // The league's own files by name (the news and box-score subfolders and the
-// story index are logs written as the games go, outside the commit).
+// story index are logs written as the games go, outside the commit), with
+// news: and the news folder's files ("news/<name>") and the story index,
+// which a reset of the season empties within its step (the story files, no
+// longer counted, are never read: the reset empties them after its step).
 using Files = std::map<std::string, std::string>;
 
-Files FilesOf(const fs::path& folder) {
+Files FilesOf(const fs::path& folder, bool news) {
     Files files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name != fname::kStories)
+        if (entry.is_regular_file() && (news || name != fname::kStories))
             files[name] = ReadWholeFile(entry.path().string());
     }
+    if (news && fs::is_directory(folder / fname::kNewsFolder))
+        for (const auto& entry : fs::directory_iterator(folder / fname::kNewsFolder))
+            if (entry.is_regular_file() && entry.path().filename().string().rfind("story", 0) != 0)
+                files[std::string(fname::kNewsFolder) + "/" + entry.path().filename().string()] =
+                    ReadWholeFile(entry.path().string());
     return files;
 }
 
-// The files as they are now, linked: the opening below only renames and
-// removes, and the work waits until it is done.
+// The files as they are now (and those of the news folder), linked: the
+// opening below only renames and removes, and the work waits until it is done.
 void LinkFiles(const fs::path& from, const fs::path& to) {
     fs::create_directory(to);
     for (const auto& entry : fs::directory_iterator(from))
         if (entry.is_regular_file()) fs::create_hard_link(entry.path(), to / entry.path().filename());
+    if (fs::is_directory(from / fname::kNewsFolder)) LinkFiles(from / fname::kNewsFolder, to / fname::kNewsFolder);
 }
 
 // What a child tells of the folder it opened.
@@ -73,8 +85,18 @@ protected:
         if (!Loaded()) return;
         LoadInjuryTable();
         league_ = fs::path(LeagueFolderPath());
-        before_ = FilesOf(league_);
+        TakeBefore();
+    }
+    // The league folder as it is now is the one each work starts from.
+    void TakeBefore() {
+        before_ = FilesOf(league_, news_);
+        fs::remove_all(fs::path(ProgramDir()) / "before");
         fs::copy(league_, fs::path(ProgramDir()) / "before", fs::copy_options::recursive);
+    }
+    // The news folder and the story index are compared as well.
+    void WithNews() {
+        news_ = true;
+        TakeBefore();
     }
     void TearDown() override {
         plat::SetFileOperationHook({});
@@ -82,17 +104,16 @@ protected:
         ShippedLeagueCopy::TearDown();
     }
 
-    void Work(const std::function<void(CDaySimulation&)>& work) {
+    static void Work(const std::function<void()>& work) {
         plat::SeedRandom(23u);
         CRecordBookVisit book;
-        CDaySimulation simulation(NullSeasonView());
-        work(simulation);
+        work();
     }
 
     // Runs the work in a child process: the number of file operations it
     // made, and the league folder it left in after_; the folder is then as
     // before again.
-    long long RunUninterrupted(const std::function<void(CDaySimulation&)>& work) {
+    long long RunUninterrupted(const std::function<void()>& work) {
         const fs::path count = fs::path(ProgramDir()) / "operations";
         const pid_t pid = fork();
         if (pid == 0) {
@@ -104,7 +125,7 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        after_ = FilesOf(league_);
+        after_ = FilesOf(league_, news_);
         EXPECT_NE(after_, before_);
         EXPECT_EQ(after_.count(fname::kCommitJournal), 0u);
         fs::remove_all(league_);
@@ -121,7 +142,7 @@ protected:
             inChild_ = true;
             LinkFiles(league_, copy);
             if (FinishLeagueCommit(copy.string())) _exit(kNotOpened);
-            const Files files = FilesOf(copy);
+            const Files files = FilesOf(copy, news_);
             for (const auto& [name, bytes] : files)
                 if (name == fname::kCommitJournal || name.find(".tmp-") != std::string::npos) _exit(kLeftovers);
             if (files == before_) _exit(kBefore);
@@ -142,7 +163,7 @@ protected:
     // Runs the work here, opening the copy of the moment before each sampled
     // operation; every copy opens as before or after, and this run leaves
     // what the uninterrupted one left.
-    void CrashAtEachSampledOperation(const std::function<void(CDaySimulation&)>& work, long long total,
+    void CrashAtEachSampledOperation(const std::function<void()>& work, long long total,
                                      long long every) {
         std::map<int, int> outcomes;
         const long long start = plat::FileOperationCount();
@@ -150,8 +171,10 @@ protected:
             if (inChild_) return;
             const long long n = operation - start;
             // The last operations are the commit's journal, renames and
-            // removal; the rest are sampled, every kind among them.
-            if (n > 3 && n < total - 30 && n % every != 0) return;
+            // removal; the rest are sampled, every kind among them, and the
+            // renames of a long commit (while its journal is there) too.
+            const long long sample = fs::exists(league_ / fname::kCommitJournal) ? 16 : every;
+            if (n > 3 && n < total - 30 && n % sample != 0) return;
             const int outcome = OpenCopyOfTheMoment();
             ++outcomes[outcome];
             EXPECT_TRUE(outcome == kBefore || outcome == kAfter)
@@ -164,13 +187,22 @@ protected:
         EXPECT_GT(outcomes[kBefore], 0);
         EXPECT_GT(outcomes[kAfter], 0);
         // Finishing the work from the folder before it gives the same files.
-        EXPECT_TRUE(FilesOf(league_) == after_);
+        EXPECT_TRUE(FilesOf(league_, news_) == after_);
     }
 
     fs::path league_;
     Files before_, after_;
     bool inChild_ = false;
+    bool news_ = false;
 };
+
+// A day's work of the simulation.
+std::function<void()> Simulation(void (CDaySimulation::*run)()) {
+    return [run] {
+        CDaySimulation simulation(NullSeasonView());
+        (simulation.*run)();
+    };
+}
 
 // The league opens and its files agree with one another.
 void ExpectWholeLeague() {
@@ -180,7 +212,7 @@ void ExpectWholeLeague() {
 
 TEST_F(LeagueCommitCrashTest, ADayIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     if (!Loaded()) return;
-    const auto day = [](CDaySimulation& simulation) { simulation.SimulateDay(); };
+    const auto day = Simulation(&CDaySimulation::SimulateDay);
     const long long total = RunUninterrupted(day);
     ExpectWholeLeague();
     CrashAtEachSampledOperation(day, total, 800);
@@ -189,7 +221,7 @@ TEST_F(LeagueCommitCrashTest, ADayIsBeforeOrAfterAfterACrashAtAnyFileOperation) 
 
 TEST_F(LeagueCommitCrashTest, AWeeksRunIsBeforeOrAfterAfterACrashAtAnyFileOperationOfItsCommit) {
     if (!Loaded()) return;
-    const auto week = [](CDaySimulation& simulation) { simulation.SimulateWeek(); };
+    const auto week = Simulation(&CDaySimulation::SimulateWeek);
     const long long total = RunUninterrupted(week);
     CrashAtEachSampledOperation(week, total, 1000);
     ExpectWholeLeague();
@@ -202,10 +234,66 @@ TEST_F(LeagueCommitCrashTest, AGamePlayedFromItsCardIsBeforeOrAfterAfterACrashAt
     int slot = 0;
     while (slot < kGameSlotsPerDay && today.Games[slot].GameId <= 0) ++slot;
     ASSERT_LT(slot, kGameSlotsPerDay);
-    const auto game = [slot](CDaySimulation& simulation) { simulation.PlayGame(slot, true); };
+    const auto game = [slot] {
+        CDaySimulation simulation(NullSeasonView());
+        simulation.PlayGame(slot, true);
+    };
     const long long total = RunUninterrupted(game);
     CrashAtEachSampledOperation(game, total, 150);
     ExpectWholeLeague();
+}
+
+// A rename the day's commit cannot make (a folder full of files stands where
+// "players.dat" goes): the commit fails and keeps its journal, the league is
+// refused while the name is taken, never opened mixed, and once the name is
+// free the next commit puts the whole day in place.
+TEST_F(LeagueCommitCrashTest, ADayWhoseRenameFailsIsRefusedUntilItsCommitCanFinish) {
+    if (!Loaded()) return;
+    const auto day = Simulation(&CDaySimulation::SimulateDay);
+    RunUninterrupted(day);
+    const fs::path players = league_ / fname::kPlayers;
+    fs::remove(players);
+    fs::create_directory(players);
+    WriteWholeFile((players / "inside").string(), "x");
+    {
+        FileErrorLog errors;
+        Work(day);
+        EXPECT_TRUE(errors.Mentions(fname::kPlayers));
+        EXPECT_TRUE(fs::exists(league_ / fname::kCommitJournal));
+        const std::optional<LeagueProblem> refused = FinishLeagueCommit(league_.string());
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->file, fname::kCommitJournal);
+    }
+    fs::remove_all(players);
+    EXPECT_TRUE(CommitLeague());
+    EXPECT_TRUE(FilesOf(league_, false) == after_);
+    ExpectWholeLeague();
+}
+
+// RESET League of the league setup, a week into the season: every team,
+// coach and player, the schedule, "league.dat", the trade proposals and the
+// news logs go back to the opening day together, or not at all.
+TEST_F(LeagueCommitCrashTest, AResetOfTheSeasonIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    Work(Simulation(&CDaySimulation::SimulateWeek));
+    WithNews();
+    const auto reset = [] { ResetSeason(g_League, false, true); };
+    const long long total = RunUninterrupted(reset);
+    CrashAtEachSampledOperation(reset, total, 500);
+    ExpectWholeLeague();
+    EXPECT_EQ(g_League.CurrentDay, g_League.SeasonStartDay);
+}
+
+// "Reset,Release All,Draft": the releases, the reset, the free agents, the
+// draft's state and its logs, together or not at all.
+TEST_F(LeagueCommitCrashTest, AnOffseasonStartIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    WithNews();
+    const auto start = [] { StartOffseason(); };
+    const long long total = RunUninterrupted(start);
+    CrashAtEachSampledOperation(start, total, 500);
+    ExpectWholeLeague();
+    EXPECT_EQ(g_League.InitialDraft, 1);
 }
 
 } // namespace

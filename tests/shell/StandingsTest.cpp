@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "display/Drawing.h"
+#include "platform/FileErrors.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
 #include "shell/Standings.h"
 #include "ShellFixture.h"
 #include "support/Headless.h"
@@ -264,6 +269,28 @@ TEST_F(StandingsScreenTest, BracketDrawsEachTeamsWinsAndTheChampion) {
     EXPECT_EQ(FindStandingsTeam(boxes, boxes[6].left + 1, boxes[6].top + 1), 1);
     // The bracket writes nothing.
     EXPECT_EQ(ReadTeam(1)->DivisionPosition, 0);
+}
+
+// The places and magic numbers the tables keep reach "Teams.dat" as one
+// step: at every file operation of the pass the file is as it was or as the
+// pass leaves it. A second pass that changes nothing writes nothing.
+TEST_F(StandingsScreenTest, TheTablesWriteBackAsOneStepAndOnlyWhatChanged) {
+    const std::string teams = LeaguePath(fname::kTeams);
+    const std::string before = ReadWholeFile(teams);
+    std::set<std::string> seen;
+    plat::SetFileOperationHook([&](long long) { seen.insert(ReadWholeFile(teams)); });
+    LayoutStandings(STANDINGS_STANDARD, false);
+    plat::SetFileOperationHook({});
+    const std::string after = ReadWholeFile(teams);
+    EXPECT_NE(after, before);
+    seen.erase(before);
+    seen.erase(after);
+    EXPECT_TRUE(seen.empty()) << seen.size() << " mixed states of the team file";
+
+    const long long writes = plat::FileWriteCount();
+    LayoutStandings(STANDINGS_STANDARD, false);
+    EXPECT_EQ(plat::FileWriteCount(), writes);
+    EXPECT_EQ(ReadWholeFile(teams), after);
 }
 
 } // namespace
