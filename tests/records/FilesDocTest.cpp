@@ -1,5 +1,6 @@
-// docs/FILES.md against the record layouts the code asserts: every row of
-// its offset tables ("| Offset | Size | Field |") and every field named in
+// docs/FILES.md against the record layouts the code asserts: the record
+// sizes its file tables give with the record's name, every row of its
+// offset tables ("| Offset | Size | Field |") and every field named in
 // its text with a byte offset ("`Field` (N" or "`Field` at N") must be a
 // field of the code at that offset and of that size. A field the test does
 // not know fails too, so that a new row is checked from the start.
@@ -14,9 +15,15 @@
 #include <vector>
 
 #include "personnel/DraftState.h"
+#include "records/Coach.h"
 #include "records/League.h"
 #include "records/Player.h"
+#include "records/RecordBook.h"
+#include "records/ScheduleDay.h"
+#include "records/SpecialEvents.h"
+#include "records/StoryIndex.h"
 #include "records/Team.h"
+#include "records/TrainingPlan.h"
 #include "teams/TradeProposal.h"
 
 namespace {
@@ -66,6 +73,21 @@ const RecordFields& TextFields() {
 }
 
 #undef FIELD
+
+#define RECORD(type) {#type, sizeof(type)}
+
+// The records the file tables name beside a record size ("1088 (`CLeagueRecord`)").
+const std::map<std::string, std::size_t>& RecordSizes() {
+    static const std::map<std::string, std::size_t> sizes = {
+        RECORD(CLeagueRecord),       RECORD(PlayerRecord),         RECORD(CTeamRecord),
+        RECORD(CTeamStaffRecord),    RECORD(CCoachRecord),         RECORD(CScheduleDayRecord),
+        RECORD(CRecordBookRecord),   RECORD(CSpecialEventsRecord), RECORD(CTrainingPlanRecord),
+        RECORD(CTradeProposalRecord), RECORD(CDraftStateRecord),   RECORD(CStoryEntryRecord),
+    };
+    return sizes;
+}
+
+#undef RECORD
 
 std::string ReadDoc() {
     std::ifstream in(std::string(VELK_SOURCE_DIR) + "/docs/FILES.md");
@@ -179,6 +201,25 @@ TEST(FilesDoc, EveryOffsetTableRowIsTheCodesLayout) {
     }
     // Every known table was found and read.
     for (const auto& [heading, fields] : TableRecords()) EXPECT_GT(rowsPerTable[heading], 0) << heading;
+}
+
+TEST(FilesDoc, EveryRecordSizeIsTheCodesSize) {
+    const std::string doc = ReadDoc();
+    ASSERT_FALSE(doc.empty());
+    // A table cell that opens with a size and the record's name.
+    static const std::regex sized(R"(\| (\d+) \(`(\w+)`)");
+    std::map<std::string, int> seen;
+    for (std::sregex_iterator it(doc.begin(), doc.end(), sized), end; it != end; ++it) {
+        const std::string name = (*it)[2].str();
+        const auto record = RecordSizes().find(name);
+        if (record == RecordSizes().end()) {
+            ADD_FAILURE() << "`" << name << "` is not a record the test knows";
+            continue;
+        }
+        ++seen[name];
+        EXPECT_EQ(std::stoul((*it)[1].str()), record->second) << "`" << name << "`";
+    }
+    for (const auto& [name, size] : RecordSizes()) EXPECT_GT(seen[name], 0) << "`" << name << "` has no size in the tables";
 }
 
 TEST(FilesDoc, EveryFieldTheTextPlacesIsWhereTheCodeHasIt) {

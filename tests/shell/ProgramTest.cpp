@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "MainLoopFixture.h"
@@ -34,6 +35,9 @@ protected:
     void TearDown() override {
         if (!savedCurrent_.empty()) fs::current_path(savedCurrent_);
         plat::SetIdleHandler({});
+        // The program took the termination signals over; the test process
+        // gives them back.
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
         MainLoopFixture::TearDown();
     }
 
