@@ -5,6 +5,7 @@
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "platform/Input.h"
+#include "platform/Signals.h"
 
 void ResetScreenState() {
     TakeCloseRequest();
@@ -20,4 +21,8 @@ void ResetScreenState() {
     g_SurfacesRestored = false;
     g_OpenMenu = nullptr;
     plat::ClearEvents();
+    // A run of the program leaves its termination handler and any request
+    // it did not act on.
+    SetTerminationHandler({});
+    plat::ClearTerminationRequest();
 }

@@ -7,6 +7,13 @@
 #include "records/Sorting.h"
 #include "records/SpecialEvents.h"
 
+namespace {
+bool g_LeagueOpen = true;
+} // namespace
+
+bool LeagueIsOpen() { return g_LeagueOpen; }
+void SetLeagueOpen(bool open) { g_LeagueOpen = open; }
+
 void ResetLeagueState() {
     // The pools that refer to players first, then the owners.
     g_DraftPool.RemoveAll();
@@ -21,5 +28,6 @@ void ResetLeagueState() {
     g_SortDescending = 1;
     g_SortPosition = 1;
     g_MultiDaySimulation = 0;
+    g_LeagueOpen = true;
     ForgetUnsavedHeldRecordFiles();
 }

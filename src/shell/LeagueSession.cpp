@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/Boxes.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "records/FileNames.h"
@@ -22,6 +23,9 @@ void ShowPlayerFileProgress(const char* text, int percent) { ShowProgressBox(tex
 } // namespace
 
 void ChooseStartLeague() {
+    // A save of "setup.dat" (or another file of the program folder) that a
+    // crash cut short left its temporary file beside it.
+    plat::RemoveLeftoverTempFiles(g_ProgramDir);
     LoadSetupFile();
     if (!FolderExists(LeagueFolderPath())) g_LeagueFolder = fname::kFallbackLeague;
 }
@@ -37,17 +41,11 @@ void LoadOpenLeague() {
     ForgetUnsavedHeldRecordFiles();  // what a failed commit kept belongs to the league replaced
     g_League.Load();
     g_League.LoadPlayers(ShowPlayerFileProgress);
+    SetLeagueOpen(true);
 }
 
-namespace {
-bool g_LeagueOpen = true;
-} // namespace
-
-bool LeagueIsOpen() { return g_LeagueOpen; }
-void SetLeagueOpen(bool open) { g_LeagueOpen = open; }
-
 bool SaveOpenLeague() {
-    if (!g_LeagueOpen) return true;
+    if (!LeagueIsOpen()) return true;
     // One step: a failure (or a crash) leaves every file old or every file
     // new, and a league that opens.
     return CommitLeague(ShowPlayerFileProgress);
@@ -63,7 +61,6 @@ bool OpenStartLeague() {
         return false;
     }
     LoadOpenLeague();
-    SetLeagueOpen(true);
     return true;
 }
 

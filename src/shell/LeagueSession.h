@@ -6,26 +6,27 @@
 #include <string>
 
 #include "records/LeagueCheck.h"
+#include "records/LeagueState.h"
 
 // "setup.dat" names the league opened last ("car2000.lg" without one); a
 // folder that no longer exists gives "car2001.lg". Sets g_LeagueFolder.
+// First removes the temporary files ("<name>.tmp-XXXXXX") that saves cut
+// short left in the program folder.
 void ChooseStartLeague();
 // g_League and g_SpecialEvents as new objects with their defaults; the
 // players of the league before are deleted.
 void ResetLeagueObjects();
 // "league.dat" (with the special events and the era), then every player
-// ("LOADING LEAGUE" progress box). Missing files leave the defaults.
+// ("LOADING LEAGUE" progress box). Missing files leave the defaults. The
+// league loaded is the open one, saved from then on.
 void LoadOpenLeague();
 // Every player ("SAVING LEAGUE" progress box), then "league.dat", each file
 // saved atomically. Stops at the first failure, which was reported; false
 // then. Without an open league it saves nothing.
 bool SaveOpenLeague();
 
-// Whether the league in memory belongs to a folder it may be saved into. At
-// start-up a missing or damaged league leaves the program running without
-// one: nothing is then written into that folder.
-bool LeagueIsOpen();
-void SetLeagueOpen(bool open);
+// LeagueIsOpen / SetLeagueOpen (records/LeagueState.h): whether there is a
+// league to save.
 // Start-up: checks the league that ChooseStartLeague named and loads it
 // ("LOADING LEAGUE"); a damaged one is refused with a message and the program
 // runs without a league. True when the league was opened.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "display/ScreenState.h"
 #include "display/Text.h"
 #include "platform/Input.h"
+#include "platform/Signals.h"
 #include "support/Headless.h"
 
 namespace {
@@ -151,6 +153,24 @@ TEST(Boxes, ResetScreenStateReturnsTheToolkitToItsStart) {
     EXPECT_EQ(g_DrawColour, 0);
     EXPECT_FALSE(g_PresentSuspended);
     EXPECT_EQ(plat::PendingEvents(), 0u);
+}
+
+// A run of the program leaves its termination handler (which may name what
+// its test has ended since) and a request it did not act on.
+TEST(Boxes, ResetScreenStateForgetsTheTerminationHandlerAndRequest) {
+    HeadlessDisplay screen;
+    int ended = 0;
+    SetTerminationHandler([&] { ++ended; });
+    plat::WatchTerminationSignals();
+    std::raise(SIGTERM);
+    ResetScreenState();
+    EXPECT_FALSE(plat::TerminationRequested());
+    std::raise(SIGTERM);
+    screen.Key(KEY_ESCAPE);
+    PumpOneMessage();
+    EXPECT_EQ(ended, 0);
+    plat::ClearTerminationRequest();
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
 }
 
 TEST(Boxes, QuestionIgnoresClicksOutsideItsButtons) {

@@ -27,6 +27,7 @@ TEST(LeagueState, ResetReturnsEveryGlobalToItsStart) {
     g_SortDescending = 0;
     g_SortPosition = 6;
     g_MultiDaySimulation = 1;
+    SetLeagueOpen(false);  // as a start-up without a league leaves it
 
     ResetLeagueState();
 
@@ -43,6 +44,7 @@ TEST(LeagueState, ResetReturnsEveryGlobalToItsStart) {
     EXPECT_EQ(g_SortDescending, 1);
     EXPECT_EQ(g_SortPosition, 1);
     EXPECT_EQ(g_MultiDaySimulation, 0);
+    EXPECT_TRUE(LeagueIsOpen());
 }
 
 } // namespace

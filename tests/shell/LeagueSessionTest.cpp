@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "display/Input.h"
@@ -36,6 +38,46 @@ TEST_F(LeagueSessionTest, StartLeagueComesFromSetupWithTheShippedFallback) {
     fs::remove_all(ProgramPath("test.lg"));  // named, then deleted
     ChooseStartLeague();
     EXPECT_EQ(g_LeagueFolder, "car2001.lg");
+}
+
+// A quit killed while it saved "setup.dat" leaves the save's temporary file
+// in the program folder: the next start removes it, and nothing that only
+// looks like one.
+TEST_F(LeagueSessionTest, StartRemovesTheTemporaryFilesOfSavesCutShortInTheProgramFolder) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> leftovers = {"setup.dat.tmp-A1b2C3", "score.dat.tmp-zzzzzz"};
+    const std::vector<std::string> kept = {"setup.dat.tmp-A1b2C", "setup.dat.tmp-A1b2C3x", "notes.tmp-",
+                                           "setup.dat.tmp-A1b-C3", "setup.dat", "my.tmp-file.txt"};
+    for (const std::string& name : leftovers) WriteWholeFile(ProgramPath(name), "partial");
+    for (const std::string& name : kept) WriteWholeFile(ProgramPath(name), "mine");
+    fs::create_directory(ProgramPath("photos.tmp-Q1w2E3"));  // a folder is never a leftover file
+
+    ChooseStartLeague();
+
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(ProgramPath(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(ReadWholeFile(ProgramPath(name)), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(ProgramPath("photos.tmp-Q1w2E3")));
+}
+
+// However the program started, a league it switches to is the open one:
+// saved at the next switch (and at the quit).
+TEST_F(LeagueSessionTest, ALeagueSwitchedToAfterAStartWithoutOneIsSaved) {
+    StartDisplay();
+    SetLeagueOpen(false);  // as a start without a league leaves it
+    MakeLeagueFolder("new.lg", "New League");
+    MakeLeagueFolder("third.lg", "Third League");
+
+    ASSERT_TRUE(SwitchToLeague("new.lg"));
+    EXPECT_TRUE(LeagueIsOpen());
+    EXPECT_FALSE(std::filesystem::exists(ProgramPath("test.lg/league.dat")));  // nothing written for test.lg
+    g_League.Month = 9;
+    ASSERT_TRUE(SwitchToLeague("third.lg"));
+
+    g_LeagueFolder = "new.lg";
+    CLeague saved;
+    saved.Load();
+    EXPECT_EQ(ReadFixedBuffer(saved.Name), "New League");
+    EXPECT_EQ(saved.Month, 9);
 }
 
 TEST_F(LeagueSessionTest, SwitchSavesTheOpenLeagueAndLoadsTheOther) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
-#include "ShippedLeague.h"
+#include "MainLoopFixture.h"
 #include "display/Input.h"
+#include "platform/Input.h"
 #include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
 #include "records/FileNames.h"
+#include "records/League.h"
+#include "records/RecordIo.h"
 #include "shell/Program.h"
 #include "teams/TradeProposal.h"
 
@@ -16,10 +20,10 @@ namespace fs = std::filesystem;
 
 // The program started in a program folder holding a copy of the shipped
 // league and no "setup.dat", as a first start after installing.
-class ProgramTest : public ShippedLeagueFixture {
+class ProgramTest : public MainLoopFixture {
 protected:
     void SetUp() override {
-        ShippedLeagueFixture::SetUp();
+        MainLoopFixture::SetUp();
         if (IsSkipped()) return;
         savedCurrent_ = fs::current_path();
         WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\nuses d3d,yes\n");
@@ -30,7 +34,11 @@ protected:
     }
     void TearDown() override {
         if (!savedCurrent_.empty()) fs::current_path(savedCurrent_);
-        ShippedLeagueFixture::TearDown();
+        plat::SetIdleHandler({});
+        // The program took the termination signals over; the test process
+        // gives them back.
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+        MainLoopFixture::TearDown();
     }
 
     // Starts the program in the program folder and quits at once (Escape,
@@ -84,6 +92,50 @@ TEST_F(ProgramTest, StartsWithoutAnyLeagueFolder) {
     EXPECT_TRUE(screen.HasText(" STANDINGS"));  // a league without a name
     EXPECT_EQ(std::string(ReadWholeFile(ProgramFolder() + "/" + fname::kSetup).c_str()), fname::kFallbackLeague);
     EXPECT_FALSE(fs::exists(LeagueFolderPath()));  // nothing made up in its place
+}
+
+// Started without a league, the user opens one from File > Open League and
+// changes its settings: the Quit saves it, and the next start opens it with
+// the change.
+TEST_F(ProgramTest, ALeagueOpenedAfterAStartWithoutOneIsSavedAtTheQuit) {
+    HeadlessDisplay& screen = StartDisplay();
+    fs::rename(LeagueFolderPath(), ProgramPath("other.lg"));  // no league where the start looks
+    fs::remove_all(ProgramPath("test.lg"));                   // and one league to list
+    int stage = 0;
+    int frequency = 0;
+    plat::SetIdleHandler([&] {
+        if (stage == 0 && screen.HasText(" STANDINGS")) {
+            stage = 1;
+            ChooseMenuItem(screen, 0, ItemIndex(0, "Open League"));
+            ClickAndSettle(screen, 400, 230);  // the one league listed
+        } else if (stage == 1 && g_LeagueFolder == "other.lg") {
+            stage = 2;
+            frequency = CLeague::StepFivePointOption(g_League.TradeFrequency);
+            ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
+            ClickAndSettle(screen, 105, 320);  // "Trading Frequency:" one step on
+            screen.Key(KEY_ESCAPE);            // leaves League Setup
+            QuitWithEscapes(screen);
+        }
+    });
+    fs::current_path(ProgramFolder());
+    ASSERT_EQ(RunProgram(0, nullptr), 0);
+    ASSERT_EQ(stage, 2);
+    CLeagueRecord onDisk{};
+    ASSERT_TRUE(ReadRecordAt(ProgramPath("other.lg/" + std::string(fname::kLeague)), 0, &onDisk, sizeof onDisk));
+    EXPECT_EQ(onDisk.TradeFrequency, frequency);
+
+    // The next start, looked at once it waits for the user.
+    int seen = 0;
+    std::string seenFolder;
+    plat::SetIdleHandler([&] {
+        if (!seenFolder.empty()) return;
+        seenFolder = g_LeagueFolder;
+        seen = g_League.TradeFrequency;
+        QuitWithEscapes(screen);
+    });
+    ASSERT_EQ(RunProgram(0, nullptr), 0);
+    EXPECT_EQ(seenFolder, "other.lg");
+    EXPECT_EQ(seen, frequency);
 }
 
 // Without a name list every player the league generates would be nameless:

@@ -30,7 +30,6 @@ protected:
             fs::copy_file(game / name, program / name);
         ResetLeagueState();
         CopyToFixedBuffer("Old League", g_League.Name);
-        SetLeagueOpen(true);  // a program run before, started without a league, left it closed
         plat::ClearScriptedDraws();
         plat::SeedRandom(seed_);
         ready_ = true;

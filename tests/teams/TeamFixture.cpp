@@ -31,6 +31,7 @@ void TeamFixture::TearDown() {
     team_.Players.SetSize(0);
     team_.WorkList.SetSize(0);
     ResetLeagueState();
+    plat::ClearScriptedDraws();  // a draw a test queued and did not use is no later test's
     TempLeagueTest::TearDown();
 }
 
