@@ -3,10 +3,12 @@
 // the team logos of a full calendar day.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "display/Drawing.h"
@@ -104,6 +106,9 @@ struct LogoLeague {
         fs::create_directories(logos);
         for (int team = 1; team <= 30; ++team)
             std::ofstream(logos / ("logo" + std::to_string(team) + ".bmp"), std::ios::binary) << LargestRunCodedLogo(team);
+        // As in a league played: logos written long before they are drawn
+        // (one just written is read again until it has settled).
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     ~LogoLeague() {
         std::error_code ignored;

@@ -1,5 +1,6 @@
 #pragma once
 // Loading the interface pictures, team logos and ballpark backgrounds.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,10 +15,20 @@ bool LoadPictureFile(plat::Surface& surface, const std::string& path);
 // reporter); returns the one before and forgets which were reported.
 using PictureRefusalReporter = std::function<void(const std::string& message)>;
 PictureRefusalReporter SetPictureRefusalReporter(PictureRefusalReporter reporter);
+// The BMP file scaled to width x height, read again only when the file
+// changes (another size, time or file on disk); null when it is missing or
+// refused (reported as LoadPictureFile does). Valid until the next call.
+// SetPictureRefusalReporter forgets the pictures kept.
+const plat::Surface* ScaledPicture(const std::string& path, int width, int height);
+// A file changed less than this long (nanoseconds) before it was read is
+// read again at every draw: a change within the file system's clock tick
+// keeps its stamp. Returns the one before (tests).
+std::int64_t SetPictureSettleNs(std::int64_t ns);
 // Every interface picture of the "Graphics" folder into its surface.
 void LoadScreenPictures();
 // The league's logo of the team, stretched to the rectangle with black left
-// out; read from disk on every call; nothing when the file is missing.
+// out; read from disk when the file changes (ScaledPicture); nothing when
+// the file is missing.
 void DrawTeamLogo(int team, int x, int y, int width, int height);
 // Where the league keeps the team's logo, relative to the program folder
 // ("<league>/logos/logo<n>.bmp"): the file DrawTeamLogo reads.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,74 @@ TEST(DisplaySurface, PictureLargerThanAnyScreenShowsIsRefusedAndNamed) {
     Surface logo = Surface::Create(80, 80);
     EXPECT_FALSE(LoadPictureFile(logo, folder.File("missing.bmp")));
     EXPECT_TRUE(reported.empty());
+    SetPictureRefusalReporter(before);
+}
+
+// A kept scaled picture is drawn only while its file is the one read: a
+// logo changed on disk, by hand or by the program (team renumbering renames
+// logo files into place), is read anew at the next draw, even when changed
+// within the clock tick of its reading (same size, same times): such a file
+// is read at every draw until it has settled.
+TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* Name;
+        bool Settled;  // the file counts as long unchanged when first read
+        void (*Replace)(const std::string& path, const std::string& other);
+        bool Drawn;
+    };
+    const auto copyOver = [](const std::string& path, const std::string& other) {
+        fs::copy_file(other, path, fs::copy_options::overwrite_existing);
+    };
+    const Case cases[] = {
+        {"rewritten in place at once", false, copyOver, true},
+        {"rewritten in place, larger", true, [](const std::string& path, const std::string&) {
+             ASSERT_TRUE(Surface::FromPixels(2, 2, std::vector<Pixel>(4, kBlue)).SaveBmp(path));
+         }, true},
+        {"renamed into place", true, [](const std::string& path, const std::string& other) { fs::rename(other, path); }, true},
+        {"removed", true, [](const std::string& path, const std::string&) { fs::remove(path); }, false},
+    };
+    TempFolder folder;
+    const std::string path = folder.File("logo1.bmp"), other = folder.File("logo2.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::int64_t settle = SetPictureSettleNs(c.Settled ? -(std::int64_t{1} << 62) : std::int64_t{1} << 62);
+        ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kRed}).SaveBmp(path));
+        ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kBlue}).SaveBmp(other));
+        for (int draw = 0; draw < 2; ++draw) {
+            const Surface* logo = ScaledPicture(path, 4, 4);
+            ASSERT_NE(logo, nullptr);
+            EXPECT_EQ(logo->GetPixel(3, 3), kRed);
+        }
+        EXPECT_EQ(ScaledPicture(path, 2, 3)->Height(), 3);  // kept per size
+        c.Replace(path, other);
+        const Surface* logo = ScaledPicture(path, 4, 4);
+        EXPECT_EQ(logo != nullptr, c.Drawn);
+        if (logo && c.Drawn) {
+            EXPECT_EQ(logo->GetPixel(3, 3), kBlue);
+        }
+        SetPictureSettleNs(settle);
+    }
+}
+
+// A refused picture stays refused, named once however often it is drawn,
+// until a picture that can be shown takes its place.
+TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
+    TempFolder folder;
+    std::vector<std::string> reported;
+    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const std::string path = folder.File("logo.bmp");
+    WriteWholeFile(path, BmpFile(1025, 1, 24, 3076));
+    for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], path + ": is larger than 1024 x 1024, more than any screen shows");
+    EXPECT_EQ(ScaledPicture(folder.File("missing.bmp"), 8, 8), nullptr);
+    EXPECT_EQ(reported.size(), 1u);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kRed}).SaveBmp(path));
+    const Surface* logo = ScaledPicture(path, 8, 8);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetPixel(0, 0), kRed);
     SetPictureRefusalReporter(before);
 }
 
