@@ -339,6 +339,7 @@ TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     TempFolder folder;
     std::vector<std::string> reported;
     const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo.bmp");
     WriteWholeFile(path, BmpFile(1025, 1, 24, 3076));
     for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
@@ -346,11 +347,16 @@ TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     EXPECT_EQ(reported[0], path + ": is larger than 1024 x 1024, more than any screen shows");
     EXPECT_EQ(ScaledPicture(folder.File("missing.bmp"), 8, 8), nullptr);
     EXPECT_EQ(reported.size(), 1u);
+    // A new reporter hears of it again.
+    SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
+    EXPECT_EQ(reported.size(), 2u);
     std::filesystem::remove(path);
     ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kRed}).SaveBmp(path));
     const Surface* logo = ScaledPicture(path, 8, 8);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->GetPixel(0, 0), kRed);
+    SetPictureSettleNs(settle);
     SetPictureRefusalReporter(before);
 }
 
