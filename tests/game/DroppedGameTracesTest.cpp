@@ -90,7 +90,9 @@ void HitThe500thHomeRun(CGame& g) {
     const int storiesBefore = ReadStoryCount();
     g.ApplyOutcome(PA_HOME_RUN);
     EXPECT_EQ(GetCareerHomeRuns(batter), 500);
-    if (g.KeepsItsCounts()) EXPECT_EQ(ReadStoryCount(), storiesBefore + 1) << "the milestone story";
+    if (g.KeepsItsCounts()) {
+        EXPECT_EQ(ReadStoryCount(), storiesBefore + 1) << "the milestone story";
+    }
     g.EndPlateAppearance();
 }
 
@@ -188,7 +190,9 @@ TEST_F(DroppedGameTraces, ADroppedGameLeavesTheLeagueFolderByteForByteAsBefore) 
         c.Arrange();
         FolderBytes before = SavedFolder();
         auto game = c.Play();
-        if (c.SetsRecord) EXPECT_GT(TeamHomeRunRecord(1) + TeamHomeRunRecord(2), 0) << "a record was set in play";
+        if (c.SetsRecord) {
+            EXPECT_GT(TeamHomeRunRecord(1) + TeamHomeRunRecord(2), 0) << "a record was set in play";
+        }
         game.reset();
         FolderBytes after = SavedFolder();
         for (const std::string& kept : c.KeptFiles) {
