@@ -209,23 +209,33 @@ int CLeagueChooser::Run() {
 
 // The view-or-delete popup.
 
-CViewDeleteChoice::CViewDeleteChoice(std::string title) : Title(std::move(title)) { Draw(); }
+namespace {
+constexpr int kViewDeleteWidth = 200, kViewDeleteHeight = 75;
+}
+
+// At the mouse, inside the window.
+CViewDeleteChoice::CViewDeleteChoice(std::string title)
+    : Title(std::move(title)),
+      Left(std::clamp(MouseX() + 2, 5, SCREEN_WIDTH - kViewDeleteWidth - 5)),
+      Top(std::clamp(MouseY() + 2, 5, SCREEN_HEIGHT - kViewDeleteHeight - 5)) {
+    Draw();
+}
 
 void CViewDeleteChoice::Draw() {
-    const int px = MouseX() + 2;
-    const int py = MouseY() + 2;
-    FadeScreen();
     BeginScreenUpdate();
+    Backdrop.Lay();
     g_DrawColour = 1;
     SelectPanelTile(14);
-    DrawPanel(px, py, 200, 75, 220);
+    DrawPanel(Left, Top, kViewDeleteWidth, kViewDeleteHeight, 220);
+    // The title on a strip: the screen below does not read through it.
+    ShadeTextStrip(14, Left + 5, Top + 7, kViewDeleteWidth - 10, FontHeight(5) + 6);
     SetFontNumber(5);
     SetTextColourIndex(COLOUR_WHITE);
     SetTextAnchor(0);
-    PaintText(px + 10, py + 10, Title);
+    PaintText(Left + 10, Top + 10, Title);
     Buttons.DeleteAll();
-    Buttons.Add(new CScreenButton(px + 10, py + 40, px + 95, py + 60, kViewEdit, "View / Edit"));
-    Buttons.Add(new CScreenButton(px + 105, py + 40, px + 190, py + 60, kDelete, "Delete"));
+    Buttons.Add(new CScreenButton(Left + 10, Top + 40, Left + 95, Top + 60, kViewEdit, "View / Edit"));
+    Buttons.Add(new CScreenButton(Left + 105, Top + 40, Left + 190, Top + 60, kDelete, "Delete"));
     Buttons.GetAt(0)->Focus();
     DrawButtons();
     EndScreenUpdate();
@@ -242,6 +252,10 @@ int CViewDeleteChoice::Run() {
 int ChooseViewOrDelete(const std::string& title) {
     auto* popup = new CViewDeleteChoice(title);
     const int result = popup->Run();
+    // What follows (the editor, the player's page, the list) lies on the
+    // screen below, not on this popup.
+    popup->Backdrop.Lift();
+    PresentBackBuffer();
     delete popup;
     ClearScreenCommand();
     return result;

@@ -3,10 +3,12 @@
 // league's park file, a team of the league (by sub-league and division), a
 // league folder of the program folder, and the "View / Edit" or "Delete"
 // popup at the mouse. Each builds and draws its buttons when it is created;
-// its loop waits for a command. None restores the screen below.
+// its loop waits for a command. None restores the screen below but the
+// "View / Edit" or "Delete" popup, which puts it back, unfaded, as it closes.
 #include <string>
 #include <vector>
 
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
 
@@ -85,4 +87,6 @@ public:
     int Run();
 
     std::string Title;
+    int Left, Top;
+    CPopupBackdrop Backdrop{kWholeScreen};
 };

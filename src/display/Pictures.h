@@ -7,9 +7,9 @@
 #include "platform/Surface.h"
 
 // Fills the surface with a BMP file scaled to the surface's size. A missing
-// or refused file (plat::Surface::LoadBmp: damaged, or larger than any
-// screen shows), or a null surface, leaves everything as it was; a refused
-// file is reported, once per file, as "<file>: <why>".
+// or refused file (plat::Surface::LoadBmp: damaged, or of more pixels than
+// plat::kMostPicturePixels), or a null surface, leaves everything as it was;
+// a refused file is reported, once per file, as "<file>: <why>".
 bool LoadPictureFile(plat::Surface& surface, const std::string& path);
 // Where refused pictures are reported (the standard error stream without a
 // reporter); returns the one before and forgets which were reported.

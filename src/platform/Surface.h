@@ -32,10 +32,10 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// No screen shows a picture larger than the window (1024 x 768): one far
-// beyond that on a side would only cost its decoding and scaling at every
-// draw (a logo is read each time it is drawn).
-inline constexpr int kLargestPictureSide = 1024;
+// A picture of any size is shown scaled, and read and scaled once while its
+// file is unchanged (display/Pictures.h); only its memory once decoded is
+// bounded: 16 million pixels (4096 x 4096, 64 MB), whatever its shape.
+inline constexpr std::int64_t kMostPicturePixels = std::int64_t{4096} * 4096;
 
 class Surface {
 public:
@@ -54,8 +54,8 @@ public:
     // Reads a BMP file (the name is matched without regard to case); null
     // when it is missing or refused: unreadable, or its header declares a
     // picture whose rows the file does not hold (coded in runs: more pixels
-    // than its runs can paint, 255 per two bytes) or one wider or higher
-    // than kLargestPictureSide. For a file that is there but refused,
+    // than its runs can paint, 255 per two bytes) or one of more pixels
+    // than kMostPicturePixels. For a file that is there but refused,
     // refusal (when given) says why in words.
     static Surface LoadBmp(const std::string& path, std::string* refusal = nullptr);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "display/BoxUnder.h"
 #include "display/Boxes.h"
 #include "display/Drawing.h"
 #include "display/GraphicsIni.h"
@@ -133,6 +134,20 @@ void ShowFileErrors() {
     });
 }
 
+void ShowPictureRefusals() {
+    SetPictureRefusalReporter([](const std::string& message) {
+        // A picture is read as a screen draws: the notice is laid over the
+        // screen half drawn, and what lay under it put back for the drawing
+        // to go on. A quit on its way goes on after it, as after a failed save.
+        const bool quitting = g_ScreenCommand == CMD_QUIT;
+        const bool suspended = g_PresentSuspended;
+        ShowNotice(message, "The picture is not shown.");
+        ClearFinishedBox();
+        g_PresentSuspended = suspended;
+        if (quitting) g_ScreenCommand = CMD_QUIT;
+    });
+}
+
 int RunProgram(int, char**) {
     // Watched before anything can wait: a request while the league loads is
     // acted on when the loading is done, one while start-up waits for a
@@ -155,6 +170,7 @@ int RunProgram(int, char**) {
         return kProgramFolderIncompleteStatus;
     }
     ShowFileErrors();
+    ShowPictureRefusals();
     LoadStartLeague();
     EndOnTerminationSignals();
     SaveOnLostDisplay();
@@ -168,6 +184,7 @@ int RunProgram(int, char**) {
     g_MenuBar = nullptr;
     const bool saved = SaveAndCloseLeague();
     plat::SetFileErrorReporter({});
+    SetPictureRefusalReporter({});
     UnloadFonts();
     ReleaseDisplay();
     plat::SetLostDisplayHandler({});

@@ -34,6 +34,10 @@ std::optional<std::string> MissingProgramFile();
 void LoadStartLeague();
 // Failed saves and record writes are shown in a notice from here on.
 void ShowFileErrors();
+// A picture refused (a league's logo or park picture damaged, or of more
+// pixels than the program reads) is named in a notice from here on, once
+// per picture.
+void ShowPictureRefusals();
 // SIGTERM, SIGINT and SIGHUP (watched from start-up on) save the league and
 // end the program as Quit does, the next time a loop waits for input (a run
 // of simulated days ends at a game boundary and commits first).

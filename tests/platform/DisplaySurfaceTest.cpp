@@ -16,6 +16,8 @@ using plat::Pixel;
 using plat::Surface;
 
 constexpr Pixel kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+// How a picture over the bound is named, after its path.
+constexpr const char* kTooLarge = ": is larger than 16 million pixels (4096 x 4096), more than the program reads";
 
 Surface Checker2x2() {
     const std::vector<Pixel> pixels = {kRed, 0, kBlue, kWhite};
@@ -171,7 +173,7 @@ TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
         {4000, 4000, 24, 64, false},          // declares 48 MB in 118 bytes
         {16384, 16384, 24, 64, false},        // declares 768 MB in 118 bytes
         {8192, 4096, 1, 1024 * 4096, false},  // whole, but far over any picture's size once decoded
-        {1024, 1024, 24, 64, false},          // the largest picture shown, declaring 3 MB in 118 bytes
+        {1024, 1024, 24, 64, false},          // within the bound, declaring 3 MB in 118 bytes
         {2, 2, 7, 16, false},                 // no such depth
     };
     TempFolder folder;
@@ -236,22 +238,26 @@ TEST(DisplaySurface, PictureCodedInRunsIsBoundedByItsRuns) {
     }
 }
 
-// A logo is read and scaled at every draw: one whose runs really paint
-// 4096 x 4096 would cost a second and 64 MB each time. No screen shows a
-// picture larger than 1024 x 768, so one wider or higher than 1024 is
-// refused before it is decoded, and named once.
-TEST(DisplaySurface, PictureLargerThanAnyScreenShowsIsRefusedAndNamed) {
+// A picture of any size is shown: it is read and scaled once while its file
+// is unchanged (ScaledPicture), so a user's own large logo or park picture
+// costs its decoding once. Only what it takes in memory once decoded is
+// bounded (16 million pixels, 64 MB), whatever its shape: a picture beyond
+// that is refused before it is decoded, and named once.
+TEST(DisplaySurface, PictureOverThePixelBoundIsRefusedAndNamed) {
     struct Case {
         std::int32_t Width, Height;
+        std::uint16_t Depth;
         bool Loads;
     };
     const Case cases[] = {
-        {1024, 1024, true},
-        {1024, -1024, true},  // stored top-down
-        {1025, 1, false},
-        {1, 1025, false},
-        {1, -1025, false},
-        {1025, 1025, false},
+        {1024, 1024, 24, true},
+        {1025, 768, 24, true},
+        {1280, -960, 24, true},  // stored top-down
+        {1600, 1200, 24, true},
+        {4096, 4096, 1, true},      // the bound itself (one bit a pixel keeps the file small)
+        {4097, 4096, 1, false},
+        {4096, -4097, 1, false},
+        {16777217, 1, 1, false},    // no wider than the bound's pixels, whatever its shape
     };
     TempFolder folder;
     std::vector<std::string> reported;
@@ -261,8 +267,8 @@ TEST(DisplaySurface, PictureLargerThanAnyScreenShowsIsRefusedAndNamed) {
         SCOPED_TRACE(size);
         // Every row of the picture is in the file: it is large, not forged.
         const std::string path = folder.File("logo " + size + ".bmp");
-        const std::size_t rowBytes = (static_cast<std::size_t>(c.Width) * 3 + 3) / 4 * 4;
-        WriteWholeFile(path, BmpFile(c.Width, c.Height, 24, rowBytes * static_cast<std::size_t>(std::abs(c.Height))));
+        const std::size_t rowBytes = (static_cast<std::size_t>(c.Width) * c.Depth + 31) / 32 * 4;
+        WriteWholeFile(path, BmpFile(c.Width, c.Height, c.Depth, rowBytes * static_cast<std::size_t>(std::abs(c.Height))));
         reported.clear();
         Surface logo = Surface::Create(80, 80);
         logo.Fill(kRed);
@@ -272,7 +278,7 @@ TEST(DisplaySurface, PictureLargerThanAnyScreenShowsIsRefusedAndNamed) {
             EXPECT_TRUE(reported.empty());
         } else {
             ASSERT_EQ(reported.size(), 1u);
-            EXPECT_EQ(reported[0], path + ": is larger than 1024 x 1024, more than any screen shows");
+            EXPECT_EQ(reported[0], path + kTooLarge);
             // Named once, not at every draw.
             EXPECT_FALSE(LoadPictureFile(logo, path));
             EXPECT_EQ(reported.size(), 1u);
@@ -333,6 +339,29 @@ TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
     }
 }
 
+// A user's large logo (2048 x 1536, a camera's size) is drawn, scaled to
+// the logo's size and kept so.
+TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
+    TempFolder folder;
+    std::vector<std::string> reported;
+    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
+    const std::string path = folder.File("logo1.bmp");
+    constexpr std::int32_t kWidth = 2048, kHeight = 1536;
+    std::string bytes = BmpFile(kWidth, kHeight, 24, std::size_t{kWidth} * 3 * kHeight);
+    for (std::size_t at = 54; at + 2 < bytes.size(); at += 3) bytes[at + 2] = '\xff';  // red: blue, green, red
+    WriteWholeFile(path, bytes);
+    for (int draw = 0; draw < 2; ++draw) {
+        const Surface* logo = ScaledPicture(path, 150, 150);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->Width(), 150);
+        EXPECT_EQ(logo->GetPixel(149, 149), kRed);
+    }
+    EXPECT_TRUE(reported.empty());
+    SetPictureSettleNs(settle);
+    SetPictureRefusalReporter(before);
+}
+
 // A refused picture stays refused, named once however often it is drawn,
 // until a picture that can be shown takes its place.
 TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
@@ -341,10 +370,10 @@ TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
     const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo.bmp");
-    WriteWholeFile(path, BmpFile(1025, 1, 24, 3076));
+    WriteWholeFile(path, BmpFile(4097, 4096, 1, 516 * 4096));
     for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], path + ": is larger than 1024 x 1024, more than any screen shows");
+    EXPECT_EQ(reported[0], path + kTooLarge);
     EXPECT_EQ(ScaledPicture(folder.File("missing.bmp"), 8, 8), nullptr);
     EXPECT_EQ(reported.size(), 1u);
     // A new reporter hears of it again.

@@ -34,7 +34,8 @@ Surface Surface::Create(int width, int height) { return Surface(NewSurface(width
 
 namespace {
 
-constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
+// The largest picture at 32 bits a pixel, with room for its headers.
+constexpr std::size_t kMaxPictureFileSize = static_cast<std::size_t>(kMostPicturePixels) * 4 + 1024 * 1024;
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kCoreHeaderSize = 12;
 constexpr std::int64_t kInfoHeaderSize = 40;
@@ -50,6 +51,7 @@ std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t 
 }
 
 constexpr const char* kNotAPicture = "is not a picture the program can show";
+constexpr const char* kTooLarge = "is larger than 16 million pixels (4096 x 4096), more than the program reads";
 
 // A picture file reaches SDL only when it is a regular file of sane size
 // whose header names a sane width, height and depth, and whose rows are all
@@ -66,8 +68,7 @@ const char* PictureProblem(const std::string& bytes) {
     std::int64_t height = core ? LittleEndian(bytes, 20, 2) : LittleEndian(bytes, 22, 4);
     if (height < 0) height = -height;  // rows stored top-down
     if (width < 1 || height < 1) return kNotAPicture;
-    if (width > kLargestPictureSide || height > kLargestPictureSide)
-        return "is larger than 1024 x 1024, more than any screen shows";
+    if (width * height > kMostPicturePixels) return kTooLarge;
     const std::int64_t pixelsAt = std::max(kFileHeaderSize + header, LittleEndian(bytes, 10, 4));
     if (pixelsAt > size) return kNotAPicture;
     const std::int64_t compression = core ? 0 : LittleEndian(bytes, 30, 4);

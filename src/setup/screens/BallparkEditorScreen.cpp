@@ -183,11 +183,10 @@ void CBallparkEditorScreen::DrawTestPage() {
     const int width = std::max<int>(Park.PointX[kFieldDimensionsPoint], 1);
     const int height = std::max<int>(Park.PointY[kFieldDimensionsPoint], 1);
     const std::string field = ReadFixedBuffer(Park.FieldPictureFile);
-    if (CheckPictureName(field) == PictureNameCheck::Accepted) {
-        plat::Surface picture = CreateSystemSurface(width, height);
-        if (LoadPictureFile(picture, GraphicsPath(field)))
-            BlitSurface(picture, Park.PointX[16], Park.PointY[16], width, height, 0);
-    }
+    // Read and scaled once while the file is unchanged, however large.
+    if (CheckPictureName(field) == PictureNameCheck::Accepted)
+        if (const plat::Surface* picture = ScaledPicture(GraphicsPath(field), width, height))
+            BlitSurface(*picture, Park.PointX[16], Park.PointY[16], width, height, 0);
     const int t = g_FullScreen ? 10 : 30;
     struct Fixed {
         int X, Y, Width, Height, Alpha, Tile;

@@ -6,6 +6,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/Text.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/Player.h"
@@ -14,11 +15,20 @@
 
 namespace {
 
+// The popup over the trade screen; the list's own buttons (views, order,
+// year, column headings) take the 93 pixels above its top, so the filter
+// row lies above them, and the list with its scrollbar inside the frame.
+constexpr int kPopupLeft = 215, kPopupTop = 130, kPopupWidth = 594, kPopupHeight = 545;
+// Nearly opaque: little of the trade screen is left to read through.
+constexpr int kPopupAlpha = 240;
+constexpr int kTitleTop = 140;
+constexpr int kHintTop = 168;
+constexpr int kFilterTop = 192;
 constexpr int kListLeft = 235;
-constexpr int kListTop = 295;
-constexpr int kListWidth = 785;
+constexpr int kListTop = 320;
+constexpr int kListWidth = 550;  // the width every view's columns take
 constexpr int kListRows = 15;
-constexpr int kFilterTop = 255;
+constexpr int kCancelTop = 642;
 constexpr int kFilterStep = 43;
 // "All", then the roster positions 2..13.
 constexpr const char* kFilterCaptions[] = {"All", "C", "1B", "2B", "3B", "SS", "LF", "CF",
@@ -44,15 +54,23 @@ void CTradePlayerPicker::Rebuild() {
 
 void CTradePlayerPicker::Draw() {
     BeginScreenUpdate();
+    // Laid first at every drawing: the faded trade screen, never what a
+    // player's page opened from here left.
+    Backdrop.Lay();
     SelectPanelTile(1);
-    DrawFramedPanel(215, 200, 809, 450, 220);
+    DrawFramedPanel(kPopupLeft, kPopupTop, kPopupWidth, kPopupHeight, kPopupAlpha);
+    // Each line on a strip: nothing of the trade screen reads through it.
+    const int lineLeft = kPopupLeft + 15, lineWidth = kPopupWidth - 30, centre = kPopupLeft + kPopupWidth / 2;
+    ShadeTextStrip(1, lineLeft, kTitleTop - 3, lineWidth, FontHeight(2) + 6);
     SetFontNumber(2);
     SetTextColourIndex(6);
-    SetTextAnchor(0);
-    PaintShadowText(235, 210, ReadFixedBuffer(Team.Name) + " Players");
+    SetTextAnchor(6);
+    PaintShadowText(centre, kTitleTop, ReadFixedBuffer(Team.Name) + " Players");
+    ShadeTextStrip(1, lineLeft, kHintTop - 3, lineWidth, FontHeight(1) + 6);
     SetFontNumber(1);
     SetTextColourIndex(COLOUR_WHITE);
-    PaintText(600, 214, "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!");
+    PaintText(centre, kHintTop, "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!");
+    SetTextAnchor(0);
     Buttons.DeleteAll();
     AddPlayerListButtons(*List, Buttons);
     for (int i = 0; i < static_cast<int>(std::size(kFilterCaptions)); ++i) {
@@ -60,7 +78,7 @@ void CTradePlayerPicker::Draw() {
         Buttons.Add(new CScreenButton(x, kFilterTop, x + kFilterStep - 3, kFilterTop + 18, FilterCommand(i),
                                       kFilterCaptions[i]));
     }
-    Buttons.Add(new CScreenButton(460, 612, 560, 632, CMD_BACK, "Cancel"));
+    Buttons.Add(new CScreenButton(centre - 50, kCancelTop, centre + 50, kCancelTop + 20, CMD_BACK, "Cancel"));
     List->Draw();
     for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
     // The current filter's button is outlined.
@@ -76,6 +94,13 @@ void CTradePlayerPicker::Draw() {
 }
 
 int CTradePlayerPicker::Run() {
+    const int chosen = Choose();
+    // A notice that follows lies on the trade screen, not on this popup.
+    Backdrop.Lift();
+    return chosen;
+}
+
+int CTradePlayerPicker::Choose() {
     Draw();
     for (;;) {
         g_ScreenCommand = 0;

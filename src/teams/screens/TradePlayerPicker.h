@@ -1,10 +1,12 @@
 #pragma once
 // Picks one player of a team for the trade page: the team's organisation in
 // a player list, seen by another team's scouting director, with position
-// filters. A right click on a row chooses the player.
+// filters. A right click on a row chooses the player. A popup over the
+// faded trade screen, laid anew at every drawing and lifted as it closes.
 #include <memory>
 
 #include "display/PlayerList.h"
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
 
@@ -32,5 +34,8 @@ public:
     std::unique_ptr<CPlayerList> List;
 
 private:
+    int Choose();
+
+    CPopupBackdrop Backdrop{kWholeScreen};
     int lastSortCommand_ = kFirstSortCommand;
 };

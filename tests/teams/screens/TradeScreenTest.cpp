@@ -31,9 +31,9 @@ constexpr int kFirstChoiceX = 360, kFirstChoiceY = 241;
 constexpr int kCompleteX = 890, kCompleteY = 640;
 // "Accept Offer" of an offer of one player for one.
 constexpr int kAcceptX = 512, kAcceptY = 337;
-// The picker's list rows: 20 pixels from y 300.
+// The picker's list rows: 20 pixels from y 325.
 constexpr int kRowX = 400;
-int RowY(int row) { return 300 + 20 * row + 10; }
+int RowY(int row) { return 325 + 20 * row + 10; }
 
 class TradeScreenTest : public ShippedLeagueCopy {
 protected:
