@@ -43,11 +43,10 @@ std::set<std::string>& ReportedRefusals() {
 // Once per file: a logo is read at every draw of every screen showing it.
 void ReportRefusal(const std::string& path, const std::string& why) {
     if (!ReportedRefusals().insert(path).second) return;
-    const std::string message = path + ": " + why;
     if (RefusalReporter())
-        RefusalReporter()(message);
+        RefusalReporter()(path, why);
     else
-        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
 }
 
 // A logo is drawn at every draw of every screen showing it, from a file of

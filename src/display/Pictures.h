@@ -9,11 +9,12 @@
 // Fills the surface with a BMP file scaled to the surface's size. A missing
 // or refused file (plat::Surface::LoadBmp: damaged, or of more pixels than
 // plat::kMostPicturePixels), or a null surface, leaves everything as it was;
-// a refused file is reported, once per file, as "<file>: <why>".
+// a refused file is reported, once per file, with why in words.
 bool LoadPictureFile(plat::Surface& surface, const std::string& path);
-// Where refused pictures are reported (the standard error stream without a
-// reporter); returns the one before and forgets which were reported.
-using PictureRefusalReporter = std::function<void(const std::string& message)>;
+// Where refused pictures are reported (the standard error stream, as
+// "<file>: <why>", without a reporter); returns the one before and forgets
+// which were reported.
+using PictureRefusalReporter = std::function<void(const std::string& file, const std::string& why)>;
 PictureRefusalReporter SetPictureRefusalReporter(PictureRefusalReporter reporter);
 // The BMP file scaled to width x height, read again only when the file
 // changes (another size, time or file on disk); null when it is missing or

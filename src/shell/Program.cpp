@@ -135,13 +135,14 @@ void ShowFileErrors() {
 }
 
 void ShowPictureRefusals() {
-    SetPictureRefusalReporter([](const std::string& message) {
+    SetPictureRefusalReporter([](const std::string& file, const std::string& why) {
         // A picture is read as a screen draws: the notice is laid over the
         // screen half drawn, and what lay under it put back for the drawing
         // to go on. A quit on its way goes on after it, as after a failed save.
         const bool quitting = g_ScreenCommand == CMD_QUIT;
         const bool suspended = g_PresentSuspended;
-        ShowNotice(message, "The picture is not shown.");
+        // The path on a line of its own: shortened, it keeps its file name.
+        ShowNotice3("This picture is not shown:", file, why);
         ClearFinishedBox();
         g_PresentSuspended = suspended;
         if (quitting) g_ScreenCommand = CMD_QUIT;

@@ -16,8 +16,12 @@ using plat::Pixel;
 using plat::Surface;
 
 constexpr Pixel kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+// A reporter of refused pictures that keeps each as "<file>: <why>".
+PictureRefusalReporter RecordingInto(std::vector<std::string>& reported) {
+    return [&reported](const std::string& file, const std::string& why) { reported.push_back(file + ": " + why); };
+}
 // How a picture over the bound is named, after its path.
-constexpr const char* kTooLarge = ": is larger than 16 million pixels (4096 x 4096), more than the program reads";
+constexpr const char* kTooLarge = ": has more than 16 million pixels (4096 x 4096)";
 
 Surface Checker2x2() {
     const std::vector<Pixel> pixels = {kRed, 0, kBlue, kWhite};
@@ -261,7 +265,7 @@ TEST(DisplaySurface, PictureOverThePixelBoundIsRefusedAndNamed) {
     };
     TempFolder folder;
     std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
     for (const Case& c : cases) {
         const std::string size = std::to_string(c.Width) + " x " + std::to_string(c.Height);
         SCOPED_TRACE(size);
@@ -344,7 +348,7 @@ TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
 TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
     TempFolder folder;
     std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
     const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo1.bmp");
     constexpr std::int32_t kWidth = 2048, kHeight = 1536;
@@ -367,7 +371,7 @@ TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
 TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     TempFolder folder;
     std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
     const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo.bmp");
     WriteWholeFile(path, BmpFile(4097, 4096, 1, 516 * 4096));
@@ -377,7 +381,7 @@ TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     EXPECT_EQ(ScaledPicture(folder.File("missing.bmp"), 8, 8), nullptr);
     EXPECT_EQ(reported.size(), 1u);
     // A new reporter hears of it again.
-    SetPictureRefusalReporter([&](const std::string& message) { reported.push_back(message); });
+    SetPictureRefusalReporter(RecordingInto(reported));
     EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
     EXPECT_EQ(reported.size(), 2u);
     std::filesystem::remove(path);

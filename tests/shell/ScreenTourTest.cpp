@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "MainLoopFixture.h"
+#include "display/Pictures.h"
 #include "game/screens/ScreenGameView.h"
 #include "news/StoryStore.h"
 #include "news/StoryText.h"
@@ -42,8 +44,10 @@
 #include "shell/MainMenu.h"
 #include "shell/EngineViews.h"
 #include "shell/MainScreen.h"
+#include "shell/Program.h"
 #include "teams/screens/TeamOverviewScreen.h"
 #include "support/ShownGames.h"
+#include "support/TextBounds.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
@@ -485,6 +489,136 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
     RunMainScreen(main);
     screen.SetIdleInput({});
     screen.AskIdleInputAtEveryLook(false);
+
+    EXPECT_EQ(visited_.size(), stops_.size());
+    for (const auto& [stop, found] : overlaps_)
+        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
+    for (const auto& [stop, found] : offScreen_)
+        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
+    for (const auto& [stop, found] : cut_)
+        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
+    for (const auto& [stop, found] : faint_)
+        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
+    for (const auto& [stop, found] : wrong_)
+        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+}
+
+// A stop's check for a popup over the screen it was opened from: its own
+// texts (those drawn at full strength) lie inside its frame, and nothing of
+// what lies beneath (the screen it faded, or a page opened from it and
+// closed) reads through it.
+std::function<std::vector<std::string>(HeadlessDisplay&)> PopupWhole(TextArea frame) {
+    return [frame](HeadlessDisplay& screen) {
+        std::vector<std::string> found =
+            TextsOutside(screen, frame, [](const Placed& t) { return t.Showing >= 1.0; });
+        for (std::string& outside : found) outside = "outside the popup: " + outside;
+        for (const Placed& t : screen.VisibleTexts()) {
+            const bool under = t.Left < frame.Right && t.Left + t.Width > frame.Left && t.Top < frame.Bottom &&
+                               t.Top + t.Height > frame.Top;
+            if (under && t.Showing < 1.0) found.push_back("\"" + t.Drawn.Text + "\" reads through the popup");
+        }
+        return found;
+    };
+}
+
+// Both checks of a stop at once.
+std::function<std::vector<std::string>(HeadlessDisplay&)> Both(
+    std::function<std::vector<std::string>(HeadlessDisplay&)> first,
+    std::function<std::vector<std::string>(HeadlessDisplay&)> second) {
+    return [first = std::move(first), second = std::move(second)](HeadlessDisplay& screen) {
+        std::vector<std::string> found = first(screen);
+        for (std::string& more : second(screen)) found.push_back(std::move(more));
+        return found;
+    };
+}
+
+// A BMP file, every row in it and all black, of the size and depth given.
+std::string BlackBmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * depth + 31) / 32 * 4;
+    std::string bytes(54 + rowBytes * static_cast<std::size_t>(height), '\0');
+    auto put = [&](std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(width), 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, depth, 2);
+    return bytes;
+}
+
+// The trade page's "Add Player" picker and the coach list's "View / Edit"
+// or "Delete" popup, with what each must have put away: the picker lies
+// inside its frame on the faded trade page, none of whose lines reads
+// through it, and is laid there again after a player's page opened from it
+// is closed; the coach editor opened from the popup shows no ghost of it.
+// On the way the offering team's logo, larger than the program reads, is
+// named in a notice once, and the trade page drawn whole after it. At each
+// stop the same checks as the tour's above.
+TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
+    plat::SeedRandom(kTourSeed);
+    RemoveEngineViews();
+    HeadlessDisplay& screen = OpenWithDisplay();
+    ShowPictureRefusals();
+    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
+    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
+    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    // The picker's frame, and its first row of players.
+    constexpr TextArea kPicker{200, 130, 824, 680};
+    constexpr int kPickerRowX = 400, kPickerRowY = 335;
+    // The trade page's "Add Player" of the offering team.
+    constexpr int kOfferingAddX = 110, kAddY = 565;
+    // The offering team (the first human-managed one; none is) gets a logo
+    // of more pixels than the program reads.
+    const int offering = 1;
+    const std::string logo = LeagueSubPath(fname::kLogosFolder, "logo" + std::to_string(offering) + ".bmp");
+    stops_ = {
+        {"picker-main", "STANDINGS", [&](HeadlessDisplay& s) {
+             std::ofstream(plat::ResolvePath(logo), std::ios::binary) << BlackBmpFile(4097, 4096, 1);
+             ChooseMenuItem(s, 1, ItemIndex(1, "Player Trade"));
+         }},
+        // The notice comes as the page draws the logo; the page is drawn
+        // on after it, the notice gone.
+        {"logo-refused", "This picture is not shown:", key(KEY_ENTER), false,
+         [&](HeadlessDisplay& s) {
+             std::vector<std::string> found;
+             if (!s.HasTextOverRows("logo" + std::to_string(offering) + ".bmp"))
+                 found.push_back("the notice does not name the logo");
+             return found;
+         }},
+        {"trade", "Find Player by Name", click(kOfferingAddX, kAddY), false,
+         NoneShown({"This picture is not shown:", "INFORMATION", "OK"})},
+        {"trade-picker", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", click(kPickerRowX, kPickerRowY), false,
+         PopupWhole(kPicker)},
+        {"trade-picker-player", "Fielding Stats", key(KEY_ESCAPE)},
+        // Laid again on the trade page, never on the player's page; the
+        // logo is not named again.
+        {"trade-picker-after-player", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", clickText("Cancel"), false,
+         Both(PopupWhole(kPicker), NoneShown({"General", "Fielding Stats", "INFORMATION"}))},
+        {"trade-after-picker", "PLAYER TRADE", key(KEY_ESCAPE), false,
+         NoneShown({"RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", "INFORMATION"})},
+        {"coach-list-main", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.CoachSystemOn = 1;
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Coaches/Scouts"));
+         }},
+        {"coach-list", "Right-click on coach/scout to make offer.", click(100, 215)},
+        {"coach-view-or-delete", "View / Edit", clickText("View / Edit")},
+        {"coach-editor", "EDIT COACH/SCOUT", key(KEY_ESCAPE), false, NoneShown({"View / Edit", "Delete"})},
+        {"coach-list-after-editor", "Right-click on coach/scout to make offer.", key(KEY_ESCAPE)},
+        {"picker-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
+    };
+    screen.SetIdleInput([&] { return Visit(screen); });
+    screen.AskIdleInputAtEveryLook(true);
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+    screen.AskIdleInputAtEveryLook(false);
+    SetPictureRefusalReporter({});
 
     EXPECT_EQ(visited_.size(), stops_.size());
     for (const auto& [stop, found] : overlaps_)

@@ -15,15 +15,16 @@
 
 namespace {
 
-// The popup over the trade screen; the list's own buttons (views, order,
+// The popup over the trade screen, wide enough to cover the trade screen's
+// second column of weaknesses whole. The list's own buttons (views, order,
 // year, column headings) take the 93 pixels above its top, so the filter
-// row lies above them, and the list with its scrollbar inside the frame.
-constexpr int kPopupLeft = 215, kPopupTop = 130, kPopupWidth = 594, kPopupHeight = 545;
+// row lies above them; the list with its scrollbar lies inside the frame.
+constexpr int kPopupLeft = 200, kPopupTop = 130, kPopupWidth = 624, kPopupHeight = 545;
 // Nearly opaque: little of the trade screen is left to read through.
 constexpr int kPopupAlpha = 240;
-constexpr int kTitleTop = 140;
-constexpr int kHintTop = 168;
-constexpr int kFilterTop = 192;
+constexpr int kTitleTop = 138;
+constexpr int kHintTop = 175;
+constexpr int kFilterTop = 200;
 constexpr int kListLeft = 235;
 constexpr int kListTop = 320;
 constexpr int kListWidth = 550;  // the width every view's columns take
