@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "display/Choosers.h"
 #include "display/Input.h"
+#include "display/MainWindow.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
@@ -169,6 +171,32 @@ TEST_F(ChooserScreen, ViewOrDeletePopupAtTheMouse) {
     screen_.Click(407 + 5, 342 + 5 + 100);  // beside the buttons: nothing
     screen_.CloseWindow();
     EXPECT_EQ(ChooseViewOrDelete("Story 12"), CMD_QUIT);
+}
+
+// Opened near the window's edge, the popup lies inside the window; as it
+// closes the screen below is put back as it was, unfaded.
+TEST_F(ChooserScreen, ViewOrDeletePopupInsideTheWindowAndPutAway) {
+    struct Case {
+        int MouseX, MouseY, TitleX, TitleY;
+    };
+    const Case cases[] = {
+        {1020, 760, 1024 - 200 - 5 + 10, 768 - 75 - 5 + 10},
+        {0, 0, 5 + 10, 5 + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.MouseX) + "," + std::to_string(c.MouseY));
+        g_BackBuffer.Fill(0x336699);
+        screen_.MoveMouse(c.MouseX, c.MouseY);
+        PumpOneMessage();
+        screen_.CloseWindow();
+        EXPECT_EQ(ChooseViewOrDelete("Story 12"), CMD_QUIT);
+        const DrawnText* title = screen_.FindText("Story 12");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->X, c.TitleX);
+        EXPECT_EQ(title->Y, c.TitleY);
+        for (const auto& [x, y] : {std::pair{c.TitleX, c.TitleY}, std::pair{512, 384}, std::pair{1023, 767}})
+            EXPECT_EQ(screen_.Pixel(x, y), plat::ToRgb(0x336699)) << x << "," << y;
+    }
 }
 
 } // namespace

@@ -532,6 +532,20 @@ std::function<std::vector<std::string>(HeadlessDisplay&)> Both(
     };
 }
 
+// A stop's check: nothing of a box answered before this stop is left where
+// it lay: its title's yellow letters (what is drawn there has none).
+std::function<std::vector<std::string>(HeadlessDisplay&)> NoYellowLeftIn(TextArea area, std::string what) {
+    return [area, what = std::move(what)](HeadlessDisplay& screen) {
+        int yellow = 0;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x) {
+                const plat::Rgb p = screen.Pixel(x, y);
+                yellow += p.r == 255 && p.g == 255 && p.b == 0;
+            }
+        return yellow > 0 ? std::vector<std::string>{what + " is still on the screen"} : std::vector<std::string>{};
+    };
+}
+
 // A BMP file, every row in it and all black, of the size and depth given.
 std::string BlackBmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth) {
     const std::size_t rowBytes = (static_cast<std::size_t>(width) * depth + 31) / 32 * 4;
@@ -591,7 +605,7 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
              return found;
          }},
         {"trade", "Find Player by Name", click(kOfferingAddX, kAddY), false,
-         NoneShown({"This picture is not shown:", "INFORMATION", "OK"})},
+         NoYellowLeftIn({400, 310, 620, 340}, "the notice's title")},
         {"trade-picker", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", click(kPickerRowX, kPickerRowY), false,
          PopupWhole(kPicker)},
         {"trade-picker-player", "Fielding Stats", key(KEY_ESCAPE)},

@@ -19,7 +19,8 @@ namespace {
 // second column of weaknesses whole. The list's own buttons (views, order,
 // year, column headings) take the 93 pixels above its top, so the filter
 // row lies above them; the list with its scrollbar lies inside the frame.
-constexpr int kPopupLeft = 200, kPopupTop = 130, kPopupWidth = 624, kPopupHeight = 545;
+constexpr int kPopupLeft = CTradePlayerPicker::kArea.x, kPopupTop = CTradePlayerPicker::kArea.y;
+constexpr int kPopupWidth = CTradePlayerPicker::kArea.w, kPopupHeight = CTradePlayerPicker::kArea.h;
 // Nearly opaque: little of the trade screen is left to read through.
 constexpr int kPopupAlpha = 240;
 constexpr int kTitleTop = 138;

@@ -16,6 +16,9 @@ inline constexpr int PICKER_CMD_FILTER_BASE = 300;  // + roster position code; 3
 
 class CTradePlayerPicker : public CObject {
 public:
+    // The popup's frame: its buttons, list and scrollbar lie inside.
+    static constexpr plat::Rect kArea{200, 130, 624, 545};
+
     CTradePlayerPicker(CTeam& team, CTeam& scoutTeam);
     ~CTradePlayerPicker() override;
     CTradePlayerPicker(const CTradePlayerPicker&) = delete;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/Input.h"
 #include "display/PlayerList.h"
@@ -19,6 +20,7 @@
 #include "teams/RosterLevels.h"
 #include "teams/TradeProposal.h"
 #include "teams/screens/TradeOfferScreen.h"
+#include "teams/screens/TradePlayerPicker.h"
 #include "teams/screens/TradeScreen.h"
 
 namespace {
@@ -122,6 +124,57 @@ TEST_F(TradeScreenTest, PlayersAreAddedOnceEachAndFiveAtMost) {
         EXPECT_EQ(page.Proposal.Offered[slot], ListedPlayer(kUser, slot)) << slot;
     EXPECT_TRUE(screen_.HasText("Player 5 :"));
     screen_.SaveScreen("trade_screen_offered");
+}
+
+// Every part of the "Add Player" picker lies inside its frame (the list's
+// scrollbar included), and no button lies on another (the position filters
+// above the list's own buttons and column headings).
+TEST_F(TradeScreenTest, PickerLiesInsideItsFrameButtonsApart) {
+    CTeam team;
+    team.Load(kUser);
+    team.TeamNumber = static_cast<std::uint8_t>(kUser);
+    CTradePlayerPicker picker(team, team);
+    picker.Draw();
+    const plat::Rect frame = CTradePlayerPicker::kArea;
+    const auto inside = [&](int left, int top, int right, int bottom) {
+        return left >= frame.x && top >= frame.y && right <= frame.x + frame.w && bottom <= frame.y + frame.h;
+    };
+    EXPECT_TRUE(inside(picker.List->Left - 10, picker.List->Top - 10, picker.List->TrackRight, picker.List->Bottom));
+    ASSERT_GT(picker.Buttons.GetSize(), 0);
+    for (int i = 0; i < picker.Buttons.GetSize(); ++i) {
+        const CScreenButton& a = *picker.Buttons[i];
+        EXPECT_TRUE(inside(a.Left, a.Top, a.Right, a.Bottom)) << a.Caption;
+        for (int j = i + 1; j < picker.Buttons.GetSize(); ++j) {
+            const CScreenButton& b = *picker.Buttons[j];
+            const bool apart = a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+            EXPECT_TRUE(apart) << a.Caption << " on " << b.Caption;
+        }
+    }
+}
+
+// The notice of a player asked for twice lies on the trade page: the picker
+// is put away before it.
+TEST_F(TradeScreenTest, RepeatedPlayerNoticeLiesOnTheTradePage) {
+    CTradeScreen page(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        screen_.Click(kOfferingAddX, kAddY);
+        screen_.RightClick(kRowX, RowY(0));
+    }
+    bool noticed = false;
+    std::vector<std::string> pickerTexts;
+    screen_.SetIdleInput([&] {
+        if (noticed || !screen_.HasText("Player is already in the list !")) return false;
+        noticed = true;
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
+            if (t.Drawn.Text == "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!" || t.Drawn.Text == "Cancel")
+                pickerTexts.push_back(t.Drawn.Text);
+        screen_.Key(KEY_ENTER);
+        return true;
+    });
+    Run(page);
+    screen_.SetIdleInput({});
+    EXPECT_TRUE(noticed);
+    EXPECT_EQ(pickerTexts, std::vector<std::string>{});
 }
 
 TEST_F(TradeScreenTest, CompleteTradeIsOfferedOnlyForAGoodOffer) {
