@@ -584,8 +584,8 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
     // The picker's frame, and its first row of players.
     constexpr TextArea kPicker{200, 130, 824, 680};
     constexpr int kPickerRowX = 400, kPickerRowY = 335;
-    // The trade page's "Add Player" of the offering team.
-    constexpr int kOfferingAddX = 110, kAddY = 565;
+    // The trade page's "Add Player" of each team.
+    static constexpr int kOfferingAddX = 110, kReceivingAddX = 610, kAddY = 565;
     // The offering team (the first human-managed one; none is) gets a logo
     // of more pixels than the program reads.
     const int offering = 1;
@@ -604,8 +604,14 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
                  found.push_back("the notice does not name the logo");
              return found;
          }},
-        {"trade", "Find Player by Name", click(kOfferingAddX, kAddY), false,
-         NoYellowLeftIn({400, 310, 620, 340}, "the notice's title")},
+        // The page drawn again before the picker opens (after the notice
+        // that a receiving team comes first), so that its texts are known
+        // to the picker's stop: none may read through the picker.
+        {"trade", "Find Player by Name", [](HeadlessDisplay& s) {
+             ClickAndSettle(s, kReceivingAddX, kAddY);
+             s.Key(KEY_ENTER);
+             ClickAndSettle(s, kOfferingAddX, kAddY);
+         }, false, NoYellowLeftIn({400, 310, 620, 340}, "the notice's title")},
         {"trade-picker", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", click(kPickerRowX, kPickerRowY), false,
          PopupWhole(kPicker)},
         {"trade-picker-player", "Fielding Stats", key(KEY_ESCAPE)},
