@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "display/Input.h"
 #include "display/MenuBar.h"
+#include "display/ScreenPictures.h"
+#include "platform/Surface.h"
 #include "display/ScreenButton.h"
 #include "records/Era.h"
 #include "records/FileNames.h"
@@ -127,6 +130,28 @@ TEST_F(SetupEditorsScreenTest, BallparkEditorCyclesTypeAndSurfaceRefusesMissingP
     editor.ChoosePark(99);
     EXPECT_EQ(editor.Park.Capacity, 0);
     EXPECT_EQ(editor.Park.Name[0], 0);
+}
+
+// The test page lays the park's field picture where the park puts it,
+// scaled to the field's size, however large the picture (a user's own of
+// 2048 x 1536); the positions' boxes lie over parts of it.
+TEST_F(SetupEditorsScreenTest, TestPageShowsALargeFieldPicture) {
+    CBallparkEditorScreen editor;
+    const std::string field = ReadFixedBuffer(editor.Park.FieldPictureFile);
+    ASSERT_FALSE(field.empty());
+    constexpr plat::Pixel kRed = 0xFF0000;
+    fs::create_directories(fs::path(ProgramFolder()) / "Graphics");
+    ASSERT_TRUE(plat::Surface::FromPixels(2048, 1536, std::vector<plat::Pixel>(2048 * 1536, kRed))
+                    .SaveBmp(GraphicsPath(field)));
+    editor.TestPage = true;
+    editor.Draw();
+    const int width = editor.Park.PointX[17], height = editor.Park.PointY[17];
+    int red = 0, sampled = 0;
+    for (int y = 0; y < height; y += 8)
+        for (int x = 0; x < width; x += 8, ++sampled)
+            red += Screen().Pixel(editor.Park.PointX[16] + x, editor.Park.PointY[16] + y) == plat::ToRgb(kRed);
+    ASSERT_GT(sampled, 100);
+    EXPECT_GT(red, sampled / 2);
 }
 
 TEST_F(SetupEditorsScreenTest, TypeAndSurfaceComeBackToTheirFirstValues) {
