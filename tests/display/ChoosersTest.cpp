@@ -6,6 +6,7 @@
 
 #include "display/Choosers.h"
 #include "display/Input.h"
+#include "display/CoveredAreas.h"
 #include "display/MainWindow.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
@@ -186,6 +187,7 @@ TEST_F(ChooserScreen, ViewOrDeletePopupInsideTheWindowAndPutAway) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.MouseX) + "," + std::to_string(c.MouseY));
         g_BackBuffer.Fill(0x336699);
+        ReportCoveredArea(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 255);  // a screen drawn, as screens report it
         screen_.MoveMouse(c.MouseX, c.MouseY);
         PumpOneMessage();
         screen_.CloseWindow();

@@ -10,6 +10,7 @@
 
 #include "ShellFixture.h"
 #include "display/Input.h"
+#include "display/CoveredAreas.h"
 #include "display/MainWindow.h"
 #include "display/Pictures.h"
 #include "platform/Paths.h"
@@ -59,6 +60,7 @@ TEST_F(PictureRefusalNoticeTest, NamedOnceOverTheScreenBeingDrawn) {
         ShowPictureRefusals();  // a new reporter: the picture is named anew
         screen.ClearTexts();
         g_BackBuffer.Fill(0x336699);
+        ReportCoveredArea(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 255);  // a screen drawn, as screens report it
         BeginScreenUpdate();
         g_ScreenCommand = c.CommandBefore;
         screen.Key(KEY_ENTER);  // the notice's OK
