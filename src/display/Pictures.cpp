@@ -50,8 +50,9 @@ void ReportRefusal(const std::string& path, const std::string& why) {
 }
 
 // A logo is drawn at every draw of every screen showing it, from a file of
-// any size up to the pixel bound: its scaled copy is kept, one per file and size, while
-// the file keeps its stamp. Only the scaled copies are kept, a bounded number.
+// any size up to the pixel bound: its scaled copy is kept, one per file and
+// size, while the file keeps its stamp. Only the scaled copies are kept, a
+// bounded number.
 struct CachedPicture {
     std::string file;  // as found on disk
     int width = 0, height = 0;
