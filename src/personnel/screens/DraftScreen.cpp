@@ -373,7 +373,7 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_ROUNDS:
         if (!State->IsStarted) {
-            if (const auto answer = AskTextUnlessClosed("Enter number of rounds:", ""))
+            if (const auto answer = AskTextUnlessClosed("Enter number of rounds:", "", TypedNumberLength(1000)))
                 State->Rounds = std::clamp(std::atoi(answer->c_str()), 0, 1000);
         }
         break;

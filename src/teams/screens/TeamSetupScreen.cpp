@@ -121,7 +121,7 @@ void CTeamSetupScreen::AskField(const char* prompt, char* field, int size) {
 
 void CTeamSetupScreen::ChangePassword() {
     if (Team.Password[0] != 0 &&
-        !IsTeamPasswordAccepted(Team, AskText("Enter old Password:", "(Team or Commish Password)"))) {
+        !IsTeamPasswordAccepted(Team, AskText("Enter old Password:", "(Team or Commish Password)", kPasswordMaxLength))) {
         ShowNotice("Incorrect Password !", "");
         return;
     }
