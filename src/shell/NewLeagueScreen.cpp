@@ -69,14 +69,14 @@ void DrawValue(int x, int y, const std::string& text, bool shadow = true, int an
 
 // A value that may be long (the league name, the database path) on a panel
 // ending at panelRight: in font 5 when it fits, else in the smaller font 1,
-// else cut at the panel's edge.
+// else shortened in its middle ("...") so that its end shows too.
 void DrawLongValue(int x, int y, const std::string& text, int panelRight) {
-    const int width = panelRight - 10 - x;
+    const int width = panelRight - 10 - 2 - x;  // a margin and the shadow
     SetTextColourIndex(COLOUR_WHITE);
     SetTextAnchor(0);
     SetFontNumber(5);
     if (TextWidth(text) > width) SetFontNumber(1);
-    PaintClippedShadowText(x, y, text, width);
+    PaintShadowText(x, y, TextShortenedInMiddle(text, width));
 }
 
 void DrawPanelAt(int tile, int x, int y, int width, int height) {
