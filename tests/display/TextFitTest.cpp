@@ -90,7 +90,7 @@ TEST(NoticeFitPlaces, FittingLinesKeepTheirRows) {
 // end of one row and a lone "1" on the next), and nothing is lost.
 TEST(NoticeFitPlaces, ANumberStaysWithItsWord) {
     HeadlessDisplay screen;
-    const std::string line = "empty lineup spots: RHP 1, LHP 1, RHP+DH 1, LHP+DH 12";
+    const std::string line = "empty lineup spots: RHP 1, LHP 0, RHP+DH 9, LHP+DH 12";
     SetFontNumber(11);
     for (int width = TextWidth("LHP+DH 12") + 1; width <= kNoticeTextWidth; ++width) {
         const std::vector<std::string> rows = WrapTextToWidth(line, width);

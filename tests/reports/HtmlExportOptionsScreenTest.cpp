@@ -177,6 +177,21 @@ TEST_F(HtmlExportOptions, AYearOfDaysStaysBeforeTheButtonBesideIt) {
     EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
 }
 
+// Days a league file from elsewhere may hold past a year are drawn before
+// the button beside them too, shortened in their middle.
+TEST_F(HtmlExportOptions, DaysFromAFileStayBeforeTheButtonBesideThem) {
+    g_League.HtmlBoxScoreDays = 2147483647;
+    screen_.ClearTexts();
+    options_.Draw();
+    const std::string shown = ValueOf(8);
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    for (const auto& t : screen_.VisibleTexts())
+        if (t.Drawn.Text == shown) EXPECT_LT(t.Left + t.Width, 540);
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
+    screen_.Key(KEY_ESCAPE);
+    EXPECT_EQ(options_.Run(), 0);
+}
+
 // A folder longer than the field: the prompt stops at the field's 40
 // characters and says so; the value keeps its start and its end inside the
 // panel; nothing of the prompt stays under the redrawn panel, nor the value
