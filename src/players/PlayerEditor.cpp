@@ -45,7 +45,8 @@ void EditBirthday(CPlayer& p, const TextAsker& ask) {
 void EditFielding(CPlayer& p, int position, const TextAsker& ask) {
     p.FieldingRange[position] =
         static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter Rating (0-5):", "(0=None,1=F,5=A)", 5), 0, 5));
-    const double pct = std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976", kTypedDecimalLength)), 0.0, 1.0);
+    const double pct =
+        std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976", kTypedDecimalLength)), 0.0, 1.0);
     if (pct != 0.0) p.FieldingPct[position] = pct;
 }
 
@@ -188,7 +189,9 @@ void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
         p.DlDaysLeft = static_cast<std::int16_t>(
             Clamp(AskNumber(ask, "Enter DL-days left :", "(Number of days)", 366), 0, 366));
         break;
-    case EDIT_SALARY: p.Salary() = std::max(0, AskNumber(ask, "Enter Salary:", "Example: 1000000", std::numeric_limits<std::int32_t>::max())); break;
+    case EDIT_SALARY:
+        p.Salary() = std::max(0, AskNumber(ask, "Enter Salary:", "Example: 1000000", std::numeric_limits<std::int32_t>::max()));
+        break;
     case EDIT_YEARS_LEFT: p.YearsLeft() = Clamp(AskNumber(ask, "Enter Years Left:", "Example: 2", 99), 0, 99); break;
     case EDIT_CONTRACT_TYPE:
         p.HasMajorContract() = p.HasMajorContract() ? 0 : 1;

@@ -274,15 +274,19 @@ void CBallparkEditorScreen::OnCommand(int command) {
         return;
     }
     if (command >= kFenceBase && command < kFenceBase + 7) {
-        if (const auto n = AskNumber("Enter distance:", "(In feet)", TypedNumberLengthOf<std::int16_t>())) Park.FenceDistance[command - kFenceBase] = ParkFieldValue(*n);
+        if (const auto n = AskNumber("Enter distance:", "(In feet)", TypedNumberLengthOf<std::int16_t>()))
+            Park.FenceDistance[command - kFenceBase] = ParkFieldValue(*n);
     } else if (command >= kWallBase && command < kWallBase + 7) {
-        if (const auto n = AskNumber("Enter height:", "(In feet)", TypedNumberLengthOf<std::int16_t>())) Park.WallHeight[command - kWallBase] = ParkFieldValue(*n);
+        if (const auto n = AskNumber("Enter height:", "(In feet)", TypedNumberLengthOf<std::int16_t>()))
+            Park.WallHeight[command - kWallBase] = ParkFieldValue(*n);
     } else if (command > kPointXBase && command < kPointXBase + kParkPointCount) {
         const int j = command - kPointXBase;
-        if (const auto n = AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)", TypedNumberLength(1024))) Park.PointX[j] = ParkPointX(j, *n);
+        if (const auto n = AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)", TypedNumberLength(1024)))
+            Park.PointX[j] = ParkPointX(j, *n);
     } else if (command > kPointYBase && command < kPointYBase + kParkPointCount) {
         const int j = command - kPointYBase;
-        if (const auto n = AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)", TypedNumberLength(768))) Park.PointY[j] = ParkPointY(j, *n);
+        if (const auto n = AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)", TypedNumberLength(768)))
+            Park.PointY[j] = ParkPointY(j, *n);
     } else if (command > kParkChoiceBase && command <= kParkChoiceBase + kMaxChosenPark) {
         ChoosePark(command - kParkChoiceBase);
     } else {

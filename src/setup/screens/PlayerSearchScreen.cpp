@@ -266,7 +266,8 @@ void CPlayerSearchScreen::OnCommand(int command) {
         if (!found || Page != 0) return;  // not a command of this page
         std::int32_t& value = Criteria.*found->Field;
         if (!found->Prompt) value = StepGradeCriterion(value);
-        else if (const auto typed = AskTextUnlessClosed(found->Prompt, "", TypedNumberLengthOf<std::int32_t>())) value = ReadTypedNumber(*typed);
+        else if (const auto typed = AskTextUnlessClosed(found->Prompt, "", TypedNumberLengthOf<std::int32_t>()))
+            value = ReadTypedNumber(*typed);
         else return;  // a close: the criterion stays, the close goes on up
     }
     g_ScreenCommand = 0;
