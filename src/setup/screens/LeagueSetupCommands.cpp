@@ -72,8 +72,8 @@ void ChangePassword() {
         ShowNotice("Incorrect Password !", "");
         return;
     }
-    const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)");
-    const std::string again = AskText("Please enter it again:", "(Max. 10 characters)");
+    const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)", kPasswordMaxLength);
+    const std::string again = AskText("Please enter it again:", "(Max. 10 characters)", kPasswordMaxLength);
     if (CloseRequested()) return;  // a close never clears the password
     switch (ChangeCommissionerPassword(g_League, typed, again)) {
     case PasswordChange::Mismatch: ShowNotice("Verification failed !", "Please try again."); break;

@@ -125,8 +125,8 @@ void CTeamSetupScreen::ChangePassword() {
         ShowNotice("Incorrect Password !", "");
         return;
     }
-    const std::string first = AskText("Enter new Password:", "(Max. 10 characters)");
-    const std::string second = AskText("Please enter it again:", "(Max. 10 characters)");
+    const std::string first = AskText("Enter new Password:", "(Max. 10 characters)", kPasswordMaxLength);
+    const std::string second = AskText("Please enter it again:", "(Max. 10 characters)", kPasswordMaxLength);
     if (CloseRequested()) return;  // a close never clears the password
     if (first != second) {
         ShowNotice("Verification failed !", "Please try again.");
