@@ -63,15 +63,29 @@ void PaintClippedShadowText(int x, int y, const std::string& text, int maxWidth)
     PaintShadowText(x, y, TextCutToWidth(text, maxWidth));
 }
 
+namespace {
+
+// Whether the word after the blanks at `at` is a number.
+bool StartsNumber(const std::string& text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+} // namespace
+
 std::vector<std::string> WrapTextToWidth(const std::string& text, int maxWidth) {
     std::vector<std::string> rows;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t length = FittingLength(text, start, maxWidth);
         if (length == 0) length = 1;  // a letter wider than the row still moves on
-        if (start + length < text.size() && text[start + length] != ' ') {
-            // Break after the last blank or "/" of the row, when there is one.
-            const std::size_t brk = text.find_last_of(" /", start + length - 1);
+        if (start + length < text.size() && (text[start + length] != ' ' || StartsNumber(text, start + length))) {
+            // Break after the last blank or "/" of the row, when there is
+            // one; never before a number, which stays with its word ("RHP 1"
+            // rather than a lone "1" on the next row).
+            std::size_t brk = text.find_last_of(" /", start + length - 1);
+            while (brk != std::string::npos && brk > start && text[brk] == ' ' && StartsNumber(text, brk))
+                brk = text.find_last_of(" /", brk - 1);
             if (brk != std::string::npos && brk > start) length = brk + 1 - start;
         }
         std::string row = text.substr(start, length);

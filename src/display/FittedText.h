@@ -24,5 +24,6 @@ void PaintClippedText(int x, int y, const std::string& text, int maxWidth);
 void PaintClippedShadowText(int x, int y, const std::string& text, int maxWidth);
 
 // The text broken into rows no wider than maxWidth in the current font:
-// after a blank or a "/" where one falls in the row, else between letters.
+// after a blank or a "/" where one falls in the row (never before a number,
+// which stays with the word before it), else between letters.
 std::vector<std::string> WrapTextToWidth(const std::string& text, int maxWidth);

@@ -114,13 +114,14 @@ std::optional<HandEntry> FindHandEntry(int code) {
 }
 
 HandEntryPrompt HandEntryQuestion(const HandEntry& entry) {
+    constexpr std::size_t kYearLength = 4;
     switch (entry.Field) {
-    case RecordField::Value: return {"Enter Record :", ""};
+    case RecordField::Value: return {"Enter Record :", "", kTypedDecimalLength};
     case RecordField::Player: return {"Enter Name : ", "", sizeof RecordEntry::HolderName};
     case RecordField::Team: return {"Enter Team : ", "", sizeof RecordEntry::HolderTeam};
     case RecordField::When:
-        if (entry.Panel->ShowsDate) return {"Enter Date (M,D,Y) :", "Example : 4,13,1951"};
-        return {"Enter Year :", ""};
+        if (entry.Panel->ShowsDate) return {"Enter Date (M,D,Y) :", "Example : 4,13,1951", kTypedDateLength};
+        return {"Enter Year :", "", kYearLength};
     }
     return {};
 }

@@ -40,7 +40,7 @@ std::optional<HandEntry> FindHandEntry(int code);
 // The two lines of the question that asks for the field.
 struct HandEntryPrompt {
     std::string First, Second;
-    std::size_t MaxLength = 0;  // what the field holds; 0 for a number or date
+    std::size_t MaxLength = 0;  // what the field holds, or what a number or date is typed in
 };
 HandEntryPrompt HandEntryQuestion(const HandEntry& entry);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "records/League.h"
 #include "records/Player.h"
@@ -12,8 +13,9 @@ namespace {
 
 int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
 
-int AskNumber(const TextAsker& ask, const std::string& line1, const std::string& line2) {
-    return ReadTypedNumber(ask(line1, line2, 0));
+// A number of at most the digits of `largest`.
+int AskNumber(const TextAsker& ask, const std::string& line1, const std::string& line2, int largest) {
+    return ReadTypedNumber(ask(line1, line2, TypedNumberLength(largest)));
 }
 
 // A typed batting or opponents' average: "345" means .345; held to 0..1.
@@ -24,7 +26,7 @@ double ReadAverage(const std::string& answer) {
 }
 
 void EditBirthday(CPlayer& p, const TextAsker& ask) {
-    const std::string typed = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965", 0);
+    const std::string typed = ask("New birthday (MM,DD,YYYY):", "Example : 12,7,1965", kTypedDateLength);
     if (typed.empty()) return;  // Escape or no answer keeps the date
     const std::string line = typed + ",";
     const int month = Clamp(ReadTypedNumber(GetCsvField(line, 0)), 1, 12);
@@ -42,8 +44,9 @@ void EditBirthday(CPlayer& p, const TextAsker& ask) {
 
 void EditFielding(CPlayer& p, int position, const TextAsker& ask) {
     p.FieldingRange[position] =
-        static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter Rating (0-5):", "(0=None,1=F,5=A)"), 0, 5));
-    const double pct = std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976", 0)), 0.0, 1.0);
+        static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter Rating (0-5):", "(0=None,1=F,5=A)", 5), 0, 5));
+    const double pct =
+        std::clamp(ReadTypedDecimal(ask("Enter fielding pct. :", "Example :0.976", kTypedDecimalLength)), 0.0, 1.0);
     if (pct != 0.0) p.FieldingPct[position] = pct;
 }
 
@@ -111,8 +114,8 @@ void EditRate(CPlayer& p, int offset, const RateEdit (&table)[N], Line& vsLeft, 
     if (offset < 0 || row >= static_cast<int>(N)) return;
     const RateEdit& edit = table[row];
     switch (offset % 3) {
-    case 0: StoreRate(vsLeft, edit.Kind, ask(edit.VsLeft, edit.SecondLine, 0)); break;
-    case 1: StoreRate(vsRight, edit.Kind, ask(edit.VsRight, edit.SecondLine, 0)); break;
+    case 0: StoreRate(vsLeft, edit.Kind, ask(edit.VsLeft, edit.SecondLine, kTypedDecimalLength)); break;
+    case 1: StoreRate(vsRight, edit.Kind, ask(edit.VsRight, edit.SecondLine, kTypedDecimalLength)); break;
     default:
         grades[edit.Grade] = static_cast<std::uint8_t>(CycleValue(grades[edit.Grade], 1, 5));
         ComputeDisplayRatings(p);
@@ -140,7 +143,7 @@ void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
     case EDIT_LAST_NAME: CopyToFixedBuffer(ask("Enter last name :", "", sizeof p.LastName), p.LastName); break;
     case EDIT_NICKNAME: CopyToFixedBuffer(ask("Enter nickname :", "", sizeof p.Nickname), p.Nickname); break;
     case EDIT_UNIFORM_NUMBER:
-        p.UniformNumber = static_cast<std::int16_t>(Clamp(AskNumber(ask, "Enter number :", ""), 0, 99));
+        p.UniformNumber = static_cast<std::int16_t>(Clamp(AskNumber(ask, "Enter number :", "", 99), 0, 99));
         break;
     case EDIT_BIRTHDAY: EditBirthday(p, ask); break;
     case EDIT_BATS: p.Bats = p.Bats == 'R' ? 'L' : p.Bats == 'L' ? 'S' : 'R'; break;
@@ -152,14 +155,14 @@ void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
     case EDIT_PITCHER_ROLE: p.PitcherRole = CycleByte(p.PitcherRole, 1, 3); break;
     case EDIT_CATCHER_ARM: p.CatcherArm = CycleByte(p.CatcherArm, 0, 5); break;
     case EDIT_PASSED_BALLS:
-        p.PassedBalls = static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter PB in 162 G :", ""), 0, 255));
+        p.PassedBalls = static_cast<std::uint8_t>(Clamp(AskNumber(ask, "Enter PB in 162 G :", "", 255), 0, 255));
         break;
     case EDIT_OUTFIELD_ARM: p.OutfieldArm = CycleByte(p.OutfieldArm, 0, 5); break;
     case EDIT_DURATION_STARTER: p.DurationAsStarter = CycleByte(p.DurationAsStarter, 0, 5); break;
     case EDIT_DURATION_RELIEVER: p.DurationAsReliever = CycleByte(p.DurationAsReliever, 0, 5); break;
     case EDIT_HOLDING_RUNNERS: p.HoldingRunners = CycleByte(p.HoldingRunners, 0, 5); break;
     case EDIT_GROUNDBALL_PCT:
-        if (const int pct = AskNumber(ask, "Enter groundball pct. :", "Example : 65"); pct != 0)
+        if (const int pct = AskNumber(ask, "Enter groundball pct. :", "Example : 65", 100); pct != 0)
             p.GroundballPct = static_cast<std::uint8_t>(Clamp(pct, 1, 100));
         break;
     case EDIT_SPEED: p.Speed = CycleByte(p.Speed, 1, 5); break;
@@ -172,7 +175,7 @@ void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
     case EDIT_GAME_STATUS: EditGameStatus(p); break;
     case EDIT_INJURY_DAYS:
         p.InjuryDays = static_cast<std::int16_t>(
-            Clamp(AskNumber(ask, "Enter injury length :", "(Number of days)"), 0, kInjuryOutForSeason));
+            Clamp(AskNumber(ask, "Enter injury length :", "(Number of days)", kInjuryOutForSeason), 0, kInjuryOutForSeason));
         if (p.InjuryDays == 0) {
             p.GameStatus = GAMESTATUS_AVAILABLE;
             p.PlayingHurt = 0;
@@ -180,14 +183,16 @@ void EditRecordField(CPlayer& p, int field, const TextAsker& ask) {
         break;
     case EDIT_EFFECTIVENESS:
         p.EffectivenessLoss = static_cast<std::int16_t>(
-            100 - Clamp(AskNumber(ask, "Enter effectiveness pct. :", "(1-100)"), 1, 100));
+            100 - Clamp(AskNumber(ask, "Enter effectiveness pct. :", "(1-100)", 100), 1, 100));
         break;
     case EDIT_DL_DAYS:
         p.DlDaysLeft = static_cast<std::int16_t>(
-            Clamp(AskNumber(ask, "Enter DL-days left :", "(Number of days)"), 0, 366));
+            Clamp(AskNumber(ask, "Enter DL-days left :", "(Number of days)", 366), 0, 366));
         break;
-    case EDIT_SALARY: p.Salary() = std::max(0, AskNumber(ask, "Enter Salary:", "Example: 1000000")); break;
-    case EDIT_YEARS_LEFT: p.YearsLeft() = Clamp(AskNumber(ask, "Enter Years Left:", "Example: 2"), 0, 99); break;
+    case EDIT_SALARY:
+        p.Salary() = std::max(0, AskNumber(ask, "Enter Salary:", "Example: 1000000", std::numeric_limits<std::int32_t>::max()));
+        break;
+    case EDIT_YEARS_LEFT: p.YearsLeft() = Clamp(AskNumber(ask, "Enter Years Left:", "Example: 2", 99), 0, 99); break;
     case EDIT_CONTRACT_TYPE:
         p.HasMajorContract() = p.HasMajorContract() ? 0 : 1;
         if (!p.HasMajorContract()) {

@@ -1,8 +1,11 @@
 #pragma once
 // Text and number helpers shared by every subsystem. Text is Windows-1252
 // bytes held in std::string.
+#include <cstddef>
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 std::string IntToString(int value);
 // "." before the thousands and the millions: 2147483647 -> "2147.483.647".
@@ -22,6 +25,25 @@ std::string ReadTextLine(std::FILE* file);
 int ReadTypedNumber(const std::string& text);
 // The same with an optional decimal point and its digits ("0.345", ".976").
 double ReadTypedDecimal(const std::string& text);
+// What a number prompt lets be typed: the digits of the largest value its
+// field may hold (a sign besides for a field that may be negative), so an
+// answer is never read past what the field holds without a word.
+constexpr std::size_t TypedNumberLength(long long largest) {
+    std::size_t digits = 1;
+    for (; largest >= 10; largest /= 10) ++digits;
+    return digits;
+}
+template <class Field>
+constexpr std::size_t TypedNumberLengthOf() {
+    return TypedNumberLength(static_cast<long long>(std::numeric_limits<Field>::max())) +
+           (std::is_signed_v<Field> ? 1 : 0);
+}
+// A typed decimal ("0.310", "3.50", "1.0234"): a sign, digits and a point.
+inline constexpr std::size_t kTypedDecimalLength = 8;
+// A typed date of month, day and year ("12,31,1965").
+inline constexpr std::size_t kTypedDateLength = 10;
+// The years of a contract (a player's, a coach's): two digits.
+inline constexpr std::size_t kTypedContractYearsLength = 2;
 // Field n (from 0) of a comma-separated line, without enclosing quotes.
 std::string GetCsvField(const std::string& line, int n);
 // Characters first to last, 1-based and inclusive.

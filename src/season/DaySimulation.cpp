@@ -68,11 +68,9 @@ bool HumanTeamsCanPlay(const CScheduleDayRecord& day, int slot, ISeasonView& vie
             CTeam team;
             team.Load(n);
             if (!team.IsHumanControlled) continue;
-            const std::vector<std::string> missing = MissingToPlay(team, g_League.RosterLimit);
-            if (missing.empty()) continue;
-            std::string what;
-            for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
-            view.ShowNotice(JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"));
+            const std::vector<std::string> lines = CannotPlayLines(team, g_League.RosterLimit);
+            if (lines.empty()) continue;
+            view.ShowNotice3(lines[0], lines[1], lines[2]);
             return false;
         }
     }

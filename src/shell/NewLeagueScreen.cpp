@@ -8,12 +8,14 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "records/League.h"
+#include "records/TextHelpers.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ constexpr int kCmdWholeCareer = 107;
 constexpr int kHistoricDefaultYear = 1955;
 constexpr int kFirstImportYear = 1900;
 constexpr int kLastImportYear = 2000;
+constexpr std::size_t kYearLength = 4;
 
 const char* const kPlayersModeNames[] = {"Default Players", "Fictional Players", "NONE"};
 
@@ -64,22 +67,36 @@ void DrawValue(int x, int y, const std::string& text, bool shadow = true, int an
         PaintText(x, y, text);
 }
 
+// A value that may be long (the league name, the database path) on a panel
+// ending at panelRight: in font 5 when it fits, else in the smaller font 1,
+// else shortened in its middle ("...") so that its end shows too.
+void DrawLongValue(int x, int y, const std::string& text, int panelRight) {
+    const int width = panelRight - 10 - 2 - x;  // a margin and the shadow
+    SetTextColourIndex(COLOUR_WHITE);
+    SetTextAnchor(0);
+    SetFontNumber(5);
+    if (TextWidth(text) > width) SetFontNumber(1);
+    PaintShadowText(x, y, TextShortenedInMiddle(text, width));
+}
+
 void DrawPanelAt(int tile, int x, int y, int width, int height) {
     SelectPanelTile(tile);
     DrawPanel(x, y, width, height, 200);
 }
 
-// Asks for a number; Escape gives 0, as an empty answer does. A window
-// close gives nothing: the prompt is cancelled and the close goes on up.
-std::optional<int> AskNumber(const std::string& line1, const std::string& line2) {
-    const auto typed = AskTextUnlessClosed(line1, line2);
+// Asks for a number of at most `length` characters; Escape gives 0, as an
+// empty answer does. A window close gives nothing: the prompt is cancelled
+// and the close goes on up.
+std::optional<int> AskNumber(const std::string& line1, const std::string& line2, std::size_t length) {
+    const auto typed = AskTextUnlessClosed(line1, line2, length);
     if (!typed) return std::nullopt;
     return ParseTypedNumber(*typed);
 }
 
 template <class Field>
-void AskNumberInto(Field& field, const std::string& line1, const std::string& line2) {
-    if (const auto n = AskNumber(line1, line2)) field = static_cast<Field>(*n);
+void AskNumberInto(Field& field, const std::string& line1, const std::string& line2,
+                   std::size_t length = TypedNumberLengthOf<Field>()) {
+    if (const auto n = AskNumber(line1, line2, length)) field = static_cast<Field>(*n);
 }
 
 } // namespace
@@ -152,7 +169,7 @@ void CNewLeagueScreen::DrawCareerPage() {
     DrawDescription(225, "Generates a standard 2001 career league with default rosters and players.");
     DrawPanelAt(14, 310, 405, 400, 70);
     AddButton(320, 415, 510, 435, kCmdName, "League Name:");
-    DrawValue(520, 417, LeagueName);
+    DrawLongValue(520, 417, LeagueName, 710);
     AddButton(320, 445, 510, 465, kCmdChallenge, "Challenge Mode:");
     DrawValue(520, 447, ChallengeMode ? "YES" : "NO");
     DrawPanelAt(14, 310, 485, 400, 50);
@@ -193,7 +210,7 @@ void CNewLeagueScreen::DrawCustomPage() {
 
     DrawPanelAt(14, 310, 575, 400, 40);
     AddButton(320, 585, 510, 605, kCmdName, "League Name:");
-    DrawValue(520, 587, LeagueName);
+    DrawLongValue(520, 587, LeagueName, 710);
     DrawPanelAt(14, 310, 630, 400, 50);
     AddButton(420, 640, 600, 670, kCmdGenerate, "GENERATE LEAGUE");
 }
@@ -203,9 +220,9 @@ void CNewLeagueScreen::DrawHistoricPage() {
                          "Archive Database (www.baseball1.com)");
     DrawPanelAt(14, 310, 265, 400, 70);
     AddButton(320, 275, 510, 295, kCmdDatabase, "Path to Database:");
-    DrawValue(520, 277, g_League.DatabaseFolder);
+    DrawLongValue(520, 277, g_League.DatabaseFolder, 710);
     AddButton(320, 300, 510, 320, kCmdName, "League Name:");
-    DrawValue(520, 302, LeagueName);
+    DrawLongValue(520, 302, LeagueName, 710);
 
     DrawPanelAt(14, 310, 350, 400, 210);
     const struct {
@@ -274,7 +291,7 @@ void CNewLeagueScreen::ActOn(int command) {
         StartingYear = kHistoricDefaultYear;
         break;
     case kCmdName:
-        if (std::string name = AskName("Enter new name:", ""); !name.empty()) LeagueName = std::move(name);
+        if (std::string name = AskName("Enter new name:", "", sizeof g_League.Name); !name.empty()) LeagueName = std::move(name);
         break;
     case kCmdGenerate: Generate(); return;
     case kCmdChallenge: ChallengeMode = !ChallengeMode; break;
@@ -282,7 +299,7 @@ void CNewLeagueScreen::ActOn(int command) {
     case kCmdDivisions: DivisionsPerLeague = DivisionsPerLeague >= 3 ? 1 : DivisionsPerLeague + 1; break;
     case kCmdPlayers: PlayersMode = PlayersMode >= kPlayersNone ? kPlayersDefault : PlayersMode + 1; break;
     case kCmdRecordBook: BlankRecordBook = !BlankRecordBook; break;
-    case kCmdStartingYear: AskNumberInto(StartingYear, "Enter starting year:", ""); break;
+    case kCmdStartingYear: AskNumberInto(StartingYear, "Enter starting year:", "", kYearLength); break;
     case kCmdLeague1Teams + 1:
     case kCmdLeague1Teams + 2:
     case kCmdLeague1Teams + 3:
@@ -291,7 +308,7 @@ void CNewLeagueScreen::ActOn(int command) {
     case kCmdLeague2Teams + 3: {
         const int league = command > kCmdLeague2Teams ? 1 : 0;
         const int division = command - (league == 0 ? kCmdLeague1Teams : kCmdLeague2Teams) - 1;
-        const auto typed = AskNumber("Enter number of teams:", "");
+        const auto typed = AskNumber("Enter number of teams:", "", TypedNumberLength(kMaxTeamsPerDivision));
         if (!typed) break;  // a close changes nothing
         const int teams = *typed;
         TeamsPerDivision[league][division] = teams > kMaxTeamsPerDivision ? kMaxTeamsPerDivision : teams;
@@ -304,7 +321,7 @@ void CNewLeagueScreen::ActOn(int command) {
         if (auto path = AskTextUnlessClosed("Please enter path:", "Example: C:\\DATABASE")) g_League.DatabaseFolder = std::move(*path);
         break;
     case kCmdImportYear: {
-        const auto typed = AskNumber("Please enter year (1900-2000):", "Example: 1972");
+        const auto typed = AskNumber("Please enter year (1900-2000):", "Example: 1972", kYearLength);
         if (!typed) break;
         const int year = *typed;
         if (year >= kFirstImportYear && year <= kLastImportYear)

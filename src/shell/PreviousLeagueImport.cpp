@@ -133,7 +133,8 @@ bool RunImportPreviousLeague() {
         ShowNotice(JoinText("\"", file, "\" of the old league"), "is not a league file of its size.");
         return true;
     }
-    const std::optional<std::string> name = AskNameUnlessClosed("Enter new name for league:", "Example IMPORTED LEAGUE");
+    const std::optional<std::string> name =
+        AskNameUnlessClosed("Enter new name for league:", "Example IMPORTED LEAGUE", sizeof g_League.Name);
     if (!name || name->empty()) return true;
     const std::string folder = CreateNewLeagueFolder(*name);
     if (folder.empty()) return true;

@@ -138,7 +138,7 @@ bool RunSchedule() {
 // commissioner's opens every team).
 bool MayActForTeam(const CTeam& team) {
     if (UnscramblePassword(team.Password).empty()) return true;
-    return IsTeamPasswordAccepted(team, AskText("Enter commish password or team password:", ""));
+    return IsTeamPasswordAccepted(team, AskText("Enter commish password or team password:", "", kPasswordMaxLength));
 }
 
 bool RunLeagueSetup() {

@@ -4,6 +4,7 @@
 
 #include "records/Player.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "records/TextJoin.h"
 #include "teams/LineupVariants.h"
 
@@ -19,6 +20,18 @@ std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
     const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
     if (!starter || !starter->IsPitcher) missing.push_back("no starting pitcher");
     return missing;
+}
+
+std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
+    const std::vector<std::string> missing = MissingToPlay(team, rosterLimit);
+    if (missing.empty()) return {};
+    std::string what;
+    for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
+    // Short of players unless the only lack is the starter.
+    const bool shortOfPlayers = missing.size() > 1 || missing.front() != "no starting pitcher";
+    return {JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"),
+            shortOfPlayers ? "Move a player up on the team menu's \"Transactions\" page."
+                           : "Set the rotation on the team menu's \"Pitching staff\" page."};
 }
 
 std::string EmptyLineupSpots(CTeam& team) {

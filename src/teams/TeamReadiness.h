@@ -16,6 +16,12 @@ inline constexpr int kPlayingRosterSize = 25;
 // starting pitcher"); empty when it can play. Builds the team's player list
 // as its active roster.
 std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit);
+// The notice of a team that cannot play: "<team> cannot play:", what it
+// lacks ("24 of 25 active players, no starting pitcher!") and where its
+// manager fixes it (the team menu's page that moves a player up, or the
+// one that sets the rotation); empty when it can play. Builds the team's
+// player list as its active roster.
+std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit);
 // The stored lineups' fielding positions (with the designated hitter where
 // the lineup has one) that no active player holds, as one text: "empty
 // lineup spots: RHP 2, LHP+DH 1"; empty when every lineup is whole. A game

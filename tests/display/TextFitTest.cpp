@@ -11,9 +11,12 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/MainWindow.h"
+#include "display/NoticeText.h"
 #include "display/Input.h"
 #include "display/ReportPage.h"
+#include "display/Text.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
 #include "support/TextBounds.h"
@@ -80,6 +83,34 @@ TEST(NoticeFitPlaces, FittingLinesKeepTheirRows) {
     EXPECT_EQ(screen.FindText("one")->Y, 370);
     EXPECT_EQ(screen.FindText("three")->Y, 410);
     EXPECT_EQ(screen.FindText("three")->Font, 10);
+}
+
+// A number stays on the row of the word before it, at every width where
+// another break falls in the row: no row starts with a number ("RHP" at the
+// end of one row and a lone "1" on the next), and nothing is lost.
+TEST(NoticeFitPlaces, ANumberStaysWithItsWord) {
+    HeadlessDisplay screen;
+    const std::string line = "empty lineup spots: RHP 1, LHP 0, RHP+DH 9, LHP+DH 12";
+    SetFontNumber(11);
+    for (int width = TextWidth("LHP+DH 12") + 1; width <= kNoticeTextWidth; ++width) {
+        const std::vector<std::string> rows = WrapTextToWidth(line, width);
+        std::string joined;
+        for (const std::string& row : rows) {
+            EXPECT_FALSE(row.front() >= '0' && row.front() <= '9') << width << ": " << row;
+            EXPECT_LE(TextWidth(row), width) << row;
+            joined += (joined.empty() ? "" : " ") + row;
+        }
+        EXPECT_EQ(joined, line) << width;
+    }
+    // The season's notice of what a team lacks, in its box.
+    screen.Key(KEY_ENTER);
+    ShowNotice3("Silver Bay lacks for the new season:", "22 of 25 active players, no starting pitcher",
+                "empty lineup spots: RHP 1, LHP 1, RHP+DH 1, LHP+DH 1");
+    screen.SaveScreen("notice-fit-numbers-with-their-words");
+    for (const auto& t : screen.VisibleTexts())
+        EXPECT_FALSE(t.Drawn.Text.front() >= '0' && t.Drawn.Text.front() <= '9' && t.Drawn.Text.size() <= 2)
+            << t.Drawn.Text;
+    EXPECT_TRUE(screen.HasTextOverRows("empty lineup spots: RHP 1, LHP 1, RHP+DH 1, LHP+DH 1"));
 }
 
 // Checks the open prompt once it waits for input, then types the rest.

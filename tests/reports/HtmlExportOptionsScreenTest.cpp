@@ -126,13 +126,71 @@ INSTANTIATE_TEST_SUITE_P(
     Prompts, HtmlExportAnswers,
     ::testing::Values(AnswerCase{"Folder", 1, std::string(35, 'f'), std::string(35, 'f')},
                       AnswerCase{"Days", 8, "12 days", "Last 12 Days"},
-                      AnswerCase{"NegativeDays", 8, "-2", "Last -2 Days"},
+                      AnswerCase{"AYearOfDays", 8, "365", "Last 365 Days"},
                       AnswerCase{"LettersAreNoDays", 8, "abc", "NONE"},
-                      AnswerCase{"HugeDays", 8, "99999999999", "Last 2147483647 Days"},
                       AnswerCase{"Background", 15, "#000000", "#000000"},
                       AnswerCase{"LongTextColour", 16, "#0123456789AB", "#012345678"},
                       AnswerCase{"Links", 17, "#0000FF", "#0000FF"}),
     [](const auto& info) { return info.param.name; });
+
+struct RefusedDaysCase {
+    const char* name;
+    std::string typed;
+    const char* word;  // under the prompt's field, or null
+};
+
+class HtmlExportRefusedDays : public HtmlExportOptions, public ::testing::WithParamInterface<RefusedDaysCase> {};
+
+// Box scores go back a year at most: the prompt takes three digits and says
+// so, a number past a year or below none is refused with a notice, and the
+// days stay as they were, drawn before the button beside them.
+TEST_P(HtmlExportRefusedDays, AreRefusedWithAWord) {
+    Click(8);
+    screen_.Type(GetParam().typed);
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ENTER);  // the notice
+    screen_.Key(KEY_ESCAPE);
+    EXPECT_EQ(options_.Run(), 0);
+    EXPECT_EQ(g_League.HtmlBoxScoreDays, 7);
+    EXPECT_EQ(ValueOf(8), "Last 7 Days");
+    EXPECT_TRUE(screen_.HasText("Box scores go back 365 days at most."));
+    if (GetParam().word) EXPECT_TRUE(screen_.HasText(GetParam().word));
+    else EXPECT_FALSE(screen_.HasText("No more than 3 characters"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, HtmlExportRefusedDays,
+                         ::testing::Values(RefusedDaysCase{"ADayPastAYear", "366", nullptr},
+                                           RefusedDaysCase{"NegativeDays", "-2", nullptr},
+                                           RefusedDaysCase{"TwentyNines", std::string(20, '9'), "No more than 3 characters"}),
+                         [](const auto& info) { return info.param.name; });
+
+// The most days drawn stay left of the "Include Fielding Report :" button.
+TEST_F(HtmlExportOptions, AYearOfDaysStaysBeforeTheButtonBesideIt) {
+    Click(8);
+    screen_.Type("365");
+    screen_.Key(KEY_ENTER);
+    screen_.Key(KEY_ESCAPE);
+    EXPECT_EQ(options_.Run(), 0);
+    screen_.SaveScreen("html_export_options_year_of_days");
+    for (const auto& t : screen_.VisibleTexts())
+        if (t.Drawn.Text == "Last 365 Days") EXPECT_LT(t.Left + t.Width, 540);
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
+}
+
+// Days a league file from elsewhere may hold past a year are drawn before
+// the button beside them too, shortened in their middle.
+TEST_F(HtmlExportOptions, DaysFromAFileStayBeforeTheButtonBesideThem) {
+    g_League.HtmlBoxScoreDays = 2147483647;
+    screen_.ClearTexts();
+    options_.Draw();
+    const std::string shown = ValueOf(8);
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    for (const auto& t : screen_.VisibleTexts())
+        if (t.Drawn.Text == shown) EXPECT_LT(t.Left + t.Width, 540);
+    EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
+    screen_.Key(KEY_ESCAPE);
+    EXPECT_EQ(options_.Run(), 0);
+}
 
 // A folder longer than the field: the prompt stops at the field's 40
 // characters and says so; the value keeps its start and its end inside the

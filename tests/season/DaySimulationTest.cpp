@@ -32,6 +32,9 @@ public:
     void ShowNotice(const std::string& first, const std::string& second) override {
         notices.push_back(first + "|" + second);
     }
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
+        notices.push_back(first + "|" + second + "|" + third);
+    }
     void ShowGameResult(const SGameResultStrip& strip) override { strips.push_back(strip); }
     int polls = 0;
     int interruptAtPoll = -1;
@@ -239,8 +242,9 @@ TEST_F(DaySimulationTest, AFifoInPlaceOfANewsLogDoesNotHoldUpTheDay) {
 namespace {
 
 // A human-managed team that cannot take the field (a short active roster, no
-// starting pitcher): the manager is told what is missing before anything is
-// played, from a day's run and from the game's card alike; a whole one plays.
+// starting pitcher): the manager is told what is missing and the team menu's
+// page where he fixes it before anything is played, from a day's run and
+// from the game's card alike; a whole one plays.
 TEST_F(DaySimulationTest, AHumanManagedTeamThatIsShortIsToldAndNothingIsPlayed) {
     if (!Loaded()) return;
     const int today = g_League.CurrentDay;
@@ -252,6 +256,8 @@ TEST_F(DaySimulationTest, AHumanManagedTeamThatIsShortIsToldAndNothingIsPlayed) 
     loaded.Load(n);
     const CTeamRecord original = loaded.Record();
     const std::string name = ReadFixedBuffer(original.Name);
+    const std::string kMoveUp = "Move a player up on the team menu's \"Transactions\" page.";
+    const std::string kSetRotation = "Set the rotation on the team menu's \"Pitching staff\" page.";
     struct SCase {
         const char* Name;
         int ActiveRemoved;
@@ -259,9 +265,9 @@ TEST_F(DaySimulationTest, AHumanManagedTeamThatIsShortIsToldAndNothingIsPlayed) 
         std::string Notice;  // empty: the day is played
     };
     const SCase cases[] = {
-        {"short", 10, false, name + " cannot play:|15 of 25 active players!"},
-        {"no starter", 0, true, name + " cannot play:|no starting pitcher!"},
-        {"both", 10, true, name + " cannot play:|15 of 25 active players, no starting pitcher!"},
+        {"short", 10, false, name + " cannot play:|15 of 25 active players!|" + kMoveUp},
+        {"no starter", 0, true, name + " cannot play:|no starting pitcher!|" + kSetRotation},
+        {"both", 10, true, name + " cannot play:|15 of 25 active players, no starting pitcher!|" + kMoveUp},
         {"whole", 0, false, ""},
     };
     for (const SCase& c : cases) {

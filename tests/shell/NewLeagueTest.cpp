@@ -167,6 +167,31 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
     EXPECT_FALSE(fs::exists(Program() / "old.lg" / fname::kLeague));
 }
 
+// A name as long as the league's field stays on its panel (which ends at
+// x 710) on each page that shows it: whole, in a smaller font where it must,
+// or with its middle left out ("...") when even that is too wide.
+TEST_F(NewLeagueTest, ANameThatFillsItsFieldStaysOnItsPanel) {
+    for (const std::string& name : {std::string("Roadtest League With A Ra"), std::string(sizeof(CLeague::Name), 'W')}) {
+        for (const int type : {kLeagueTypeCareer, kLeagueTypeCustom, kLeagueTypeHistoric}) {
+            SCOPED_TRACE(name + " on page " + std::to_string(type));
+            CNewLeagueScreen screen;
+            screen.LeagueName = name;
+            screen.LeagueType = type;
+            screen_.ClearTexts();
+            screen.Draw();
+            screen_.SaveScreen("new-league-full-name-" + std::to_string(type));
+            bool drawn = false;
+            for (const auto& t : screen_.VisibleTexts())
+                if (t.Drawn.Text == name || (t.Drawn.Text.starts_with("WWW") && t.Drawn.Text.find("...") != std::string::npos)) {
+                    drawn = true;
+                    EXPECT_LE(t.Left + t.Width, 710);
+                }
+            EXPECT_TRUE(drawn);
+            EXPECT_EQ(screen_.TextsCut(), std::vector<std::string>{});
+        }
+    }
+}
+
 // An accented name keeps its own encoding in the league, while its folder
 // is named in UTF-8, as the file system expects, and lists back as the name.
 TEST_F(NewLeagueTest, AccentedNamesMakeUtf8Folders) {

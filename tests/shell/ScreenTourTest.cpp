@@ -28,6 +28,7 @@
 
 #include "MainLoopFixture.h"
 #include "display/Pictures.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/ScreenGameView.h"
 #include "news/StoryStore.h"
 #include "news/StoryText.h"
@@ -50,6 +51,7 @@
 #include "support/TextBounds.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamLookups.h"
+#include "teams/TeamReadiness.h"
 #include "teams/TradeProposal.h"
 
 namespace {
@@ -647,6 +649,186 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
         for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
     for (const auto& [stop, found] : cut_)
         for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
+    for (const auto& [stop, found] : faint_)
+        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
+    for (const auto& [stop, found] : wrong_)
+        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+}
+
+// A whole active roster for the team (the extras down to AAA): an offer of
+// one player for two leaves it short.
+void GiveAWholeActiveRoster(int number) {
+    CTeam team;
+    team.Load(number);
+    for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First; --slot)
+        if (const int id = team.PlayerSlots[slot]; id != 0 && team.CountActive() > kPlayingRosterSize) {
+            RemoveFromSlots(team, kActiveSlots, id);
+            PutInFirstEmptySlot(team, kLevelAAASlots, id);
+        }
+    team.Save(number);
+}
+
+// An offer of one player for two active players of the receiving team (not
+// its next starter), made as a run goes on.
+void OfferOneForTwo(int receivingNumber, int proposingNumber) {
+    auto receiving = std::make_unique<CTeam>();
+    auto proposing = std::make_unique<CTeam>();
+    receiving->Load(receivingNumber);
+    proposing->Load(proposingNumber);
+    receiving->TeamNumber = static_cast<std::uint8_t>(receivingNumber);
+    proposing->TeamNumber = static_cast<std::uint8_t>(proposingNumber);
+    auto p = std::make_unique<CTradeProposal>();
+    p->ProposingTeam = proposingNumber;
+    p->ReceivingTeam = receivingNumber;
+    p->Offered[0] = proposing->PlayerSlots[kActiveSlots.First];
+    int asked = 0;
+    for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
+        if (const int id = receiving->PlayerSlots[slot]; id != 0 && id != receiving->Rotation[receiving->NextStarter - 1])
+            p->Requested[asked++] = id;
+    SubmitTradeProposal(std::move(p), *receiving, *proposing);
+}
+
+// A stop's check: the text is drawn whole and ends before x `right`.
+std::function<std::vector<std::string>(HeadlessDisplay&)> WholeBefore(std::string text, int right) {
+    return [text = std::move(text), right](HeadlessDisplay& screen) {
+        for (const Placed& t : screen.VisibleTexts())
+            if (t.Drawn.Text == text)
+                return t.Left + t.Width <= right ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"\"" + text + "\" runs past x " +
+                                                                            std::to_string(right)};
+        return std::vector<std::string>{"\"" + text + "\" is not drawn whole"};
+    };
+}
+
+// A stop's check: the scoreboard under a finished game's box score is the
+// game's end, not its start (no game ends 0 to 0).
+std::vector<std::string> ScoreboardOfTheEnd(HeadlessDisplay& screen) {
+    const int top = LineScoreTop();
+    std::vector<std::string> runs;
+    for (const Placed& t : screen.VisibleTexts())
+        if (t.Drawn.X == 550 && (t.Drawn.Y == top + 21 || t.Drawn.Y == top + 42)) runs.push_back(t.Drawn.Text);
+    if (runs == std::vector<std::string>{"0", "0"} || runs.empty())
+        return {"the scoreboard under the box score is not the game's end"};
+    return {};
+}
+
+// The faults met on the road from one season to the next: a league name
+// typed past its field and shown on its panel, the days of box scores past
+// a year, a farm team's long name beside the roster tabs, an accepted offer
+// that leaves the roster short (over the run's screen, which no longer
+// names the key that interrupts it), a game simulated to its end under its
+// box score, and the season-over popup over the stopped run. At each stop
+// the checks of the tour above.
+TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
+    plat::SeedRandom(kTourSeed);
+    RemoveEngineViews();
+    HeadlessDisplay& screen = OpenWithDisplay();
+    LoadInjuryTable();
+    TurnOffJumpIns();
+    g_League.NoticeInjuries = 0;
+    const auto menu = [&screen](int bar, const char* item) {
+        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
+    };
+    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
+    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
+    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
+    const auto type = [](std::string text) { return [text = std::move(text)](HeadlessDisplay& s) { s.Type(text); }; };
+    const auto typeAndEnter = [](std::string text) {
+        return [text = std::move(text)](HeadlessDisplay& s) {
+            s.Type(text);
+            s.Key(KEY_ENTER);
+        };
+    };
+    const std::string leagueName = "Roadtest League With A Rather Long Name";  // 39, the field holds 25
+    const std::string farmName = "Greater Bellmont Fields Reapers";
+    const std::string managed = GetTeamNameById(kHumanTeam);
+    const auto runHeaderGone = NoneShown({"SIMULATING", "(Press SPACE to interrupt)"});
+    stops_ = {
+        {"road-main", "STANDINGS", menu(0, "Create New League")},
+        {"road-new-league", "CREATE NEW LEAGUE", clickText("League Name:")},
+        {"road-league-name-entry", "Please enter", type(leagueName)},
+        {"road-league-name-full", "No more than 25 characters", key(KEY_ENTER)},
+        {"road-new-league-named", "CREATE NEW LEAGUE", key(KEY_ESCAPE), false,
+         WholeBefore(leagueName.substr(0, 25), 710)},
+        {"road-main-before-site", "STANDINGS", menu(1, "Master HTML Export")},
+        {"road-site-options", "MASTER HTML EXPORT OPTIONS", clickText("Show Box Scores of :")},
+        {"road-days-entry", "Please enter", type(std::string(20, '9'))},
+        {"road-days-entry-full", "No more than 3 characters", key(KEY_ENTER)},
+        {"road-days-refused", "Box scores go back 365 days at most.", key(KEY_ENTER)},
+        {"road-site-options-unchanged", "Last 7 Days", clickText("Show Box Scores of :")},
+        {"road-days-entry-year", "Please enter", typeAndEnter("365")},
+        {"road-site-options-year", "MASTER HTML EXPORT OPTIONS", clickText("Cancel"), false,
+         WholeBefore("Last 365 Days", 540)},
+        {"road-main-before-team", "STANDINGS", [&](HeadlessDisplay& s) {
+             for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {  // whichever team the standings open
+                 CTeam team;
+                 team.Load(n);
+                 CopyToFixedBuffer(farmName, team.LevelAAAName);
+                 team.Save(n);
+             }
+             ClickAndSettle(s, kTeamX, kTeamY);
+         }},
+        {"road-team-overview", "Possible Free Agents:", clickText("AAA")},
+        {"road-team-overview-farm", "AAA " + farmName, key(KEY_ESCAPE), false,
+         [&](HeadlessDisplay& s) {
+             for (const Placed& t : s.VisibleTexts())
+                 if (t.Drawn.Text.starts_with("AAA " + farmName)) return WholeBefore(t.Drawn.Text, 325)(s);
+             return std::vector<std::string>{"no farm roster title"};
+         }},
+        {"road-main-before-trade", "STANDINGS", [&](HeadlessDisplay& s) {
+             ManageTeam(kHumanTeam);
+             GiveAWholeActiveRoster(kHumanTeam);
+             g_League.NoticeTradeOffers = 1;
+             g_League.ComputerTradesOn() = 0;
+             ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
+         }},
+        {"road-calendar", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 1); }},  // WEEK
+        {"road-simulating", "SIMULATING", [](HeadlessDisplay&) { OfferOneForTwo(kHumanTeam, kHumanTeam + 1); }, true},
+        {"road-trade-offer", "TRADE OFFER", clickText("Accept Offer"), true, runHeaderGone},
+        {"road-short-roster", managed + " cannot play:", key(KEY_ENTER), false,
+         [](HeadlessDisplay& s) {
+             return s.HasTextOverRows("Move a player up on the team menu's \"Transactions\" page.")
+                        ? std::vector<std::string>{}
+                        : std::vector<std::string>{"the notice names no page to fix the roster"};
+         }},
+        {"road-team-overview-after-trade", "Possible Free Agents:", key(KEY_ESCAPE)},
+        {"road-main-before-game", "STANDINGS", menu(0, "Exhibition Game")},
+        {"road-choose-away", "CHOOSE AWAY TEAM", click(330, 240)},
+        {"road-choose-home", "CHOOSE HOME TEAM", click(630, 240)},
+        {"road-game-options", "GAME OPTIONS", key(KEY_ESCAPE)},
+        {"road-pregame", "", key(KEY_ESCAPE)},
+        {"road-game-screen", "Quit Game", clickText("Simulate")},
+        {"road-simulate-until", "SIMULATE UNTIL:", clickText("End")},
+        {"road-box-score-after-simulate", "Box Scores", key(KEY_ESCAPE), false, ScoreboardOfTheEnd},
+        {"road-main-before-postseason", "STANDINGS", [&](HeadlessDisplay& s) {
+             DecideThePostseason();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
+         }},
+        {"road-calendar-postseason", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 3); }},
+        {"road-season-over", "THE SEASON IS OVER!", clickText("Close"), true, runHeaderGone},
+        {"road-calendar-after-postseason", "Displayed date", key(KEY_ESCAPE), true},
+        {"road-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
+    };
+    screen.SetIdleInput([&] { return Visit(screen); });
+    screen.AskIdleInputAtEveryLook(true);
+    CMainScreen main;
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+    screen.AskIdleInputAtEveryLook(false);
+
+    EXPECT_EQ(visited_.size(), stops_.size());
+    for (const auto& [stop, found] : overlaps_)
+        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
+    for (const auto& [stop, found] : offScreen_)
+        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
+    // The text prompt is a box laid over the screen that asks: the caption
+    // clicked to open it, drawn again as it was pressed, lies partly under
+    // the box as the screen below it, not as a text of the prompt cut.
+    const std::string underThePrompt = " under (360,305) 300x165";
+    for (const auto& [stop, found] : cut_)
+        for (const std::string& cut : found)
+            if (!(stop.starts_with("road-days-entry") && cut.ends_with(underThePrompt)))
+                ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
     for (const auto& [stop, found] : faint_)
         for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
     for (const auto& [stop, found] : wrong_)

@@ -194,7 +194,10 @@ void CScreenGameView::ShowContinuePrompt(CGame&) { DrawCommentaryPrompt("Press a
 
 // ---- Boxes ----
 
-void CScreenGameView::ShowBoxScore(CGame&, int gameKey) {
+void CScreenGameView::ShowBoxScore(CGame& game, int gameKey) {
+    // A game simulated to its end drew nothing on the way: the scoreboard
+    // under the box score shows the game as the box score tells it.
+    DrawGameScreen(game);
     CBoxScoreViewer viewer(gameKey, true);
     viewer.Run();
 }

@@ -100,7 +100,8 @@ public:
                 if (const auto name = AskNameUnlessClosed("Enter First Name:", "", kCoachNameLength))
                     SetCoachName(Coach, false, *name);
             } else if (command == COACH_EDIT_BIRTHDAY) {
-                if (const auto date = AskTextUnlessClosed("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"))
+                if (const auto date =
+                        AskTextUnlessClosed("New birthday (MM,DD,YYYY):", "Example : 12,7,1965", kTypedDateLength))
                     SetCoachBirthday(Coach, *date, g_League.Year, g_League.Month, g_League.Day);
             } else {
                 StepCoachField(Coach, command);

@@ -114,7 +114,7 @@ void CCoachOfferScreen::Run() {
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) break;
         if (command == CMD_OFFER_SALARY) {
-            const int amount = ReadTypedNumber(AskText("Enter amount of $ :", ""));
+            const int amount = ReadTypedNumber(AskText("Enter amount of $ :", "", TypedNumberLengthOf<std::int32_t>()));
             if (amount < 100000) ShowNotice("The minimum is $ 100.000 !", "");
             else {
                 OfferSalary = amount;
@@ -122,7 +122,7 @@ void CCoachOfferScreen::Run() {
             }
             Draw();
         } else if (command == CMD_OFFER_YEARS) {
-            const int years = ReadTypedNumber(AskText("Enter Number of Years :", ""));
+            const int years = ReadTypedNumber(AskText("Enter Number of Years :", "", kTypedContractYearsLength));
             if (years < 1) ShowNotice("The minimum is 1 year !", "");
             else {
                 OfferYears = years;

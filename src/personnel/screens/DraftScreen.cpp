@@ -340,6 +340,11 @@ void CDraftScreen::OnCommand(int command) {
     case PlayerListCommandResult::NotForList: break;
     }
     const CRedrawingDraftView endOfDraft(*this);
+    // Why the order can no longer change: a finished draft is over, not
+    // just started.
+    const auto orderFixedWord = [](const CDraftState& state) {
+        return state.IsOver ? "The draft is over !" : "Draft has already started !";
+    };
     switch (command) {
     case CMD_DRAFT_CONTINUE:
         if (State->IsOver) ShowNotice("The draft is over !", "");
@@ -347,7 +352,7 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_RANDOM_ORDER:
         if (State->IsStarted) {
-            ShowNotice("Draft has already started !", "");
+            ShowNotice(orderFixedWord(*State), "");
         } else {
             State->RandomizeOrder();
             BuildPool();
@@ -355,7 +360,7 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_CUSTOM_ORDER:
         if (g_League.ChallengeLeague && State->IsStarted) {
-            ShowNotice("Draft has already started !", "");
+            ShowNotice(orderFixedWord(*State), "");
         } else {
             PlacedCount = 0;
             for (std::int32_t& slot : State->Order) slot = 0;
@@ -373,7 +378,7 @@ void CDraftScreen::OnCommand(int command) {
         break;
     case CMD_DRAFT_ROUNDS:
         if (!State->IsStarted) {
-            if (const auto answer = AskTextUnlessClosed("Enter number of rounds:", ""))
+            if (const auto answer = AskTextUnlessClosed("Enter number of rounds:", "", TypedNumberLength(1000)))
                 State->Rounds = std::clamp(std::atoi(answer->c_str()), 0, 1000);
         }
         break;

@@ -193,7 +193,7 @@ void CContractOfferScreen::Run() {
 
 void CContractOfferScreen::AskSalary() {
     // A close cancels the prompt: the offer stays as it was.
-    const auto typed = AskTextUnlessClosed("Enter amount of $ :", "");
+    const auto typed = AskTextUnlessClosed("Enter amount of $ :", "", TypedNumberLengthOf<std::int32_t>());
     if (!typed) return;
     if (!Talk.SetSalary(ReadTypedNumber(*typed)) && ShowNotice("The minimum is $ 100.000 !", "") == CMD_QUIT) {
         g_ScreenCommand = CMD_QUIT;
@@ -204,7 +204,7 @@ void CContractOfferScreen::AskSalary() {
 }
 
 void CContractOfferScreen::AskYears() {
-    const auto typed = AskTextUnlessClosed("Enter Number of Years :", "");
+    const auto typed = AskTextUnlessClosed("Enter Number of Years :", "", kTypedContractYearsLength);
     if (!typed) return;
     if (!Talk.SetYears(ReadTypedNumber(*typed)) && ShowNotice("The minimum is 1 year !", "") == CMD_QUIT) {
         g_ScreenCommand = CMD_QUIT;

@@ -169,7 +169,7 @@ void CPlayerScreen::ToggleEditor() {
     }
     // In an internet league only the commissioner edits players.
     if (g_League.InternetLeague && g_League.CommissionerPassword[0] != 0) {
-        const std::string answer = AskText("Please enter Password :", "");
+        const std::string answer = AskText("Please enter Password :", "", kPasswordMaxLength);
         if (answer.empty() || answer != UnscramblePassword(g_League.CommissionerPassword)) {
             ShowNotice("Incorrect Password !", "");
             return;

@@ -51,6 +51,15 @@ constexpr SOptionRow kRows[] = {
     {410, 530, "Links Color Tag :", CMD_LINK_COLOUR, nullptr},
 };
 
+// Where the value of a row must end: at the button to its right on the
+// same line, else inside the panel's edge.
+int RowValueRight(const SOptionRow& row) {
+    int right = kPanelRight;
+    for (const SOptionRow& other : kRows)
+        if (other.Top == row.Top && other.Left > row.Left) right = std::min(right, other.Left);
+    return right;
+}
+
 std::string RowValue(const SOptionRow& row) {
     if (row.Flag) return g_League.*row.Flag ? "YES" : "NO";
     switch (row.Command) {
@@ -93,9 +102,9 @@ void CHtmlExportOptionsScreen::Draw() {
     for (const SOptionRow& row : kRows) {
         Buttons.Add(new CScreenButton(row.Left, row.Top, row.Left + 200, row.Top + 20, row.Command, row.Label));
         // A long folder keeps its start and its end (the shadow's 2 pixels
-        // and a margin inside the edge).
+        // and a margin inside the edge or before the next button).
         const int x = row.Left + 210;
-        PaintShadowText(x, row.Top + 2, TextShortenedInMiddle(RowValue(row), kPanelRight - 6 - 2 - x));
+        PaintShadowText(x, row.Top + 2, TextShortenedInMiddle(RowValue(row), RowValueRight(row) - 6 - 2 - x));
     }
     Buttons.Add(new CScreenButton(410, 585, 610, 610, HTML_EXPORT_CONTINUE, "CONTINUE"));
     Buttons.Add(new CScreenButton(410, 615, 610, 635, CMD_BACK, "Cancel"));
@@ -136,8 +145,13 @@ void CHtmlExportOptionsScreen::Act(int command) {
         AskInto(g_League.HtmlFolder, "Enter Destination Folder :", "Example : /home/me/site");
         break;
     case CMD_BOX_DAYS:
-        if (const std::optional<std::string> answer = AskTextUnlessClosed("Enter Number of Days :", "0 = NONE"))
-            g_League.HtmlBoxScoreDays = LeadingNumber(*answer);
+        if (const std::optional<std::string> answer =
+                AskTextUnlessClosed("Enter Number of Days :", "0 = NONE", TypedNumberLength(kMaxBoxScoreDays))) {
+            const int days = LeadingNumber(*answer);
+            if (days >= 0 && days <= kMaxBoxScoreDays) g_League.HtmlBoxScoreDays = days;
+            else ShowNotice("Box scores go back " + std::to_string(kMaxBoxScoreDays) + " days at most.",
+                            "The number of days was not changed.");
+        }
         break;
     case CMD_BACKGROUND:
         AskInto(g_League.HtmlBackgroundColour, "Enter Background Color Tag :", "Example : #000000 = Black");

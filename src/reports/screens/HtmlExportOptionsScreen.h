@@ -16,6 +16,9 @@ constexpr int HTML_EXPORT_CONTINUE = 1000;
 
 // "Last <days> Days", or "NONE" for 0.
 std::string BoxScoreDaysText(int days);
+// The most days of box scores the site may show: a year's calendar. The
+// prompt takes no more digits and refuses a larger number with a notice.
+inline constexpr int kMaxBoxScoreDays = 365;
 
 class CHtmlExportOptionsScreen : public CButtonPage {
 public:

@@ -24,6 +24,7 @@
 #include "records/TextJoin.h"
 #include "season/GameImport.h"
 #include "season/screens/SimOptionsScreen.h"
+#include "season/screens/SimulatingScreen.h"
 
 namespace {
 
@@ -198,6 +199,10 @@ void CCalendarScreen::AfterRun() {
     if (g_ScreenCommand < 2000) {
         g_ScreenCommand = 0;
         DrawFrame();
+    } else if (g_League.HandOffCommand != 0) {
+        // What follows (the trade offers) lies on the run's screen as it
+        // stopped, not under a header that still names a key to interrupt.
+        DrawStoppedSimulationScreen();
     }
 }
 

@@ -185,23 +185,30 @@ void DrawBracket() {
 
 } // namespace
 
-void DrawSimulatingScreen() {
+namespace {
+
+void DrawRunScreen(bool running) {
     g_SimulatingTeams.DeleteAll();
     BeginScreenUpdate();
     BlitSurface(g_BackgroundPicture, 0, 0, 1024, 768, 1000);
     Panel(1, 360, 35, 300, 70, 190);
     SetText(5, 6, 6);
-    PaintShadowText(510, 45, "SIMULATING");
+    PaintShadowText(510, 45, running ? "SIMULATING" : "SIMULATION STOPPED");
     SetTextColourIndex(10);
     PaintText(510, 65, "DATE: " + DateText());
     SetText(1, COLOUR_WHITE, 6);
-    PaintText(510, 85, "(Press SPACE to interrupt)");
+    if (running) PaintText(510, 85, "(Press SPACE to interrupt)");
     if (g_League.InPostseason)
         DrawBracket();
     else
         DrawStandings();
     EndScreenUpdate();
 }
+
+} // namespace
+
+void DrawSimulatingScreen() { DrawRunScreen(true); }
+void DrawStoppedSimulationScreen() { DrawRunScreen(false); }
 
 void DrawGameResultStrip(const SGameResultStrip& strip) {
     Panel(100, 180, 690, 660, 60, 255);
@@ -241,6 +248,8 @@ void CSimulatingView::ShowWaitBox(const std::string& text) { ::ShowWaitBox(text)
 void CSimulatingView::ShowProgressBox(const std::string& text, double percent) { ::ShowProgressBox(text, percent); }
 void CSimulatingView::Wait(int milliseconds) { WaitMilliseconds(milliseconds); }
 void CSimulatingView::ShowChallengeScore(const std::string& teamName, int score, bool champion) {
+    // The run waits for the popup: no key interrupts it meanwhile.
+    DrawStoppedSimulationScreen();
     ::ShowChallengeScore(teamName, score, champion);
 }
 

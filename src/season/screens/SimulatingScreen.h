@@ -9,7 +9,12 @@
 // The teams of the division being drawn; empty between draws.
 extern CTeamList g_SimulatingTeams;
 
+// The standings (or the bracket) under the run's header: "SIMULATING" with
+// the key that interrupts it while the run goes on; once it has stopped (a
+// popup that waits for the user, the trade offers after it) the header says
+// so and names no key.
 void DrawSimulatingScreen();
+void DrawStoppedSimulationScreen();
 // The result strip of a finished game at the foot of the screen.
 void DrawGameResultStrip(const SGameResultStrip& strip);
 

@@ -62,9 +62,10 @@ constexpr FactorRow kFactorRows[] = {
 
 const char* Word(const char* const* words, int count, int value) { return value >= 0 && value < count ? words[value] : ""; }
 
-// The typed number; nothing when a window close cancelled the prompt.
-std::optional<int> AskNumber(const std::string& prompt, const std::string& hint) {
-    const auto typed = AskTextUnlessClosed(prompt, hint);
+// The typed number of at most `length` characters; nothing when a window
+// close cancelled the prompt.
+std::optional<int> AskNumber(const std::string& prompt, const std::string& hint, std::size_t length) {
+    const auto typed = AskTextUnlessClosed(prompt, hint, length);
     if (!typed) return std::nullopt;
     return ReadTypedNumber(*typed);
 }
@@ -245,7 +246,8 @@ void CBallparkEditorScreen::Run() {
 }
 
 void CBallparkEditorScreen::AskPicture(bool fieldPicture) {
-    const auto answer = AskTextUnlessClosed("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    const auto answer = AskTextUnlessClosed("Enter File Name: ", "(Must be in \\GRAPHICS folder)",
+                                            static_cast<std::size_t>(kParkPictureNameWidth));
     if (!answer) return;
     const std::string& typed = *answer;
     switch (CheckPictureName(typed)) {
@@ -266,20 +268,24 @@ void CBallparkEditorScreen::AskPicture(bool fieldPicture) {
 void CBallparkEditorScreen::OnCommand(int command) {
     for (const FactorRow& row : kFactorRows) {
         if (row.Command != command) continue;
-        if (const auto n = AskNumber(row.Prompt, "(1-200)")) Park.*row.Field = ParkFieldValue(*n);
+        if (const auto n = AskNumber(row.Prompt, "(1-200)", TypedNumberLength(200))) Park.*row.Field = ParkFieldValue(*n);
         Park.ComputeSummaryFactors();
         return;
     }
     if (command >= kFenceBase && command < kFenceBase + 7) {
-        if (const auto n = AskNumber("Enter distance:", "(In feet)")) Park.FenceDistance[command - kFenceBase] = ParkFieldValue(*n);
+        if (const auto n = AskNumber("Enter distance:", "(In feet)", TypedNumberLengthOf<std::int16_t>()))
+            Park.FenceDistance[command - kFenceBase] = ParkFieldValue(*n);
     } else if (command >= kWallBase && command < kWallBase + 7) {
-        if (const auto n = AskNumber("Enter height:", "(In feet)")) Park.WallHeight[command - kWallBase] = ParkFieldValue(*n);
+        if (const auto n = AskNumber("Enter height:", "(In feet)", TypedNumberLengthOf<std::int16_t>()))
+            Park.WallHeight[command - kWallBase] = ParkFieldValue(*n);
     } else if (command > kPointXBase && command < kPointXBase + kParkPointCount) {
         const int j = command - kPointXBase;
-        if (const auto n = AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)")) Park.PointX[j] = ParkPointX(j, *n);
+        if (const auto n = AskNumber("Enter X-Coordinate:", "(Range between 0 and 1024)", TypedNumberLength(1024)))
+            Park.PointX[j] = ParkPointX(j, *n);
     } else if (command > kPointYBase && command < kPointYBase + kParkPointCount) {
         const int j = command - kPointYBase;
-        if (const auto n = AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)")) Park.PointY[j] = ParkPointY(j, *n);
+        if (const auto n = AskNumber("Enter Y-Coordinate:", "(Range between 0 and 768)", TypedNumberLength(768)))
+            Park.PointY[j] = ParkPointY(j, *n);
     } else if (command > kParkChoiceBase && command <= kParkChoiceBase + kMaxChosenPark) {
         ChoosePark(command - kParkChoiceBase);
     } else {
@@ -291,7 +297,7 @@ void CBallparkEditorScreen::OnCommand(int command) {
         case kType: Park.ParkType = static_cast<std::int16_t>(Park.ParkType >= 2 || Park.ParkType < 0 ? 0 : Park.ParkType + 1); break;
         case kSurface: Park.Surface = static_cast<std::int16_t>(Park.Surface >= 1 || Park.Surface < 0 ? 0 : Park.Surface + 1); break;
         case kCapacity:
-            if (const auto n = AskNumber("Enter seating capacity:", "")) Park.Capacity = *n;
+            if (const auto n = AskNumber("Enter seating capacity:", "", TypedNumberLength(kMaxParkCapacity))) Park.Capacity = *n;
             break;
         case kPicture: AskPicture(false); break;
         case kFieldPicture: AskPicture(true); break;

@@ -7,6 +7,7 @@
 #include "display/Boxes.h"
 #include "display/Input.h"
 #include "records/League.h"
+#include "records/Password.h"
 #include "records/TextHelpers.h"
 #include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
@@ -33,7 +34,7 @@ void Toggle(std::uint8_t& flag) { flag = flag ? 0 : 1; }
 // The guard of the commissioner's protected commands.
 bool CheckCommissionerPassword() {
     if (!IsCommissionerPasswordAsked(g_League)) return true;
-    if (IsCommissionerPassword(g_League, AskText("Please enter Password:", ""))) return true;
+    if (IsCommissionerPassword(g_League, AskText("Please enter Password:", "", kPasswordMaxLength))) return true;
     ShowNotice("Incorrect Password !", "");
     return false;
 }
@@ -44,9 +45,11 @@ void AskName(const std::string& prompt, const std::string& second, char* field, 
     if (typed) CopyToFixedBuffer(*typed, field, fieldSize);
 }
 
-// The typed number; nothing when a window close cancelled the prompt.
-std::optional<int> AskNumber(const std::string& prompt, const std::string& second = "") {
-    const auto typed = AskTextUnlessClosed(prompt, second);
+// The typed number for a field of 32 bits (the league's totals and
+// settings); nothing when a window close cancelled the prompt.
+std::optional<int> AskNumber(const std::string& prompt, const std::string& second = "",
+                             std::size_t length = TypedNumberLengthOf<std::int32_t>()) {
+    const auto typed = AskTextUnlessClosed(prompt, second, length);
     if (!typed) return std::nullopt;
     return ReadTypedNumber(*typed);
 }
@@ -54,22 +57,23 @@ std::optional<int> AskNumber(const std::string& prompt, const std::string& secon
 // Stores the typed number; a close stores nothing.
 template <class Field>
 void AskNumberInto(Field& field, const std::string& prompt) {
-    if (const auto n = AskNumber(prompt)) field = static_cast<Field>(*n);
+    if (const auto n = AskNumber(prompt, "", TypedNumberLengthOf<Field>())) field = static_cast<Field>(*n);
 }
 
 template <class Field>
 void AskDecimalInto(Field& field, const std::string& prompt, const std::string& second) {
-    if (const auto typed = AskTextUnlessClosed(prompt, second)) field = static_cast<Field>(ReadTypedDecimal(*typed));
+    if (const auto typed = AskTextUnlessClosed(prompt, second, kTypedDecimalLength))
+        field = static_cast<Field>(ReadTypedDecimal(*typed));
 }
 
 void ChangePassword() {
     if (HasCommissionerPassword(g_League) &&
-        !IsCommissionerPassword(g_League, AskText("Enter old Password:", ""))) {
+        !IsCommissionerPassword(g_League, AskText("Enter old Password:", "", kPasswordMaxLength))) {
         ShowNotice("Incorrect Password !", "");
         return;
     }
-    const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)");
-    const std::string again = AskText("Please enter it again:", "(Max. 10 characters)");
+    const std::string typed = AskText("Enter new Password:", "(Max. 10 characters)", kPasswordMaxLength);
+    const std::string again = AskText("Please enter it again:", "(Max. 10 characters)", kPasswordMaxLength);
     if (CloseRequested()) return;  // a close never clears the password
     switch (ChangeCommissionerPassword(g_League, typed, again)) {
     case PasswordChange::Mismatch: ShowNotice("Verification failed !", "Please try again."); break;

@@ -12,6 +12,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/League.h"
+#include "records/Password.h"
 #include "records/MoneyText.h"
 #include "records/TextHelpers.h"
 #include "setup/CommissionerPassword.h"
@@ -278,7 +279,7 @@ void CLeagueSetupScreen::Run() {
 void RunLeagueSetupScreen(void (*buildMainMenu)()) {
     g_ScreenCommand = 0;  // a Back left over would end the prompt at once
     if (IsCommissionerPasswordAsked(g_League) &&
-        !IsCommissionerPassword(g_League, AskText("Please enter Password:", ""))) {
+        !IsCommissionerPassword(g_League, AskText("Please enter Password:", "", kPasswordMaxLength))) {
         ShowNotice("Incorrect Password !", "");
         g_ScreenCommand = CMD_BACK;
         return;

@@ -266,7 +266,8 @@ void CPlayerSearchScreen::OnCommand(int command) {
         if (!found || Page != 0) return;  // not a command of this page
         std::int32_t& value = Criteria.*found->Field;
         if (!found->Prompt) value = StepGradeCriterion(value);
-        else if (const auto typed = AskTextUnlessClosed(found->Prompt, "")) value = ReadTypedNumber(*typed);
+        else if (const auto typed = AskTextUnlessClosed(found->Prompt, "", TypedNumberLengthOf<std::int32_t>()))
+            value = ReadTypedNumber(*typed);
         else return;  // a close: the criterion stays, the close goes on up
     }
     g_ScreenCommand = 0;
@@ -274,7 +275,9 @@ void CPlayerSearchScreen::OnCommand(int command) {
 }
 
 void RunPlayerNameSearch() {
-    const auto name = AskTextUnlessClosed("Enter Name: ", "(Or a part of it)");
+    // A first and a last name with a blank between them at most.
+    constexpr std::size_t kLength = sizeof(CPlayer::FirstName) + 1 + sizeof(CPlayer::LastName);
+    const auto name = AskTextUnlessClosed("Enter Name: ", "(Or a part of it)", kLength);
     if (!name) return;  // a close searches nothing and goes on up
     auto screen = std::make_unique<CPlayerSearchResultsScreen>(*name);
     screen->Draw();

@@ -239,13 +239,18 @@ void CScheduleEditorScreen::AddGame() {
     g_ScreenCommand = 0;
 }
 
+namespace {
+constexpr std::size_t kMonthDayLength = 5;  // "MM/DD"
+} // namespace
+
 void CScheduleEditorScreen::AddSeries() {
     int away = 0, home = 0;
     if (!ChooseTeams(away, home)) {
         g_ScreenCommand = 0;
         return;
     }
-    const auto typed = AskTextUnlessClosed("Enter number of games:", GetTeamNameById(away) + " @ " + GetTeamNameById(home));
+    const auto typed = AskTextUnlessClosed("Enter number of games:", GetTeamNameById(away) + " @ " + GetTeamNameById(home),
+                                           TypedNumberLength(kDaysPerYear));
     if (!typed) return;
     const int games = ReadTypedNumber(*typed);
     if (AddScheduledSeries(g_League, DisplayedDay, games, home, away) == SeriesResult::PastYearEnd)
@@ -260,7 +265,7 @@ void CScheduleEditorScreen::CycleYearStartWeekday() {
 }
 
 void CScheduleEditorScreen::AskStartingDate() {
-    const std::string typed = AskTextUnlessClosed("Enter date (MM/DD):", "Example: 04/03").value_or("");
+    const std::string typed = AskTextUnlessClosed("Enter date (MM/DD):", "Example: 04/03", kMonthDayLength).value_or("");
     if (typed.empty()) return;
     const int day = ParseMonthDay(typed);
     if (day == 0) ShowNotice("Invalid date !", "");
@@ -268,7 +273,7 @@ void CScheduleEditorScreen::AskStartingDate() {
 }
 
 void CScheduleEditorScreen::AskAllStarDate() {
-    const auto answer = AskTextUnlessClosed("Enter date (MM/DD):", "Hit Enter for no date.");
+    const auto answer = AskTextUnlessClosed("Enter date (MM/DD):", "Hit Enter for no date.", kMonthDayLength);
     if (!answer) return;  // a close keeps the day
     const std::string& typed = *answer;
     if (typed.empty()) {

@@ -9,6 +9,7 @@
 #include "display/Panels.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
+#include "records/ScheduleDay.h"
 #include "records/TextHelpers.h"
 #include "setup/ScheduleGenerator.h"
 #include "setup/screens/ScheduleEditorScreen.h"
@@ -20,7 +21,7 @@ enum : int { kNumberOfGames = 1, kSeriesLength = 2, kOffDays = 3, kAllStarBreak 
 const char* YesNo(std::uint8_t on) { return on ? "YES" : "NO"; }
 
 void AskNumberOfGames(CScheduleGenerator& generator) {
-    const auto typed = AskTextUnlessClosed("Enter number of games:", "");
+    const auto typed = AskTextUnlessClosed("Enter number of games:", "", TypedNumberLength(kDaysPerYear));
     if (!typed) return;  // a close keeps the number
     const int games = ReadTypedNumber(*typed);
     if (games % 2 != 0) ShowNotice("Enter an even number, please.", "");
@@ -80,7 +81,7 @@ void RunScheduleGeneratorDialog(CScheduleGenerator& generator) {
         switch (g_ScreenCommand) {
         case kNumberOfGames: AskNumberOfGames(generator); break;
         case kSeriesLength:
-            if (const auto typed = AskTextUnlessClosed("Enter typical length:", ""))
+            if (const auto typed = AskTextUnlessClosed("Enter typical length:", "", TypedNumberLength(kDaysPerYear)))
                 generator.TypicalSeriesLength = ReadTypedNumber(*typed);
             break;
         case kOffDays: generator.AddOffDays = generator.AddOffDays ? 0 : 1; break;

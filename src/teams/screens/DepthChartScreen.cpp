@@ -68,7 +68,8 @@ void CDepthChartScreen::SetSpotPlayer(int spot, int playerId) {
     const CPlayer* p = Team.FindPlayer(playerId);
     const std::string last = p ? ReadFixedBuffer(p->LastName) : std::string();
     // The share is kept to the range the prompt names.
-    const auto typed = AskTextUnlessClosed("Enter starting percentage for " + last + ":", "(0-100)");
+    const auto typed = AskTextUnlessClosed("Enter starting percentage for " + last + ":", "(0-100)",
+                                             TypedNumberLength(100));
     if (typed) e->StartPct = static_cast<std::uint8_t>(std::clamp(ReadTypedNumber(*typed), 0, 100));
 }
 

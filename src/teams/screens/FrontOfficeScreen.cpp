@@ -146,7 +146,7 @@ bool CFrontOfficeScreen::MaySetFinances() {
     if (g_League.ChallengeLeague) return false;
     if (!g_League.InternetLeague || commissionerChecked_) return true;
     const std::string commissioner = UnscramblePassword(g_League.CommissionerPassword);
-    const std::string answer = AskText("Enter commish password:", "");
+    const std::string answer = AskText("Enter commish password:", "", kPasswordMaxLength);
     commissionerChecked_ = !commissioner.empty() && answer == commissioner;
     if (!commissionerChecked_) ShowNotice("Incorrect Password !", "");
     return commissionerChecked_;
@@ -154,7 +154,7 @@ bool CFrontOfficeScreen::MaySetFinances() {
 
 void CFrontOfficeScreen::AskAmount(const char* prompt, std::int32_t& field) {
     if (!MaySetFinances()) return;
-    if (const auto typed = AskTextUnlessClosed(prompt, "")) field = ReadTypedNumber(*typed);
+    if (const auto typed = AskTextUnlessClosed(prompt, "", TypedNumberLengthOf<std::int32_t>())) field = ReadTypedNumber(*typed);
 }
 
 void CFrontOfficeScreen::OnCommand(int command) {

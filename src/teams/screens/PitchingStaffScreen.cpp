@@ -68,7 +68,7 @@ void CPitchingStaffScreen::SetSpotPlayer(int spot, int playerId) {
     *slot = static_cast<std::uint16_t>(playerId);
     if (spot != kSpotStarterSpot) return;
     // The share is kept to the range the prompt names.
-    const auto typed = AskTextUnlessClosed("Enter spot start pct. :", "(1-100)");
+    const auto typed = AskTextUnlessClosed("Enter spot start pct. :", "(1-100)", TypedNumberLength(100));
     if (typed) Team.SpotStartPct = static_cast<std::uint8_t>(std::clamp(ReadTypedNumber(*typed), 1, 100));
 }
 

@@ -19,6 +19,7 @@
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
 #include "teams/screens/DragTag.h"
+#include "teams/screens/ShortRosterNotice.h"
 #include "teams/screens/TeamReports.h"
 
 namespace {
@@ -210,7 +211,7 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
     }
     if (to == from) return;
     if (to == ROSTER_DROP_RELEASE) {
-        ReleaseWithCost(playerId);
+        if (ReleaseWithCost(playerId) && from == ROSTER_LIST_ACTIVE) TellIfShort();
         return;
     }
     if (to < 0 || to >= kRosterListCount) return;
@@ -225,16 +226,23 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
     if (to == ROSTER_LIST_DL) player->DlDaysLeft = 15;
     AddToList(playerId, to);
     RebuildLists();
+    if (from == ROSTER_LIST_ACTIVE) TellIfShort();
 }
 
-void CRosterScreen::ReleaseWithCost(int playerId) {
+void CRosterScreen::TellIfShort() {
+    // The notice lies on the lists as the move left them.
+    Draw();
+    TellIfTeamCannotPlay(Team);
+}
+
+bool CRosterScreen::ReleaseWithCost(int playerId) {
     CPlayer* player = Team.FindPlayer(playerId);
-    if (!player) return;
-    if (!AskYesNo("Do you want to", "release " + FullName(*player) + " ?")) return;
+    if (!player) return false;
+    if (!AskYesNo("Do you want to", "release " + FullName(*player) + " ?")) return false;
     if (g_League.FinancesOn) {
         const int cost = ReleaseCost(g_League.GamesPerTeam, Team.GamesPlayed, player->Salary(), player->YearsLeft());
         if (!AskYesNo("An amount of $" + FormatThousands(cost) + " will be added", "to you player expenses ! Proceed ?"))
-            return;
+            return false;
         const long long expenses = static_cast<long long>(Team.PlayerExpenses) + cost;
         Team.PlayerExpenses = static_cast<std::int32_t>(std::min<long long>(expenses, INT_MAX));
     }
@@ -246,6 +254,7 @@ void CRosterScreen::ReleaseWithCost(int playerId) {
     Team.AppendNews("1    " + name + " has been released.");
     Team.BuildRoster();
     RebuildLists();
+    return true;
 }
 
 void CRosterScreen::OnCommand(int command) {

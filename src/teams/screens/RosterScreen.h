@@ -42,9 +42,11 @@ public:
     void OpenPlayerViewer(int playerId);
     // The list (0..4) or release box (6) at the point, or -1.
     static int GetDropZone(int x, int y);
-    // Moves under the rules, or shows why not.
+    // Moves under the rules, or shows why not; a move off the active roster
+    // that leaves the team unable to play says so at once.
     void MovePlayer(int playerId, int from, int to);
-    void ReleaseWithCost(int playerId);
+    // True when the player was released.
+    bool ReleaseWithCost(int playerId);
     // False when the block is full.
     bool AddToList(int playerId, int list);
     void RemoveFromList(int playerId, int list);
@@ -53,6 +55,7 @@ public:
     std::array<std::unique_ptr<CPlayerList>, kRosterListCount> Lists;
 
 protected:
+    void TellIfShort();
     void HandleClick() override;
     void OnCommand(int command) override;
     void BeforeNews() override;

@@ -7,6 +7,7 @@
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/MenuBar.h"
@@ -165,9 +166,18 @@ void CTeamOverviewScreen::DrawRosterArea() {
     case 3: title = "A " + ReadFixedBuffer(Team.LevelAName) + " Roster (" + count + ")"; break;
     default: title = "Full Roster (" + count + ")"; break;
     }
-    SetFontNumber(3);
+    // A farm team's long name takes a smaller font rather than run under
+    // the tabs; the title starts further left when it needs the room.
+    constexpr int kTitleLeft = 125, kTitleRight = 325 - 5;
     SetTextColourIndex(COLOUR_WHITE);
-    PaintShadowLeft(125, 122, title);
+    SetTextAnchor(0);
+    int left = kTitleLeft;
+    for (const int font : {3, 8, 1}) {
+        SetFontNumber(font);
+        left = std::max(30, std::min(kTitleLeft, kTitleRight - 2 - TextWidth(title)));
+        if (left + TextWidth(title) + 2 <= kTitleRight) break;
+    }
+    PaintClippedShadowText(left, 122, title, kTitleRight - 2 - left);
     AddPlayerListButtons(CurrentList(), Buttons);
 }
 

@@ -121,12 +121,12 @@ void CTeamSetupScreen::AskField(const char* prompt, char* field, int size) {
 
 void CTeamSetupScreen::ChangePassword() {
     if (Team.Password[0] != 0 &&
-        !IsTeamPasswordAccepted(Team, AskText("Enter old Password:", "(Team or Commish Password)"))) {
+        !IsTeamPasswordAccepted(Team, AskText("Enter old Password:", "(Team or Commish Password)", kPasswordMaxLength))) {
         ShowNotice("Incorrect Password !", "");
         return;
     }
-    const std::string first = AskText("Enter new Password:", "(Max. 10 characters)");
-    const std::string second = AskText("Please enter it again:", "(Max. 10 characters)");
+    const std::string first = AskText("Enter new Password:", "(Max. 10 characters)", kPasswordMaxLength);
+    const std::string second = AskText("Please enter it again:", "(Max. 10 characters)", kPasswordMaxLength);
     if (CloseRequested()) return;  // a close never clears the password
     if (first != second) {
         ShowNotice("Verification failed !", "Please try again.");

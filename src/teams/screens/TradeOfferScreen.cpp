@@ -18,6 +18,7 @@
 #include "records/ScoutingView.h"
 #include "teams/TeamLookups.h"
 #include "teams/TradeProposal.h"
+#include "teams/screens/ShortRosterNotice.h"
 
 namespace {
 
@@ -122,7 +123,11 @@ void ShowIncomingTradeOffers(int team) {
             answer = screen.Run();
         }
         if (answer == 0) continue;
-        if (answer == OFFER_ACCEPT) proposal.Execute();
+        if (answer == OFFER_ACCEPT) {
+            proposal.Execute();
+            backdrop.Lay();  // the notice lies on the screen, not on the offer
+            TellIfTeamCannotPlay(team);
+        }
         // Accepted or declined, the offer is closed; an accepted one may have
         // been closed by the trade already, with the records sharing its players.
         CTradeProposal current;

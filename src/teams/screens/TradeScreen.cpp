@@ -23,6 +23,7 @@
 #include "teams/RosterLevels.h"
 #include "teams/LeaguePasses.h"
 #include "teams/TradeGenerators.h"
+#include "teams/screens/ShortRosterNotice.h"
 #include "teams/screens/TradePlayerPicker.h"
 
 namespace {
@@ -197,7 +198,10 @@ void CTradeScreen::OnCommand(int command) {
     else if (command == TRADE_CMD_CHOOSE_OFFERING && !g_League.ChallengeLeague) ChooseSideTeam(true);
     else if (command == TRADE_CMD_COMPLETE) {
         // Only an accepted offer shows the button; the check guards a stale press.
-        if (Evaluation.Accepted) Proposal.Execute();
+        if (Evaluation.Accepted) {
+            Proposal.Execute();
+            TellIfTeamCannotPlay(Proposal.ProposingTeam);
+        }
         g_ScreenCommand = CMD_BACK;
     } else if (command >= TRADE_CMD_CLEAR_OFFERED_BASE && command < TRADE_CMD_CLEAR_OFFERED_BASE + kTradeSlots)
         Proposal.Offered[command - TRADE_CMD_CLEAR_OFFERED_BASE] = 0;
@@ -252,7 +256,7 @@ void CTradeScreen::ChooseSideTeam(bool offering) {
 void RunTradeScreen(CTradeScreen::TeamAccess mayActFor) {
     const std::string password = UnscramblePassword(g_League.CommissionerPassword);
     if (g_League.InternetLeague && !password.empty()) {
-        if (AskText("Please enter Password :", "") != password) {
+        if (AskText("Please enter Password :", "", kPasswordMaxLength) != password) {
             ShowNotice("Incorrect Password !", "");
             g_ScreenCommand = CMD_BACK;
             return;

@@ -278,6 +278,22 @@ TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
     }
 }
 
+// A game simulated to its end draws nothing on the way: the box score then
+// lies on a scoreboard drawn anew, whose totals are the box score's.
+TEST_F(GameScreen, TheBoxScoreOfAFinishedGameLiesOnTheScoreboardOfItsEnd) {
+    Show(false, 7, -1);
+    view.DrawGameScreen(*game);  // as the game was when the simulation began
+    game->AwayHits = 1;
+    game->HomeRuns = 2;
+    screen.ClearTexts();
+    screen.Key(KEY_ESCAPE);  // closes the viewer
+    game->WriteBoxScore(false);
+    EXPECT_TRUE(screen.HasText("Box Scores"));
+    const int top = LineScoreTop();
+    EXPECT_EQ(Row(top + 21, 580, 580), std::vector<std::string>{"1"});  // the away side's hits
+    EXPECT_EQ(Row(top + 42, 550, 550), std::vector<std::string>{"2"});  // the home side's runs
+}
+
 TEST_F(GameScreen, BoxScoreSoFarIsWrittenUnderTheGameKeyAndTheLogGoesOn) {
     const struct {
         bool Exhibition;

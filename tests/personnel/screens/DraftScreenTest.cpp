@@ -90,6 +90,35 @@ TEST_F(DraftScreenTest, TheOrderCanBeDrawnAgainOrChosenPickByPick) {
     EXPECT_EQ(std::count(chosen.Order, chosen.Order + teams, 0), teams);
 }
 
+// The order stays once the draft has begun; a finished draft says that it
+// is over, not that it has started.
+TEST_F(DraftScreenTest, TheOrderOfADraftUnderWayOrOverStaysAndSaysWhy) {
+    const struct {
+        bool Over;
+        const char* Word;
+        const char* NotWord;
+    } cases[] = {{false, "Draft has already started !", "The draft is over !"},
+                 {true, "The draft is over !", "Draft has already started !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Word);
+        CDraftState state;
+        ASSERT_TRUE(state.Load());
+        state.IsStarted = 1;
+        state.IsOver = c.Over ? 1 : 0;
+        ASSERT_TRUE(state.Save());
+        screen_.ClearTexts();
+        screen_.Click(kRandomOrderX, kBottomY);
+        screen_.Key(KEY_ENTER);  // the notice
+        RunScreen();
+        EXPECT_TRUE(screen_.HasText(c.Word));
+        EXPECT_FALSE(screen_.HasText(c.NotWord));
+        CDraftState after;
+        ASSERT_TRUE(after.Load());
+        EXPECT_EQ(std::vector<int>(after.Order, after.Order + g_League.ValidTeamCount()),
+                  std::vector<int>(state.Order, state.Order + g_League.ValidTeamCount()));
+    }
+}
+
 TEST_F(DraftScreenTest, TheAvailablePlayersReportListsTheFreeAgents) {
     screen_.Click(kReportX, kBottomY);
     screen_.Key(KEY_ESCAPE);  // closes the viewer

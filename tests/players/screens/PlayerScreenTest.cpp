@@ -185,15 +185,16 @@ TEST_F(PlayerScreenUse, EditorChangesAFieldThatClosingStores) {
     CPlayer& p = TeamPlayer(false);
     Screen().Click(kEditorX, kEditorY);
     Screen().Click(80, 225);  // "Number"
-    Answer("230");            // held to 0-99
+    Answer("230");            // two digits at most: "0" is refused
     Screen().Key(KEY_ESCAPE);
     ShowPlayerScreen(p, &Team());
     EXPECT_TRUE(Screen().HasText("ON"));
     EXPECT_TRUE(Screen().HasText("Enter number :"));
-    EXPECT_EQ(p.UniformNumber, 99);
+    EXPECT_TRUE(Screen().HasText("No more than 2 characters"));
+    EXPECT_EQ(p.UniformNumber, 23);
     CPlayer stored;
     std::memcpy(&stored.Body(), StoredRecord(p.PlayerId).data(), kPlayerRecordSize);
-    EXPECT_EQ(stored.UniformNumber, 99);
+    EXPECT_EQ(stored.UniformNumber, 23);
 }
 
 TEST_F(PlayerScreenUse, InternetLeagueEditorAsksTheCommissionerPassword) {

@@ -144,14 +144,16 @@ TEST_F(LeagueSetupScreenTest, FrequenciesCycleAndAStoredZeroBecomesOne) {
 TEST_F(LeagueSetupScreenTest, NewCommissionerPasswordIsCheckedTwiceAndLimitedToTenCharacters) {
     g_League.InternetLeague = 1;
     Press(410);
-    Answer("elevenchars");
+    Answer("elevenchars");  // the prompts take ten characters and say so
     Answer("elevenchars");
     Screen().Key(KEY_ENTER);
     Press(410);
+    Answer("elevenchar");  // the old one first from now on
     Answer("abc");
     Answer("abd");
     Screen().Key(KEY_ENTER);
     Press(410);
+    Answer("elevenchar");
     Answer("commish");
     Answer("commish");
     Screen().Key(KEY_ENTER);
@@ -160,8 +162,7 @@ TEST_F(LeagueSetupScreenTest, NewCommissionerPasswordIsCheckedTwiceAndLimitedToT
     Answer("wrong");
     Screen().Key(KEY_ENTER);
     RunPage();
-    EXPECT_TRUE(Screen().HasText("The maximum length of the"));
-    EXPECT_TRUE(Screen().HasText("password is 10 characters."));
+    EXPECT_TRUE(Screen().HasText("No more than 10 characters"));
     EXPECT_TRUE(Screen().HasText("Verification failed !"));
     EXPECT_TRUE(Screen().HasText("Please try again."));
     EXPECT_TRUE(Screen().HasText("Password accepted !"));

@@ -5,6 +5,7 @@
 #include "TeamScreenFixture.h"
 #include "records/GlobalPools.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamReadiness.h"
 #include "teams/screens/RosterScreen.h"
 
 namespace {
@@ -188,6 +189,64 @@ TEST_F(RosterScreenTest, ReleaseAsksTwiceAndChargesTheCost) {
     EXPECT_NE(log.find("1    " + name + " has been released."), std::string::npos);
     EXPECT_EQ(log.find("1    " + name + " has been released."), log.rfind("1    " + name + " has been released."));
 }
+
+// A move off a whole active roster (a player sent down, a release) tells
+// the manager at once that his team cannot play, with the page where he
+// fixes it; the move of a spare player says nothing.
+struct ShortRosterCase {
+    const char* Name;
+    int Spare;     // active players beyond a whole roster
+    bool Release;  // else sent down to AAA
+    bool Told;
+};
+
+class RosterShortTest : public RosterScreenTest, public ::testing::WithParamInterface<ShortRosterCase> {};
+
+TEST_P(RosterShortTest, AMoveThatLeavesTheRosterShortSaysWhereToFixIt) {
+    if (!Loaded()) return;
+    const ShortRosterCase& c = GetParam();
+    Team().IsHumanControlled = 1;
+    g_League.RosterLimit = 40;
+    g_League.FinancesOn = 0;
+    for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First; --slot)
+        if (const int id = Team().PlayerSlots[slot]; id != 0 && Team().CountActive() > kPlayingRosterSize + c.Spare) {
+            RemoveFromSlots(Team(), kActiveSlots, id);
+            ASSERT_TRUE(PutInFirstEmptySlot(Team(), kLevelAAASlots, id));
+        }
+    for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End; ++slot)
+        if (const int id = Team().PlayerSlots[slot]; id != 0 && Team().CountActive() < kPlayingRosterSize + c.Spare) {
+            RemoveFromSlots(Team(), kLevelAAASlots, id);
+            ASSERT_TRUE(PutInFirstEmptySlot(Team(), kActiveSlots, id));
+        }
+    ASSERT_EQ(Team().CountActive(), kPlayingRosterSize + c.Spare);
+    CRosterScreen page(Team());
+    // The player moved is not the next starter: only the roster falls short.
+    const int moved = page.Lists[ROSTER_LIST_ACTIVE]->Players[0]->PlayerId;
+    for (int spot = 1; spot <= 5 && Team().Rotation[Team().NextStarter - 1] == moved; ++spot)
+        Team().NextStarter = static_cast<decltype(Team().NextStarter)>(spot);
+    if (c.Release) {
+        Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, kReleaseX, kReleaseY);
+        AnswerYes();
+    } else {
+        Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, ListX(ROSTER_LIST_AAA), 400);
+    }
+    if (c.Told) ClickOk();
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    Screen().SaveScreen(std::string("team-roster-short-") + c.Name);
+    EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, moved));
+    const std::string name = ReadFixedBuffer(Team().Name);
+    EXPECT_EQ(Screen().HasText(name + " cannot play:"), c.Told);
+    EXPECT_EQ(Screen().HasText(std::to_string(kPlayingRosterSize - 1) + " of 25 active players!"), c.Told);
+    EXPECT_EQ(Screen().HasTextOverRows("Move a player up on the team menu's \"Transactions\" page."), c.Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, RosterShortTest,
+                         ::testing::Values(ShortRosterCase{"SentDown", 0, false, true},
+                                           ShortRosterCase{"Released", 0, true, true},
+                                           ShortRosterCase{"SpareSentDown", 1, false, false},
+                                           ShortRosterCase{"SpareReleased", 1, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RosterScreenTest, ChallengeLeagueBrowsesAnotherTeamWithoutMoves) {
     if (!Loaded()) return;

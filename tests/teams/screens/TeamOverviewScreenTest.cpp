@@ -92,6 +92,32 @@ TEST_F(TeamOverviewScreenTest, NoGamesInTheOffSeason) {
     EXPECT_GE(nones, 2);
 }
 
+// A farm team's long name keeps its roster title clear of the tabs beside
+// it ("Active" at x 325), drawn whole in a smaller font where it must.
+TEST_F(TeamOverviewScreenTest, AFarmTeamsLongNameStaysClearOfTheTabs) {
+    if (!Loaded()) return;
+    for (const char* name : {"Bellmont Fields Reapers", "Greater Bellmont Fields Reapers"}) {
+        SCOPED_TRACE(name);
+        CopyToFixedBuffer(name, Team().LevelAAAName);
+        CTeamOverviewScreen page(Team());
+        Screen().ClearTexts();
+        Screen().Click(400, 130);  // "AAA"
+        Screen().Key(KEY_ESCAPE);
+        page.Run();
+        Screen().SaveScreen("team-overview-long-farm-name");
+        const std::string title = "AAA " + std::string(name) + " Roster (" + std::to_string(page.Lists[1]->Count()) + ")";
+        bool drawn = false;
+        for (const auto& t : Screen().VisibleTexts())
+            if (t.Drawn.Text == title) {
+                drawn = true;
+                EXPECT_LE(t.Left + t.Width, 325);
+                EXPECT_GE(t.Left, 25);
+            }
+        EXPECT_TRUE(drawn) << "the title is not drawn whole";
+        EXPECT_EQ(Screen().TextOverlaps(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(TeamOverviewScreenTest, TabsSwitchTheRosterList) {
     if (!Loaded()) return;
     CTeamOverviewScreen page(Team());

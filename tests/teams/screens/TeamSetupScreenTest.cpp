@@ -74,21 +74,21 @@ TEST_F(TeamSetupScreenTest, PasswordMessages) {
     Answer("lions");
     ClickOk();
     passwordButton();
+    Answer("longerthanten");  // the prompts take ten characters and say so
     Answer("longerthanten");
-    Answer("longerthanten");
-    ClickOk();
-    passwordButton();
-    Answer("tigers");
-    Answer("tigers");
     ClickOk();
     passwordButton();  // now the old one is asked first
+    Answer("longerthan");
+    Answer("tigers");
+    Answer("tigers");
+    ClickOk();
+    passwordButton();
     Answer("wrong");
     ClickOk();
     Screen().Key(KEY_ESCAPE);
     page.Run();
-    for (const char* text : {"Verification failed !", "Please try again.", "The maximum length of the",
-                             "password is 10 characters.", "Password accepted !", "Enter old Password:",
-                             "Incorrect Password !"})
+    for (const char* text : {"Verification failed !", "Please try again.", "No more than 10 characters",
+                             "Password accepted !", "Enter old Password:", "Incorrect Password !"})
         EXPECT_TRUE(Screen().HasText(text)) << text;
     EXPECT_EQ(UnscramblePassword(Team().Password), "tigers");
 }

@@ -18,6 +18,7 @@
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamReadiness.h"
 #include "teams/TradeProposal.h"
 #include "teams/screens/TradeOfferScreen.h"
 #include "teams/screens/TradePlayerPicker.h"
@@ -252,6 +253,66 @@ TEST_F(TradeScreenTest, OffersAreAnsweredOneAfterAnother) {
     EXPECT_TRUE(r3.IsClosed);
     user.Load(kUser);
     EXPECT_TRUE(SlotsHold(user, kOrganisationSlots, a));
+}
+
+// Clicks the middle of the text last drawn as it stands (a button's caption).
+bool ClickCaption(HeadlessDisplay& screen, const std::string& text) {
+    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
+        if (it->Drawn.Text == text) {
+            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
+            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
+            return true;
+        }
+    return false;
+}
+
+// Accepting an offer of one player for two of a whole active roster leaves
+// it short: the manager is told at once, with the notice the next day would
+// stop with and the page where a player is moved up.
+TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt) {
+    {
+        CTeam user, proposing;
+        user.Load(kUser);
+        user.TeamNumber = kUser;
+        // Exactly a whole active roster: the extras go down to AAA.
+        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
+             --slot)
+            if (const int id = user.PlayerSlots[slot]) {
+                RemoveFromSlots(user, kActiveSlots, id);
+                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
+            }
+        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+        user.Save(kUser);
+        proposing.Load(1);
+        proposing.TeamNumber = 1;
+        auto offer = std::make_unique<CTradeProposal>();
+        offer->ProposingTeam = 1;
+        offer->ReceivingTeam = kUser;
+        offer->Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        int asked = 0;
+        for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot) {
+            const int id = user.PlayerSlots[slot];
+            if (id != 0 && id != user.Rotation[user.NextStarter - 1]) offer->Requested[asked++] = id;
+        }
+        SubmitTradeProposal(std::move(offer), user, proposing);
+        screen_.ClearTexts();
+        bool clicked = false;
+        screen_.SetIdleInput([&] {
+            if (!clicked) return clicked = ClickCaption(screen_, "Accept Offer");
+            return false;
+        });
+        screen_.QuitWhenIdle();
+        ShowIncomingTradeOffers(kUser);
+        screen_.SetIdleInput({});
+        TakeCloseRequest();
+        ClearScreenCommand();
+        screen_.SaveScreen("trade-offer-accepted-short");
+        const std::string name = ReadFixedBuffer(user.Name);
+        EXPECT_TRUE(screen_.HasText(name + " cannot play:"));
+        EXPECT_TRUE(screen_.HasTextOverRows("Move a player up on the team menu's \"Transactions\" page."));
+        user.Load(kUser);
+        EXPECT_LT(user.CountActive(), kPlayingRosterSize);
+    }
 }
 
 } // namespace
