@@ -6,6 +6,7 @@
 #include <string>
 
 #include "news/NewsDayHeader.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/League.h"
@@ -56,7 +57,11 @@ void CLeague::AppendTransaction(const std::string& line) {
     AppendDatedItem(*this, kTransactions, LastTransactionDay, line, [] {});
 }
 
-void CLeague::ClearTodayNews() { plat::OpenTextFile(NewsFilePath(kTodayNews), "w"); }
+// Emptied by a whole save, which a league step (records/LeagueCommit.h)
+// takes with its other files; a league without its news folder keeps none.
+void CLeague::ClearTodayNews() {
+    if (plat::FolderExists(LeagueSubPath(fname::kNewsFolder, ""))) plat::SaveFileAtomically(NewsFilePath(kTodayNews), "");
+}
 
 // The ticker shows plain sentences: the style digit and the blanks after
 // it are dropped.

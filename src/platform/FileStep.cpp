@@ -139,8 +139,9 @@ FileStep* FileStep::Taking(const std::string& target) {
 
 bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
     FileStep* step = g_open;
-    if (!step || step->closed_ || step->staged_.empty()) return false;
+    if (!step || step->closed_) return false;
     const std::string target = ResolvePath(path);
+    if (step->StageCopyWith(target, text)) return true;
     for (SStaged& staged : step->staged_) {
         if (staged.Target != target) continue;
         if (!FileWritePermitted()) {
@@ -165,6 +166,27 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
         return true;
     }
     return false;
+}
+
+bool FileStep::StageCopyWith(const std::string& target, std::string_view text) {
+    if (!IsFolderOf(folder_, target)) return false;
+    for (const SStaged& staged : staged_)
+        if (staged.Target == target) return false;  // extended in place
+    // A log not saved within the step yet: its copy with the text is saved
+    // (staged), so that the step puts every line it appends in place at once.
+    std::string bytes;
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;  // the plain append refuses it
+        if (!ReadSmallFile(target, static_cast<std::size_t>(kMaxTextFileSize), bytes)) {
+            failed_ = true;
+            ReportFileError(target, "cannot be read to append to it");
+            return true;
+        }
+    }
+    bytes.append(text);
+    SaveFileAtomically(target, bytes);  // a failure fails the step
+    return true;
 }
 
 void FileStep::Stage(const std::string& temp, const std::string& target) {
