@@ -158,14 +158,31 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
             if (written) at += static_cast<std::size_t>(n);
         }
         if (!written) ReportFileError(path, std::strerror(errno));
-        if (fd >= 0 && (::fsync(fd) != 0 || ::close(fd) != 0) && written) {
+        if (fd >= 0 && ::close(fd) != 0 && written) {
             written = false;
             ReportFileError(path, std::strerror(errno));
         }
         if (!written) step->failed_ = true;
+        staged.Unsynced = true;  // flushed once, by Commit, however many lines it takes
         return true;
     }
     return false;
+}
+
+bool FileStep::SyncAppended() {
+    for (SStaged& staged : staged_) {
+        if (!staged.Unsynced) continue;
+        FileOperationReached();
+        const int fd = ::open(staged.Temp.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0 && ::close(fd) != 0) synced = false;
+        if (!synced) {
+            ReportFileError(staged.Target, std::strerror(errno));
+            return false;
+        }
+        staged.Unsynced = false;
+    }
+    return true;
 }
 
 bool FileStep::StageCopyWith(const std::string& target, std::string_view text) {
@@ -194,6 +211,7 @@ void FileStep::Stage(const std::string& temp, const std::string& target) {
         if (staged.Target != target) continue;
         RemoveInFolder(staged.Temp);  // saved again within the step: the later save counts
         staged.Temp = temp;
+        staged.Unsynced = false;
         return;
     }
     staged_.push_back({temp, target});
@@ -223,6 +241,10 @@ bool FileStep::Commit() {
         return false;
     }
     if (staged_.empty()) return true;
+    if (!SyncAppended()) {
+        Discard();
+        return false;
+    }
     std::string text = kHeading;
     for (const SStaged& staged : staged_)
         text += NameIn(folder_, staged.Temp) + '\t' + NameIn(folder_, staged.Target) + '\n';

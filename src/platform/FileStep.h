@@ -7,7 +7,7 @@
 // leaves it unrenamed; an append (AppendToTextFile) to a file of the folder
 // extends the step's copy of it (made at the first append: the file's bytes,
 // saved as a whole-file save of the step).
-// Commit then saves a small journal naming each temporary file and the file
+// Commit then flushes the copies appended to, saves a small journal naming each temporary file and the file
 // it replaces (atomically, so the journal is whole or absent), renames every
 // temporary file into place, flushes the folder and removes the journal. A
 // step closed without Commit, or one with a save that failed, removes its
@@ -54,11 +54,15 @@ private:
     struct SStaged {
         std::string Temp;
         std::string Target;
+        bool Unsynced = false;  // appended to since its save was flushed
     };
     void Close();
     void Discard();
     // The first append to a file of the folder: true when it was staged.
     bool StageCopyWith(const std::string& target, std::string_view text);
+    // Flushes the staged files appended to since their save; false (reported)
+    // when one cannot be flushed.
+    bool SyncAppended();
 
     std::string folder_;
     std::string journal_;
