@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "FileOperationCrashes.h"
+#include "platform/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -83,20 +85,51 @@ TEST_F(NextYearCrash, IsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     EXPECT_EQ(g_League.Year, year + 1);
 }
 
-// A folder where "retired.dat" goes: the change of year is refused naming
-// the file, the folder keeps every byte, and nothing of it is committed.
-TEST_F(NextYearCrash, ACommitThatFailsNamesTheFileAndLeavesTheFolderAsItWas) {
+// What keeps the change of year from being committed, and the file its
+// refusal names.
+struct SFailure {
+    const char* name;
+    std::function<void(const fs::path& league)> make;
+    const char* file;
+};
+
+class NextYearRefused : public SimulatedSeasonCopy, public ::testing::WithParamInterface<SFailure> {
+protected:
+    void TearDown() override {
+        plat::FailFileWritesFromNth(0);
+        SimulatedSeasonCopy::TearDown();
+    }
+};
+
+// The change of year is refused naming the file, the folder keeps every
+// byte, and nothing of it is committed.
+TEST_P(NextYearRefused, NamesTheFileAndLeavesTheFolderAsItWas) {
     if (!Loaded()) return;
-    const fs::path retired = fs::path(LeagueFolderPath()) / fname::kRetired;
-    fs::remove(retired);
-    fs::create_directory(retired);
-    WriteWholeFile((retired / "inside").string(), "x");
-    const CFileOperationCrashes::Files before = CFileOperationCrashes::FilesOf(LeagueFolderPath(), true);
+    const fs::path league = LeagueFolderPath();
+    GetParam().make(league);
+    const CFileOperationCrashes::Files before = CFileOperationCrashes::FilesOf(league, true);
     FileErrorLog errors;
     EXPECT_FALSE(AdvanceToNextYear(g_League));
-    EXPECT_TRUE(errors.Mentions(fname::kRetired));
-    EXPECT_TRUE(CFileOperationCrashes::FilesOf(LeagueFolderPath(), true) == before);
-    EXPECT_EQ(ReadWholeFile((retired / "inside").string()), "x");
+    plat::FailFileWritesFromNth(0);
+    EXPECT_TRUE(errors.Mentions(GetParam().file));
+    EXPECT_TRUE(CFileOperationCrashes::FilesOf(league, true) == before);
+    for (const auto& entry : fs::recursive_directory_iterator(league))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NextYearRefused,
+    ::testing::Values(
+        // A folder where "retired.dat" goes.
+        SFailure{"AFolderAtTheRetiredPlayers",
+                 [](const fs::path& league) {
+                     fs::remove(league / fname::kRetired);
+                     fs::create_directory(league / fname::kRetired);
+                     WriteWholeFile((league / fname::kRetired / "inside").string(), "x");
+                 },
+                 fname::kRetired},
+        // A full disk: its first save ("records.dat") fails, and so the commit.
+        SFailure{"AFullDisk", [](const fs::path&) { plat::FailFileWritesFromNth(1); }, fname::kRecords}),
+    [](const ::testing::TestParamInfo<SFailure>& info) { return std::string(info.param.name); });
 
 } // namespace
