@@ -36,12 +36,18 @@ TEST_P(FileStepAppend, LinesReachTheLogOnlyWithTheCommit) {
         EXPECT_TRUE(plat::AppendToTextFile(log, "first\n"));
         EXPECT_TRUE(plat::AppendToTextFile(log, "second\n"));
         EXPECT_EQ(fs::exists(log), c.exists);
-        if (c.exists) EXPECT_EQ(ReadWholeFile(log), old);
-        if (c.commit) EXPECT_TRUE(step.Commit());
+        if (c.exists) {
+            EXPECT_EQ(ReadWholeFile(log), old);
+        }
+        if (c.commit) {
+            EXPECT_TRUE(step.Commit());
+        }
     }
     const std::string expected = c.commit ? old + "first\nsecond\n" : old;
     EXPECT_EQ(fs::exists(log), c.exists || c.commit);
-    if (fs::exists(log)) EXPECT_EQ(ReadWholeFile(log), expected);
+    if (fs::exists(log)) {
+        EXPECT_EQ(ReadWholeFile(log), expected);
+    }
     // Nothing of the step is left beside the log.
     for (const fs::path& folder : {fs::path(dir.Path()), fs::path(dir.File("news"))})
         for (const auto& entry : fs::directory_iterator(folder))
