@@ -58,9 +58,14 @@ void CLeague::AppendTransaction(const std::string& line) {
 }
 
 // Emptied by a whole save, which a league step (records/LeagueCommit.h)
-// takes with its other files; a league without its news folder keeps none.
+// takes with its other files. A league without its news folder keeps none,
+// and anything but a regular file at the name (a FIFO) is refused as the
+// appends refuse it, never replaced.
 void CLeague::ClearTodayNews() {
-    if (plat::FolderExists(LeagueSubPath(fname::kNewsFolder, ""))) plat::SaveFileAtomically(NewsFilePath(kTodayNews), "");
+    const std::string path = NewsFilePath(kTodayNews);
+    if (!plat::FolderExists(LeagueSubPath(fname::kNewsFolder, ""))) return;
+    if (plat::RegularFileSize(path) < 0 && (plat::FileExists(path) || plat::FolderExists(path))) return;
+    plat::SaveFileAtomically(path, "");
 }
 
 // The ticker shows plain sentences: the style digit and the blanks after
