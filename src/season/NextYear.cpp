@@ -275,20 +275,6 @@ bool MoveRetiredPlayers() {
     return retired.Save();
 }
 
-// What saving "players.dat" and reading it back makes of g_Players: an
-// element missing or without an id is the empty slot of its record.
-void MarkEmptyPlayerSlots() {
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        CPlayer* p = g_Players[i];
-        if (p && p->PlayerId >= 1) continue;
-        if (!p) {
-            p = new CPlayer;
-            g_Players.SetAt(i, p);
-        }
-        p->MarkEmptySlot(i + 1);
-    }
-}
-
 // The team of the new season goes into the first unused history entries.
 void MarkNewSeasonTeams(const CLeague& league) {
     ForEachTeam(league, [](CTeam& team, int) {
@@ -379,9 +365,8 @@ bool AdvanceToNextYear(CLeague& league) {
     view.ShowWaitBox("PROCESSING FREE AGENTS");
     if (league.FinancesOn) ReleaseExpiringContracts(league);
     MarkNewSeasonTeams(league);
-    MarkEmptyPlayerSlots();
+    // The rookies join the players in memory; the commit saves them all.
     BringInRookies(league);
-    MarkEmptyPlayerSlots();
     league.ResetSpringPlans();
     league.SpringTrainingOpen = 1;
     league.OffseasonRosterRun = 1;

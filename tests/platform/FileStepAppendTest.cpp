@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "support/TempFolder.h"
@@ -62,5 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SAppendCase{"DroppedWithoutTheCommit", "news/log.txt", true, false},
                       SAppendCase{"DroppedWithoutTheCommitOfANewLog", "news/new.txt", false, false}),
     [](const ::testing::TestParamInfo<SAppendCase>& info) { return std::string(info.param.name); });
+
+// A FIFO where a log goes is refused within a step as without one (opening
+// it to write would wait for a reader), and stays as it is.
+TEST(FileStepAppendRefused, AFifoAtTheLogIsRefusedAndStays) {
+    TempFolder dir;
+    const std::string log = dir.File("log.txt");
+    ASSERT_EQ(mkfifo(log.c_str(), 0644), 0);
+    plat::FileStep step(dir.Path(), kJournal);
+    EXPECT_FALSE(plat::AppendToTextFile(log, "line\n"));
+    EXPECT_TRUE(step.Commit());
+    EXPECT_TRUE(fs::is_fifo(log));
+}
 
 } // namespace

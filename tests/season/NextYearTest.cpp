@@ -188,6 +188,7 @@ TEST_F(NextYear, NewPlayersOfAStepFollowThePlayersInMemoryAndWaitForItsCommit) {
         EXPECT_EQ(first->PlayerId, before + 1);
         EXPECT_EQ(second->PlayerId, before + 2);
         EXPECT_EQ(g_Players.GetSize(), before + 2);
+        EXPECT_TRUE(Team(1)->SavePlayers());
         EXPECT_EQ(plat::RegularFileSize(PlayersFilePath()), size);
     }
 }
