@@ -1,6 +1,5 @@
 #include "history/LeagueHistoryLogs.h"
 
-#include <cstdio>
 
 #include "platform/Files.h"
 #include "records/FileNames.h"
@@ -10,12 +9,10 @@
 
 namespace {
 
-// A list that cannot be opened drops the line.
+// A list that cannot be opened drops the line. Within a league step the
+// line goes to the step (platform/FileStep.h).
 void AppendListLine(const char* name, const std::string& line) {
-    plat::TextFile file = plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, name), "a");
-    if (!file) return;
-    std::fwrite(line.data(), 1, line.size(), file.get());
-    std::fputc('\n', file.get());
+    plat::AppendToTextFile(LeagueSubPath(fname::kNewsFolder, name), line + '\n');
 }
 
 std::string N(int value) { return std::to_string(value); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "news/NewsDayHeader.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/League.h"
@@ -56,7 +57,16 @@ void CLeague::AppendTransaction(const std::string& line) {
     AppendDatedItem(*this, kTransactions, LastTransactionDay, line, [] {});
 }
 
-void CLeague::ClearTodayNews() { plat::OpenTextFile(NewsFilePath(kTodayNews), "w"); }
+// Emptied by a whole save, which a league step (records/LeagueCommit.h)
+// takes with its other files. A league without its news folder keeps none,
+// and anything but a regular file at the name (a FIFO) is refused as the
+// appends refuse it, never replaced.
+void CLeague::ClearTodayNews() {
+    const std::string path = NewsFilePath(kTodayNews);
+    if (!plat::FolderExists(LeagueSubPath(fname::kNewsFolder, ""))) return;
+    if (plat::RegularFileSize(path) < 0 && (plat::FileExists(path) || plat::FolderExists(path))) return;
+    plat::SaveFileAtomically(path, "");
+}
 
 // The ticker shows plain sentences: the style digit and the blanks after
 // it are dropped.

@@ -139,8 +139,9 @@ FileStep* FileStep::Taking(const std::string& target) {
 
 bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
     FileStep* step = g_open;
-    if (!step || step->closed_ || step->staged_.empty()) return false;
+    if (!step || step->closed_) return false;
     const std::string target = ResolvePath(path);
+    if (step->StageCopyWith(target, text)) return true;
     for (SStaged& staged : step->staged_) {
         if (staged.Target != target) continue;
         if (!FileWritePermitted()) {
@@ -157,14 +158,52 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
             if (written) at += static_cast<std::size_t>(n);
         }
         if (!written) ReportFileError(path, std::strerror(errno));
-        if (fd >= 0 && (::fsync(fd) != 0 || ::close(fd) != 0) && written) {
+        if (fd >= 0 && ::close(fd) != 0 && written) {
             written = false;
             ReportFileError(path, std::strerror(errno));
         }
         if (!written) step->failed_ = true;
+        staged.Unsynced = true;  // flushed once, by Commit, however many lines it takes
         return true;
     }
     return false;
+}
+
+bool FileStep::SyncAppended() {
+    for (SStaged& staged : staged_) {
+        if (!staged.Unsynced) continue;
+        FileOperationReached();
+        const int fd = ::open(staged.Temp.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0 && ::close(fd) != 0) synced = false;
+        if (!synced) {
+            ReportFileError(staged.Target, std::strerror(errno));
+            return false;
+        }
+        staged.Unsynced = false;
+    }
+    return true;
+}
+
+bool FileStep::StageCopyWith(const std::string& target, std::string_view text) {
+    if (!IsFolderOf(folder_, target)) return false;
+    for (const SStaged& staged : staged_)
+        if (staged.Target == target) return false;  // extended in place
+    // A log not saved within the step yet: its copy with the text is saved
+    // (staged), so that the step puts every line it appends in place at once.
+    std::string bytes;
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;  // the plain append refuses it
+        if (!ReadSmallFile(target, static_cast<std::size_t>(kMaxTextFileSize), bytes)) {
+            failed_ = true;
+            ReportFileError(target, "cannot be read to append to it");
+            return true;
+        }
+    }
+    bytes.append(text);
+    SaveFileAtomically(target, bytes);  // a failure fails the step
+    return true;
 }
 
 void FileStep::Stage(const std::string& temp, const std::string& target) {
@@ -172,6 +211,7 @@ void FileStep::Stage(const std::string& temp, const std::string& target) {
         if (staged.Target != target) continue;
         RemoveInFolder(staged.Temp);  // saved again within the step: the later save counts
         staged.Temp = temp;
+        staged.Unsynced = false;
         return;
     }
     staged_.push_back({temp, target});
@@ -201,6 +241,10 @@ bool FileStep::Commit() {
         return false;
     }
     if (staged_.empty()) return true;
+    if (!SyncAppended()) {
+        Discard();
+        return false;
+    }
     std::string text = kHeading;
     for (const SStaged& staged : staged_)
         text += NameIn(folder_, staged.Temp) + '\t' + NameIn(folder_, staged.Target) + '\n';

@@ -4,9 +4,10 @@
 //
 // While a FileStep is open, each AtomicFile (platform/AtomicFile.h) of its
 // folder, or of a folder in it, writes and flushes its temporary file but
-// leaves it unrenamed; an append (AppendToTextFile) to a file the step has
-// saved extends the saved copy.
-// Commit then saves a small journal naming each temporary file and the file
+// leaves it unrenamed; an append (AppendToTextFile) to a file of the folder
+// extends the step's copy of it (made at the first append: the file's bytes,
+// saved as a whole-file save of the step).
+// Commit then flushes the copies appended to, saves a small journal naming each temporary file and the file
 // it replaces (atomically, so the journal is whole or absent), renames every
 // temporary file into place, flushes the folder and removes the journal. A
 // step closed without Commit, or one with a save that failed, removes its
@@ -44,18 +45,24 @@ public:
     void Stage(const std::string& temp, const std::string& target);
     // For AtomicFile: a save of the step failed.
     void SaveFailed() { failed_ = true; }
-    // For AppendToTextFile: true when the open step has saved the file at
-    // path, and the text went to its saved copy (a failure is reported and
-    // fails the step).
+    // For AppendToTextFile: true when the file at path is the open step's
+    // (of its folder, a regular file or none), and the text went to the
+    // step's copy of it (a failure is reported and fails the step).
     static bool AppendToStaged(const std::string& path, std::string_view text);
 
 private:
     struct SStaged {
         std::string Temp;
         std::string Target;
+        bool Unsynced = false;  // appended to since its save was flushed
     };
     void Close();
     void Discard();
+    // The first append to a file of the folder: true when it was staged.
+    bool StageCopyWith(const std::string& target, std::string_view text);
+    // Flushes the staged files appended to since their save; false (reported)
+    // when one cannot be flushed.
+    bool SyncAppended();
 
     std::string folder_;
     std::string journal_;

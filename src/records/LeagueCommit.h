@@ -30,7 +30,9 @@ bool CommitLeague(const PlayerFileProgress& progress = {});
 // Work outside the season run that changes several of the league's files
 // (a reset of the season) and must reach the folder as one step, as a run
 // does: while it is open the run's record files are held
-// (HoldSeasonRunFiles), no player is written on his own (g_MultiDaySimulation)
+// (HoldSeasonRunFiles), no player is written on his own (g_MultiDaySimulation,
+// CPlayersInMemory: a new player's record and the count wait too), every
+// append to a log of the league folder goes to the step (platform/FileStep.h)
 // and every whole-file save in the league folder or a folder in it (the news
 // logs) waits for Commit, which puts them in place with the league commit.
 // Closed without Commit, the saves it took are dropped (held changes stay
@@ -52,6 +54,7 @@ public:
 
 private:
     CHeldRecordFiles held_;
+    CPlayersInMemory players_;
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
     std::vector<std::function<void()>> afterCommit_;
     CLeagueStep* outer_;

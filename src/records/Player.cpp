@@ -6,7 +6,10 @@
 
 CPlayer::CPlayer() : PlayerRecord{}, PlayerInGameBlock{} {}
 
-bool CPlayer::Save(int n) const { return WritePlayerRecord(PlayersFilePath(), n, Body()); }
+bool CPlayer::Save(int n) const {
+    // Within a league step the step saves every player (records/PlayerFiles.h).
+    return PlayersHeldInMemory() || WritePlayerRecord(PlayersFilePath(), n, Body());
+}
 
 void CPlayer::ClearGameData() {
     static_cast<PlayerInGameBlock&>(*this) = PlayerInGameBlock{};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileErrors.h"
 #include "platform/Files.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr int kProgressStep = 50;
+
+bool g_playersInMemory = false;
 
 bool IsRecordNumber(int n) { return n >= 1 && n <= kMaxPlayerRecords; }
 
@@ -98,13 +102,50 @@ bool WritePlayerFileCount(const std::string& path, std::int32_t count) {
     return WriteRecordAt(path, 0, &count, sizeof count);
 }
 
-std::int32_t LoadPlayerCount() { return ReadPlayerFileCount(PlayersFilePath()); }
-bool SavePlayerCount(std::int32_t count) { return WritePlayerFileCount(PlayersFilePath(), count); }
+std::int32_t LoadPlayerCount() {
+    return g_playersInMemory ? g_Players.GetSize() : ReadPlayerFileCount(PlayersFilePath());
+}
+bool SavePlayerCount(std::int32_t count) {
+    return g_playersInMemory || WritePlayerFileCount(PlayersFilePath(), count);
+}
+
+CPlayersInMemory::CPlayersInMemory() : outer_(std::exchange(g_playersInMemory, true)) {}
+CPlayersInMemory::~CPlayersInMemory() { g_playersInMemory = outer_; }
+bool PlayersHeldInMemory() { return g_playersInMemory; }
 
 bool SaveRetiredPlayer(int n, const CPlayer& player) { return WritePlayerRecord(RetiredFilePath(), n, player.Body()); }
 bool LoadRetiredPlayer(int n, CPlayer& player) { return ReadPlayerRecord(RetiredFilePath(), n, player.Body()); }
 std::int32_t LoadRetiredCount() { return ReadPlayerFileCount(RetiredFilePath()); }
 bool SaveRetiredCount(std::int32_t count) { return WritePlayerFileCount(RetiredFilePath(), count); }
+
+bool CRetiredPlayersFile::Read() {
+    const std::string path = RetiredFilePath();
+    bytes_.clear();
+    count_ = 0;
+    if (!plat::FileExists(path) && !plat::FolderExists(path)) return true;  // the first retired player makes it
+    if (!plat::ReadSmallFile(path, static_cast<std::size_t>(RecordOffset(kMaxPlayerRecords + 1)), bytes_)) {
+        plat::ReportFileError(path, "cannot be read");
+        return false;
+    }
+    if (bytes_.size() >= sizeof count_) std::memcpy(&count_, bytes_.data(), sizeof count_);
+    return true;
+}
+
+void CRetiredPlayersFile::Add(const CPlayer& player) {
+    const int n = std::max(count_, 0) + 1;
+    if (!IsRecordNumber(n)) return;
+    PlayerRecord body = player.Body();
+    body.PlayerId = static_cast<std::int16_t>(n);
+    // As record writes would leave it: a gap reads as zeros.
+    const auto end = static_cast<std::size_t>(RecordOffset(n + 1));
+    if (bytes_.size() < end) bytes_.resize(end, '\0');
+    std::memcpy(bytes_.data() + RecordOffset(n), &body, sizeof body);
+    count_ = n;
+    std::memcpy(bytes_.data(), &count_, sizeof count_);
+    added_ = true;
+}
+
+bool CRetiredPlayersFile::Save() const { return !added_ || plat::SaveFileAtomically(RetiredFilePath(), bytes_); }
 
 bool ReadPlayerFile(const std::string& path, CPlayerArray& into, int maxRecords, bool markEmptySlots,
                     const PlayerFileProgress& progress, const char* progressText) {

@@ -40,11 +40,45 @@ bool WritePlayerFileCount(const std::string& path, std::int32_t count);
 std::int32_t LoadPlayerCount();
 bool SavePlayerCount(std::int32_t count);
 
+// While a league step is open (records/LeagueCommit.h) the players live in
+// g_Players alone and the step saves them all as one file: a single
+// player's save (CPlayer::Save, CTeam::SavePlayers) and the count's leave
+// "players.dat" alone, and the count read is g_Players's size. Scopes nest.
+class CPlayersInMemory {
+public:
+    CPlayersInMemory();
+    ~CPlayersInMemory();
+    CPlayersInMemory(const CPlayersInMemory&) = delete;
+    CPlayersInMemory& operator=(const CPlayersInMemory&) = delete;
+
+private:
+    bool outer_;
+};
+bool PlayersHeldInMemory();
+
 // "retired.dat". The caller sets the player's id to n before saving him.
 bool SaveRetiredPlayer(int n, const CPlayer& player);
 bool LoadRetiredPlayer(int n, CPlayer& player);
 std::int32_t LoadRetiredCount();
 bool SaveRetiredCount(std::int32_t count);
+
+// "retired.dat" extended as one whole save (atomically; within a league
+// step, with the step): read once, the players added at its end in memory.
+class CRetiredPlayersFile {
+public:
+    // False (reported) when something is at the name that cannot be read.
+    bool Read();
+    // The player as the next record, under its number as his id; none past
+    // the largest record number.
+    void Add(const CPlayer& player);
+    // True when nothing was added.
+    bool Save() const;
+
+private:
+    std::string bytes_;
+    std::int32_t count_ = 0;
+    bool added_ = false;
+};
 
 // Streams records 1..count of a player file into new players appended to
 // `into` (which the caller has emptied). The count is clamped to

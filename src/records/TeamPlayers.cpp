@@ -14,6 +14,7 @@ CPlayer* CTeam::FindPlayer(int playerId) const {
 }
 
 bool CTeam::SavePlayers() const {
+    if (PlayersHeldInMemory()) return true;  // the league step saves every player
     bool ok = true;
     CRecordWriter file(PlayersFilePath());  // one open for the whole team, after every game
     for (int i = 0; i < Players.GetSize(); ++i) {

@@ -13,11 +13,13 @@
 
 #include "history/LeagueHistoryLogs.h"
 #include "personnel/DraftState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
@@ -171,11 +173,10 @@ void StartAmateurDraft(const CLeague& league) {
 
 void RestartPeriodLogs() {
     CDraftState::StartLog();
+    // Whole saves, which the change of year's step takes.
     for (auto [name, title] : {std::pair{"agentlog.txt", "6  Free agent signings :"},
-                               std::pair{"coachlog.txt", "6  Coach/Scout signings :"}}) {
-        plat::TextFile file = plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, name), "w");
-        if (file) std::fprintf(file.get(), "%s\n\n6  Round 1 :\n", title);
-    }
+                               std::pair{"coachlog.txt", "6  Coach/Scout signings :"}})
+        plat::SaveFileAtomically(LeagueSubPath(fname::kNewsFolder, name), std::string(title) + "\n\n6  Round 1 :\n");
 }
 
 std::int64_t RollOverFinances(CLeague& league) {
@@ -254,7 +255,12 @@ void UpdateMarkets(const CLeague& league) {
     }
 }
 
-void MoveRetiredPlayers() {
+// The retired players kept go to the end of "retired.dat" in one whole save
+// (the step's). False when the file cannot be read (reported): the change
+// of year then stops before its commit.
+bool MoveRetiredPlayers() {
+    CRetiredPlayersFile retired;
+    if (!retired.Read()) return false;
     for (int i = 0; i < g_Players.GetSize(); ++i) {
         CPlayer* p = g_Players[i];
         if (!p || !p->IsRetired || p->IsEmptySlot) continue;
@@ -262,14 +268,11 @@ void MoveRetiredPlayers() {
         p->Extension = {};
         p->IsEmptySlot = 1;
         p->IsFreeAgent = 0;  // never drafted, signed or listed again
-        const int n = LoadRetiredCount() + 1;
-        if (KeepsRetiredRecord(*p) && n <= kMaxPlayerRecords) {
-            p->PlayerId = static_cast<std::int16_t>(n);
-            if (SaveRetiredPlayer(n, *p)) SaveRetiredCount(n);
-        }
+        if (KeepsRetiredRecord(*p)) retired.Add(*p);
         // The empty slot stays in "players.dat" for a new player.
         p->PlayerId = static_cast<std::int16_t>(i + 1);
     }
+    return retired.Save();
 }
 
 // The team of the new season goes into the first unused history entries.
@@ -331,7 +334,11 @@ std::int32_t RevenueShare(std::int64_t pool, int teams) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(RoundToInt(static_cast<double>(pool) / teams), kShareCap));
 }
 
-void AdvanceToNextYear(CLeague& league) {
+bool AdvanceToNextYear(CLeague& league) {
+    // One step from the first write to "league.dat": a crash leaves last
+    // season or the new one, and a failed commit (reported) leaves the
+    // folder as it was.
+    CLeagueStep step;
     ISeasonView& view = CurrentSeasonView();
     UpdateSeasonRecords(league);
     WriteSeasonRecap(league);
@@ -352,21 +359,21 @@ void AdvanceToNextYear(CLeague& league) {
     if (league.FinancesOn) ShareRevenue(league, pool);
     league.InDraft = 1;
     if (league.FinancesOn) UpdateMarkets(league);
-    MoveRetiredPlayers();
+    if (!MoveRetiredPlayers()) return false;
 
     ComputeRoleValueAverages(league);
     view.ShowWaitBox("PROCESSING FREE AGENTS");
     if (league.FinancesOn) ReleaseExpiringContracts(league);
     MarkNewSeasonTeams(league);
-    league.SavePlayers();
+    // The rookies join the players in memory; the commit saves them all.
     BringInRookies(league);
-    g_Players.DeleteAll();
-    league.LoadPlayers();
     league.ResetSpringPlans();
     league.SpringTrainingOpen = 1;
     league.OffseasonRosterRun = 1;
     UpdateComputerRosters(league);
     league.OffseasonRosterRun = 0;
-    league.Save();
+    // The players, "league.dat" and every file of the change go in together.
+    if (!step.Commit()) return false;
     TellManagersWhatTheirTeamsLack(league);
+    return true;
 }

@@ -5,15 +5,19 @@
 // reset, development, revenue sharing, retired players, rookies, spring
 // training plans). It asks and shows through the current season view.
 //
-// "league.dat" is written last: a run cut short leaves last season's year in
-// it, whatever the other files already hold.
+// Every file it changes reaches the league folder in one league step
+// (records/LeagueCommit.h): a crash leaves the league of last season or the
+// new one, never a mix.
 #include <cstdint>
 
 class CLeague;
 class CPlayer;
 class CTeam;
 
-void AdvanceToNextYear(CLeague& league);
+// False when the step could not be committed (each failure reported, naming
+// its file): the league folder is as it was, and the league in memory part
+// way, for the caller to read again.
+bool AdvanceToNextYear(CLeague& league);
 
 // ---- The steps on one player or team, in the order the run takes them ----
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -160,12 +159,9 @@ int AgeOnCurrentDate(const CLeague& league, int birthYear, int birthMonth, int b
 }
 
 void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
-    // The plain reset reaches the folder as one step, its logs with it. The
-    // new-year reset is a part of the change of year, which writes
-    // "league.dat" last of all, so that a change cut short leaves last
-    // season's year.
-    std::optional<CLeagueStep> step;
-    if (!newYear) step.emplace();
+    // The reset reaches the folder as one step, its logs with it; the
+    // new-year reset's step joins the change of year's, which commits it.
+    CLeagueStep step;
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
 
     CScheduleDay opening;
@@ -180,14 +176,10 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     EmptyLeagueFiles(news);
     // The stories: the count goes to 0 with the step; their files, no
     // longer counted, are emptied once it is in place.
-    if (step) {
-        step->AfterCommit([stories = ReadStoryCount()] {
-            for (int n = 1; n <= stories; ++n) plat::OpenTextFile(StoryFilePath(n), "w");
-        });
-        WriteStoryCount(0);
-    } else {
-        ClearStoryStore();
-    }
+    step.AfterCommit([stories = ReadStoryCount()] {
+        for (int n = 1; n <= stories; ++n) plat::OpenTextFile(StoryFilePath(n), "w");
+    });
+    WriteStoryCount(0);
 
     for (int n = 1; n <= league.ValidTeamCount(); ++n) {
         CTeam team;
@@ -204,7 +196,7 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
     // The players and "league.dat" go with the step's commit.
-    if (step) step->Commit();
+    step.Commit();
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {

@@ -4,6 +4,8 @@
 #include "import/PlayerImport.h"
 #include "import/screens/ImportBoxView.h"
 #include "records/League.h"
+#include "records/PlayerFiles.h"
+#include "shell/LeagueSession.h"
 #include "season/NextYear.h"
 #include "season/SeasonReset.h"
 #include "season/SeasonView.h"
@@ -32,7 +34,14 @@ public:
 bool RunProceedToNextYear() {
     CBoxSeasonView view;
     SeasonViewScope scope(view);
-    AdvanceToNextYear(g_League);
+    if (AdvanceToNextYear(g_League)) return true;
+    // The step was not committed (its files were named as they failed): the
+    // folder holds last season still, and the league in memory, part way
+    // into the new year, is read from it again.
+    ShowWaitBox(kLoadingLeagueText);
+    ResetLeagueObjects();
+    LoadOpenLeague();
+    ShowNotice("The new year could not be saved.", "The league stays at the end of its season.");
     return true;
 }
 

@@ -333,6 +333,55 @@ TEST_F(PlayerFiles, RetiredPlayersRoundTripAsTheyAre) {
     EXPECT_EQ(ReadWholeFile(Retired()), file);
 }
 
+// The change of year adds its retired players at the end of "retired.dat"
+// in one save, as record writes would: each under the number after the
+// count (his own id kept in memory), the count raised, a gap read as zeros
+// and the records there kept; with nobody added nothing is written.
+TEST_F(PlayerFiles, RetiredPlayersAreAddedAfterTheCountInOneSave) {
+    std::string countAlone(4, '\0');
+    PutI32(countAlone, 0, 5);
+    struct SCase {
+        const char* name;
+        bool exists;
+        std::string file;
+        int first;  // the number the first one added gets
+    };
+    const std::string two = MakeFile(2, {MakeRecord(1, 1), MakeRecord(2, 2)});
+    for (const SCase& c : {SCase{"none yet", false, "", 1}, SCase{"two kept", true, two, 3},
+                           SCase{"a count alone", true, countAlone, 6}}) {
+        SCOPED_TRACE(c.name);
+        plat::RemoveFile(Retired());
+        if (c.exists) WriteWholeFile(Retired(), c.file);
+        {
+            CRetiredPlayersFile nobody;
+            ASSERT_TRUE(nobody.Read());
+            ASSERT_TRUE(nobody.Save());
+            EXPECT_EQ(plat::FileExists(Retired()), c.exists);
+        }
+        CRetiredPlayersFile file;
+        ASSERT_TRUE(file.Read());
+        CPlayer first, second;
+        first.PlayerId = 77;
+        second.PlayerId = 78;
+        file.Add(first);
+        file.Add(second);
+        EXPECT_EQ(first.PlayerId, 77);
+        ASSERT_TRUE(file.Save());
+        const std::string bytes = ReadWholeFile(Retired());
+        const auto at = [](int n) { return static_cast<std::size_t>(n) * kRecord; };
+        ASSERT_EQ(bytes.size(), at(c.first + 2));
+        EXPECT_EQ(GetI32(bytes, 0), c.first + 1);
+        EXPECT_EQ(GetI16(bytes, at(c.first) + 1958), c.first);
+        EXPECT_EQ(GetI16(bytes, at(c.first + 1) + 1958), c.first + 1);
+        if (c.file.size() > at(1)) {
+            EXPECT_EQ(bytes.substr(4, c.file.size() - 4), c.file.substr(4));
+        }
+        if (c.file.size() == 4) {
+            EXPECT_EQ(bytes.substr(4, at(c.first) - 4), std::string(at(c.first) - 4, '\0'));
+        }
+    }
+}
+
 TEST_F(PlayerFiles, ReadingARecordPastTheEndGivesZeros) {
     WriteWholeFile(Players(), MakeFile(1, {MakeRecord(1, 1)}));
     CPlayer player;

@@ -2,22 +2,15 @@
 // week's run, and of a reset of the season, leaves the league folder as it
 // was before the work or as an uninterrupted run leaves it, never between.
 //
-// The work runs once in a child process for the files it leaves, then again
-// here; before each sampled file operation a child of the moment copies the
-// league folder (what a kill then would leave), opens the copy as the program
-// opens a league and compares it with both.
+// The kills are sampled and judged by CFileOperationCrashes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "FileOperationCrashes.h"
 #include "game/InjuryTable.h"
 #include "platform/FileErrors.h"
 #include "platform/Random.h"
@@ -43,39 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The league's own files by name (the news and box-score subfolders and the
-// story index are logs written as the games go, outside the commit), with
-// news: and the news folder's files ("news/<name>") and the story index,
-// which a reset of the season empties within its step (the story files, no
-// longer counted, are never read: the reset empties them after its step).
-using Files = std::map<std::string, std::string>;
-
-Files FilesOf(const fs::path& folder, bool news) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && (news || name != fname::kStories))
-            files[name] = ReadWholeFile(entry.path().string());
-    }
-    if (news && fs::is_directory(folder / fname::kNewsFolder))
-        for (const auto& entry : fs::directory_iterator(folder / fname::kNewsFolder))
-            if (entry.is_regular_file() && entry.path().filename().string().rfind("story", 0) != 0)
-                files[std::string(fname::kNewsFolder) + "/" + entry.path().filename().string()] =
-                    ReadWholeFile(entry.path().string());
-    return files;
-}
-
-// The files as they are now (and those of the news folder), linked: the
-// opening below only renames and removes, and the work waits until it is done.
-void LinkFiles(const fs::path& from, const fs::path& to) {
-    fs::create_directory(to);
-    for (const auto& entry : fs::directory_iterator(from))
-        if (entry.is_regular_file()) fs::create_hard_link(entry.path(), to / entry.path().filename());
-    if (fs::is_directory(from / fname::kNewsFolder)) LinkFiles(from / fname::kNewsFolder, to / fname::kNewsFolder);
-}
-
-// What a child tells of the folder it opened.
-enum Outcome { kBefore = 10, kAfter = 11, kNotOpened = 12, kLeftovers = 13, kMixed = 14 };
+using Files = CFileOperationCrashes::Files;
 
 class LeagueCommitCrashTest : public ShippedLeagueCopy {
 protected:
@@ -85,21 +46,13 @@ protected:
         if (!Loaded()) return;
         LoadInjuryTable();
         league_ = fs::path(LeagueFolderPath());
-        TakeBefore();
-    }
-    // The league folder as it is now is the one each work starts from.
-    void TakeBefore() {
-        before_ = FilesOf(league_, news_);
-        fs::remove_all(fs::path(ProgramDir()) / "before");
-        fs::copy(league_, fs::path(ProgramDir()) / "before", fs::copy_options::recursive);
+        crashes_.emplace(ProgramDir(), league_);
+        crashes_->TakeBefore(false);
     }
     // The news folder and the story index are compared as well.
-    void WithNews() {
-        news_ = true;
-        TakeBefore();
-    }
+    void WithNews() { crashes_->TakeBefore(true); }
     void TearDown() override {
-        plat::SetFileOperationHook({});
+        crashes_.reset();
         g_InjuryTypes.DeleteAll();
         ShippedLeagueCopy::TearDown();
     }
@@ -109,91 +62,27 @@ protected:
         CRecordBookVisit book;
         work();
     }
+    // The work as the crash runs take it (they seed the random source).
+    static std::function<void()> Visiting(const std::function<void()>& work) {
+        return [work] {
+            CRecordBookVisit book;
+            work();
+        };
+    }
 
-    // Runs the work in a child process: the number of file operations it
-    // made, and the league folder it left in after_; the folder is then as
-    // before again.
     long long RunUninterrupted(const std::function<void()>& work) {
-        const fs::path count = fs::path(ProgramDir()) / "operations";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const long long start = plat::FileOperationCount();
-            Work(work);
-            WriteWholeFile(count.string(), std::to_string(plat::FileOperationCount() - start));
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        after_ = FilesOf(league_, news_);
-        EXPECT_NE(after_, before_);
-        EXPECT_EQ(after_.count(fname::kCommitJournal), 0u);
-        fs::remove_all(league_);
-        fs::copy(fs::path(ProgramDir()) / "before", league_, fs::copy_options::recursive);
-        return std::stoll(ReadWholeFile(count.string()));
+        const long long total = crashes_->RunUninterrupted(Visiting(work));
+        after_ = crashes_->After();
+        return total;
     }
-
-    // The folder a kill at this moment leaves, opened as the program opens a
-    // league: a child's outcome.
-    int OpenCopyOfTheMoment() {
-        const fs::path copy = fs::path(ProgramDir()) / "crash.lg";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            inChild_ = true;
-            LinkFiles(league_, copy);
-            if (FinishLeagueCommit(copy.string())) _exit(kNotOpened);
-            const Files files = FilesOf(copy, news_);
-            for (const auto& [name, bytes] : files)
-                if (name == fname::kCommitJournal || name.find(".tmp-") != std::string::npos) _exit(kLeftovers);
-            if (files == before_) _exit(kBefore);
-            if (files == after_) _exit(kAfter);
-            std::string mixed;
-            for (const auto& [name, bytes] : files)
-                mixed += name + (before_.count(name) && before_.at(name) == bytes ? " old" : "") +
-                         (after_.count(name) && after_.at(name) == bytes ? " new" : "") + "; ";
-            WriteWholeFile((fs::path(ProgramDir()) / "mixed").string(), mixed);
-            _exit(kMixed);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        fs::remove_all(copy);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    void CrashAtEachSampledOperation(const std::function<void()>& work, long long total, long long every) {
+        crashes_->CrashAtEachSampledOperation(Visiting(work), total, every);
     }
-
-    // Runs the work here, opening the copy of the moment before each sampled
-    // operation; every copy opens as before or after, and this run leaves
-    // what the uninterrupted one left.
-    void CrashAtEachSampledOperation(const std::function<void()>& work, long long total,
-                                     long long every) {
-        std::map<int, int> outcomes;
-        const long long start = plat::FileOperationCount();
-        plat::SetFileOperationHook([&](long long operation) {
-            if (inChild_) return;
-            const long long n = operation - start;
-            // The last operations are the commit's journal, renames and
-            // removal; the rest are sampled, every kind among them, and the
-            // renames of a long commit (while its journal is there) too.
-            const long long sample = fs::exists(league_ / fname::kCommitJournal) ? 16 : every;
-            if (n > 3 && n < total - 30 && n % sample != 0) return;
-            const int outcome = OpenCopyOfTheMoment();
-            ++outcomes[outcome];
-            EXPECT_TRUE(outcome == kBefore || outcome == kAfter)
-                << "operation " << n << " of " << total << ": outcome " << outcome << " "
-                << (outcome == kMixed ? ReadWholeFile((fs::path(ProgramDir()) / "mixed").string()) : "");
-        });
-        Work(work);
-        plat::SetFileOperationHook({});
-        EXPECT_EQ(plat::FileOperationCount() - start, total);
-        EXPECT_GT(outcomes[kBefore], 0);
-        EXPECT_GT(outcomes[kAfter], 0);
-        // Finishing the work from the folder before it gives the same files.
-        EXPECT_TRUE(FilesOf(league_, news_) == after_);
-    }
+    static Files FilesOf(const fs::path& folder, bool news) { return CFileOperationCrashes::FilesOf(folder, news); }
 
     fs::path league_;
-    Files before_, after_;
-    bool inChild_ = false;
-    bool news_ = false;
+    std::optional<CFileOperationCrashes> crashes_;
+    Files after_;
 };
 
 // A day's work of the simulation.

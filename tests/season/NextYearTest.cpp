@@ -11,7 +11,9 @@
 #include "SmallLeague.h"
 #include "personnel/DraftState.h"
 #include "platform/Files.h"
+#include "players/PlayerGeneration.h"
 #include "records/FileNames.h"
+#include "records/LeagueCommit.h"
 #include "records/PlayerFiles.h"
 #include "records/TrainingPlan.h"
 #include "season/NextYear.h"
@@ -172,6 +174,24 @@ protected:
 
     static std::int32_t Cash(int n) { return Team(n)->Cash; }
 };
+
+// Within a league step a new player takes the number after the players in
+// memory (none is empty here) and reaches "players.dat" only with the step.
+TEST_F(NextYear, NewPlayersOfAStepFollowThePlayersInMemoryAndWaitForItsCommit) {
+    FillTeam(1, 3);
+    const int before = g_Players.GetSize();
+    const std::int64_t size = plat::RegularFileSize(PlayersFilePath());
+    {
+        CLeagueStep step;
+        const CPlayer* first = GeneratePlayer();
+        const CPlayer* second = GeneratePlayer();
+        EXPECT_EQ(first->PlayerId, before + 1);
+        EXPECT_EQ(second->PlayerId, before + 2);
+        EXPECT_EQ(g_Players.GetSize(), before + 2);
+        EXPECT_TRUE(Team(1)->SavePlayers());
+        EXPECT_EQ(plat::RegularFileSize(PlayersFilePath()), size);
+    }
+}
 
 TEST_F(NextYear, FinancesRollOverWithTheCashFloorTheOwnersMoneyAndTheSharingPool) {
     FillTeam(1, 26);

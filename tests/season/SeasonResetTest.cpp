@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
+#include "records/LeagueCommit.h"
 #include "season/SeasonReset.h"
 
 namespace {
@@ -130,14 +131,17 @@ TEST_F(SeasonReset, NewYearDrawsAFreshInjuryForTheSeasonAndKeepsAnEndedCareer) {
     hurt.InjuryDays = 40;
     season.Awards[0] = 2;
 
-    ResetSeason(g_League, true, false);
+    {
+        CLeagueStep changeOfYear;  // the new-year reset is a part of the change of year's step
+        ResetSeason(g_League, true, false);
+    }
 
     EXPECT_GE(season.InjuryDays, 15);
     EXPECT_LE(season.InjuryDays, 74);
     EXPECT_EQ(over.InjuryDays, kInjuryCareerOver);
     EXPECT_EQ(hurt.InjuryDays, 0);
     EXPECT_EQ(season.Awards[0], 2);  // a new year keeps the season's awards
-    // "league.dat" waits for the end of the change of year.
+    // "league.dat" waits for the change of year's commit.
     EXPECT_FALSE(plat::FileExists(LeaguePath(fname::kLeague)));
 }
 

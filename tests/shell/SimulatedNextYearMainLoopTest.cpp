@@ -10,11 +10,14 @@
 #include "MainLoopFixture.h"
 #include "display/ScreenButton.h"
 #include "game/InjuryTable.h"
+#include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/TextHelpers.h"
 #include "records/Team.h"
 #include "shell/Commands.h"
 #include "shell/MainScreen.h"
+#include "support/FileErrorLog.h"
 #include "support/SimulatedSeason.h"
 
 namespace {
@@ -146,6 +149,50 @@ TEST_F(SimulatedNextYearMainLoopTest, AManagerWithoutAStarterIsToldAsTheNewSeaso
     EXPECT_NE(what.find("no starting pitcher"), std::string::npos) << what;
     EXPECT_EQ(offScreen, std::vector<std::string>{});
     EXPECT_EQ(g_League.SeasonOver, 0);
+}
+
+// A change of year that cannot be committed (a folder where "retired.dat"
+// goes) is told, the file named by the file layer; the league is read again from its
+// folder, so it stands at the end of its season, ready to proceed again.
+TEST_F(SimulatedNextYearMainLoopTest, AChangeOfYearThatCannotBeSavedIsToldAndTheSeasonStaysOver) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    LoadInjuryTable();
+    ASSERT_EQ(g_League.SeasonOver, 1);
+    const int year = g_League.Year;
+    const std::filesystem::path retired = std::filesystem::path(LeagueFolderPath()) / fname::kRetired;
+    std::filesystem::remove(retired);
+    std::filesystem::create_directory(retired);
+
+    CMainScreen main;
+    ClickProceed(screen, main);
+    FileErrorLog errors;  // the program shows each in a notice
+    bool told = false, quit = false;
+    screen.SetIdleInput([&] {
+        for (const HeadlessDisplay::PlacedText& t : screen.VisibleTexts()) {
+            told = told || t.Drawn.Text == "The new year could not be saved.";
+        }
+        if (!told && !quit) {
+            screen.Key(KEY_ENTER);
+            return true;
+        }
+        if (quit) return false;
+        quit = true;
+        screen.Key(KEY_ENTER);
+        QuitWithEscapes(screen);
+        return true;
+    });
+    RunMainScreen(main);
+    screen.SetIdleInput({});
+
+    EXPECT_TRUE(errors.Mentions(fname::kRetired));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(g_League.Year, year);
+    EXPECT_EQ(g_League.SeasonOver, 1);
+    g_ScreenCommand = 0;
+    main.BuildDisplaySelector();
+    main.Draw();
+    ASSERT_EQ(main.Buttons.GetSize(), 1);
+    EXPECT_EQ(main.Buttons[0]->Command, CMD_NEXT_YEAR);
 }
 
 } // namespace
