@@ -2,10 +2,13 @@
 // "Import real rookies ?" and the historic page of the new-league screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -18,6 +21,8 @@
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "records/PlayerRatings.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "season/DaySimulation.h"
@@ -187,6 +192,47 @@ TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
         team.Load(n);
         EXPECT_GE(team.Wins + team.Losses, 6) << n;
     }
+}
+
+// Shown ratings of a player: batting and pitching (overall and by side),
+// the shown talent and the ERA rating.
+std::vector<int> ShownRatings(const CPlayer& p) {
+    std::vector<int> shown;
+    for (const std::uint8_t* group : {p.BattingRatings, p.BattingRatingsVsLeft, p.BattingRatingsVsRight,
+                                      p.PitchingRatings, p.PitchingRatingsVsLeft, p.PitchingRatingsVsRight,
+                                      p.BattingTalent, p.PitchingTalent})
+        shown.insert(shown.end(), group, group + 6);
+    shown.push_back(p.EraRating);
+    return shown;
+}
+
+// The new league's file holds every player with his actual ratings, not the
+// view of a team (a team without a scouting director sees nothing).
+TEST_F(HistoricLeagueTest, EveryPlayerIsStoredWithTheRatingsHisRatesGive) {
+    WriteSixtyTwo();
+    ImportFromTheScreen("Rated", "1962");
+    const int count = ReadPlayerFileCount(PlayersFilePath());
+    ASSERT_EQ(count, 20 * 25);
+    int differing = 0, firstDiffering = 0, battersRated = 0, batters = 0;
+    for (int id = 1; id <= count; ++id) {
+        CPlayer stored;
+        ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), id, stored.Body()));
+        CPlayer actual;
+        actual.Body() = stored.Body();
+        ComputeDisplayRatings(actual);
+        ComputePlayerValues(actual);
+        if (ShownRatings(stored) != ShownRatings(actual)) {
+            ++differing;
+            if (!firstDiffering) firstDiffering = id;
+        }
+        if (stored.IsPitcher) continue;
+        ++batters;
+        battersRated += std::any_of(std::begin(stored.BattingRatings), std::end(stored.BattingRatings),
+                                    [](std::uint8_t r) { return r > 0; });
+    }
+    EXPECT_EQ(differing, 0) << "the first is player " << firstDiffering;
+    EXPECT_GT(batters, 0);
+    EXPECT_EQ(battersRated, batters);
 }
 
 // The whole database is read before any folder is made: a bad row, or a
