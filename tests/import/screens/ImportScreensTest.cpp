@@ -264,6 +264,11 @@ TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
              fs::resize_file(db / kBattingFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
          },
          "batting.csv:", "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
+        {"too large master",
+         [](const fs::path& db) {
+             fs::resize_file(db / kMasterFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
+         },
+         "master.csv:", "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
         // Files that pass every check but hold no player of the year.
         {"headers only", [](const fs::path& db) { SDatabaseFixture{}.WriteTo(db.string()); }, "The database holds",
          "no players of 1962."},
