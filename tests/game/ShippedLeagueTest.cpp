@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "records/RecordBook.h"
 #include "records/ScheduleDay.h"
 #include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -100,9 +104,23 @@ public:
     std::vector<std::string> WaitBoxes;
 };
 
+// Every file of the league folder with its bytes, after the league record
+// and the record book in memory are written out as a save would.
+std::map<std::string, std::string> SavedLeagueFolder() {
+    EXPECT_TRUE(g_League.Save());
+    if (g_RecordBook) EXPECT_TRUE(g_RecordBook->Save());
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root = LeagueFolderPath();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
 // A shown league game plays the day's other games along on its scoreboard.
 // Quitting it resets them too: every player of the league is as he was before,
-// the day's slots stay unplayed and "players.dat" is not touched.
+// the day's slots stay unplayed and the league folder is byte for byte as
+// before (no play-by-play log of the other games is left).
 TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     CScheduleDay day;
     int today = 0;
@@ -120,7 +138,7 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
 
     std::vector<PlayerRecord> before;
     for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players.GetAt(i)->Body());
-    const std::string playersFile = ReadWholeFile(LeaguePath(fname::kPlayers));
+    const std::map<std::string, std::string> folder = SavedLeagueFolder();
 
     CWatchedView view;
     auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
@@ -142,7 +160,13 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     }
     day.Load(today);
     for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
-    EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kPlayers)), playersFile);
+    const std::map<std::string, std::string> after = SavedLeagueFolder();
+    for (const auto& [name, bytes] : folder) {
+        const auto it = after.find(name);
+        ASSERT_NE(it, after.end()) << name << " is gone";
+        EXPECT_TRUE(it->second == bytes) << name << " differs";
+    }
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(folder.contains(name)) << name << " is new";
 }
 
 } // namespace
