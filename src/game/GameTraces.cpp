@@ -117,7 +117,8 @@ void CGameTraces::Restore(bool withPlayLog, bool withOtherPlayLogs) {
             plat::RemoveFile(path);
         } else if (now > size) {
             std::error_code error;
-            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), error);
+            // The name as the folder spells it, as the appends found it.
+            std::filesystem::resize_file(plat::ResolvePath(path), static_cast<std::uintmax_t>(size), error);
         }
     }
     for (const auto& [path, before] : Whole_) PutBack(path, before);
