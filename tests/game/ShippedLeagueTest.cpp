@@ -120,7 +120,7 @@ std::map<std::string, std::string> SavedLeagueFolder() {
 // A shown league game plays the day's other games along on its scoreboard.
 // Quitting it resets them too: every player of the league is as he was before,
 // the day's slots stay unplayed and the league folder is byte for byte as
-// before (no play-by-play log of the other games is left).
+// before (the other games' play-by-play logs as they were).
 TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     CScheduleDay day;
     int today = 0;
@@ -135,6 +135,19 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     g_League.CurrentDay = today;
     const CGameSlot* shown = std::find_if(std::begin(day.Games), std::end(day.Games),
                                           [](const CGameSlot& s) { return s.GameId != 0 && s.HomeTeam > 0; });
+
+    // With game logs on, every game writes its log from its set-up on. The
+    // log of an earlier game under another game's name, empty or not, is
+    // put back, and one that was not there is removed.
+    g_League.GenerateGameLogs = 1;
+    int other = 0;
+    for (const CGameSlot& slot : day.Games) {
+        if (slot.GameId == 0 || slot.HomeTeam <= 0 || &slot == shown) continue;
+        const std::string log = LeagueSubPath("box", "log" + std::to_string(slot.GameId) + ".txt");
+        if (other % 3 == 1) WriteWholeFile(log, "");
+        if (other % 3 == 2) WriteWholeFile(log, "an earlier game\n");
+        ++other;
+    }
 
     std::vector<PlayerRecord> before;
     for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players.GetAt(i)->Body());
