@@ -153,33 +153,39 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players.GetAt(i)->Body());
     const std::map<std::string, std::string> folder = SavedLeagueFolder();
 
-    CWatchedView view;
-    auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
-    ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
-    // The set-up of a shown game says what keeps it busy.
-    EXPECT_EQ(std::count(view.WaitBoxes.begin(), view.WaitBoxes.end(), "Calculating league leaders..."), 1);
-    const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
-                                      [](const auto& g) { return g != nullptr; });
-    ASSERT_GE(others, 2);
-    for (int step = 0; step < 60 && !game->IsOver; ++step) game->PlayStep();
-    ASSERT_FALSE(game->IsOver);
-    game->QuitRequested = true;
-    game.reset();
+    // Quit after many plays, and at once (the other games' logs then hold
+    // only what waits in their buffers until they are closed).
+    for (const int steps : {60, 0}) {
+        SCOPED_TRACE(steps);
+        CWatchedView view;
+        auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
+        ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+        // The set-up of a shown game says what keeps it busy.
+        EXPECT_EQ(std::count(view.WaitBoxes.begin(), view.WaitBoxes.end(), "Calculating league leaders..."), 1);
+        const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
+                                          [](const auto& g) { return g != nullptr; });
+        ASSERT_GE(others, 2);
+        for (int step = 0; step < steps && !game->IsOver; ++step) game->PlayStep();
+        ASSERT_FALSE(game->IsOver);
+        game->QuitRequested = true;
+        game.reset();
 
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        SCOPED_TRACE(g_Players.GetAt(i)->PlayerId);
-        ASSERT_EQ(std::memcmp(&g_Players.GetAt(i)->Body(), &before[static_cast<std::size_t>(i)], sizeof(PlayerRecord)),
-                  0);
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            SCOPED_TRACE(g_Players.GetAt(i)->PlayerId);
+            ASSERT_EQ(
+                std::memcmp(&g_Players.GetAt(i)->Body(), &before[static_cast<std::size_t>(i)], sizeof(PlayerRecord)),
+                0);
+        }
+        day.Load(today);
+        for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
+        const std::map<std::string, std::string> after = SavedLeagueFolder();
+        for (const auto& [name, bytes] : folder) {
+            const auto it = after.find(name);
+            ASSERT_NE(it, after.end()) << name << " is gone";
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+        for (const auto& [name, bytes] : after) EXPECT_TRUE(folder.contains(name)) << name << " is new";
     }
-    day.Load(today);
-    for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
-    const std::map<std::string, std::string> after = SavedLeagueFolder();
-    for (const auto& [name, bytes] : folder) {
-        const auto it = after.find(name);
-        ASSERT_NE(it, after.end()) << name << " is gone";
-        EXPECT_TRUE(it->second == bytes) << name << " differs";
-    }
-    for (const auto& [name, bytes] : after) EXPECT_TRUE(folder.contains(name)) << name << " is new";
 }
 
 } // namespace
