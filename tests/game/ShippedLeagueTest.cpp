@@ -108,7 +108,9 @@ public:
 // and the record book in memory are written out as a save would.
 std::map<std::string, std::string> SavedLeagueFolder() {
     EXPECT_TRUE(g_League.Save());
-    if (g_RecordBook) EXPECT_TRUE(g_RecordBook->Save());
+    if (g_RecordBook) {
+        EXPECT_TRUE(g_RecordBook->Save());
+    }
     std::map<std::string, std::string> files;
     const std::filesystem::path root = LeagueFolderPath();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
