@@ -42,11 +42,10 @@ void TellLive(const std::string& path) {
 
 } // namespace
 
-CGameTraces::CGameTraces(int gameKey) : PlayLogPath_(GameLogPath(gameKey)) {
+CGameTraces::CGameTraces(int gameKey) {
     for (const char* name : kLeagueLogs) KeepLogSize(NewsPath(name));
     for (const std::string& path : {NewsPath(kTodayNews), LeaguePath(fname::kStories)}) KeepWhole(path);
-    PlayLog_ = Read(PlayLogPath_);
-    KeepsPlayLog_ = PlayLog_ || !Exists(PlayLogPath_);
+    KeepWholeIn(PlayLog_, GameLogPath(gameKey));
     if (g_RecordBook) {
         Book_ = g_RecordBook.get();
         BookBefore_ = std::make_unique<CRecordBookRecord>(Book_->Record());
@@ -69,15 +68,19 @@ void CGameTraces::Add(const CTeam& team) {
     for (const char* log : kTeamLogs) KeepLogSize(NewsPath(log + std::to_string(team.TeamNumber) + ".txt"));
 }
 
+void CGameTraces::KeepOtherPlayLog(int gameKey) { KeepWholeIn(OtherPlayLogs_, GameLogPath(gameKey)); }
+
 void CGameTraces::KeepStoryFile(const std::string& path) { KeepWhole(path); }
+
+void CGameTraces::KeepWhole(const std::string& path) { KeepWholeIn(Whole_, path); }
 
 // A file that is there but cannot be read whole is not kept, and so never
 // written over.
-void CGameTraces::KeepWhole(const std::string& path) {
-    if (Whole_.contains(path) || Unkept_.contains(path)) return;
+void CGameTraces::KeepWholeIn(std::map<std::string, Contents>& kept, const std::string& path) {
+    if (kept.contains(path) || Unkept_.contains(path)) return;
     Contents bytes = Read(path);
     if (bytes || !Exists(path))
-        Whole_[path] = std::move(bytes);
+        kept[path] = std::move(bytes);
     else
         Unkept_.insert(path);
 }
@@ -103,7 +106,7 @@ void CGameTraces::PutBack(const std::string& path, const Contents& before) {
         plat::SaveFileAtomically(path, *before);
 }
 
-void CGameTraces::Restore(bool withPlayLog) {
+void CGameTraces::Restore(bool withPlayLog, bool withOtherPlayLogs) {
     // The news logs are held open between appends: closed first, so the
     // next append opens the file as it is put back.
     plat::CloseHeldAppends();
@@ -114,11 +117,15 @@ void CGameTraces::Restore(bool withPlayLog) {
             plat::RemoveFile(path);
         } else if (now > size) {
             std::error_code error;
-            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), error);
+            // The name as the folder spells it, as the appends found it.
+            std::filesystem::resize_file(plat::ResolvePath(path), static_cast<std::uintmax_t>(size), error);
         }
     }
     for (const auto& [path, before] : Whole_) PutBack(path, before);
-    if (withPlayLog && KeepsPlayLog_) PutBack(PlayLogPath_, PlayLog_);
+    if (withPlayLog)
+        for (const auto& [path, before] : PlayLog_) PutBack(path, before);
+    if (withOtherPlayLogs)
+        for (const auto& [path, before] : OtherPlayLogs_) PutBack(path, before);
     if (Book_ && Book_ == g_RecordBook.get()) Book_->Record() = *BookBefore_;
     g_League.LastNewsDay = NewsDays_[0];
     g_League.LastInjuryNewsDay = NewsDays_[1];

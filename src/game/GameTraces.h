@@ -7,7 +7,7 @@
 // game puts them back, so the league folder is as it found it.
 //
 // The news logs and feat lists only grow during a game and are kept by
-// size; the story index, today's headlines and the play-by-play log are
+// size; the story index, today's headlines and the play-by-play logs are
 // kept whole, and each story file as it was before a story first writes it.
 #include <cstdint>
 #include <map>
@@ -32,9 +32,14 @@ public:
 
     // Keeps the team's logs too (once each).
     void Add(const CTeam& team);
-    // Puts everything kept back; the play-by-play log only when withPlayLog
-    // (a box score written for the game keeps its log beside it).
-    void Restore(bool withPlayLog);
+    // Keeps the play-by-play log of another game too (an out-of-town game of
+    // a shown one, reset with it), before that game makes it anew.
+    void KeepOtherPlayLog(int gameKey);
+    // Puts everything kept back; the game's play-by-play log only when
+    // withPlayLog (a box score written for the game keeps its log beside it),
+    // the other games' only when withOtherPlayLogs (they were reset, not
+    // played to their ends). Their logs must be closed by then.
+    void Restore(bool withPlayLog, bool withOtherPlayLogs);
 
     // A story file about to be written (the story store's watcher).
     void KeepStoryFile(const std::string& path);
@@ -46,14 +51,14 @@ private:
     static bool Exists(const std::string& path);
     void KeepWhole(const std::string& path);
     static void PutBack(const std::string& path, const Contents& before);
+    void KeepWholeIn(std::map<std::string, Contents>& kept, const std::string& path);
     void KeepLogSize(const std::string& path);
 
     std::map<std::string, std::int64_t> LogSizes_;  // -1: absent
     std::map<std::string, Contents> Whole_;
     std::set<std::string> Unkept_;
-    std::string PlayLogPath_;
-    Contents PlayLog_;
-    bool KeepsPlayLog_ = false;
+    std::map<std::string, Contents> PlayLog_;  // this game's, or nothing
+    std::map<std::string, Contents> OtherPlayLogs_;
     std::vector<int> Teams_;
     CRecordBook* Book_ = nullptr;
     std::unique_ptr<CRecordBookRecord> BookBefore_;

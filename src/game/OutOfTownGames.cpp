@@ -40,6 +40,7 @@ void CGame::CreateOutOfTownGames() {
                 team.BuildActiveList();
                 KeepBeforePlay(team);
             }
+        if (TracesBefore) TracesBefore->KeepOtherPlayLog(slot.GameId);
         auto game = std::make_unique<CGame>(slot.HomeTeam, slot.AwayTeam, NullGameView(), false, slot.GameId);
         game->IsOutOfTownGame = true;
         // A game whose rosters fail the checks is left out; its slot stays unplayed.

@@ -91,7 +91,13 @@ void CGame::RunPostGameWork() {
     // a box score written above keeps its play-by-play log beside it.
     const bool dropped = !IsOutOfTownGame && (IsExhibition || !IsOver);
     if (dropped && PlayersBefore) PlayersBefore->Restore();
-    if (dropped && TracesBefore) TracesBefore->Restore(!boxScoreWritten);
+    // The out-of-town games of an unfinished game are reset below (a
+    // finished one's are completed): their play-by-play logs, closed here,
+    // go back with the rest.
+    if (dropped && !IsOver)
+        for (auto& game : OutOfTownGames)
+            if (game) game->LogFile.reset();
+    if (dropped && TracesBefore) TracesBefore->Restore(!boxScoreWritten, !IsOver);
     PlayersBefore.reset();
     TracesBefore.reset();
 

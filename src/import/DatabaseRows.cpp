@@ -255,7 +255,10 @@ std::string DatabaseFilePath(const std::string& folder, const char* file) { retu
 
 bool CanOpenDatabase(const std::string& folder) {
     const std::string path = DatabaseFilePath(folder, kMasterFile);
-    return plat::RegularFileSize(path) >= 0 && static_cast<bool>(plat::OpenTextFile(path, "r"));
+    const std::int64_t size = plat::RegularFileSize(path);
+    // One too large to read is there all the same: the load refuses it by
+    // name and size, as it does the other files.
+    return size >= 0 && (size > kMaxDatabaseFileSize || static_cast<bool>(plat::OpenTextFile(path, "r")));
 }
 
 SDatabaseError ReadDatabaseText(DatabaseFileKind kind, const std::string& text, int firstYear, int lastYear,

@@ -83,7 +83,8 @@ struct SDatabaseError {
 // The database folder as typed: the path of its "master.csv".
 std::string DatabaseFilePath(const std::string& folder, const char* file);
 // True when "master.csv" of the folder is a file that can be opened for
-// reading (a FIFO, which would block the read, is not).
+// reading (a FIFO, which would block the read, is not), or a regular file
+// larger than kMaxDatabaseFileSize, which the load refuses by name.
 bool CanOpenDatabase(const std::string& folder);
 // The largest database file read: far above any season's, far below what
 // would exhaust the memory. The text-file reader's own limit, so a file the

@@ -18,6 +18,7 @@
 #include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "records/PlayerRatings.h"
 #include "records/PlayerStats.h"
 #include "records/Random.h"
 #include "records/ScheduleDay.h"
@@ -136,6 +137,19 @@ void ResetPlayer(const CLeague& league, CPlayer& p, bool newYear) {
     }
 }
 
+// The roster pass leaves each player of a computer team as his team's
+// scouting director sees him (a team without one sees nothing: every rating
+// 0). The reset stores the players with their actual ratings, talent and ERA
+// rating instead, as the import made them; each team's view is taken again
+// where a team looks at its players.
+void ShowActualRatings() {
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (CPlayer* p = g_Players[i]) {
+            ComputeDisplayRatings(*p);
+            ComputePlayerValues(*p);
+        }
+}
+
 unsigned char* SingleGameBests(CPlayer& p) {
     return reinterpret_cast<unsigned char*>(&p.Body()) + offsetof(PlayerRecord, MostRunsInGame);
 }
@@ -191,7 +205,10 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (CPlayer* p = g_Players[i]) ResetPlayer(league, *p, newYear);
 
-    if (updateRosters) UpdateComputerRosters(g_League);
+    if (updateRosters) {
+        UpdateComputerRosters(g_League);
+        ShowActualRatings();
+    }
     league.OffseasonRosterRun = 0;
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();

@@ -116,9 +116,11 @@ int BuildHistoricLeague(const std::string& leagueName, int year, const SDatabase
     WriteHistoricTeams(g_League, year);
     g_League.ClearSchedule();
 
+    // The staff first: the season import ends with the computer's roster
+    // pass, which judges each club's players through its scouting director.
+    GenerateAllCoaches([&view](int percent, const char* text) { view.ShowProgress(text, percent); });
     const int players = ImportHistoricalSeason(year, rows, view);
     ComputeBattingTotals(g_League);
-    GenerateAllCoaches([&view](int percent, const char* text) { view.ShowProgress(text, percent); });
     g_League.FinancesOn = 0;
     g_League.Save();
     return players;

@@ -2,16 +2,19 @@
 // the 500th career home run it played writes a story, news lines and a
 // record-book entry, and quitting the game (jumped into from hidden play, or
 // shown from its first pitch), or ending an exhibition or a game of the
-// all-star day, takes them back with the players. A finished league game
-// keeps them.
+// all-star day, takes them back with the players, a story file it made new
+// and news logs whose names the folder spells in capitals included. A
+// finished league game keeps them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "PostGameFixture.h"
 #include "game/GameConstants.h"
@@ -174,6 +177,49 @@ TEST_F(DroppedGameTraces, ADroppedGameLeavesTheLeagueFolderByteForByteAsBefore) 
          },
          true,
          {"box/box3.txt", "box/log3.txt"}},
+        // The story file the game writes is not there before it: the quit
+        // removes the one the game made.
+        {"shown and quit, its story file new",
+         [] {
+             ASSERT_TRUE(plat::RemoveFile(StoryFilePath(2)));
+             ASSERT_FALSE(plat::FileExists(StoryFilePath(2)));
+         },
+         [&] {
+             auto g = StartWithThe500thHomer(watched, false, 4);
+             EXPECT_TRUE(plat::FileExists(StoryFilePath(2))) << "the milestone story";
+             PlaySteps(*g, 12);
+             Quit(*g);
+             return g;
+         },
+         true,
+         {}},
+        // The logs are found whatever the case of their names: the lines the
+        // game appended go from the files it appended them to.
+        {"shown and quit, the logs spelt in capitals",
+         [] {
+             plat::CloseHeldAppends();
+             for (const auto& entry : fs::directory_iterator(LeagueSubPath(fname::kNewsFolder, ""))) {
+                 const std::string name = entry.path().filename().string();
+                 if (name.starts_with("story")) continue;
+                 std::string upper = name;
+                 std::transform(upper.begin(), upper.end(), upper.begin(),
+                                [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                 fs::rename(entry.path(), entry.path().parent_path() / upper);
+             }
+             ASSERT_TRUE(fs::exists(LeagueSubPath(fname::kNewsFolder, "LNEWS.TXT")));
+             ASSERT_TRUE(fs::exists(LeagueSubPath(fname::kNewsFolder, "TNEWS1.TXT")));
+         },
+         [&] {
+             auto g = StartWithThe500thHomer(watched, false, 4);
+             EXPECT_GT(fs::file_size(LeagueSubPath(fname::kNewsFolder, "LNEWS.TXT")),
+                       std::string_view("1     Earlier news\n").size())
+                 << "the record's news line";
+             PlaySteps(*g, 12);
+             Quit(*g);
+             return g;
+         },
+         true,
+         {}},
     };
     // What the league wrote before: news in the league's and a team's logs,
     // a story, and the next story's file left empty by a season reset.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
+#include "records/RecordBook.h"
 #include "records/ScheduleDay.h"
 #include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -100,9 +104,25 @@ public:
     std::vector<std::string> WaitBoxes;
 };
 
+// Every file of the league folder with its bytes, after the league record
+// and the record book in memory are written out as a save would.
+std::map<std::string, std::string> SavedLeagueFolder() {
+    EXPECT_TRUE(g_League.Save());
+    if (g_RecordBook) {
+        EXPECT_TRUE(g_RecordBook->Save());
+    }
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root = LeagueFolderPath();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
 // A shown league game plays the day's other games along on its scoreboard.
 // Quitting it resets them too: every player of the league is as he was before,
-// the day's slots stay unplayed and "players.dat" is not touched.
+// the day's slots stay unplayed and the league folder is byte for byte as
+// before (the other games' play-by-play logs as they were).
 TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     CScheduleDay day;
     int today = 0;
@@ -118,31 +138,56 @@ TEST_F(ShippedLeague, QuittingAShownGameResetsTheGamesOnItsScoreboard) {
     const CGameSlot* shown = std::find_if(std::begin(day.Games), std::end(day.Games),
                                           [](const CGameSlot& s) { return s.GameId != 0 && s.HomeTeam > 0; });
 
+    // With game logs on, every game writes its log from its set-up on. The
+    // log of an earlier game under another game's name, empty or not, is
+    // put back, and one that was not there is removed.
+    g_League.GenerateGameLogs = 1;
+    int other = 0;
+    for (const CGameSlot& slot : day.Games) {
+        if (slot.GameId == 0 || slot.HomeTeam <= 0 || &slot == shown) continue;
+        const std::string log = LeagueSubPath("box", "log" + std::to_string(slot.GameId) + ".txt");
+        if (other % 3 == 1) WriteWholeFile(log, "");
+        if (other % 3 == 2) WriteWholeFile(log, "an earlier game\n");
+        ++other;
+    }
+
     std::vector<PlayerRecord> before;
     for (int i = 0; i < g_Players.GetSize(); ++i) before.push_back(g_Players.GetAt(i)->Body());
-    const std::string playersFile = ReadWholeFile(LeaguePath(fname::kPlayers));
+    const std::map<std::string, std::string> folder = SavedLeagueFolder();
 
-    CWatchedView view;
-    auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
-    ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
-    // The set-up of a shown game says what keeps it busy.
-    EXPECT_EQ(std::count(view.WaitBoxes.begin(), view.WaitBoxes.end(), "Calculating league leaders..."), 1);
-    const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
-                                      [](const auto& g) { return g != nullptr; });
-    ASSERT_GE(others, 2);
-    for (int step = 0; step < 60 && !game->IsOver; ++step) game->PlayStep();
-    ASSERT_FALSE(game->IsOver);
-    game->QuitRequested = true;
-    game.reset();
+    // Quit after many plays, and at once (the other games' logs then hold
+    // only what waits in their buffers until they are closed).
+    for (const int steps : {60, 0}) {
+        SCOPED_TRACE(steps);
+        CWatchedView view;
+        auto game = std::make_unique<CGame>(shown->HomeTeam, shown->AwayTeam, view, false, shown->GameId);
+        ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+        // The set-up of a shown game says what keeps it busy.
+        EXPECT_EQ(std::count(view.WaitBoxes.begin(), view.WaitBoxes.end(), "Calculating league leaders..."), 1);
+        const auto others = std::count_if(std::begin(game->OutOfTownGames), std::end(game->OutOfTownGames),
+                                          [](const auto& g) { return g != nullptr; });
+        ASSERT_GE(others, 2);
+        for (int step = 0; step < steps && !game->IsOver; ++step) game->PlayStep();
+        ASSERT_FALSE(game->IsOver);
+        game->QuitRequested = true;
+        game.reset();
 
-    for (int i = 0; i < g_Players.GetSize(); ++i) {
-        SCOPED_TRACE(g_Players.GetAt(i)->PlayerId);
-        ASSERT_EQ(std::memcmp(&g_Players.GetAt(i)->Body(), &before[static_cast<std::size_t>(i)], sizeof(PlayerRecord)),
-                  0);
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            SCOPED_TRACE(g_Players.GetAt(i)->PlayerId);
+            ASSERT_EQ(
+                std::memcmp(&g_Players.GetAt(i)->Body(), &before[static_cast<std::size_t>(i)], sizeof(PlayerRecord)),
+                0);
+        }
+        day.Load(today);
+        for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
+        const std::map<std::string, std::string> after = SavedLeagueFolder();
+        for (const auto& [name, bytes] : folder) {
+            const auto it = after.find(name);
+            ASSERT_NE(it, after.end()) << name << " is gone";
+            EXPECT_TRUE(it->second == bytes) << name << " differs";
+        }
+        for (const auto& [name, bytes] : after) EXPECT_TRUE(folder.contains(name)) << name << " is new";
     }
-    day.Load(today);
-    for (const CGameSlot& slot : day.Games) EXPECT_EQ(slot.Played, 0) << slot.GameId;
-    EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kPlayers)), playersFile);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // "Import real rookies ?" and the historic page of the new-league screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -18,6 +21,8 @@
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "records/PlayerRatings.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "season/DaySimulation.h"
@@ -189,6 +194,47 @@ TEST_F(HistoricLeagueTest, ImportLeagueMakesTheReplayLeagueOfTheYear) {
     }
 }
 
+// Shown ratings of a player: batting and pitching (overall and by side),
+// the shown talent and the ERA rating.
+std::vector<int> ShownRatings(const CPlayer& p) {
+    std::vector<int> shown;
+    for (const std::uint8_t* group : {p.BattingRatings, p.BattingRatingsVsLeft, p.BattingRatingsVsRight,
+                                      p.PitchingRatings, p.PitchingRatingsVsLeft, p.PitchingRatingsVsRight,
+                                      p.BattingTalent, p.PitchingTalent})
+        shown.insert(shown.end(), group, group + 6);
+    shown.push_back(p.EraRating);
+    return shown;
+}
+
+// The new league's file holds every player with his actual ratings, not the
+// view of a team (a team without a scouting director sees nothing).
+TEST_F(HistoricLeagueTest, EveryPlayerIsStoredWithTheRatingsHisRatesGive) {
+    WriteSixtyTwo();
+    ImportFromTheScreen("Rated", "1962");
+    const int count = ReadPlayerFileCount(PlayersFilePath());
+    ASSERT_EQ(count, 20 * 25);
+    int differing = 0, firstDiffering = 0, battersRated = 0, batters = 0;
+    for (int id = 1; id <= count; ++id) {
+        CPlayer stored;
+        ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), id, stored.Body()));
+        CPlayer actual;
+        actual.Body() = stored.Body();
+        ComputeDisplayRatings(actual);
+        ComputePlayerValues(actual);
+        if (ShownRatings(stored) != ShownRatings(actual)) {
+            ++differing;
+            if (!firstDiffering) firstDiffering = id;
+        }
+        if (stored.IsPitcher) continue;
+        ++batters;
+        battersRated += std::any_of(std::begin(stored.BattingRatings), std::end(stored.BattingRatings),
+                                    [](std::uint8_t r) { return r > 0; });
+    }
+    EXPECT_EQ(differing, 0) << "the first is player " << firstDiffering;
+    EXPECT_GT(batters, 0);
+    EXPECT_EQ(battersRated, batters);
+}
+
 // The whole database is read before any folder is made: a bad row, or a
 // file that cannot be read, refuses the league by file (and line), a
 // database without a player of the year by the year, and the program folder
@@ -218,6 +264,11 @@ TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
              fs::resize_file(db / kBattingFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
          },
          "batting.csv:", "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
+        {"too large master",
+         [](const fs::path& db) {
+             fs::resize_file(db / kMasterFile, static_cast<std::uintmax_t>(kMaxDatabaseFileSize) + 1);
+         },
+         "master.csv:", "is too large: " + std::to_string(kMaxDatabaseFileSize + 1) + " bytes, more than 64 MiB"},
         // Files that pass every check but hold no player of the year.
         {"headers only", [](const fs::path& db) { SDatabaseFixture{}.WriteTo(db.string()); }, "The database holds",
          "no players of 1962."},
