@@ -1,0 +1,146 @@
+// "Fill all minor league teams", adding a team and deleting a team are each
+// one league step: a crash at any moment leaves the league folder as before
+// or as after the change, its teams and players agreeing, and a commit that
+// fails is told by file and leaves the league as it was, in the folder and
+// in memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game/InjuryTable.h"
+#include "platform/FileErrors.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCheck.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
+#include "season/DaySimulation.h"
+#include "setup/CommissionerActions.h"
+#include "setup/LeagueStructure.h"
+#include "support/FileErrorLog.h"
+#include "support/LeagueConsistency.h"
+#include "support/LeagueFolderCrash.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A step of the league setup; false when it reports that it was not saved.
+// A deleted team's games leave the schedule and its pitchers keep their
+// decisions as free agents: the standings no longer add up after it.
+struct SetupStep {
+    const char* Name;
+    std::function<bool()> Run;
+    bool StandingsAddUp = true;
+};
+
+bool Fill() { return FillAllMinorLeagueTeams(g_League); }
+
+bool AddTeamToTheFirstDivision() {
+    CLeagueStructure structure;
+    structure.LoadFromLeague();
+    return AddTeam(structure, 0, 0) == AddTeamResult::Added;
+}
+
+// Team 1: every later team takes a new number with its files.
+bool DeleteTheFirstTeam() {
+    CLeagueStructure structure;
+    structure.LoadFromLeague();
+    return DeleteTeam(structure, 1);
+}
+
+const SetupStep kSteps[] = {
+    {"fill", Fill},
+    {"add", AddTeamToTheFirstDivision},
+    {"delete", DeleteTheFirstTeam, false},
+};
+
+// The league opens, its standings, schedule and pitchers agree, and every
+// signed player is on a team.
+void ExpectWholeLeague(const std::string& when, bool standingsAddUp = true) {
+    EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt) << when;
+    if (standingsAddUp) EXPECT_EQ(CheckLeagueConsistency(), std::nullopt) << when;
+    EXPECT_EQ(FindSignedPlayerWithoutTeam(), std::nullopt) << when;
+}
+
+// The shipped league after its first day: standings, pitchers' decisions,
+// box scores and the teams' news logs to carry through a renumbering.
+class LeagueStepCrashTest : public LeagueFolderCrash {
+protected:
+    LeagueStepCrashTest()
+        : LeagueFolderCrash({fname::kEras, fname::kInjuryTable, fname::kLastNames, fname::kFirstNames,
+                             fname::kCities}) {}
+    void SetUp() override {
+        LeagueFolderCrash::SetUp();
+        if (!Loaded()) return;
+        LoadInjuryTable();
+        CDaySimulation(NullSeasonView()).SimulateDay();
+        TakeBefore();
+        ExpectWholeLeague("before");
+    }
+    void TearDown() override {
+        g_InjuryTypes.DeleteAll();
+        LeagueFolderCrash::TearDown();
+    }
+
+    void CrashThrough(const SetupStep& step, long long every) {
+        const auto work = [&step] { EXPECT_TRUE(step.Run()) << step.Name; };
+        const long long total = RunUninterrupted(work);
+        CrashAtSampledOperations(work, total, every);
+        ExpectWholeLeague(step.Name, step.StandingsAddUp);
+    }
+};
+
+TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    const int players = g_Players.GetSize();
+    CrashThrough(kSteps[0], 200);
+    EXPECT_GT(g_Players.GetSize(), players);
+}
+
+TEST_F(LeagueStepCrashTest, AddingATeamIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    const int teams = g_League.TeamCount;
+    CrashThrough(kSteps[1], 200);
+    EXPECT_EQ(g_League.TeamCount, teams + 1);
+}
+
+TEST_F(LeagueStepCrashTest, DeletingATeamIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
+    if (!Loaded()) return;
+    const int teams = g_League.TeamCount;
+    CrashThrough(kSteps[2], 200);
+    EXPECT_EQ(g_League.TeamCount, teams - 1);
+}
+
+// A commit that cannot be made (a folder where the step's journal goes, or a
+// full disk from the step's first write): the step says so and names the
+// file, every file of the league folder is as it was, and the league in
+// memory is the folder's, so the next save writes none of the step.
+TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueAsItWas) {
+    if (!Loaded()) return;
+    const fs::path journal = league_ / fname::kCommitJournal;
+    const int players = g_Players.GetSize(), teams = g_League.TeamCount;
+    for (const SetupStep& step : kSteps)
+        for (const bool fullDisk : {false, true}) {
+            const std::string what = std::string(step.Name) + (fullDisk ? ", a full disk" : ", a folder at the journal");
+            FileErrorLog errors;
+            if (fullDisk) plat::FailFileWritesFromNth(1);
+            else fs::create_directory(journal);
+            EXPECT_FALSE(step.Run()) << what;
+            plat::FailFileWritesFromNth(0);
+            EXPECT_TRUE(fullDisk ? !errors.Errors().empty() : errors.Mentions(fname::kCommitJournal)) << what;
+            fs::remove(journal);
+            EXPECT_TRUE(AllFilesOf(league_) == before_) << what;
+            EXPECT_EQ(g_Players.GetSize(), players) << what;
+            EXPECT_EQ(g_League.TeamCount, teams) << what;
+            ASSERT_TRUE(CommitLeague()) << what;
+            EXPECT_EQ(ReadWholeFile((league_ / fname::kTeams).string()), before_.at(fname::kTeams)) << what;
+            ExpectWholeLeague(what);
+        }
+}
+
+} // namespace
