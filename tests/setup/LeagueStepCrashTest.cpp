@@ -17,6 +17,8 @@
 #include "records/LeagueCheck.h"
 #include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
+#include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "season/DaySimulation.h"
 #include "setup/CommissionerActions.h"
 #include "setup/LeagueStructure.h"
@@ -29,35 +31,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A step of the league setup; false when it reports that it was not saved.
+// A step of the league setup, with the structure editor's lists as the
+// screen keeps them; false when it reports that it was not saved.
 // A deleted team's games leave the schedule and its pitchers keep their
 // decisions as free agents: the standings no longer add up after it.
 struct SetupStep {
     const char* Name;
-    std::function<bool()> Run;
+    std::function<bool(CLeagueStructure&)> Run;
     bool StandingsAddUp = true;
 };
 
-bool Fill() { return FillAllMinorLeagueTeams(g_League); }
+bool Fill(CLeagueStructure&) { return FillAllMinorLeagueTeams(g_League); }
 
-bool AddTeamToTheFirstDivision() {
-    CLeagueStructure structure;
-    structure.LoadFromLeague();
+bool AddTeamToTheFirstDivision(CLeagueStructure& structure) {
     return AddTeam(structure, 0, 0) == AddTeamResult::Added;
 }
 
 // Team 1: every later team takes a new number with its files.
-bool DeleteTheFirstTeam() {
-    CLeagueStructure structure;
-    structure.LoadFromLeague();
-    return DeleteTeam(structure, 1);
-}
+bool DeleteTheFirstTeam(CLeagueStructure& structure) { return DeleteTeam(structure, 1); }
+
+bool ExchangeTheFirstTwoTeams(CLeagueStructure& structure) { return ExchangeTeams(structure, 1, 2); }
 
 const SetupStep kSteps[] = {
     {"fill", Fill},
     {"add", AddTeamToTheFirstDivision},
     {"delete", DeleteTheFirstTeam, false},
+    {"exchange", ExchangeTheFirstTwoTeams},
 };
+
+bool RunStep(const SetupStep& step) {
+    CLeagueStructure structure;
+    structure.LoadFromLeague();
+    return step.Run(structure);
+}
 
 // The league opens, its standings, schedule and pitchers agree, and every
 // signed player is on a team.
@@ -88,7 +94,7 @@ protected:
     }
 
     void CrashThrough(const SetupStep& step, long long every) {
-        const auto work = [&step] { EXPECT_TRUE(step.Run()) << step.Name; };
+        const auto work = [&step] { EXPECT_TRUE(RunStep(step)) << step.Name; };
         const long long total = RunUninterrupted(work);
         CrashAtSampledOperations(work, total, every);
         ExpectWholeLeague(step.Name, step.StandingsAddUp);
@@ -119,7 +125,8 @@ TEST_F(LeagueStepCrashTest, DeletingATeamIsBeforeOrAfterAfterACrashAtAnyFileOper
 // A commit that cannot be made (a folder where the step's journal goes, or a
 // full disk from the step's first write): the step says so and names the
 // file, every file of the league folder is as it was, and the league in
-// memory is the folder's, so the next save writes none of the step.
+// memory (the editor's lists too) is the folder's, so the next save writes
+// none of the step.
 TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueAsItWas) {
     if (!Loaded()) return;
     const fs::path journal = league_ / fname::kCommitJournal;
@@ -127,16 +134,23 @@ TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueA
     for (const SetupStep& step : kSteps)
         for (const bool fullDisk : {false, true}) {
             const std::string what = std::string(step.Name) + (fullDisk ? ", a full disk" : ", a folder at the journal");
+            CLeagueStructure structure;
+            structure.LoadFromLeague();
             FileErrorLog errors;
             if (fullDisk) plat::FailFileWritesFromNth(1);
             else fs::create_directory(journal);
-            EXPECT_FALSE(step.Run()) << what;
+            EXPECT_FALSE(step.Run(structure)) << what;
             plat::FailFileWritesFromNth(0);
             EXPECT_TRUE(fullDisk ? !errors.Errors().empty() : errors.Mentions(fname::kCommitJournal)) << what;
             fs::remove(journal);
             EXPECT_TRUE(AllFilesOf(league_) == before_) << what;
             EXPECT_EQ(g_Players.GetSize(), players) << what;
             EXPECT_EQ(g_League.TeamCount, teams) << what;
+            EXPECT_EQ(structure.CountTeams(), teams) << what;
+            CTeam first;
+            first.Load(1);
+            ASSERT_NE(structure.Find(1), nullptr) << what;
+            EXPECT_EQ(ReadFixedBuffer(structure.Find(1)->Name), ReadFixedBuffer(first.Name)) << what;
             ASSERT_TRUE(CommitLeague()) << what;
             EXPECT_EQ(ReadWholeFile((league_ / fname::kTeams).string()), before_.at(fname::kTeams)) << what;
             ExpectWholeLeague(what);
