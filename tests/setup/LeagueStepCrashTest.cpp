@@ -70,7 +70,7 @@ bool RunStep(const SetupStep& step) {
 void ExpectWholeLeague(const std::string& when, bool standingsAddUp = true) {
     EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt) << when;
     if (standingsAddUp) EXPECT_EQ(CheckLeagueConsistency(), std::nullopt) << when;
-    EXPECT_EQ(FindSignedPlayerWithoutTeam(), std::nullopt) << when;
+    EXPECT_EQ(FindPlayerOutOfPlace(), std::nullopt) << when;
 }
 
 // The shipped league after its first day: standings, pitchers' decisions,

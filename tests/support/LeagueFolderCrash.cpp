@@ -60,7 +60,7 @@ FolderFiles AllFilesOf(const fs::path& folder) {
     return files;
 }
 
-std::optional<std::string> FindSignedPlayerWithoutTeam() {
+std::optional<std::string> FindPlayerOutOfPlace() {
     CLeagueRecord league{};
     if (!ReadRecordAt(LeaguePath(fname::kLeague), 0, &league, sizeof league)) return "no league.dat";
     std::set<int> placed;
@@ -68,7 +68,8 @@ std::optional<std::string> FindSignedPlayerWithoutTeam() {
         CTeam team;
         team.Load(n);
         for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot)
-            if (team.PlayerSlots[slot] != 0) placed.insert(team.PlayerSlots[slot]);
+            if (const int id = team.PlayerSlots[slot]; id != 0 && !placed.insert(id).second)
+                return "player " + std::to_string(id) + " holds two places, one of team " + std::to_string(n);
     }
     CPlayerArray players;
     ReadPlayerFile(PlayersFilePath(), players, kMaxPlayerRecords, true);

@@ -30,9 +30,10 @@ using FolderFiles = std::map<std::string, std::string>;
 FolderFiles AllFilesOf(const std::filesystem::path& folder);
 
 // Whether every signed player of "players.dat" (not a free agent, not an
-// empty slot) holds a place in the organisation of a team of the league:
-// the first who does not, in words, or nothing. Reads the files only.
-std::optional<std::string> FindSignedPlayerWithoutTeam();
+// empty slot) holds a place in the organisation of a team of the league,
+// and no player more than one place: the first who does not, in words, or
+// nothing. Reads the files only.
+std::optional<std::string> FindPlayerOutOfPlace();
 
 class LeagueFolderCrash : public ShippedLeagueCopy {
 protected:
