@@ -28,7 +28,8 @@ constexpr const char* kEnd = "end\n";
 constexpr const char* kTempMark = ".tmp-";
 // A journal line "remove<TAB>name": the commit removes the file.
 constexpr const char* kRemoval = "remove";
-constexpr std::size_t kLargestCopy = 64 * 1024 * 1024;
+// A team file copied within a step: a text file or a picture, at most this.
+constexpr auto kLargestCopy = static_cast<std::size_t>(kMaxTextFileSize);
 constexpr std::size_t kTempSuffix = 6;  // mkostemp's XXXXXX
 constexpr std::size_t kLargestJournal = 64 * 1024;
 

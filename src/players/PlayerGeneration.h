@@ -66,8 +66,8 @@ void GenerateInitialPlayers(int teamCount, const ContractRules& contracts = Leag
 
 // A player for roster level 2 AAA, 3 AA or 4 A of the team (or none), made to
 // fit the level with the team's scouting director; stored in g_Players and
-// saved (within a league step or a run, by its commit). Codes outside 2..9 and 11..13 give null. The name lists must be
-// loaded.
+// saved (within a league step or a run, by its commit). Codes outside 2..9
+// and 11..13 give null. The name lists must be loaded.
 CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLevelRules& rules = {});
 
 // Gives the team's AAA, AA and A rosters their missing players (5 starters,

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/InjuryTable.h"
 #include "platform/FileErrors.h"
@@ -103,9 +107,27 @@ protected:
 
 TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     if (!Loaded()) return;
+    const auto organisations = [] {
+        std::vector<int> sizes;
+        for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {
+            CTeam team;
+            team.Load(n);
+            sizes.push_back(static_cast<int>(std::count_if(std::begin(team.PlayerSlots) + kOrganisationSlots.First,
+                                                           std::begin(team.PlayerSlots) + kOrganisationSlots.End,
+                                                           [](std::uint16_t id) { return id != 0; })));
+        }
+        return sizes;
+    };
+    const std::vector<int> before = organisations();
     const int players = g_Players.GetSize();
     CrashThrough(kSteps[0], 200);
+    // Every team gained players, each new one in the place his id names.
+    const std::vector<int> after = organisations();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t t = 0; t < after.size(); ++t) EXPECT_GT(after[t], before[t]) << "team " << t + 1;
     EXPECT_GT(g_Players.GetSize(), players);
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (!g_Players[i]->IsEmptySlot) EXPECT_EQ(g_Players[i]->PlayerId, i + 1);
 }
 
 TEST_F(LeagueStepCrashTest, AddingATeamIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
