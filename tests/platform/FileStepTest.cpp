@@ -293,7 +293,9 @@ TEST(FileStep, AJournalsRemovalsAreFinishedAndBadOnesRefused) {
             << journal;
         EXPECT_EQ(fs::exists(folder.dir.File("a.dat")), !finished) << journal;
         EXPECT_EQ(fs::exists(folder.dir.File(kJournal)), !finished) << journal;
-        if (!finished) EXPECT_EQ(folder.B(), "old b") << journal;
+        if (!finished) {
+            EXPECT_EQ(folder.B(), "old b") << journal;
+        }
     }
 }
 

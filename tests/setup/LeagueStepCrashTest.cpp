@@ -73,7 +73,9 @@ bool RunStep(const SetupStep& step) {
 // signed player is on a team.
 void ExpectWholeLeague(const std::string& when, bool standingsAddUp = true) {
     EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt) << when;
-    if (standingsAddUp) EXPECT_EQ(CheckLeagueConsistency(), std::nullopt) << when;
+    if (standingsAddUp) {
+        EXPECT_EQ(CheckLeagueConsistency(), std::nullopt) << when;
+    }
     EXPECT_EQ(FindPlayerOutOfPlace(), std::nullopt) << when;
 }
 
@@ -126,8 +128,10 @@ TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAn
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t t = 0; t < after.size(); ++t) EXPECT_GT(after[t], before[t]) << "team " << t + 1;
     EXPECT_GT(g_Players.GetSize(), players);
+    int misplaced = 0;
     for (int i = 0; i < g_Players.GetSize(); ++i)
-        if (!g_Players[i]->IsEmptySlot) EXPECT_EQ(g_Players[i]->PlayerId, i + 1);
+        if (!g_Players[i]->IsEmptySlot && g_Players[i]->PlayerId != i + 1) ++misplaced;
+    EXPECT_EQ(misplaced, 0);
 }
 
 TEST_F(LeagueStepCrashTest, AddingATeamIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
