@@ -4,6 +4,7 @@
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueCommit.h"
+#include "records/LeagueState.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ bool RunLeagueStep(const std::function<void()>& work) {
         work();
         committed = step.Commit();
     }
-    // The step's held files are let go before the league is read again.
-    if (!committed) ReloadLeagueFromFolder();
+    // The step's held files are let go before the league is read again;
+    // without an open league the folder is not the one in memory.
+    if (!committed && LeagueIsOpen()) ReloadLeagueFromFolder();
     return committed;
 }

@@ -6,7 +6,7 @@
 
 // Runs work inside one CLeagueStep and commits it. When the commit fails
 // (the file layer has reported it, naming the file), the folder is as the
-// step found it, and the league in memory is read again from it: the
+// step found it, and the open league in memory is read again from it: the
 // league record and every player, with the changes the step held dropped.
 // True when the step is in place.
 bool RunLeagueStep(const std::function<void()>& work);
