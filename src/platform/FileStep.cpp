@@ -148,7 +148,7 @@ FileStep* FileStep::Taking(const std::string& target) {
 
 bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
     FileStep* step = g_open;
-    if (!step || step->closed_ || step->staged_.empty()) return false;
+    if (!step || step->closed_) return false;
     const std::string target = ResolvePath(path);
     for (SStaged& staged : step->staged_) {
         if (staged.Target != target) continue;
@@ -173,7 +173,23 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
         if (!written) step->failed_ = true;
         return true;
     }
-    return false;
+    return step->StageAppend(path, target, text);
+}
+
+bool FileStep::StageAppend(const std::string& path, const std::string& target, std::string_view text) {
+    if (!IsFolderOf(folder_, target)) return false;
+    struct stat st {};
+    const bool exists = ::lstat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return false;  // refused by the append as ever
+    std::string bytes;
+    if (exists && !ReadSmallFile(target, kLargestCopy, bytes)) {
+        ReportFileError(path, "cannot be read whole");
+        failed_ = true;
+        return true;
+    }
+    bytes.append(text);
+    SaveFileAtomically(target, bytes);  // the step takes it; a failure fails the step
+    return true;
 }
 
 bool FileStep::CopyInStep(const std::string& source, const std::string& target) {

@@ -5,7 +5,9 @@
 // While a FileStep is open, each AtomicFile (platform/AtomicFile.h) of its
 // folder, or of a folder in it, writes and flushes its temporary file but
 // leaves it unrenamed; an append (AppendToTextFile) to a file the step has
-// saved extends the saved copy.
+// saved extends the saved copy, and an append to another file of its
+// folders joins the step as a save of the file's bytes with the text after
+// them (a news log written to during the step changes with it).
 // Commit then saves a small journal naming each temporary file and the file
 // it replaces (atomically, so the journal is whole or absent), renames every
 // temporary file into place, flushes the folder and removes the journal. A
@@ -50,9 +52,10 @@ public:
     void Stage(const std::string& temp, const std::string& target);
     // For AtomicFile: a save of the step failed.
     void SaveFailed() { failed_ = true; }
-    // For AppendToTextFile: true when the open step has saved the file at
-    // path, and the text went to its saved copy (a failure is reported and
-    // fails the step).
+    // For AppendToTextFile: true when the open step takes the file at path
+    // (its folder, or a folder in it), and the text went to its saved copy,
+    // made from the file's bytes at the first append (a failure is reported
+    // and fails the step).
     static bool AppendToStaged(const std::string& path, std::string_view text);
 
     // Within the open step that takes target: target's new bytes are those
@@ -71,6 +74,7 @@ private:
     };
     void Close();
     void Discard();
+    bool StageAppend(const std::string& path, const std::string& target, std::string_view text);
 
     std::string folder_;
     std::string journal_;

@@ -299,4 +299,44 @@ TEST(FileStep, AJournalsRemovalsAreFinishedAndBadOnesRefused) {
     }
 }
 
+// An append within a step to a file of its folders that the step has not
+// saved (a news log, one not there yet) joins the step: nothing shows before
+// the commit, a step closed without it leaves the files as they were, and a
+// kill after its journal is finished at the next opening.
+TEST(FileStep, AnAppendToAFileTheStepHasNotSavedJoinsTheStep) {
+    for (const int end : {0, 1, 2}) {  // no commit, a commit, a kill after the journal
+        StepFolder folder;
+        fs::create_directory(folder.dir.File("news"));
+        WriteWholeFile(folder.dir.File("news/old.txt"), "old line\n");
+        TempFolder copy;
+        plat::SetFileOperationHook([&](long long) {
+            if (end != 2 || !fs::exists(folder.dir.File(kJournal)) || fs::exists(copy.File(kJournal))) return;
+            fs::copy(folder.dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        });
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/old.txt"), "new line\n"));
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/new.txt"), "first\n"));
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/new.txt"), "second\n"));
+            EXPECT_EQ(ReadWholeFile(folder.dir.File("news/old.txt")), "old line\n");
+            EXPECT_FALSE(fs::exists(folder.dir.File("news/new.txt")));
+            if (end > 0) {
+                ASSERT_TRUE(step.Commit());
+            }
+        }
+        plat::SetFileOperationHook({});
+        const std::string finished = end == 2 ? copy.Path() : folder.dir.Path();
+        if (end == 2) {
+            EXPECT_EQ(plat::FinishFileStep(copy.Path(), kJournal), plat::StepRecovery::Finished);
+        }
+        EXPECT_EQ(ReadWholeFile(finished + "/news/old.txt"), end > 0 ? "old line\nnew line\n" : "old line\n") << end;
+        EXPECT_EQ(fs::exists(finished + "/news/new.txt"), end > 0) << end;
+        if (end > 0) {
+            EXPECT_EQ(ReadWholeFile(finished + "/news/new.txt"), "first\nsecond\n") << end;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(finished + "/news"), fs::directory_iterator()), end > 0 ? 2 : 1)
+            << end;
+    }
+}
+
 } // namespace
