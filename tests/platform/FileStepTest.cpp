@@ -337,6 +337,17 @@ TEST(FileStep, AnAppendToAFileTheStepHasNotSavedJoinsTheStep) {
         EXPECT_EQ(std::distance(fs::directory_iterator(finished + "/news"), fs::directory_iterator()), end > 0 ? 2 : 1)
             << end;
     }
+    // What is not a regular file is refused by the append as outside a step,
+    // and the step goes on.
+    StepFolder folder;
+    fs::create_directory(folder.dir.File("log.txt"));
+    FileErrorLog errors;
+    plat::FileStep step(folder.dir.Path(), kJournal);
+    EXPECT_FALSE(plat::AppendToTextFile(folder.dir.File("log.txt"), "line\n"));
+    ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+    EXPECT_TRUE(step.Commit());
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_TRUE(fs::is_directory(folder.dir.File("log.txt")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "game/InjuryTable.h"
 #include "platform/FileErrors.h"
+#include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -90,6 +91,7 @@ protected:
         LeagueFolderCrash::SetUp();
         if (!Loaded()) return;
         LoadInjuryTable();
+        plat::SeedRandom(1u);  // the same day whatever ran before
         CDaySimulation(NullSeasonView()).SimulateDay();
         TakeBefore();
         ExpectWholeLeague("before");
@@ -123,6 +125,12 @@ TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAn
     const std::vector<int> before = organisations();
     const int players = g_Players.GetSize();
     CrashThrough(kSteps[0], 200);
+    // The roster moves of the fill wrote their lines to teams' transaction
+    // logs within the step.
+    int logs = 0;
+    for (const auto& [name, bytes] : after_)
+        if (name.rfind("news/ttrans", 0) == 0 && (!before_.count(name) || before_.at(name) != bytes)) ++logs;
+    EXPECT_GT(logs, 0);
     // Every team gained players, each new one in the place his id names.
     const std::vector<int> after = organisations();
     ASSERT_EQ(after.size(), before.size());
