@@ -71,7 +71,7 @@ bool RunStep(const SetupStep& step) {
 }
 
 // The league opens, its standings, schedule and pitchers agree, and every
-// signed player is on a team.
+// signed player holds one place on a team.
 void ExpectWholeLeague(const std::string& when, bool standingsAddUp = true) {
     EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt) << when;
     if (standingsAddUp) {
@@ -175,7 +175,12 @@ TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueA
             else fs::create_directory(journal);
             EXPECT_FALSE(step.Run(structure)) << what;
             plat::FailFileWritesFromNth(0);
-            EXPECT_TRUE(fullDisk ? !errors.Errors().empty() : errors.Mentions(fname::kCommitJournal)) << what;
+            // The full disk names the file whose write failed first.
+            ASSERT_FALSE(errors.Errors().empty()) << what;
+            EXPECT_EQ(errors.Errors().front().file.rfind(LeagueFolderPath(), 0), 0u) << what;
+            if (!fullDisk) {
+                EXPECT_TRUE(errors.Mentions(fname::kCommitJournal)) << what;
+            }
             fs::remove(journal);
             EXPECT_TRUE(AllFilesOf(league_) == before_) << what;
             EXPECT_EQ(g_Players.GetSize(), players) << what;
