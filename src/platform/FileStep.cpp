@@ -1,5 +1,6 @@
 #include "platform/FileStep.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileErrors.h"
@@ -24,6 +26,10 @@ namespace fs = std::filesystem;
 constexpr const char* kHeading = "step\n";
 constexpr const char* kEnd = "end\n";
 constexpr const char* kTempMark = ".tmp-";
+// A journal line "remove<TAB>name": the commit removes the file.
+constexpr const char* kRemoval = "remove";
+// A team file copied within a step: a text file or a picture, at most this.
+constexpr auto kLargestCopy = static_cast<std::size_t>(kMaxTextFileSize);
 constexpr std::size_t kTempSuffix = 6;  // mkostemp's XXXXXX
 constexpr std::size_t kLargestJournal = 64 * 1024;
 
@@ -98,7 +104,8 @@ bool RemoveInFolder(const std::string& path) {
     return removed;
 }
 
-// The (temporary, target) names of a whole journal; false for anything else.
+// The (temporary, target) names of a whole journal, an empty temporary name
+// for a removal; false for anything else.
 bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, std::string>>& moves) {
     const std::string heading = kHeading;
     const std::string end = kEnd;
@@ -113,7 +120,9 @@ bool ParseJournal(const std::string& text, std::vector<std::pair<std::string, st
         if (lineEnd == std::string::npos || lineEnd > stop || tab == std::string::npos || tab > lineEnd) return false;
         std::string temp = text.substr(at, tab - at);
         std::string target = text.substr(tab + 1, lineEnd - tab - 1);
-        if (!IsStepName(target) || !IsTempNameOf(temp, target)) return false;
+        if (!IsStepName(target)) return false;
+        if (temp == kRemoval) temp.clear();
+        else if (!IsTempNameOf(temp, target)) return false;
         moves.emplace_back(std::move(temp), std::move(target));
         at = lineEnd + 1;
     }
@@ -169,6 +178,34 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
     return false;
 }
 
+bool FileStep::CopyInStep(const std::string& source, const std::string& target) {
+    FileStep* step = Taking(ResolvePath(target));
+    if (!step) return false;
+    std::string bytes;
+    if (!ReadSmallFile(source, kLargestCopy, bytes)) {
+        ReportFileError(source, "cannot be read whole");
+        step->failed_ = true;
+        return true;
+    }
+    SaveFileAtomically(target, bytes);  // the step takes it; a failure fails the step
+    return true;
+}
+
+bool FileStep::RemoveInStep(const std::string& path) {
+    const std::string target = ResolvePath(path);
+    FileStep* step = Taking(target);
+    if (!step) return false;
+    for (auto staged = step->staged_.begin(); staged != step->staged_.end(); ++staged)
+        if (staged->Target == target) {
+            RemoveInFolder(staged->Temp);
+            step->staged_.erase(staged);
+            break;
+        }
+    if (std::find(step->removals_.begin(), step->removals_.end(), target) == step->removals_.end())
+        step->removals_.push_back(target);
+    return true;
+}
+
 bool FileStep::SyncAppended() {
     for (SStaged& staged : staged_) {
         if (!staged.Unsynced) continue;
@@ -207,6 +244,7 @@ bool FileStep::StageCopyWith(const std::string& target, std::string_view text) {
 }
 
 void FileStep::Stage(const std::string& temp, const std::string& target) {
+    std::erase(removals_, target);  // saved after its removal: the save counts
     for (SStaged& staged : staged_) {
         if (staged.Target != target) continue;
         RemoveInFolder(staged.Temp);  // saved again within the step: the later save counts
@@ -231,6 +269,7 @@ void FileStep::Discard() {
         change.Done();
     }
     staged_.clear();
+    removals_.clear();
 }
 
 bool FileStep::Commit() {
@@ -240,7 +279,7 @@ bool FileStep::Commit() {
         Discard();
         return false;
     }
-    if (staged_.empty()) return true;
+    if (staged_.empty() && removals_.empty()) return true;
     if (!SyncAppended()) {
         Discard();
         return false;
@@ -248,6 +287,7 @@ bool FileStep::Commit() {
     std::string text = kHeading;
     for (const SStaged& staged : staged_)
         text += NameIn(folder_, staged.Temp) + '\t' + NameIn(folder_, staged.Target) + '\n';
+    for (const std::string& removal : removals_) text += std::string(kRemoval) + '\t' + NameIn(folder_, removal) + '\n';
     text += kEnd;
     // A journal the opening would not read back is never written.
     if (text.size() > kLargestJournal) ReportFileError(journal_, "the step names too many files");
@@ -265,6 +305,12 @@ bool FileStep::Commit() {
         ok = false;
     }
     staged_.clear();
+    for (const std::string& removal : std::exchange(removals_, {})) {
+        folders.insert(FolderOf(removal));
+        if (RemoveInFolder(removal)) continue;
+        ReportFileError(removal, std::strerror(errno));
+        ok = false;
+    }
     for (const std::string& folder : folders) SyncFolder(folder);
     if (!ok) return false;  // the journal stays for the next opening to finish
     RemoveInFolder(journal_);  // the files are in place; a journal left is finished again harmlessly
@@ -284,11 +330,20 @@ StepRecovery FinishFileStep(const std::string& folder, const std::string& journa
     for (const auto& move : moves)
         if (!IsRealFolderOf(base, move.second)) return StepRecovery::Damaged;
     std::set<std::string> folders{base};
+    // The renames first, then the removals, as the commit makes them.
     for (const auto& [temp, target] : moves) {
+        if (temp.empty()) continue;
         const std::string from = Join(base, temp);
         folders.insert(FolderOf(from));
         // A temporary file no longer there was renamed before the crash.
         if (IsRegularFile(from) && !RenameInFolder(from, Join(base, target))) return StepRecovery::Unfinished;
+    }
+    for (const auto& [temp, target] : moves) {
+        if (!temp.empty()) continue;
+        const std::string path = Join(base, target);
+        folders.insert(FolderOf(path));
+        // A file no longer there was removed before the crash.
+        if (!RemoveInFolder(path)) return StepRecovery::Unfinished;
     }
     for (const std::string& folder : folders) SyncFolder(folder);
     if (!RemoveInFolder(journal)) return StepRecovery::Unfinished;

@@ -17,6 +17,12 @@
 //   SaveThis();  SaveThat();        // each an AtomicFile of the folder
 //   if (!step.Commit()) ...;        // reported; every file is as it was
 //
+// A step may also move files of its folder (a renumbering hands each team's
+// files to its new number): CopyInStep saves a copy of a file under another
+// name as any save of the step, and RemoveInStep names a file the commit
+// removes. The journal holds the removals with the renames ("remove", a tab,
+// the name), so a step of moves is renames and removals only, all journalled.
+//
 // A crash before the journal is whole leaves the old files (and temporary
 // files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
 // journal that FinishFileStep completes at the next opening of the folder.
@@ -50,6 +56,15 @@ public:
     // step's copy of it (a failure is reported and fails the step).
     static bool AppendToStaged(const std::string& path, std::string_view text);
 
+    // Within the open step that takes target: target's new bytes are those
+    // of source now (read whole, at most 64 MiB), put in place by the commit.
+    // A source that cannot be read fails the step (reported). False when no
+    // open step takes target: nothing is done.
+    static bool CopyInStep(const std::string& source, const std::string& target);
+    // Within the open step that takes path: the commit removes the file (a
+    // save of it in the step is dropped). False when no open step takes it.
+    static bool RemoveInStep(const std::string& path);
+
 private:
     struct SStaged {
         std::string Temp;
@@ -67,6 +82,7 @@ private:
     std::string folder_;
     std::string journal_;
     std::vector<SStaged> staged_;
+    std::vector<std::string> removals_;  // resolved paths
     FileStep* outer_ = nullptr;
     bool failed_ = false;
     bool closed_ = false;
@@ -78,8 +94,10 @@ enum class StepRecovery {
     Damaged,     // the journal is not one this program wrote whole
     Unfinished,  // a rename failed; the journal stays
 };
-// Completes the step whose journal a crash left in the folder. Journal lines
-// name files of the folder ("name") or of a real folder in it ("sub/name").
+// Completes the step whose journal a crash left in the folder: renames the
+// temporary files still there, then removes the files it names for removal.
+// Journal lines name files of the folder ("name") or of a real folder in it
+// ("sub/name").
 StepRecovery FinishFileStep(const std::string& folder, const std::string& journalName);
 // Removes the temporary files ("<name>.tmp-XXXXXX") of saves a crash cut
 // short. Run after FinishFileStep, never while a step is open.

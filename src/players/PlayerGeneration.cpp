@@ -175,12 +175,22 @@ void StorePlayer(CPlayer* p, int id) {
     g_Players.SetAt(id - 1, p);
 }
 
-void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
+void FinishPlayer(CPlayer& p, int id, bool minorLeagueContract) {
     StoreCount(p.PlayerId, id);
     p.IsFreeAgent = 1;
     if (minorLeagueContract) p.HasMajorContract() = 0;
     p.IsEmptySlot = 0;
+}
+
+void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
+    FinishPlayer(p, id, minorLeagueContract);
     p.Save(id);
+}
+
+// A farm player is written at once, except within a league step or a run
+// (g_MultiDaySimulation), whose commit writes the whole player table.
+void SaveFarmPlayer(const CPlayer& p) {
+    if (!g_MultiDaySimulation) p.Save(p.PlayerId);
 }
 } // namespace
 
@@ -232,8 +242,9 @@ CPlayer* GenerateRequestedPlayer(bool youngster, int choice) {
 int FindFreePlayerSlot() {
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (const CPlayer* p = g_Players.GetAt(i); p && p->IsEmptySlot) return i + 1;
-    const int id = LoadPlayerCount() + 1;
-    SavePlayerCount(id);
+    // Within a league step the file's count waits for the commit.
+    const int id = std::max(g_Players.GetSize(), LoadPlayerCount()) + 1;
+    if (!g_MultiDaySimulation) SavePlayerCount(id);
     return id;
 }
 
@@ -290,7 +301,8 @@ CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLe
     ComputePlayerValues(*p);
     const int id = FindFreePlayerSlot();
     StorePlayer(p, id);
-    FinishAndSave(*p, id, true);
+    FinishPlayer(*p, id, true);
+    SaveFarmPlayer(*p);
     return p;
 }
 
@@ -321,7 +333,6 @@ void FillFarmSystem(CTeam& team, const std::function<void(const char* text)>& sh
         for (const Quota& quota : kQuotas)
             for (int n = held[quota.code]; n < quota.count; ++n) {
                 CPlayer* p = GenerateFarmPlayer(quota.code, level, &team, rules);
-                p->Save(p->PlayerId);
                 team.AddPlayer(p->PlayerId);
             }
     }

@@ -66,8 +66,8 @@ void GenerateInitialPlayers(int teamCount, const ContractRules& contracts = Leag
 
 // A player for roster level 2 AAA, 3 AA or 4 A of the team (or none), made to
 // fit the level with the team's scouting director; stored in g_Players and
-// saved. Codes outside 2..9 and 11..13 give null. The name lists must be
-// loaded.
+// saved (within a league step or a run, by its commit). Codes outside 2..9
+// and 11..13 give null. The name lists must be loaded.
 CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLevelRules& rules = {});
 
 // Gives the team's AAA, AA and A rosters their missing players (5 starters,
@@ -81,8 +81,9 @@ void FillFarmSystem(CTeam& team, const std::function<void(const char* text)>& sh
 // level 1 AAA, 2 AA or 3 A: no name, no contract, all values 0, never saved.
 void GenerateFillInPlayer(int farmLevel, int code, int id, CPlayer& player);
 
-// The id for a new player: the first empty slot of g_Players, else the
-// count of "players.dat" plus one (written to the file at once).
+// The id for a new player: the first empty slot of g_Players, else one past
+// the players in memory and the count of "players.dat" (written to the file
+// at once, but within a league step or a run, whose commit writes it).
 int FindFreePlayerSlot();
 
 // The age a birth date gives on the league's current date.

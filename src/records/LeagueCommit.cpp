@@ -69,8 +69,10 @@ std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {
     case plat::StepRecovery::Finished: break;
     }
     plat::RemoveLeftoverTempFiles(folderPath);
-    // A reset's step saves the news logs too.
-    const std::string news = plat::ResolvePath(plat::Join(folderPath, fname::kNewsFolder));
-    if (plat::FolderExists(news)) plat::RemoveLeftoverTempFiles(news);
+    // A reset's step saves the news logs too, a renumbering the team logs and logos.
+    for (const char* sub : {fname::kNewsFolder, fname::kLogosFolder}) {
+        const std::string folder = plat::ResolvePath(plat::Join(folderPath, sub));
+        if (plat::FolderExists(folder)) plat::RemoveLeftoverTempFiles(folder);
+    }
     return std::nullopt;
 }

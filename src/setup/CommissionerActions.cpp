@@ -11,6 +11,7 @@
 #include "records/LeagueCommit.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "setup/LeagueStepRun.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ void SetAllScoutsToAverage() {
     step.Commit();
 }
 
-void FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox) {
-    ForTeams(1, league.ValidTeamCount(), [&showWaitBox](CTeam& team) { FillFarmSystem(team, showWaitBox); });
+bool FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox) {
+    // The new players, their teams and the player count reach the folder together.
+    return RunLeagueStep([&] {
+        ForTeams(1, league.ValidTeamCount(), [&showWaitBox](CTeam& team) { FillFarmSystem(team, showWaitBox); });
+    });
 }

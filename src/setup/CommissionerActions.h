@@ -2,8 +2,8 @@
 // The commissioner's league-wide changes: every player, every team or every
 // coach at once. Player changes stay in g_Players until "players.dat" is
 // next written; team and coach changes are committed with the league as one
-// step (records/LeagueCommit.h), the filled minor-league teams record by
-// record.
+// step (records/LeagueCommit.h), the filled minor-league teams with their
+// new players as well.
 #include <functional>
 
 class CLeague;
@@ -31,5 +31,7 @@ void ApplyEraRotationToTeams(const CLeague& league);
 void ChangeEra(CLeague& league);
 // Every scout's scouting skills 5; every coach record is written back.
 void SetAllScoutsToAverage();
-// Fills the AAA, AA and A levels of every team with generated players.
-void FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox = {});
+// Fills the AAA, AA and A levels of every team with generated players, as
+// one league step (setup/LeagueStepRun.h). False when its commit failed
+// (reported): the league, in its folder and in memory, is as before.
+bool FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
+#include "setup/LeagueStepRun.h"
 #include "setup/TeamRenumbering.h"
 
 namespace {
@@ -54,6 +56,37 @@ void RestartDraft() {
     state.RandomizeOrder();
     state.Save();
     CDraftState::StartLog();
+}
+
+// The division's teams released and dropped, the later divisions moved up.
+void DropDivision(CLeagueStructure& structure, int s, int d) {
+    CTeamList& list = structure.Lists[s][d];
+    while (!list.IsEmpty()) {
+        CTeam* team = list[0];
+        ReleaseEveryone(*team);
+        list.RemoveAt(0);
+        delete team;
+    }
+    CSubLeague& sub = g_League.SubLeagues[s];
+    for (int k = d; k + 1 < kStructureDivisions; ++k) {
+        std::memcpy(sub.DivisionNames[k], sub.DivisionNames[k + 1], sizeof sub.DivisionNames[k]);
+        std::memcpy(sub.DivisionTeams[k], sub.DivisionTeams[k + 1], sizeof sub.DivisionTeams[k]);
+        std::swap(structure.Lists[s][k], structure.Lists[s][k + 1]);
+    }
+    std::memset(sub.DivisionNames[kStructureDivisions - 1], 0, sizeof sub.DivisionNames[0]);
+    std::memset(sub.DivisionTeams[kStructureDivisions - 1], 0, sizeof sub.DivisionTeams[0]);
+    --sub.DivisionCount;
+    RenumberTeamFiles(structure);
+    SetPlayoffRoundNames(g_League);
+    g_League.Save();
+}
+
+// A change of teams as one league step; after a failed commit (reported)
+// the structure is read again from the league as its folder holds it.
+bool CommitTeamChange(CLeagueStructure& structure, const std::function<void()>& change) {
+    if (RunLeagueStep(change)) return true;
+    structure.LoadFromLeague();
+    return false;
 }
 
 } // namespace
@@ -113,20 +146,25 @@ AddTeamResult AddTeam(CLeagueStructure& structure, int s, int d) {
     const int parks = LoadParkCount();
     team->HomePark = static_cast<std::uint8_t>(std::clamp(kNewTeamPark, std::min(1, parks), std::max(parks, 0)));
     team->RotationSize = kNewTeamRotation;
-    structure.Lists[s][d].Add(team.release());
-    RenumberTeamFiles(structure);
-    return AddTeamResult::Added;
+    CTeamList& division = structure.Lists[s][d];
+    return CommitTeamChange(structure, [&] {
+               division.Add(team.release());
+               RenumberTeamFiles(structure);
+           })
+               ? AddTeamResult::Added
+               : AddTeamResult::NotSaved;
 }
 
 bool DeleteTeam(CLeagueStructure& structure, int teamNumber) {
     int s = 0, d = 0, index = 0;
     CTeam* team = structure.Find(teamNumber, &s, &d, &index);
     if (!team) return false;
-    ReleaseEveryone(*team);
-    structure.Lists[s][d].RemoveAt(index);
-    delete team;
-    RenumberTeamFiles(structure);
-    return true;
+    return CommitTeamChange(structure, [&] {
+        ReleaseEveryone(*team);
+        structure.Lists[s][d].RemoveAt(index);
+        delete team;
+        RenumberTeamFiles(structure);
+    });
 }
 
 bool ExchangeTeams(CLeagueStructure& structure, int a, int b) {
@@ -134,34 +172,16 @@ bool ExchangeTeams(CLeagueStructure& structure, int a, int b) {
     CTeam* first = structure.Find(a);
     CTeam* second = structure.Find(b);
     if (!first || !second) return false;
-    std::swap(first->Record(), second->Record());
-    RenumberTeamFiles(structure);
-    return true;
+    return CommitTeamChange(structure, [&] {
+        std::swap(first->Record(), second->Record());
+        RenumberTeamFiles(structure);
+    });
 }
 
 bool DeleteDivision(CLeagueStructure& structure, int s, int d) {
     if (!IsDivision(s, d) || s >= g_League.ValidSubLeagueCount() || d >= g_League.SubLeagues[s].DivisionCount)
         return false;
-    CTeamList& list = structure.Lists[s][d];
-    while (!list.IsEmpty()) {
-        CTeam* team = list[0];
-        ReleaseEveryone(*team);
-        list.RemoveAt(0);
-        delete team;
-    }
-    CSubLeague& sub = g_League.SubLeagues[s];
-    for (int k = d; k + 1 < kStructureDivisions; ++k) {
-        std::memcpy(sub.DivisionNames[k], sub.DivisionNames[k + 1], sizeof sub.DivisionNames[k]);
-        std::memcpy(sub.DivisionTeams[k], sub.DivisionTeams[k + 1], sizeof sub.DivisionTeams[k]);
-        std::swap(structure.Lists[s][k], structure.Lists[s][k + 1]);
-    }
-    std::memset(sub.DivisionNames[kStructureDivisions - 1], 0, sizeof sub.DivisionNames[0]);
-    std::memset(sub.DivisionTeams[kStructureDivisions - 1], 0, sizeof sub.DivisionTeams[0]);
-    --sub.DivisionCount;
-    RenumberTeamFiles(structure);
-    SetPlayoffRoundNames(g_League);
-    g_League.Save();
-    return true;
+    return CommitTeamChange(structure, [&] { DropDivision(structure, s, d); });
 }
 
 bool AddDivision(CLeague& league, int s) {

@@ -4,6 +4,9 @@
 // add or delete a division). After every change of teams the teams are
 // numbered again 1, 2, 3 ... division by division in name order, and
 // everything stored under a team number follows its team (TeamRenumbering.h).
+// Each change of teams is one league step (setup/LeagueStepRun.h): when its
+// commit fails (reported, naming the file) the league folder and the league
+// in memory are as before, the lists read again from the league.
 #include "records/ItemArray.h"
 #include "records/League.h"
 
@@ -28,21 +31,22 @@ struct CLeagueStructure {
     CTeamList Lists[kMaxSubLeagues][kStructureDivisions];  // owned
 };
 
-enum class AddTeamResult { Added, DivisionFull, LeagueFull };
+enum class AddTeamResult { Added, DivisionFull, LeagueFull, NotSaved };
 
 // "New Team" joins division d of sub-league s (DH rule of the sub-league,
-// park 31, five starters); refused for a full division or a league of 40.
+// park 31, five starters); refused for a full division or a league of 40;
+// NotSaved when its commit failed.
 AddTeamResult AddTeam(CLeagueStructure& structure, int s, int d);
 // Releases the team's players (contracts cleared) and dismisses its staff,
-// then drops it. False when no list holds it.
+// then drops it. False when no list holds it or the commit failed.
 bool DeleteTeam(CLeagueStructure& structure, int teamNumber);
 // The two teams trade places: their "Teams.dat" parts change over, the staff
-// stays with each place. False (nothing changes) for one team twice or a
-// team not in the lists.
+// stays with each place. False (nothing changes) for one team twice, a
+// team not in the lists or a failed commit.
 bool ExchangeTeams(CLeagueStructure& structure, int a, int b);
 // Releases every player and the staff of the division's teams, drops the
 // teams and moves the later divisions up one place. False for a division
-// that does not exist.
+// that does not exist or a failed commit.
 bool DeleteDivision(CLeagueStructure& structure, int s, int d);
 // "New Division" after the sub-league's divisions; false at three.
 bool AddDivision(CLeague& league, int s);
@@ -50,5 +54,6 @@ bool AddDivision(CLeague& league, int s);
 // names; the series are emptied. The caller saves the league.
 void SetPlayoffRoundNames(CLeague& league);
 // Numbers the teams again and moves their records and files with them,
-// then saves the league.
+// then saves the league: within a league step (records/LeagueCommit.h),
+// whose commit puts it all in place.
 void RenumberTeamFiles(CLeagueStructure& structure);

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
-#include "records/PlayerFiles.h"
 #include "records/RecordBook.h"
 #include "records/RecordIo.h"
 #include "records/ScheduleDay.h"
@@ -34,8 +34,8 @@ constexpr TeamFileKind kTeamFileKinds[] = {
     {fname::kNewsFolder, "tdev", ".txt"},  {fname::kLogosFolder, "logo", ".bmp"},
 };
 
-std::string TeamFile(const TeamFileKind& kind, int team, const char* extension) {
-    return LeagueSubPath(kind.Folder, kind.Prefix + std::to_string(team) + extension);
+std::string TeamFile(const TeamFileKind& kind, int team) {
+    return LeagueSubPath(kind.Folder, kind.Prefix + std::to_string(team) + kind.Extension);
 }
 
 std::uint8_t MapByte(const TeamNumberMap& map, int old) { return static_cast<std::uint8_t>(map.Map(old)); }
@@ -105,44 +105,31 @@ void RemapCoachOffers(const TeamNumberMap& map) {
 
 // The open offers and the opponents of the game logs (an opponent that is
 // gone reads 0, no team).
-bool RemapPlayer(CPlayer& player, const TeamNumberMap& map) {
-    bool changed = false;
-    for (CContractDemand* block : {&player.Contract, &player.Extension, &player.BestOffer})
-        changed |= Remap(block->Team, map);
-    for (int i = 0; i < player.BattingGameLogSize(); ++i) changed |= Remap(player.BattingGameLog[i].Opponent, map);
-    for (int i = 0; i < player.PitchingGameLogSize(); ++i) changed |= Remap(player.PitchingGameLog[i].Opponent, map);
-    return changed;
+void RemapPlayer(CPlayer& player, const TeamNumberMap& map) {
+    for (CContractDemand* block : {&player.Contract, &player.Extension, &player.BestOffer}) Remap(block->Team, map);
+    for (int i = 0; i < player.BattingGameLogSize(); ++i) Remap(player.BattingGameLog[i].Opponent, map);
+    for (int i = 0; i < player.PitchingGameLogSize(); ++i) Remap(player.PitchingGameLog[i].Opponent, map);
 }
 
 void RemapPlayers(const TeamNumberMap& map) {
-    bool changed = false;
     for (int i = 0; i < g_Players.GetSize(); ++i)
-        if (CPlayer* player = g_Players[i]) changed |= RemapPlayer(*player, map);
-    if (changed) SaveAllPlayers();
+        if (CPlayer* player = g_Players[i]) RemapPlayer(*player, map);
 }
 
 } // namespace
 
 void MoveTeamFiles(const TeamNumberMap& map) {
     const int last = std::max({map.OldCount, map.NewCount, kMaxTeams});
-    for (const TeamFileKind& kind : kTeamFileKinds) {
-        for (int o = 1; o <= map.OldCount; ++o) {
-            const std::string from = TeamFile(kind, o, kind.Extension);
-            if (plat::FileExists(from)) plat::CopyFile(from, TeamFile(kind, o, ".bak"));
-        }
+    // Every copy reads the old file: nothing is renamed before the commit.
+    for (const TeamFileKind& kind : kTeamFileKinds)
         for (int n = 1; n <= last; ++n) {
-            const std::string target = TeamFile(kind, n, kind.Extension);
             const int o = n <= map.NewCount ? map.OldNumber[static_cast<std::size_t>(n)] : 0;
+            if (o == n) continue;  // the team keeps its number and its file
+            const std::string target = TeamFile(kind, n);
             // A team without its own file must not inherit another team's.
-            if (o == 0 || !plat::CopyFile(TeamFile(kind, o, ".bak"), target)) {
-                if (plat::FileExists(target)) plat::RemoveFile(target);
-            }
+            if (o != 0 && plat::FileExists(TeamFile(kind, o))) plat::FileStep::CopyInStep(TeamFile(kind, o), target);
+            else if (plat::FileExists(target)) plat::FileStep::RemoveInStep(target);
         }
-        for (int o = 1; o <= map.OldCount; ++o) {
-            const std::string copy = TeamFile(kind, o, ".bak");
-            if (plat::FileExists(copy)) plat::RemoveFile(copy);
-        }
-    }
 }
 
 void MoveRecordBookSections(const TeamNumberMap& map) {

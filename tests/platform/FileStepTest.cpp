@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "platform/AtomicFile.h"
@@ -184,6 +186,168 @@ TEST(FileStep, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
     EXPECT_FALSE(fs::exists(dir.File("league.dat.tmp-000000")));
     for (const char* name : {"players.dat", "notes.tmp-abc", "x.tmp-abcdefg", "y.tmp-ab-def", "box.tmp-abcdef"})
         EXPECT_TRUE(fs::exists(dir.File(name))) << name;
+}
+
+// A step of moves: a.dat and logos/b.dat trade their bytes, logos/c.dat is
+// removed. A kill before any operation of it, finished as the next opening
+// finishes it, leaves all three as before or all as after, and nothing else.
+TEST(FileStep, AKillAtAnyOperationOfAStepOfMovesIsFinishedOrUndone) {
+    int olds = 0, news = 0;
+    for (long long at = 1;; ++at) {
+        TempFolder dir, copy;
+        fs::create_directory(dir.File("logos"));
+        WriteWholeFile(dir.File("a.dat"), "A");
+        WriteWholeFile(dir.File("logos/b.dat"), "B");
+        WriteWholeFile(dir.File("logos/c.dat"), "C");
+        long long start = 0;
+        bool copied = false;
+        plat::SetFileOperationHook([&](long long operation) {
+            if (operation - start != at) return;
+            fs::copy(dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            copied = true;
+        });
+        start = plat::FileOperationCount();
+        {
+            plat::FileStep step(dir.Path(), kJournal);
+            ASSERT_TRUE(plat::FileStep::CopyInStep(dir.File("a.dat"), dir.File("logos/b.dat")));
+            ASSERT_TRUE(plat::FileStep::CopyInStep(dir.File("logos/b.dat"), dir.File("a.dat")));
+            ASSERT_TRUE(plat::FileStep::RemoveInStep(dir.File("logos/c.dat")));
+            EXPECT_EQ(ReadWholeFile(dir.File("a.dat")), "A");
+            EXPECT_TRUE(fs::exists(dir.File("logos/c.dat")));
+            ASSERT_TRUE(step.Commit());
+        }
+        plat::SetFileOperationHook({});
+        if (!copied) {
+            EXPECT_EQ(ReadWholeFile(dir.File("a.dat")) + ReadWholeFile(dir.File("logos/b.dat")), "BA");
+            EXPECT_FALSE(fs::exists(dir.File("logos/c.dat")));
+            break;
+        }
+        ASSERT_EQ(plat::FinishFileStep(copy.Path(), kJournal) == plat::StepRecovery::Damaged, false) << at;
+        plat::RemoveLeftoverTempFiles(copy.Path());
+        plat::RemoveLeftoverTempFiles(copy.File("logos"));
+        const std::string state = ReadWholeFile(copy.File("a.dat")) + ReadWholeFile(copy.File("logos/b.dat")) +
+                                  (fs::exists(copy.File("logos/c.dat")) ? ReadWholeFile(copy.File("logos/c.dat")) : "");
+        EXPECT_TRUE(state == "ABC" || state == "BA") << "operation " << at << ": " << state;
+        (state == "ABC" ? olds : news) += 1;
+        const auto count = [](const std::string& folder) {
+            return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        };
+        EXPECT_EQ(count(copy.Path()) + count(copy.File("logos")), state == "ABC" ? 4 : 3) << at;  // no journal, no temporary file
+    }
+    EXPECT_GT(olds, 0);
+    EXPECT_GT(news, 0);
+}
+
+// Within a step a later save of a file replaces its removal and a later
+// removal its save; a copy whose source cannot be read fails the step,
+// naming the source, and outside a step nothing is copied or removed.
+TEST(FileStep, CopiesAndRemovalsTakeTheLastWordAndAnUnreadableSourceFailsTheStep) {
+    StepFolder folder;
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        ASSERT_TRUE(plat::FileStep::RemoveInStep(folder.dir.File("a.dat")));
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "new b"));
+        ASSERT_TRUE(plat::FileStep::RemoveInStep(folder.dir.File("b.dat")));
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_FALSE(fs::exists(folder.dir.File("b.dat")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 1);
+
+    WriteWholeFile(folder.dir.File("b.dat"), "old b");
+    fs::create_directory(folder.dir.File("c.dat"));
+    FileErrorLog errors;
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        ASSERT_TRUE(plat::FileStep::CopyInStep(folder.dir.File("b.dat"), folder.dir.File("a.dat")));
+        ASSERT_TRUE(plat::FileStep::CopyInStep(folder.dir.File("c.dat"), folder.dir.File("b.dat")));
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_TRUE(errors.Mentions("c.dat"));
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_EQ(folder.B(), "old b");
+    EXPECT_FALSE(plat::FileStep::CopyInStep(folder.dir.File("b.dat"), folder.dir.File("a.dat")));
+    EXPECT_FALSE(plat::FileStep::RemoveInStep(folder.dir.File("b.dat")));
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_EQ(folder.B(), "old b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 3);
+}
+
+// A journal's removals: one left by a crash is finished (a file already
+// gone is no fault); one that names a file outside the folder, or a folder
+// that is not there, is refused and nothing is renamed or removed.
+TEST(FileStep, AJournalsRemovalsAreFinishedAndBadOnesRefused) {
+    for (const auto& [journal, finished] :
+         std::initializer_list<std::pair<std::string, bool>>{{"step\nb.dat.tmp-abcdef\tb.dat\nremove\ta.dat\nremove\tgone.dat\nend\n", true},
+                                                            {"step\nremove\ta.dat\nend\n", true},
+                                                            {"step\nb.dat.tmp-abcdef\tb.dat\nremove\t../a.dat\nend\n", false},
+                                                            {"step\nremove\tno/a.dat\nend\n", false},
+                                                            {"step\nremove\t\nend\n", false},
+                                                            {"step\nremove a.dat\nend\n", false}}) {
+        StepFolder folder;
+        WriteWholeFile(folder.dir.File("b.dat.tmp-abcdef"), "new b");
+        WriteWholeFile(folder.dir.File(kJournal), journal);
+        EXPECT_EQ(plat::FinishFileStep(folder.dir.Path(), kJournal),
+                  finished ? plat::StepRecovery::Finished : plat::StepRecovery::Damaged)
+            << journal;
+        EXPECT_EQ(fs::exists(folder.dir.File("a.dat")), !finished) << journal;
+        EXPECT_EQ(fs::exists(folder.dir.File(kJournal)), !finished) << journal;
+        if (!finished) {
+            EXPECT_EQ(folder.B(), "old b") << journal;
+        }
+    }
+}
+
+// An append within a step to a file of its folders that the step has not
+// saved (a news log, one not there yet) joins the step: nothing shows before
+// the commit, a step closed without it leaves the files as they were, and a
+// kill after its journal is finished at the next opening.
+TEST(FileStep, AnAppendToAFileTheStepHasNotSavedJoinsTheStep) {
+    for (const int end : {0, 1, 2}) {  // no commit, a commit, a kill after the journal
+        StepFolder folder;
+        fs::create_directory(folder.dir.File("news"));
+        WriteWholeFile(folder.dir.File("news/old.txt"), "old line\n");
+        TempFolder copy;
+        plat::SetFileOperationHook([&](long long) {
+            if (end != 2 || !fs::exists(folder.dir.File(kJournal)) || fs::exists(copy.File(kJournal))) return;
+            fs::copy(folder.dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        });
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/old.txt"), "new line\n"));
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/new.txt"), "first\n"));
+            ASSERT_TRUE(plat::AppendToTextFile(folder.dir.File("news/new.txt"), "second\n"));
+            EXPECT_EQ(ReadWholeFile(folder.dir.File("news/old.txt")), "old line\n");
+            EXPECT_FALSE(fs::exists(folder.dir.File("news/new.txt")));
+            if (end > 0) {
+                ASSERT_TRUE(step.Commit());
+            }
+        }
+        plat::SetFileOperationHook({});
+        const std::string finished = end == 2 ? copy.Path() : folder.dir.Path();
+        if (end == 2) {
+            EXPECT_EQ(plat::FinishFileStep(copy.Path(), kJournal), plat::StepRecovery::Finished);
+        }
+        EXPECT_EQ(ReadWholeFile(finished + "/news/old.txt"), end > 0 ? "old line\nnew line\n" : "old line\n") << end;
+        EXPECT_EQ(fs::exists(finished + "/news/new.txt"), end > 0) << end;
+        if (end > 0) {
+            EXPECT_EQ(ReadWholeFile(finished + "/news/new.txt"), "first\nsecond\n") << end;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(finished + "/news"), fs::directory_iterator()), end > 0 ? 2 : 1)
+            << end;
+    }
+    // What is not a regular file is refused by the append as outside a step,
+    // and the step goes on.
+    StepFolder folder;
+    fs::create_directory(folder.dir.File("log.txt"));
+    FileErrorLog errors;
+    plat::FileStep step(folder.dir.Path(), kJournal);
+    EXPECT_FALSE(plat::AppendToTextFile(folder.dir.File("log.txt"), "line\n"));
+    ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+    EXPECT_TRUE(step.Commit());
+    EXPECT_EQ(folder.A(), "new a");
+    EXPECT_TRUE(fs::is_directory(folder.dir.File("log.txt")));
 }
 
 } // namespace

@@ -156,6 +156,7 @@ void CLeagueStructureScreen::OnCommand(int command) {
         case AddTeamResult::DivisionFull: ShowNotice("Already 10 teams in division !", ""); break;
         case AddTeamResult::LeagueFull: ShowNotice("Max. 40 teams are allowed.", ""); break;
         case AddTeamResult::Added: AfterTeamChange(); break;
+        case AddTeamResult::NotSaved: break;  // told by the file layer; the league is as before
         }
     } else if (command > kExchangeBase && command < kDeleteTeamBase) {
         const int a = command - kExchangeBase;
