@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileErrors.h"
@@ -172,6 +174,144 @@ TEST(FileStep, ADamagedJournalIsToldAndNothingIsRenamed) {
         EXPECT_EQ(plat::FinishFileStep(folder.dir.Path(), kJournal), plat::StepRecovery::Damaged) << journal;
         EXPECT_EQ(folder.B(), "old b");
         EXPECT_TRUE(fs::exists(folder.dir.File(kJournal)));
+    }
+}
+
+// A journal line whose folder is a link out of the step's folder, or a file
+// named like a folder, is damaged: no file of the step is moved, in the
+// folder or where the link leads, not even one a line before names rightly.
+TEST(FileStep, AJournalThroughALinkOrAFileIsDamagedAndMovesNothing) {
+    for (const bool link : {true, false}) {
+        StepFolder folder;
+        TempFolder outside;
+        WriteWholeFile(outside.File("x.dat"), "old x");
+        WriteWholeFile(outside.File("x.dat.tmp-abcdef"), "new x");
+        if (link) fs::create_directory_symlink(outside.Path(), folder.dir.File("out"));
+        else WriteWholeFile(folder.dir.File("out"), "a file");
+        WriteWholeFile(folder.dir.File("a.dat.tmp-abcdef"), "new a");
+        WriteWholeFile(folder.dir.File(kJournal),
+                       "step\na.dat.tmp-abcdef\ta.dat\nout/x.dat.tmp-abcdef\tout/x.dat\nend\n");
+        EXPECT_EQ(plat::FinishFileStep(folder.dir.Path(), kJournal), plat::StepRecovery::Damaged) << link;
+        EXPECT_EQ(folder.A(), "old a") << link;
+        EXPECT_EQ(ReadWholeFile(outside.File("x.dat")), "old x") << link;
+        EXPECT_EQ(ReadWholeFile(outside.File("x.dat.tmp-abcdef")), "new x") << link;
+        EXPECT_TRUE(fs::exists(folder.dir.File(kJournal))) << link;
+    }
+}
+
+// "<number>." and letters up to the length.
+std::string NumberedName(std::size_t number, std::size_t length) {
+    const std::string start = std::to_string(number) + ".";
+    return start + std::string(length - start.size(), 'n');
+}
+
+std::vector<std::string> NumberedNames(std::size_t count, std::size_t length) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back(NumberedName(i, length));
+    return names;
+}
+
+// Names whose step's journal is exactly `bytes` long: "step\n", per file its
+// temporary name ("<name>.tmp-XXXXXX"), a tab, its name and a line end, then
+// "end\n". Each name keeps within 244 letters, so that its temporary name
+// is a file name (255 at most).
+std::vector<std::string> NamesForAJournalOf(std::size_t bytes) {
+    constexpr std::size_t kLongest = 244, kFrame = 9, kPerLine = 13;
+    std::size_t count = (bytes - kFrame) / (2 * kLongest + kPerLine) + 1;
+    if ((bytes - kFrame - kPerLine * count) % 2 != 0) ++count;
+    std::size_t letters = (bytes - kFrame - kPerLine * count) / 2;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t length = letters / (count - i);
+        letters -= length;
+        names.push_back(NumberedName(i, length));
+    }
+    return names;
+}
+
+// A step whose journal would be longer than the opening reads back (64 KiB)
+// fails with a word before anything is moved; one of just that length is
+// put in place, and finished from its journal after a kill.
+TEST(FileStep, AStepWhoseJournalWouldExceedItsLimitFailsWithAWord) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Names;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {"a journal of 64 KiB", NamesForAJournalOf(64 * 1024), true},
+        {"a journal of 64 KiB and a byte", NamesForAJournalOf(64 * 1024 + 1), false},
+        {"300 long names", NumberedNames(300, 200), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<std::string>& names = c.Names;
+        StepFolder folder;
+        FileErrorLog errors;
+        TempFolder killed;
+        plat::SetFileOperationHook([&](long long) {
+            // The journal whole, before the first rename: a kill's folder.
+            if (!fs::exists(folder.dir.File(kJournal)) || fs::exists(killed.File(kJournal))) return;
+            fs::copy(folder.dir.Path(), killed.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        });
+        bool committed = false;
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            // Not flushed one by one: hundreds of flushes would only cost time.
+            for (const std::string& name : names)
+                EXPECT_TRUE(plat::SaveFileAtomically(folder.dir.File(name), "new", plat::Durability::Renamed));
+            committed = step.Commit();
+        }
+        plat::SetFileOperationHook({});
+        EXPECT_EQ(committed, c.Fits);
+        EXPECT_EQ(errors.Mentions(kJournal), !c.Fits);
+        EXPECT_FALSE(fs::exists(folder.dir.File(kJournal)));
+        if (c.Fits) {
+            ASSERT_EQ(fs::file_size(killed.File(kJournal)), 64u * 1024);
+            EXPECT_EQ(plat::FinishFileStep(killed.Path(), kJournal), plat::StepRecovery::Finished);
+            for (const std::string& name : {names.front(), names.back()}) {
+                EXPECT_EQ(ReadWholeFile(folder.dir.File(name)), "new");
+                EXPECT_EQ(ReadWholeFile(killed.File(name)), "new");
+            }
+        } else {
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 2);
+        }
+    }
+}
+
+// An append to a file the step saved whose write fails (a full disk, the
+// saved copy no longer a file it can write) fails the step, reported, and
+// leaves every file as it was.
+TEST(FileStep, AnAppendToASavedFileThatFailsFailsTheStep) {
+    for (const bool fullDisk : {true, false}) {
+        StepFolder folder;
+        FileErrorLog errors;
+        fs::create_directory(folder.dir.File("news"));
+        WriteWholeFile(folder.dir.File("news/log.txt"), "old log\n");
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("news/log.txt"), ""));
+            ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+            if (fullDisk) {
+                plat::FailNthFileWrite(1);
+            } else {
+                for (const fs::directory_entry& entry : fs::directory_iterator(folder.dir.File("news"))) {
+                    if (!entry.path().filename().string().starts_with("log.txt.tmp-")) continue;
+                    fs::remove(entry.path());
+                    ASSERT_EQ(::mkfifo(entry.path().c_str(), 0600), 0);
+                }
+            }
+            plat::AppendToTextFile(folder.dir.File("news/log.txt"), "new line\n");
+            EXPECT_FALSE(step.Commit()) << fullDisk;
+        }
+        EXPECT_TRUE(errors.Mentions("log.txt")) << fullDisk;
+        // Looked at before it is read: a step that put the FIFO in place
+        // would have a read wait for ever.
+        ASSERT_TRUE(fs::is_regular_file(folder.dir.File("news/log.txt"))) << fullDisk;
+        EXPECT_EQ(ReadWholeFile(folder.dir.File("news/log.txt")), "old log\n") << fullDisk;
+        EXPECT_EQ(folder.A(), "old a") << fullDisk;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.File("news")), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 3);
     }
 }
 

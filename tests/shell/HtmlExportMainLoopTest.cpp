@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,34 @@ protected:
     }
 };
 
+// The notice that opens with the line, as drawn from that line to its
+// button, each row once (its shadow is drawn first, in the same letters),
+// joined without blanks: the blanks at a wrap are dropped, so the text does
+// not depend on where the rows break.
+std::string NoticeWithoutBlanks(const std::vector<DrawnText>& texts, const std::string& firstLine) {
+    const auto first = std::find_if(texts.rbegin(), texts.rend(), [&](const DrawnText& t) {
+        return t.Text == firstLine;
+    });
+    if (first == texts.rend()) return {};
+    std::string joined;
+    const std::string* last = nullptr;
+    for (auto t = first.base() - 1; t != texts.end() && t->Text != "OK"; ++t) {
+        if (last == nullptr || *last != t->Text) joined += t->Text;
+        last = &t->Text;
+    }
+    std::erase(joined, ' ');
+    return joined;
+}
+
+// A notice shows a long path whole or with letters of its middle left out
+// ("..."), keeping its start and its end.
+bool ShowsWholeOrShortenedInMiddle(const std::string& shown, const std::string& text) {
+    const std::size_t mark = shown.find("...");
+    if (mark == std::string::npos || text.find("...") != std::string::npos) return shown == text;
+    const std::string head = shown.substr(0, mark), tail = shown.substr(mark + 3);
+    return head.size() + tail.size() < text.size() && text.starts_with(head) && text.ends_with(tail);
+}
+
 // League > "Master HTML Export": the options, CONTINUE, yes to the missing
 // folder, and the site is in the program folder's "site" with the closing
 // notice shown.
@@ -44,11 +73,13 @@ TEST_F(HtmlExportMainLoopTest, TheMenuCommandWritesTheSite) {
     // The closing notice, looked at before Enter closes it (its lines are
     // drawn inside the window).
     std::vector<std::string> misplaced;
+    std::string notice;
     bool noticed = false;
     screen.SetIdleInput([&] {
         if (noticed || !screen.HasText("Export complete !")) return false;
         noticed = true;
         misplaced = screen.TextsOffScreen();
+        notice = NoticeWithoutBlanks(screen.Texts(), "Export complete !");
         screen.SaveScreen("site-export-complete");
         screen.Key(KEY_ENTER);
         QuitWithEscapes(screen);
@@ -62,10 +93,12 @@ TEST_F(HtmlExportMainLoopTest, TheMenuCommandWritesTheSite) {
     EXPECT_TRUE(screen.HasText("MASTER HTML EXPORT OPTIONS"));
     EXPECT_TRUE(screen.HasText("Couldn't find folder !"));
     EXPECT_TRUE(screen.HasText("GENERATING REPORTS"));
-    // The file as it was written (names are case-sensitive) and its folder.
+    // The file as it was written (names are case-sensitive) and its folder,
+    // however long the folder's path and wherever its rows break.
     const std::filesystem::path site = std::filesystem::path(ProgramFolder()) / "site";
-    EXPECT_TRUE(screen.HasText("The index file is league.htm"));
-    EXPECT_TRUE(screen.HasText("in " + site.string()));
+    std::string told = "Export complete !The index file is league.htmin " + site.string();
+    std::erase(told, ' ');
+    EXPECT_TRUE(ShowsWholeOrShortenedInMiddle(notice, told)) << notice << "\n" << told;
     EXPECT_TRUE(std::filesystem::exists(site / "league.htm"));
     EXPECT_TRUE(std::filesystem::exists(site / "team1.htm"));
     EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), "site/");

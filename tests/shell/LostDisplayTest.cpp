@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ShippedLeague.h"
+#include "platform/FileErrors.h"
 #include "platform/FileStep.h"
 #include "platform/LostDisplay.h"
 #include "platform/Signals.h"
@@ -331,6 +332,33 @@ TEST_F(LostDisplaySaveTest, SavesOnlyAWholeLeague) {
             EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kLeague)), league);
         }
     }
+}
+
+// A save that fails when the display is lost ends the program with the
+// failure status, never with the one that says the league was saved: lost
+// on a wait (the disk full as the league is saved) or while the notice of a
+// Quit's failed save is up.
+TEST_F(LostDisplaySaveTest, ASaveThatFailsEndsWithTheFailureStatus) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    SetLeagueOpen(true);
+    EXPECT_EXIT(
+        {
+            plat::FailFileWritesFromNth(1);
+            SaveOnLostDisplay();
+            plat::EndOnLostDisplay();
+        },
+        ::testing::ExitedWithCode(kLeagueNotSavedStatus), "the league could not be saved");
+    EXPECT_EXIT(
+        {
+            plat::FailFileWritesFromNth(1);
+            screen.SetIdleInput([&] {
+                if (screen.HasText(kLeagueNotSavedText)) plat::EndOnLostDisplay();
+                return false;
+            });
+            SaveOnLostDisplay();
+            SaveAndCloseLeague();
+        },
+        ::testing::ExitedWithCode(kLeagueNotSavedStatus), "");
 }
 
 } // namespace
