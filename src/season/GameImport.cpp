@@ -15,6 +15,7 @@
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/Player.h"
+#include "records/Park.h"
 #include "records/PostseasonSeries.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -24,6 +25,7 @@
 #include "season/EndDay.h"
 #include "season/GameImportLines.h"
 #include "season/ImportedCounts.h"
+#include "season/ImportedDerivation.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
@@ -65,13 +67,16 @@ bool PlayerIndexesFit(const PlayerRecord& p) {
 }
 
 // One team section against the league's team n: "" when it fits. Collects
-// the section's player ids.
-std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, std::set<int>& ids) {
+// the section's player ids and what its players add to their fielding.
+std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, const SImportSide& side,
+                           std::set<int>& ids, SImportTeam& derived) {
     if (section.Team.TeamNumber != n) return "its teams are not this game's";
     CTeam team;
     team.Load(n);
     const std::set<int> organisation(std::begin(team.PlayerSlots) + kOrganisationSlots.First,
                                      std::begin(team.PlayerSlots) + kOrganisationSlots.End);
+    const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
+                               std::begin(team.PlayerSlots) + kActiveSlots.End);
     if (section.Players.size() != section.Lines.size()) return "its counts do not match";
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
@@ -83,15 +88,56 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
+        // Only a player of the active roster who is fit, or playing hurt, can
+        // take the field.
+        if (PlayedInGame(own.Body(), body, line) &&
+            (!active.contains(id) || (own.InjuryDays != 0 && own.PlayingHurt == 0)))
+            return "it gives a game to player " + std::to_string(id) + ", who was not available";
         if (std::string problem = PlayerCountsProblem(own.Body(), body, line, !result.RegularSeason, result.Plays);
             !problem.empty())
             return problem;
         if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         if (std::string problem = InjuryChangeProblem(own.Body(), body, line.InjuredInGame != 0); !problem.empty())
             return problem;
+        if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
+            return problem;
+        AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
+        if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
+            derived.StarterThrowsRight = own.Throws == 'R';
     }
     return TeamCountsProblem(team.Record(), section.Team, result);
 }
+
+// The one player whose Player of the Game count the file raises: he must
+// have played. 0 when none; -1 when the file raises more than one, or by more.
+int PlayerOfGameIn(const SGameResultFile& file) {
+    int found = 0;
+    for (const SExportedTeam* section : {&file.Away, &file.Home})
+        for (std::size_t i = 0; i < section->Players.size() && i < section->Lines.size(); ++i) {
+            const PlayerRecord& body = section->Players[i];
+            if (!InRange(body.PlayerId, 1, g_Players.GetSize())) continue;
+            const PlayerRecord& own = g_Players[body.PlayerId - 1]->Body();
+            const int raised = body.Awards[AWARD_PLAYER_OF_THE_GAME] - own.Awards[AWARD_PLAYER_OF_THE_GAME];
+            if (raised == 0) continue;
+            if (raised != 1 || found != 0 || !PlayedInGame(own, body, section->Lines[i])) return -1;
+            found = body.PlayerId;
+        }
+    return found;
+}
+
+// The farthest a home run goes in the park: a long drive, or a fence and the
+// carry over it.
+int LongestHomeRunIn(const CPark& park) {
+    constexpr int kLongestDrive = 415 + 39 + 19 + 29 + 79;
+    constexpr int kStandardDeepestFence = 405;
+    constexpr int kMostCarry = 39;
+    int fence = kStandardDeepestFence;
+    for (const std::int16_t feet : park.FenceDistance) fence = std::max<int>(fence, feet);
+    return std::max(kLongestDrive, fence + kMostCarry);
+}
+
+// The most one game draws to the park, and the distance it allows.
+constexpr int kMostCrowdAboveCapacity = 25;
 
 } // namespace
 
@@ -120,11 +166,49 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const bool regular = g_League.InPostseason == 0;
     const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, file.Away.Lines};
     const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, file.Home.Lines};
+    const int playerOfGame = PlayerOfGameIn(file);
+    if (playerOfGame < 0) return "it names more than one player of the game";
+    CTeam homeTeam;
+    homeTeam.Load(s.HomeTeam);
+    CPark park;
+    park.Load(homeTeam.HomePark);
+    SImportSide sides[2];
+    const SExportedTeam* sections[2] = {&file.Away, &file.Home};
+    for (int i = 0; i < 2; ++i) {
+        SImportSide& side = sides[i];
+        side.Postseason = !regular;
+        side.Home = i == 1;
+        side.Opponent = i == 0 ? s.HomeTeam : s.AwayTeam;
+        side.PlayerOfGame = playerOfGame;
+        side.LongestHomeRun = LongestHomeRunIn(park);
+        side.Day = g_League.Day;
+        side.Month = g_League.Month;
+        for (const CExportedGameLine& line : sections[i]->Lines)
+            side.OutsInField += 3 * line.Pitching.Innings + line.Pitching.Thirds;
+        for (const CExportedGameLine& line : sections[1 - i]->Lines) {
+            side.OpponentPlateAppearances += line.Batting.PlateAppearances;
+            side.OpponentStealAttempts += line.Batting.StolenBases + line.Batting.CaughtStealing;
+        }
+    }
     std::set<int> ids;
-    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, ids); !problem.empty()) return problem;
-    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, ids); !problem.empty()) return problem;
+    SImportTeam derived[2];
+    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, sides[0], ids, derived[0]); !problem.empty())
+        return problem;
+    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, sides[1], ids, derived[1]); !problem.empty())
+        return problem;
     const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
     if (!pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId)) return "its result is damaged";
+    CTeam league[2];
+    for (int i = 0; i < 2; ++i) {
+        league[i].Load(i == 0 ? s.AwayTeam : s.HomeTeam);
+        derived[i].League = &league[i].Record();
+        derived[i].Exported = &sections[i]->Team;
+        derived[i].Lines = sections[i]->Lines;
+    }
+    const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
+    if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity);
+        !problem.empty())
+        return problem;
     return "";
 }
 

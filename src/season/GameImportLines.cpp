@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kBattingOrder = 9;
-
 struct SSideSums {
     int PlateAppearances = 0;
     int Runs = 0;
@@ -39,7 +37,9 @@ bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, cons
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
         holders += flag;
-        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId);
+        // A pitcher who faced no batter and got no out decided nothing.
+        const bool pitched = line.Pitching.BattersFaced > 0 || line.Pitching.Innings > 0 || line.Pitching.Thirds > 0;
+        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && pitched);
     }
     const bool otherHasNone = std::all_of(other.begin(), other.end(),
                                           [&](const CExportedGameLine& line) { return line.Pitching.*decision == 0; });
@@ -66,9 +66,8 @@ std::string BattingGameLineProblem(const SplitBattingLine& l, int teamPlateAppea
     const int extraBaseHits = l.Doubles + l.Triples + l.HomeRuns;
     const bool possible = extraBaseHits <= l.Hits && l.Hits <= l.AtBats && l.AtBats <= l.PlateAppearances &&
                           l.TotalBases == l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
-    // His place in the order comes up once in every nine of the side's.
-    const int mostForOnePlace = (teamPlateAppearances + kBattingOrder - 1) / kBattingOrder;
-    if (!possible || l.PlateAppearances > mostForOnePlace) return "a batter's game line is impossible";
+    // His plate appearances are among the side's, which the game bounds.
+    if (!possible || l.PlateAppearances > teamPlateAppearances) return "a batter's game line is impossible";
     return "";
 }
 

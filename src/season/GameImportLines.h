@@ -15,8 +15,10 @@
 int MostTeamPlateAppearances(int innings, int runs);
 
 // "" when one batter's game line can be: HR <= H <= AB <= PA, the extra-base
-// hits within the hits, the total bases those hits give, and no more plate
-// appearances than his place in a nine-man order gets out of his side's.
+// hits within the hits, the total bases those hits give, and his plate
+// appearances within the side's. (A place in the order gets no fixed share
+// of the side's: a turn ended by an out on the bases counts no plate
+// appearance, so the side's total bounds him, not a ninth of it.)
 std::string BattingGameLineProblem(const SplitBattingLine& line, int teamPlateAppearances);
 
 // "" when the game lines of both sides fit the trailer's result; else what

@@ -17,6 +17,8 @@ enum class Growth {
     Streak,  // goes on by one, or ends (0)
     Game,    // 0 to the same field of the player's game line
     GameInnings,  // 0 to the game line's innings, and one more its thirds carry into
+    GameShutout,  // the game line's shutout, or a complete game without a run (the
+                  // postseason game line counts none, its other lines do)
 };
 
 struct SCount {
@@ -92,7 +94,7 @@ const SCount kSplitPitchingCounts[] = {
     VELK_COUNT(SplitPitchingLine, WildPitches, Game),   VELK_COUNT(SplitPitchingLine, HitBatsmen, Game),
     VELK_COUNT(SplitPitchingLine, Doubles, Game),       VELK_COUNT(SplitPitchingLine, Triples, Game),
     VELK_COUNT(SplitPitchingLine, HomeRuns, Game),      VELK_COUNT(SplitPitchingLine, CompleteGames, Game),
-    VELK_COUNT(SplitPitchingLine, Shutouts, Game),      VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
+    VELK_COUNT(SplitPitchingLine, Shutouts, GameShutout),      VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
     VELK_COUNT(SplitPitchingLine, SacrificeHits, Plays), VELK_COUNT(SplitPitchingLine, SacrificeFlies, Plays),
     VELK_COUNT(SplitPitchingLine, Games, Once),         VELK_COUNT(SplitPitchingLine, GamesStarted, Once),
 };
@@ -250,6 +252,10 @@ std::int64_t MostGrowth(const SCount& count, const void* gameLine, int plays) {
         const auto& pitching = *static_cast<const SplitPitchingLine*>(gameLine);
         return pitching.Innings + (pitching.Thirds > 0 ? 1 : 0);
     }
+    case Growth::GameShutout: {
+        const auto& pitching = *static_cast<const SplitPitchingLine*>(gameLine);
+        return std::max<std::int64_t>(pitching.Shutouts, pitching.CompleteGames > 0 && pitching.Runs == 0 ? 1 : 0);
+    }
     default: return 1;
     }
 }
@@ -341,7 +347,7 @@ const SExact kPostseasonPitchingFromGame[] = {
     VELK_SAME(SplitPitchingLine, HitBatsmen),   VELK_SAME(SplitPitchingLine, WildPitches),
     VELK_SAME(SplitPitchingLine, Balks),        VELK_SAME(SplitPitchingLine, Wins),
     VELK_SAME(SplitPitchingLine, Losses),       VELK_SAME(SplitPitchingLine, Saves),
-    VELK_SAME(SplitPitchingLine, CompleteGames), VELK_SAME(SplitPitchingLine, Shutouts),
+    VELK_SAME(SplitPitchingLine, CompleteGames),
 };
 // The team's season totals: the sums of the game lines of its players, the
 // players who came in and went out included.

@@ -318,10 +318,14 @@ SFilePlayer Batter(SGameResultFile& f) {
 SFilePlayer Pitcher(SGameResultFile& f, int id) {
     return FindPlayer(f, [id](const CExportedGameLine& l) { return l.PlayerId == id; });
 }
-// A player of the home side the game did not hurt.
+bool EmptyLine(const CExportedGameLine& l) {
+    return l.Batting.PlateAppearances == 0 && l.Batting.Runs == 0 && l.Pitching.Games == 0 &&
+           l.Pitching.BattersFaced == 0 && l.InjuredInGame == 0;
+}
+// A player of the home side who sat the game out.
 SFilePlayer Unhurt(SGameResultFile& f) {
     return FindPlayer(
-        f, [](const CExportedGameLine& l) { return l.InjuredInGame == 0 && l.PlayerId > 0; }, true);
+        f, [](const CExportedGameLine& l) { return EmptyLine(l) && l.PlayerId > 0; }, true);
 }
 
 template <typename Count>
@@ -462,7 +466,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              p.Body.InjuryDays = 1;
              p.Body.InjuryType = 1;
          },
-         "it heals player",
+         "who was not available",
          [](SGameResultFile&, PlayerRecord& own) {
              own.InjuryDays = 60;
              own.InjuryType = 1;
