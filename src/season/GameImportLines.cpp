@@ -61,13 +61,12 @@ bool SaveFits(const std::vector<CExportedGameLine>& winners, const std::vector<C
 
 int MostTeamPlateAppearances(int innings, int runs) { return 6 * std::max(innings, 0) + std::max(runs, 0); }
 
-std::string BattingGameLineProblem(const SplitBattingLine& l, int teamPlateAppearances) {
+std::string BattingGameLineProblem(const SplitBattingLine& l) {
     // The home runs are among the extra-base hits, so within the hits too.
     const int extraBaseHits = l.Doubles + l.Triples + l.HomeRuns;
     const bool possible = extraBaseHits <= l.Hits && l.Hits <= l.AtBats && l.AtBats <= l.PlateAppearances &&
                           l.TotalBases == l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
-    // His plate appearances are among the side's, which the game bounds.
-    if (!possible || l.PlateAppearances > teamPlateAppearances) return "a batter's game line is impossible";
+    if (!possible) return "a batter's game line is impossible";
     return "";
 }
 
@@ -81,7 +80,7 @@ std::string GameLinesProblem(const SGameResultFile& file) {
         if (sums[s].PlateAppearances > MostTeamPlateAppearances(t.InningsPlayed, scores[s]))
             return "a side's game lines have more plate appearances than the game";
         for (const CExportedGameLine& line : sides[s]->Lines) {
-            if (std::string problem = BattingGameLineProblem(line.Batting, sums[s].PlateAppearances); !problem.empty())
+            if (std::string problem = BattingGameLineProblem(line.Batting); !problem.empty())
                 return problem;
             if (line.Pitching.Thirds > 2) return "a pitcher's game line is impossible";
         }
