@@ -56,6 +56,7 @@ void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count
 bool InRange(long long value, long long low, long long high) { return value >= low && value <= high; }
 
 constexpr int kInjuryCauses = 8;
+constexpr int kLineupPlaces = 9;
 constexpr int kMostRuns = 999;
 constexpr int kMostInnings = 99;
 
@@ -78,6 +79,7 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
     const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
                                std::begin(team.PlayerSlots) + kActiveSlots.End);
     if (section.Players.size() != section.Lines.size()) return "its counts do not match";
+    int starts = 0;
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
         const int id = body.PlayerId;
@@ -102,16 +104,19 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
             return problem;
         AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
+        starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
         if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
             derived.StarterThrowsRight = own.Throws == 'R';
     }
+    // Nine places in the order start a game.
+    if (starts > kLineupPlaces) return "it gives team " + std::to_string(n) + " more starters than a lineup has";
     return TeamCountsProblem(team.Record(), section.Team, result);
 }
 
-// The one player whose Player of the Game count the file raises: he must
-// have played. 0 when none; -1 when the file raises more than one, or by more.
-int PlayerOfGameIn(const SGameResultFile& file) {
-    int found = 0;
+// The one player whose Player of the Game count the file raises, through
+// found (0 when none): "" when it is at most one player, by one, who played.
+std::string PlayerOfGameProblem(const SGameResultFile& file, int& found) {
+    found = 0;
     for (const SExportedTeam* section : {&file.Away, &file.Home})
         for (std::size_t i = 0; i < section->Players.size() && i < section->Lines.size(); ++i) {
             const PlayerRecord& body = section->Players[i];
@@ -119,10 +124,11 @@ int PlayerOfGameIn(const SGameResultFile& file) {
             const PlayerRecord& own = g_Players[body.PlayerId - 1]->Body();
             const int raised = body.Awards[AWARD_PLAYER_OF_THE_GAME] - own.Awards[AWARD_PLAYER_OF_THE_GAME];
             if (raised == 0) continue;
-            if (raised != 1 || found != 0 || !PlayedInGame(own, body, section->Lines[i])) return -1;
+            if (raised != 1 || found != 0) return "it names more than one player of the game";
+            if (!PlayedInGame(own, body, section->Lines[i])) return "its player of the game did not play";
             found = body.PlayerId;
         }
-    return found;
+    return "";
 }
 
 // The farthest a home run goes in the park: a long drive, or a fence and the
@@ -166,8 +172,8 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const bool regular = g_League.InPostseason == 0;
     const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, file.Away.Lines};
     const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, file.Home.Lines};
-    const int playerOfGame = PlayerOfGameIn(file);
-    if (playerOfGame < 0) return "it names more than one player of the game";
+    int playerOfGame = 0;
+    if (std::string problem = PlayerOfGameProblem(file, playerOfGame); !problem.empty()) return problem;
     CTeam homeTeam;
     homeTeam.Load(s.HomeTeam);
     CPark park;

@@ -265,16 +265,38 @@ void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExport
     }
 }
 
-// The season line's stored rates and sums: the file's when they are the
-// league's or what the engine computes from the new counts.
-void DeriveSeasonBattingRates(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported, bool home) {
+// A count of single plays the game line does not hold: the file's when it
+// grows by no more than the game line allows, else the league's.
+template <typename Count>
+void TakeWithin(Count& derived, Count exported, Count league, int most) {
+    const int grown = static_cast<int>(exported) - static_cast<int>(league);
+    derived = grown >= 0 && grown <= std::max(most, 0) ? exported : league;
+}
+
+// The season line: its counts from the game line (checked exactly by
+// season/ImportedCounts.h), the singles they give, the walks that were
+// intentional within the walks, the double plays within the outs, the
+// catcher's interference within the plate appearances that were neither at
+// bats nor walks; no game-winning hit is counted by a game; the stored rates
+// and sums the file's when they are the league's or what the engine computes
+// from the new counts.
+void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported,
+                         const SplitBattingLine& g, bool home) {
+    BattingLine& s = d.SeasonBatting;
+    const BattingLine& l = league.SeasonBatting;
+    s.Singles = l.Singles;
+    Add(s.Singles, g.Hits - g.Doubles - g.Triples - g.HomeRuns);
+    s.GameWinningHits = l.GameWinningHits;
+    TakeWithin(s.IntentionalWalks, exported.SeasonBatting.IntentionalWalks, l.IntentionalWalks, g.Walks);
+    TakeWithin(s.GroundedIntoDoublePlays, exported.SeasonBatting.GroundedIntoDoublePlays, l.GroundedIntoDoublePlays,
+               g.AtBats - g.Hits);
+    TakeWithin(s.CatcherInterference, exported.SeasonBatting.CatcherInterference, l.CatcherInterference,
+               g.PlateAppearances - g.AtBats - g.Walks - g.HitByPitch - g.SacrificeHits - g.SacrificeFlies);
     CPlayer refreshed;
     refreshed.Body() = exported;
     RefreshBattingAverages(refreshed, home);
     const BattingLine& r = refreshed.SeasonBatting;
     const BattingLine& e = exported.SeasonBatting;
-    const BattingLine& l = league.SeasonBatting;
-    BattingLine& s = d.SeasonBatting;
     TakeIfOneOf(s.Average, e.Average, l.Average, r.Average);
     TakeIfOneOf(s.OnBasePct, e.OnBasePct, l.OnBasePct, r.OnBasePct);
     TakeIfOneOf(s.SluggingPct, e.SluggingPct, l.SluggingPct, r.SluggingPct);
@@ -365,7 +387,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (side.Postseason)
             KeepSeasonLines(d, league, exported, side.Home);
         else
-            DeriveSeasonBattingRates(d, league, exported, side.Home);
+            DeriveSeasonBatting(d, league, exported, line.Batting, side.Home);
         if (pitched) {
             take(offsetof(PlayerRecord, SeasonPitching), offsetof(PlayerRecord, LastYearPitching));
             take(offsetof(PlayerRecord, PitchingVsLeft), offsetof(PlayerRecord, LastYearPitchingVsLeft));
