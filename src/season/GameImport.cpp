@@ -18,6 +18,7 @@
 #include "records/Park.h"
 #include "records/PostseasonSeries.h"
 #include "records/ScheduleDay.h"
+#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
@@ -79,14 +80,23 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
     const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
                                std::begin(team.PlayerSlots) + kActiveSlots.End);
     if (section.Players.size() != section.Lines.size()) return "its counts do not match";
+    // The file shows the players as the team's scouting director sees them
+    // (the export builds the roster through him); the league's records are
+    // looked at the same way before they are compared.
+    const CCoach* scout = nullptr;
+    if (g_League.CoachSystemOn) {
+        team.LoadStaff();
+        scout = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
+    }
     int starts = 0;
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
         const int id = body.PlayerId;
         if (!InRange(id, 1, g_Players.GetSize()) || !organisation.contains(id) || !ids.insert(id).second)
             return "it names a player not on the team";
-        const CPlayer& own = *g_Players[id - 1];
-        if (own.IsEmptySlot) return "it names a player not on the team";
+        if (g_Players[id - 1]->IsEmptySlot) return "it names a player not on the team";
+        CPlayer own = *g_Players[id - 1];
+        if (g_League.CoachSystemOn) ApplyScoutingView(own, scout);
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
@@ -106,7 +116,10 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
         starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
         if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
+        {
             derived.StarterThrowsRight = own.Throws == 'R';
+            derived.StarterId = id;
+        }
     }
     // Nine places in the order start a game.
     if (starts > kLineupPlaces) return "it gives team " + std::to_string(n) + " more starters than a lineup has";
@@ -184,6 +197,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         SImportSide& side = sides[i];
         side.Postseason = !regular;
         side.Home = i == 1;
+        side.Won = (i == 0) == awayWon;
         side.Opponent = i == 0 ? s.HomeTeam : s.AwayTeam;
         side.PlayerOfGame = playerOfGame;
         side.LongestHomeRun = LongestHomeRunIn(park);
@@ -212,7 +226,8 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         derived[i].Lines = sections[i]->Lines;
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
-    if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity);
+    if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
+                                                   g_League.GamesPerTeam);
         !problem.empty())
         return problem;
     return "";

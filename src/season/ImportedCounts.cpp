@@ -199,6 +199,10 @@ const SSpan kFixedSpans[] = {
     {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
 };
 
+bool IsRatingsSpan(const SSpan& span) {
+    return span.Begin == offsetof(PlayerRecord, BattingTalent) || span.Begin == offsetof(PlayerRecord, PitchingRates);
+}
+
 // Nor does it touch last season, last week, the minor leagues (their
 // games follow the export), the past seasons, the bests and awards as the
 // season began.
@@ -485,6 +489,11 @@ bool SpanFits(const void* league, const void* exported, const SSpan& span, std::
 
 } // namespace
 
+bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game) {
+    return game.InjuredInGame != 0 && exported.InjuryDays == kInjuryOutForSeason &&
+           league.InjuryDays != kInjuryOutForSeason;
+}
+
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
     return 4 * (6 * std::max(innings, 0) + std::max(homeRuns, 0) + std::max(awayRuns, 0));
 }
@@ -492,8 +501,11 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays) {
     const auto same = [&](const SSpan& span) { return SameBytes(&league, &exported, span.Begin, span.End); };
-    if (!std::all_of(std::begin(kFixedSpans), std::end(kFixedSpans), same))
-        return "it changes a player's ratings or contract";
+    // A season-ending injury of the game may lower the ratings (see
+    // RatingsMayCollapse); the rest of who he is stays.
+    const bool collapse = RatingsMayCollapse(league, exported, game);
+    for (const SSpan& span : kFixedSpans)
+        if (!same(span) && !(collapse && IsRatingsSpan(span))) return "it changes a player's ratings or contract";
     const std::string who = "player " + std::to_string(league.PlayerId) + "'s statistics";
     for (const SSpan& span : kPastSpans)
         if (!same(span)) return "it changes " + who + " of the past";

@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "records/CountFields.h"
+#include "season/ImportedCounts.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ void Add(Count& field, int value) {
 template <typename Count>
 void RaiseTo(Count& longest, Count current) {
     if (longest < current) longest = current;
+}
+
+// A count of single plays the game line does not hold: the file's when it
+// grows by no more than the game line allows, else the league's.
+template <typename Count>
+void TakeWithin(Count& derived, Count exported, Count league, int most) {
+    const int grown = static_cast<int>(exported) - static_cast<int>(league);
+    derived = grown >= 0 && grown <= std::max(most, 0) ? exported : league;
 }
 
 // The field a byte of the player record belongs to, for the refusal: each
@@ -265,14 +274,6 @@ void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExport
     }
 }
 
-// A count of single plays the game line does not hold: the file's when it
-// grows by no more than the game line allows, else the league's.
-template <typename Count>
-void TakeWithin(Count& derived, Count exported, Count league, int most) {
-    const int grown = static_cast<int>(exported) - static_cast<int>(league);
-    derived = grown >= 0 && grown <= std::max(most, 0) ? exported : league;
-}
-
 // The season line: its counts from the game line (checked exactly by
 // season/ImportedCounts.h), the singles they give, the walks that were
 // intentional within the walks, the double plays within the outs, the
@@ -309,18 +310,23 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
 }
 
 // A postseason game leaves the season lines' counts alone; it may only
-// refresh their stored rates from them.
-void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported, bool home) {
+// refresh their stored rates from them, and the end of the game counts a
+// hold in the season line in the postseason too.
+void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported, bool home,
+                     bool mayHold) {
     CPlayer refreshed;
     refreshed.Body() = league;
     RefreshBattingAverages(refreshed, home);
     RefreshPitchingAverages(refreshed, home);
     TakeIfOneOf(d.SeasonBatting, exported.SeasonBatting, league.SeasonBatting, refreshed.SeasonBatting);
-    TakeIfOneOf(d.SeasonPitching, exported.SeasonPitching, league.SeasonPitching, refreshed.SeasonPitching);
+    PitchingLine kept = league.SeasonPitching, set = refreshed.SeasonPitching;
+    TakeWithin(kept.Holds, exported.SeasonPitching.Holds, league.SeasonPitching.Holds, mayHold ? 1 : 0);
+    set.Holds = kept.Holds;
+    TakeIfOneOf(d.SeasonPitching, exported.SeasonPitching, kept, set);
 }
 
-void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const CExportedGameLine& line, bool postseason,
-                          bool started) {
+void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported,
+                          const CExportedGameLine& line, bool postseason, bool started, bool mayHold) {
     const SplitPitchingLine& g = line.Pitching;
     PitchingLine& s = d.SeasonPitching;
     const PitchingLine& l = league.SeasonPitching;
@@ -331,6 +337,7 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const CEx
         if (g.CompleteGames > 0 && g.Runs == 0) Inc(d.PostseasonPitching.Shutouts);
         return;
     }
+    TakeWithin(s.Holds, exported.SeasonPitching.Holds, l.Holds, mayHold ? 1 : 0);
     s.CompleteGames = l.CompleteGames;
     s.Shutouts = l.Shutouts;
     s.QualityStarts = l.QualityStarts;
@@ -384,20 +391,19 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         take(offsetof(PlayerRecord, PostseasonBatting), offsetof(PlayerRecord, LastWeekBatting));
         take(offsetof(PlayerRecord, MonthBatting), offsetof(PlayerRecord, MinorLeagueBatting));
         take(offsetof(PlayerRecord, PinchHittingBatting), offsetof(PlayerRecord, PitchingRates));
-        if (side.Postseason)
-            KeepSeasonLines(d, league, exported, side.Home);
-        else
-            DeriveSeasonBatting(d, league, exported, line.Batting, side.Home);
+        // A hold goes to a pitcher of the winning side who neither won nor saved it.
+        const bool mayHold = pitched && side.Won && line.Pitching.Wins == 0 && line.Pitching.Saves == 0;
+        if (!side.Postseason) DeriveSeasonBatting(d, league, exported, line.Batting, side.Home);
         if (pitched) {
             take(offsetof(PlayerRecord, SeasonPitching), offsetof(PlayerRecord, LastYearPitching));
             take(offsetof(PlayerRecord, PitchingVsLeft), offsetof(PlayerRecord, LastYearPitchingVsLeft));
             take(offsetof(PlayerRecord, PostseasonPitching), offsetof(PlayerRecord, LastWeekPitching));
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
-            DeriveSeasonPitching(d, league, line, side.Postseason, started);
-            if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home);
+            DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
             d.PitchesToday = exported.PitchesToday;
         }
+        if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
                                  (exported.SeasonPitching.Games - league.SeasonPitching.Games);
         if (!FieldingFits(league, exported, side, gamesEntered))
@@ -412,6 +418,11 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         // The injury of the game (season/ImportedCounts.h: InjuryChangeProblem).
         take(offsetof(PlayerRecord, InjuryDays), offsetof(PlayerRecord, YearsOfService));
         d.PlayingHurt = exported.PlayingHurt;
+        if (RatingsMayCollapse(league, exported, line)) {
+            take(offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting));
+            take(offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching));
+            take(offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame));
+        }
         if (LongestHomeRunsFit(league, exported, line.Batting.HomeRuns, side.LongestHomeRun))
             std::copy(std::begin(exported.LongestHomeRuns), std::end(exported.LongestHomeRuns), d.LongestHomeRuns);
         d.GamePosition = exported.GamePosition;
@@ -438,6 +449,22 @@ namespace {
 void AdvanceRotation(CTeamRecord& team) {
     ++team.NextStarter;
     if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
+}
+
+// In the postseason and the last game of the season the computer starts the
+// first rested pitcher of the top four spots and the rotation goes on from
+// his spot; the file's next starter is taken when it follows the spot of the
+// game's starter.
+void TakeLateSeasonRotation(CTeamRecord& derived, const SImportTeam& team, bool late) {
+    constexpr int kTopSpots = 4;
+    if (!late || team.StarterId == 0) return;
+    for (int spot = 1; spot <= kTopSpots; ++spot) {
+        if (team.League->Rotation[spot - 1] != team.StarterId) continue;
+        CTeamRecord from = *team.League;
+        from.NextStarter = static_cast<std::uint8_t>(spot);
+        AdvanceRotation(from);
+        if (from.NextStarter == team.Exported->NextStarter) derived.NextStarter = from.NextStarter;
+    }
 }
 
 struct SNamedTeamSpan {
@@ -469,7 +496,7 @@ void AddFielding(CTeamRecord& d, const CTeamRecord& exported, const CTeamFieldin
 } // namespace
 
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
-                                bool postseason, int mostCrowd) {
+                                bool postseason, int mostCrowd, int gamesPerTeam) {
     CTeamRecord derived[2] = {*away.League, *home.League};
     const SImportTeam* teams[2] = {&away, &home};
     if (!postseason) {
@@ -495,6 +522,7 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
     }
     for (int s = 0; s < 2; ++s) {
         AdvanceRotation(derived[s]);
+        TakeLateSeasonRotation(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
         for (const SNamedTeamSpan& span : kTeamGameSpans)
             if (FirstDifference(derived[s], *teams[s]->Exported, span.Begin, span.End) != static_cast<std::size_t>(-1))
                 return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + span.Name + " than the game";

@@ -19,6 +19,7 @@
 struct SImportSide {
     bool Postseason = false;
     bool Home = false;
+    bool Won = false;           // a tie goes to the home side
     int Opponent = 0;           // team number
     int PlayerOfGame = 0;       // the id whose award the file counts, 0 none
     int OutsInField = 0;        // outs the side recorded in the field
@@ -43,6 +44,7 @@ struct SImportTeam {
     const CTeamRecord* Exported = nullptr;
     std::span<const CExportedGameLine> Lines;
     bool StarterThrowsRight = false;
+    int StarterId = 0;  // the game's starting pitcher
     // The sums over its players of what the file adds to their fielding.
     CTeamFielding FieldingAdded{};
 };
@@ -52,7 +54,7 @@ struct SImportTeam {
 // game lines, the fielding from the players' fielding, the rotation's next
 // starter and the home crowd within the park's capacity (most).
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
-                                bool postseason, int mostCrowd);
+                                bool postseason, int mostCrowd, int gamesPerTeam);
 
 // What the file adds to a player's fielding this season, as the team's
 // fielding counts it.
