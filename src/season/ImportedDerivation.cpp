@@ -299,10 +299,23 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
     const BattingLine& r = refreshed.SeasonBatting;
     const BattingLine& e = exported.SeasonBatting;
     TakeIfOneOf(s.Average, e.Average, l.Average, r.Average);
-    TakeIfOneOf(s.OnBasePct, e.OnBasePct, l.OnBasePct, r.OnBasePct);
     TakeIfOneOf(s.SluggingPct, e.SluggingPct, l.SluggingPct, r.SluggingPct);
     TakeIfOneOf(s.IsolatedPower, e.IsolatedPower, l.IsolatedPower, r.IsolatedPower);
+    TakeIfOneOf(s.OnBasePct, e.OnBasePct, l.OnBasePct, r.OnBasePct);
     TakeIfOneOf(s.Ops, e.Ops, l.Ops, r.Ops);
+    // A catcher's interference is counted after the plate appearance's
+    // refresh, so the on-base rates may stand as they were before each.
+    for (int k = 1; k <= s.CatcherInterference - l.CatcherInterference; ++k) {
+        CPlayer before;
+        before.Body() = exported;
+        before.SeasonBatting.CatcherInterference = static_cast<std::uint8_t>(e.CatcherInterference - k);
+        RefreshBattingAverages(before, home);
+        if (std::memcmp(&e.OnBasePct, &before.SeasonBatting.OnBasePct, sizeof e.OnBasePct) == 0 &&
+            std::memcmp(&e.Ops, &before.SeasonBatting.Ops, sizeof e.Ops) == 0) {
+            s.OnBasePct = e.OnBasePct;
+            s.Ops = e.Ops;
+        }
+    }
     std::uint16_t grownBases = l.TotalBases;
     Add(grownBases, e.TotalBases - l.TotalBases);
     TakeIfOneOf(s.TotalBases, e.TotalBases, grownBases, r.TotalBases);
