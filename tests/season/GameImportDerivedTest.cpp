@@ -323,4 +323,35 @@ TEST_F(GameImportTest, APlayerPlayingHurtWhoIsHurtAgainImports) {
     EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->InjuryDays, 25);
 }
 
+// Only an injury of the game that puts a player out for the season may
+// lower his ratings (at random, so the file's are taken).
+TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
+        return l.Batting.PlateAppearances > 0 && l.InjuredInGame == 0;
+    });
+    const PlayerRecord& own = g_Players[p.Line.PlayerId - 1]->Body();
+    ASSERT_EQ(own.InjuryDays, 0);
+    p.Body.BattingRatings[0] = static_cast<std::uint8_t>(p.Body.BattingRatings[0] / 2);
+    p.Body.PitchingRates.Hits = static_cast<std::uint16_t>(p.Body.PitchingRates.Hits + 1);
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+    ASSERT_EQ(view_.notices.size(), 1u);
+    EXPECT_NE(view_.notices[0].find("ratings"), std::string::npos) << view_.notices[0];
+
+    p.Line.InjuredInGame = 1;
+    p.Body.InjuryDays = kInjuryOutForSeason;
+    p.Body.InjuryType = 1;
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->BattingRatings[0], p.Body.BattingRatings[0]);
+}
+
 } // namespace

@@ -300,6 +300,23 @@ TEST(GameImportCounts, SplitsAndCareerHighsFollowTheGameLine) {
              e.MostRbiInGame = 5;
          },
          false},
+        // The game line counts a shutout only in the regular season; a
+        // complete game without a run is one in the period lines always.
+        {"a month shutout of a complete game without a run",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 9;
+             g.Pitching.CompleteGames = 1;
+             e.SeasonPitching.CompleteGames = 1;
+             e.MonthPitching[2].CompleteGames = 1;
+             e.MonthPitching[2].Shutouts = 1;
+         },
+         true},
+        {"a month shutout without a complete game",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 5;
+             e.MonthPitching[2].Shutouts = 1;
+         },
+         false},
         {"a high below the game's",
          [](PlayerRecord& l, PlayerRecord& e, CExportedGameLine& g) {
              l.MostStrikeoutsInGame = 5;

@@ -47,7 +47,9 @@ protected:
             WriteFile(played.Id, played.File);
             view_.notices.clear();
             if (!ImportGameResult(played.Id, g_League.CurrentDay, false, view_)) {
-                ADD_FAILURE() << where << ": " << (view_.notices.empty() ? "" : view_.notices.back());
+                const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
+                std::fprintf(stderr, "%s: %s\n", where.c_str(), notice.c_str());
+                ADD_FAILURE() << where << ": " << notice;
                 return false;
             }
             ++imported_;
@@ -117,9 +119,13 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
         imported_ = postseason_ = 0;
         plat::SeedRandom(seed);
         for (int d = 0; d < kDaysPerYear && !g_League.SeasonOver; ++d)
+        {
             if (!ImportToday()) break;
-        std::printf("seed %u: %d games imported, %d of them in the postseason, season over: %d\n", seed, imported_,
-                    postseason_, g_League.SeasonOver);
+            // A run of several minutes tells how far it got.
+            if (d % 20 == 0) std::fprintf(stderr, "seed %u: day %d, %d games imported\n", seed, g_League.CurrentDay, imported_);
+        }
+        std::fprintf(stderr, "seed %u: %d games imported, %d of them in the postseason, season over: %d\n", seed,
+                     imported_, postseason_, g_League.SeasonOver);
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
     }
 }
