@@ -31,14 +31,18 @@ SSideSums SumSide(const std::vector<CExportedGameLine>& lines) {
 // One decision of the game: exactly one line holds it, the one of the
 // trailer's pitcher, on the side the result gives it to.
 bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, const std::vector<CExportedGameLine>& side,
-                  const std::vector<CExportedGameLine>& other) {
+                  const std::vector<CExportedGameLine>& other, bool mustRetireOrFace) {
     int holders = 0;
     bool heldByPitcher = false;
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
         holders += flag;
-        // A pitcher who faced no batter and got no out decided nothing.
-        const bool pitched = line.Pitching.BattersFaced > 0 || line.Pitching.Innings > 0 || line.Pitching.Thirds > 0;
+        // A win needs a batter faced or an out: his side can take the lead
+        // only after he was in the field. A loss needs only that he came in
+        // (a wild pitch may bring the winning run home before any batter).
+        const SplitPitchingLine& p = line.Pitching;
+        const bool facedOrRetired = p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0;
+        const bool pitched = mustRetireOrFace ? facedOrRetired : facedOrRetired || p.Games > 0;
         heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && pitched);
     }
     const bool otherHasNone = std::all_of(other.begin(), other.end(),
@@ -102,8 +106,8 @@ std::string GameLinesProblem(const SGameResultFile& file) {
     // A tie goes to the home side, as the import credits it.
     const auto& winners = awayWon ? file.Away.Lines : file.Home.Lines;
     const auto& losers = awayWon ? file.Home.Lines : file.Away.Lines;
-    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers) ||
-        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners) || !SaveFits(winners, losers))
+    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers, true) ||
+        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners, false) || !SaveFits(winners, losers))
         return "its decisions do not fit the result";
     return "";
 }

@@ -207,10 +207,16 @@ const SLinesCase kCases[] = {
     // A decision goes to a pitcher who faced a batter or got an out.
     {"AWinForAPitcherWhoFacedOneBatter", [](SGameResultFile& f) { WinToReliever(f, 1); }, ""},
     {"AWinForAPitcherWhoFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, kDecisions},
-    {"ALossForAPitcherWhoFacedNoBatter",
+    {"ALossForAPitcherWhoCameInAndFacedNoBatter",
      [](SGameResultFile& f) {
          HomePitcher(f).Innings = 0;
-         HomePitcher(f).Thirds = 0;
+         f.Home.Lines[8].Pitching.Innings = 9;
+     },
+     ""},
+    {"ALossForAPitcherWhoDidNotComeIn",
+     [](SGameResultFile& f) {
+         HomePitcher(f).Innings = 0;
+         HomePitcher(f).Games = 0;
          f.Home.Lines[8].Pitching.Innings = 9;
      },
      kDecisions},
