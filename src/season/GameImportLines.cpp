@@ -28,21 +28,33 @@ SSideSums SumSide(const std::vector<CExportedGameLine>& lines) {
     return sums;
 }
 
+// True when the side's starter went five full innings (a postseason game
+// line marks no starter: then none did, as far as the lines tell).
+bool StarterWentFive(const std::vector<CExportedGameLine>& side) {
+    constexpr int kInningsForTheWin = 5;
+    return std::any_of(side.begin(), side.end(), [](const CExportedGameLine& line) {
+        return line.Pitching.GamesStarted > 0 && line.Pitching.Innings >= kInningsForTheWin;
+    });
+}
+
 // One decision of the game: exactly one line holds it, the one of the
-// trailer's pitcher, on the side the result gives it to.
+// trailer's pitcher, on the side the result gives it to. He came in; a win
+// needs a batter faced or an out too (his side takes the lead only after he
+// was in the field), unless a starter who did not go five innings passed it
+// on to the first reliever; a loss does not (a wild pitch may bring the
+// winning run home before any batter).
 bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, const std::vector<CExportedGameLine>& side,
                   const std::vector<CExportedGameLine>& other, bool mustRetireOrFace) {
     int holders = 0;
     bool heldByPitcher = false;
+    const bool passedOn = !StarterWentFive(side);
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
         holders += flag;
-        // A win needs a batter faced or an out: his side can take the lead
-        // only after he was in the field. A loss needs only that he came in
-        // (a wild pitch may bring the winning run home before any batter).
         const SplitPitchingLine& p = line.Pitching;
         const bool facedOrRetired = p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0;
-        const bool pitched = mustRetireOrFace ? facedOrRetired : facedOrRetired || p.Games > 0;
+        const bool cameIn = facedOrRetired || p.Games > 0;
+        const bool pitched = mustRetireOrFace && !passedOn ? facedOrRetired : cameIn;
         heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && pitched);
     }
     const bool otherHasNone = std::all_of(other.begin(), other.end(),

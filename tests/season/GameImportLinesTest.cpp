@@ -207,6 +207,14 @@ const SLinesCase kCases[] = {
     // A decision goes to a pitcher who faced a batter or got an out.
     {"AWinForAPitcherWhoFacedOneBatter", [](SGameResultFile& f) { WinToReliever(f, 1); }, ""},
     {"AWinForAPitcherWhoFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, kDecisions},
+    // A starter out before five innings passes the win to the first reliever.
+    {"AWinPassedOnByAShortStarter",
+     [](SGameResultFile& f) {
+         WinToReliever(f, 0);
+         AwayPitcher(f).Innings = 4;
+         f.Away.Lines[8].Pitching.Innings = 5;
+     },
+     ""},
     {"ALossForAPitcherWhoCameInAndFacedNoBatter",
      [](SGameResultFile& f) {
          HomePitcher(f).Innings = 0;
