@@ -215,6 +215,13 @@ const SLinesCase kCases[] = {
          f.Away.Lines[8].Pitching.Innings = 5;
      },
      ""},
+    {"NoWinPassedOnByAStarterWhoWentFive",
+     [](SGameResultFile& f) {
+         WinToReliever(f, 0);
+         AwayPitcher(f).Innings = 5;
+         f.Away.Lines[8].Pitching.Innings = 4;
+     },
+     kDecisions},
     {"ALossForAPitcherWhoCameInAndFacedNoBatter",
      [](SGameResultFile& f) {
          HomePitcher(f).Innings = 0;
