@@ -144,18 +144,20 @@ std::string PlayerOfGameProblem(const SGameResultFile& file, int& found) {
     return "";
 }
 
-// The farthest a home run goes in the park: a long drive, or a fence and the
-// carry over it.
+// The farthest a home run goes in the park (game/HitsAndHomeRuns.cpp, each
+// draw of RandomInt(n) at most n): a long drive, or a fence and the carry
+// over it.
 int LongestHomeRunIn(const CPark& park) {
-    constexpr int kLongestDrive = 415 + 39 + 19 + 29 + 79;
+    constexpr int kLongestDrive = 415 + 40 + 20 + 30 + 80;
     constexpr int kStandardDeepestFence = 405;
-    constexpr int kMostCarry = 39;
+    constexpr int kMostCarry = 40;
     int fence = kStandardDeepestFence;
     for (const std::int16_t feet : park.FenceDistance) fence = std::max<int>(fence, feet);
     return std::max(kLongestDrive, fence + kMostCarry);
 }
 
-// The most one game draws to the park, and the distance it allows.
+// A full park's crowd may pass its capacity by the 25 the crowd's draw adds
+// (game/Attendance.cpp).
 constexpr int kMostCrowdAboveCapacity = 25;
 
 } // namespace
