@@ -6,6 +6,9 @@
 
 class CGame;
 class CScheduleDay;
+struct CTeamRecord;
+struct SplitBattingLine;
+struct SplitPitchingLine;
 
 // True on the all-star day, whose games keep nothing (a day of 0 is none).
 bool IsAllStarDayToday();
@@ -14,6 +17,21 @@ bool IsAllStarDayToday();
 // losses with their splits, the last ten, the streak, the home attendance
 // and the team season totals.
 void UpdateTeamRecords(CGame& game);
+
+// The same booking on two team records, for a game known by its result
+// alone (the import of a game played elsewhere): one function for both.
+struct STeamBooking {
+    bool AwayWon = false;  // a tie goes to the home team
+    int Innings = 0;
+    int WinningLead = 0;   // the winner's runs less the loser's
+    bool AwayStarterThrowsRight = false;
+    bool HomeStarterThrowsRight = false;
+    int Attendance = 0;    // the home crowd
+};
+void BookTeamResult(CTeamRecord& away, CTeamRecord& home, const STeamBooking& booking);
+// One player's game lines in his team's season totals and averages.
+void AddTeamBattingLine(CTeamRecord& team, const SplitBattingLine& line);
+void AddTeamPitchingLine(CTeamRecord& team, const SplitPitchingLine& line);
 // Each team's per-game share of salaries and revenues (when the league's
 // financial system is on).
 void ProcessGameFinances(CGame& game);

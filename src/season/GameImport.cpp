@@ -15,8 +15,10 @@
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/Player.h"
+#include "records/Park.h"
 #include "records/PostseasonSeries.h"
 #include "records/ScheduleDay.h"
+#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
@@ -24,6 +26,7 @@
 #include "season/EndDay.h"
 #include "season/GameImportLines.h"
 #include "season/ImportedCounts.h"
+#include "season/ImportedDerivation.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
@@ -54,6 +57,7 @@ void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count
 bool InRange(long long value, long long low, long long high) { return value >= low && value <= high; }
 
 constexpr int kInjuryCauses = 8;
+constexpr int kLineupPlaces = 9;
 constexpr int kMostRuns = 999;
 constexpr int kMostInnings = 99;
 
@@ -65,33 +69,96 @@ bool PlayerIndexesFit(const PlayerRecord& p) {
 }
 
 // One team section against the league's team n: "" when it fits. Collects
-// the section's player ids.
-std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, std::set<int>& ids) {
+// the section's player ids and what its players add to their fielding.
+std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, const SImportSide& side,
+                           std::set<int>& ids, SImportTeam& derived) {
     if (section.Team.TeamNumber != n) return "its teams are not this game's";
     CTeam team;
     team.Load(n);
     const std::set<int> organisation(std::begin(team.PlayerSlots) + kOrganisationSlots.First,
                                      std::begin(team.PlayerSlots) + kOrganisationSlots.End);
+    const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
+                               std::begin(team.PlayerSlots) + kActiveSlots.End);
     if (section.Players.size() != section.Lines.size()) return "its counts do not match";
+    // The file shows the players as the team's scouting director sees them
+    // (the export builds the roster through him); the league's records are
+    // looked at the same way before they are compared.
+    const CCoach* scout = nullptr;
+    if (g_League.CoachSystemOn) {
+        team.LoadStaff();
+        scout = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
+    }
+    int starts = 0;
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
         const int id = body.PlayerId;
         if (!InRange(id, 1, g_Players.GetSize()) || !organisation.contains(id) || !ids.insert(id).second)
             return "it names a player not on the team";
-        const CPlayer& own = *g_Players[id - 1];
-        if (own.IsEmptySlot) return "it names a player not on the team";
+        if (g_Players[id - 1]->IsEmptySlot) return "it names a player not on the team";
+        CPlayer own = *g_Players[id - 1];
+        if (g_League.CoachSystemOn) ApplyScoutingView(own, scout);
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";
+        // Only a player of the active roster who is fit, or playing hurt, can
+        // take the field.
+        if (PlayedInGame(own.Body(), body, line) &&
+            (!active.contains(id) || (own.InjuryDays != 0 && own.PlayingHurt == 0)))
+            return "it gives a game to player " + std::to_string(id) + ", who was not available";
         if (std::string problem = PlayerCountsProblem(own.Body(), body, line, !result.RegularSeason, result.Plays);
             !problem.empty())
             return problem;
         if (!PlayerIndexesFit(body)) return "a player's record is damaged";
         if (std::string problem = InjuryChangeProblem(own.Body(), body, line.InjuredInGame != 0); !problem.empty())
             return problem;
+        if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
+            return problem;
+        AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
+        starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
+        if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
+        {
+            derived.StarterThrowsRight = own.Throws == 'R';
+            derived.StarterId = id;
+        }
     }
+    // Nine places in the order start a game.
+    if (starts > kLineupPlaces) return "it gives team " + std::to_string(n) + " more starters than a lineup has";
     return TeamCountsProblem(team.Record(), section.Team, result);
 }
+
+// The one player whose Player of the Game count the file raises, through
+// found (0 when none): "" when it is at most one player, by one, who played.
+std::string PlayerOfGameProblem(const SGameResultFile& file, int& found) {
+    found = 0;
+    for (const SExportedTeam* section : {&file.Away, &file.Home})
+        for (std::size_t i = 0; i < section->Players.size() && i < section->Lines.size(); ++i) {
+            const PlayerRecord& body = section->Players[i];
+            if (!InRange(body.PlayerId, 1, g_Players.GetSize())) continue;
+            const PlayerRecord& own = g_Players[body.PlayerId - 1]->Body();
+            const int raised = body.Awards[AWARD_PLAYER_OF_THE_GAME] - own.Awards[AWARD_PLAYER_OF_THE_GAME];
+            if (raised == 0) continue;
+            if (raised != 1 || found != 0) return "it names more than one player of the game";
+            if (!PlayedInGame(own, body, section->Lines[i])) return "its player of the game did not play";
+            found = body.PlayerId;
+        }
+    return "";
+}
+
+// The farthest a home run goes in the park (game/HitsAndHomeRuns.cpp, each
+// draw of RandomInt(n) at most n): a long drive, or a fence and the carry
+// over it.
+int LongestHomeRunIn(const CPark& park) {
+    constexpr int kLongestDrive = 415 + 40 + 20 + 30 + 80;
+    constexpr int kStandardDeepestFence = 405;
+    constexpr int kMostCarry = 40;
+    int fence = kStandardDeepestFence;
+    for (const std::int16_t feet : park.FenceDistance) fence = std::max<int>(fence, feet);
+    return std::max(kLongestDrive, fence + kMostCarry);
+}
+
+// A full park's crowd may pass its capacity by the 25 the crowd's draw adds
+// (game/Attendance.cpp).
+constexpr int kMostCrowdAboveCapacity = 25;
 
 } // namespace
 
@@ -120,11 +187,51 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const bool regular = g_League.InPostseason == 0;
     const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, file.Away.Lines};
     const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, file.Home.Lines};
+    int playerOfGame = 0;
+    if (std::string problem = PlayerOfGameProblem(file, playerOfGame); !problem.empty()) return problem;
+    CTeam homeTeam;
+    homeTeam.Load(s.HomeTeam);
+    CPark park;
+    park.Load(homeTeam.HomePark);
+    SImportSide sides[2];
+    const SExportedTeam* sections[2] = {&file.Away, &file.Home};
+    for (int i = 0; i < 2; ++i) {
+        SImportSide& side = sides[i];
+        side.Postseason = !regular;
+        side.Home = i == 1;
+        side.Won = (i == 0) == awayWon;
+        side.Opponent = i == 0 ? s.HomeTeam : s.AwayTeam;
+        side.PlayerOfGame = playerOfGame;
+        side.LongestHomeRun = LongestHomeRunIn(park);
+        side.Day = g_League.Day;
+        side.Month = g_League.Month;
+        for (const CExportedGameLine& line : sections[i]->Lines)
+            side.OutsInField += 3 * line.Pitching.Innings + line.Pitching.Thirds;
+        for (const CExportedGameLine& line : sections[1 - i]->Lines) {
+            side.OpponentPlateAppearances += line.Batting.PlateAppearances;
+            side.OpponentStealAttempts += line.Batting.StolenBases + line.Batting.CaughtStealing;
+        }
+    }
     std::set<int> ids;
-    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, ids); !problem.empty()) return problem;
-    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, ids); !problem.empty()) return problem;
+    SImportTeam derived[2];
+    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, sides[0], ids, derived[0]); !problem.empty())
+        return problem;
+    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, sides[1], ids, derived[1]); !problem.empty())
+        return problem;
     const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
     if (!pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId)) return "its result is damaged";
+    CTeam league[2];
+    for (int i = 0; i < 2; ++i) {
+        league[i].Load(i == 0 ? s.AwayTeam : s.HomeTeam);
+        derived[i].League = &league[i].Record();
+        derived[i].Exported = &sections[i]->Team;
+        derived[i].Lines = sections[i]->Lines;
+    }
+    const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
+    if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
+                                                   g_League.GamesPerTeam);
+        !problem.empty())
+        return problem;
     return "";
 }
 

@@ -3,13 +3,14 @@
 // result file "EXPIMP/GAME<id>.EXP" (game/ResultExport.h) of one unplayed
 // game of the league's current day. The file comes from another person, so
 // all of it is checked against the league before anything changes, and only
-// what a game changes is taken from it: the players' statistics, game logs,
-// injuries, streaks and fatigue, the teams' standings and totals, and the
-// slot's result, and of those only what the game the file describes gives:
-// its game lines a game that can be played (season/GameImportLines.h), the
-// records grown by exactly those lines (season/ImportedCounts.h). Ratings, contracts, names, roster slots, passwords, the
-// human flag and finances stay as the league has them. The import is one
-// step (records/LeagueCommit.h): all of it or nothing.
+// what the game the file describes gives is taken: its game lines a game that
+// can be played (season/GameImportLines.h), and every player and team record
+// exactly what those lines give the league's records from before the game
+// (season/ImportedDerivation.h), but for the few fields no game line decides
+// (docs/FILES.md, "What an imported game may change"). Ratings, contracts,
+// names, roster slots, passwords, the human flag and finances stay as the
+// league has them. The import is one step (records/LeagueCommit.h): all of it
+// or nothing.
 #include <optional>
 #include <string>
 

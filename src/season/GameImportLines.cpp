@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kBattingOrder = 9;
-
 struct SSideSums {
     int PlateAppearances = 0;
     int Runs = 0;
@@ -30,16 +28,34 @@ SSideSums SumSide(const std::vector<CExportedGameLine>& lines) {
     return sums;
 }
 
+// True when the side's starter went five full innings (a postseason game
+// line marks no starter: then none did, as far as the lines tell).
+bool StarterWentFive(const std::vector<CExportedGameLine>& side) {
+    constexpr int kInningsForTheWin = 5;
+    return std::any_of(side.begin(), side.end(), [](const CExportedGameLine& line) {
+        return line.Pitching.GamesStarted > 0 && line.Pitching.Innings >= kInningsForTheWin;
+    });
+}
+
 // One decision of the game: exactly one line holds it, the one of the
-// trailer's pitcher, on the side the result gives it to.
+// trailer's pitcher, on the side the result gives it to. He came in; a win
+// needs a batter faced or an out too (his side takes the lead only after he
+// was in the field), unless a starter who did not go five innings passed it
+// on to the first reliever; a loss does not (a wild pitch may bring the
+// winning run home before any batter).
 bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, const std::vector<CExportedGameLine>& side,
-                  const std::vector<CExportedGameLine>& other) {
+                  const std::vector<CExportedGameLine>& other, bool mustRetireOrFace) {
     int holders = 0;
     bool heldByPitcher = false;
+    const bool passedOn = !StarterWentFive(side);
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
         holders += flag;
-        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId);
+        const SplitPitchingLine& p = line.Pitching;
+        const bool facedOrRetired = p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0;
+        const bool cameIn = facedOrRetired || p.Games > 0;
+        const bool pitched = mustRetireOrFace && !passedOn ? facedOrRetired : cameIn;
+        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && pitched);
     }
     const bool otherHasNone = std::all_of(other.begin(), other.end(),
                                           [&](const CExportedGameLine& line) { return line.Pitching.*decision == 0; });
@@ -61,14 +77,12 @@ bool SaveFits(const std::vector<CExportedGameLine>& winners, const std::vector<C
 
 int MostTeamPlateAppearances(int innings, int runs) { return 6 * std::max(innings, 0) + std::max(runs, 0); }
 
-std::string BattingGameLineProblem(const SplitBattingLine& l, int teamPlateAppearances) {
+std::string BattingGameLineProblem(const SplitBattingLine& l) {
     // The home runs are among the extra-base hits, so within the hits too.
     const int extraBaseHits = l.Doubles + l.Triples + l.HomeRuns;
     const bool possible = extraBaseHits <= l.Hits && l.Hits <= l.AtBats && l.AtBats <= l.PlateAppearances &&
                           l.TotalBases == l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns;
-    // His place in the order comes up once in every nine of the side's.
-    const int mostForOnePlace = (teamPlateAppearances + kBattingOrder - 1) / kBattingOrder;
-    if (!possible || l.PlateAppearances > mostForOnePlace) return "a batter's game line is impossible";
+    if (!possible) return "a batter's game line is impossible";
     return "";
 }
 
@@ -82,7 +96,7 @@ std::string GameLinesProblem(const SGameResultFile& file) {
         if (sums[s].PlateAppearances > MostTeamPlateAppearances(t.InningsPlayed, scores[s]))
             return "a side's game lines have more plate appearances than the game";
         for (const CExportedGameLine& line : sides[s]->Lines) {
-            if (std::string problem = BattingGameLineProblem(line.Batting, sums[s].PlateAppearances); !problem.empty())
+            if (std::string problem = BattingGameLineProblem(line.Batting); !problem.empty())
                 return problem;
             if (line.Pitching.Thirds > 2) return "a pitcher's game line is impossible";
         }
@@ -104,8 +118,8 @@ std::string GameLinesProblem(const SGameResultFile& file) {
     // A tie goes to the home side, as the import credits it.
     const auto& winners = awayWon ? file.Away.Lines : file.Home.Lines;
     const auto& losers = awayWon ? file.Home.Lines : file.Away.Lines;
-    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers) ||
-        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners) || !SaveFits(winners, losers))
+    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers, true) ||
+        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners, false) || !SaveFits(winners, losers))
         return "its decisions do not fit the result";
     return "";
 }

@@ -15,9 +15,11 @@
 int MostTeamPlateAppearances(int innings, int runs);
 
 // "" when one batter's game line can be: HR <= H <= AB <= PA, the extra-base
-// hits within the hits, the total bases those hits give, and no more plate
-// appearances than his place in a nine-man order gets out of his side's.
-std::string BattingGameLineProblem(const SplitBattingLine& line, int teamPlateAppearances);
+// hits within the hits and the total bases those hits give. His plate
+// appearances are bounded by the side's (MostTeamPlateAppearances), not by a
+// ninth of them: a place in the order gets no fixed share of the side's, as
+// a turn ended by an out on the bases counts no plate appearance.
+std::string BattingGameLineProblem(const SplitBattingLine& line);
 
 // "" when the game lines of both sides fit the trailer's result; else what
 // is wrong. The bodies are not read.

@@ -17,6 +17,8 @@ enum class Growth {
     Streak,  // goes on by one, or ends (0)
     Game,    // 0 to the same field of the player's game line
     GameInnings,  // 0 to the game line's innings, and one more its thirds carry into
+    GameShutout,  // the game line's shutout, or a complete game without a run (the
+                  // postseason game line counts none, its other lines do)
 };
 
 struct SCount {
@@ -92,7 +94,7 @@ const SCount kSplitPitchingCounts[] = {
     VELK_COUNT(SplitPitchingLine, WildPitches, Game),   VELK_COUNT(SplitPitchingLine, HitBatsmen, Game),
     VELK_COUNT(SplitPitchingLine, Doubles, Game),       VELK_COUNT(SplitPitchingLine, Triples, Game),
     VELK_COUNT(SplitPitchingLine, HomeRuns, Game),      VELK_COUNT(SplitPitchingLine, CompleteGames, Game),
-    VELK_COUNT(SplitPitchingLine, Shutouts, Game),      VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
+    VELK_COUNT(SplitPitchingLine, Shutouts, GameShutout),      VELK_COUNT(SplitPitchingLine, RunsBattedIn, Plays),
     VELK_COUNT(SplitPitchingLine, SacrificeHits, Plays), VELK_COUNT(SplitPitchingLine, SacrificeFlies, Plays),
     VELK_COUNT(SplitPitchingLine, Games, Once),         VELK_COUNT(SplitPitchingLine, GamesStarted, Once),
 };
@@ -197,6 +199,10 @@ const SSpan kFixedSpans[] = {
     {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
 };
 
+bool IsRatingsSpan(const SSpan& span) {
+    return span.Begin == offsetof(PlayerRecord, BattingTalent) || span.Begin == offsetof(PlayerRecord, PitchingRates);
+}
+
 // Nor does it touch last season, last week, the minor leagues (their
 // games follow the export), the past seasons, the bests and awards as the
 // season began.
@@ -249,6 +255,10 @@ std::int64_t MostGrowth(const SCount& count, const void* gameLine, int plays) {
     case Growth::GameInnings: {
         const auto& pitching = *static_cast<const SplitPitchingLine*>(gameLine);
         return pitching.Innings + (pitching.Thirds > 0 ? 1 : 0);
+    }
+    case Growth::GameShutout: {
+        const auto& pitching = *static_cast<const SplitPitchingLine*>(gameLine);
+        return std::max<std::int64_t>(pitching.Shutouts, pitching.CompleteGames > 0 && pitching.Runs == 0 ? 1 : 0);
     }
     default: return 1;
     }
@@ -341,7 +351,7 @@ const SExact kPostseasonPitchingFromGame[] = {
     VELK_SAME(SplitPitchingLine, HitBatsmen),   VELK_SAME(SplitPitchingLine, WildPitches),
     VELK_SAME(SplitPitchingLine, Balks),        VELK_SAME(SplitPitchingLine, Wins),
     VELK_SAME(SplitPitchingLine, Losses),       VELK_SAME(SplitPitchingLine, Saves),
-    VELK_SAME(SplitPitchingLine, CompleteGames), VELK_SAME(SplitPitchingLine, Shutouts),
+    VELK_SAME(SplitPitchingLine, CompleteGames),
 };
 // The team's season totals: the sums of the game lines of its players, the
 // players who came in and went out included.
@@ -479,6 +489,11 @@ bool SpanFits(const void* league, const void* exported, const SSpan& span, std::
 
 } // namespace
 
+bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game) {
+    return game.InjuredInGame != 0 && exported.InjuryDays == kInjuryOutForSeason &&
+           league.InjuryDays != kInjuryOutForSeason;
+}
+
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
     return 4 * (6 * std::max(innings, 0) + std::max(homeRuns, 0) + std::max(awayRuns, 0));
 }
@@ -486,8 +501,11 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays) {
     const auto same = [&](const SSpan& span) { return SameBytes(&league, &exported, span.Begin, span.End); };
-    if (!std::all_of(std::begin(kFixedSpans), std::end(kFixedSpans), same))
-        return "it changes a player's ratings or contract";
+    // A season-ending injury of the game may lower the ratings (see
+    // RatingsMayCollapse); the rest of who he is stays.
+    const bool collapse = RatingsMayCollapse(league, exported, game);
+    for (const SSpan& span : kFixedSpans)
+        if (!same(span) && !(collapse && IsRatingsSpan(span))) return "it changes a player's ratings or contract";
     const std::string who = "player " + std::to_string(league.PlayerId) + "'s statistics";
     for (const SSpan& span : kPastSpans)
         if (!same(span)) return "it changes " + who + " of the past";

@@ -32,6 +32,11 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays);
 
+// True when the game line records an injury that puts the player out for
+// the season: such an injury may lower his ratings at random, so his talent,
+// ratings, rates and values are then the file's (docs/FILES.md).
+bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game);
+
 // "" when the exported player's injury is the league's, or a new one the
 // game line records for a player who could take the field (fit, or playing
 // hurt); else "it heals player N" or "it injures player N outside the game".

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,5 +163,59 @@ protected:
     std::optional<CRecordBookVisit> book_;
     RecordingView view_;
 };
+
+// The file and its players, for the tests that forge one.
+template <typename T>
+inline void AppendBytes(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The file as the export lays it out.
+inline std::string FileBytes(const SGameResultFile& file) {
+    std::string bytes;
+    for (const SExportedTeam* side : {&file.Away, &file.Home}) {
+        AppendBytes(bytes, side->Team);
+        AppendBytes(bytes, static_cast<std::int32_t>(side->Players.size()));
+        for (const PlayerRecord& body : side->Players) AppendBytes(bytes, body);
+        for (const CExportedGameLine& line : side->Lines) AppendBytes(bytes, line);
+    }
+    AppendBytes(bytes, file.Trailer);
+    return bytes;
+}
+
+// A player of the file: his record and his game line.
+struct SFilePlayer {
+    PlayerRecord& Body;
+    CExportedGameLine& Line;
+};
+
+inline SFilePlayer FindPlayer(SGameResultFile& file, const std::function<bool(const CExportedGameLine&)>& wanted,
+                       bool homeFirst = false) {
+    for (SExportedTeam* side : homeFirst ? std::vector{&file.Home, &file.Away} : std::vector{&file.Away, &file.Home})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (wanted(side->Lines[i])) return {side->Players[i], side->Lines[i]};
+    throw std::runtime_error("no such player in the file");
+}
+
+inline SFilePlayer Batter(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.PlateAppearances > 0; });
+}
+inline SFilePlayer Pitcher(SGameResultFile& f, int id) {
+    return FindPlayer(f, [id](const CExportedGameLine& l) { return l.PlayerId == id; });
+}
+inline bool EmptyLine(const CExportedGameLine& l) {
+    return l.Batting.PlateAppearances == 0 && l.Batting.Runs == 0 && l.Pitching.Games == 0 &&
+           l.Pitching.BattersFaced == 0 && l.InjuredInGame == 0;
+}
+// A player of the home side who sat the game out.
+inline SFilePlayer Unhurt(SGameResultFile& f) {
+    return FindPlayer(
+        f, [](const CExportedGameLine& l) { return EmptyLine(l) && l.PlayerId > 0; }, true);
+}
+
+template <typename Count>
+inline void AddTo(Count& count, int value) {
+    count = static_cast<Count>(count + value);
+}
 
 } // namespace gameimport

@@ -76,6 +76,17 @@ constexpr const char* kDecisions = "its decisions do not fit the result";
 SplitBattingLine& Leadoff(SGameResultFile& f) { return f.Away.Lines[0].Batting; }
 SplitPitchingLine& AwayPitcher(SGameResultFile& f) { return f.Away.Lines[9].Pitching; }
 SplitPitchingLine& HomePitcher(SGameResultFile& f) { return f.Home.Lines[9].Pitching; }
+// The away win goes to a reliever who faced the given batters and got no out.
+void WinToReliever(SGameResultFile& f, int battersFaced) {
+    CExportedGameLine reliever{};
+    reliever.PlayerId = 110;
+    reliever.Pitching.Games = 1;
+    reliever.Pitching.BattersFaced = static_cast<std::uint16_t>(battersFaced);
+    reliever.Pitching.Wins = 1;
+    AwayPitcher(f).Wins = 0;
+    f.Away.Lines.push_back(reliever);
+    f.Trailer.WinningPitcherId = 110;
+}
 
 void WalkOff(SGameResultFile& f) { f = OneNothingGame(false); }
 
@@ -117,19 +128,20 @@ const SLinesCase kCases[] = {
      },
      kBatter},
     {"TotalBasesTheHitsDoNotGive", [](SGameResultFile& f) { Leadoff(f).TotalBases = 2; }, kBatter},
-    // 28 plate appearances of the side: the leadoff place gets four.
+    // 28 plate appearances of the side: a place in the order may get more
+    // than a ninth of them (a turn ended on the bases counts none).
     {"PlateAppearancesOfHisPlaceInTheOrder",
      [](SGameResultFile& f) {
          Leadoff(f).PlateAppearances = 4;
          Leadoff(f).Walks = 1;
      },
      ""},
-    {"APlateAppearanceMoreThanHisPlaceGets",
+    {"APlateAppearanceMoreThanANinthOfTheSide",
      [](SGameResultFile& f) {
          Leadoff(f).PlateAppearances = 5;
          Leadoff(f).Walks = 2;
      },
-     kBatter},
+     ""},
     // The side: 6 x 9 + 1 = 55 plate appearances at the most.
     {"ASideAtTheMostPlateAppearances",
      [](SGameResultFile& f) {
@@ -192,6 +204,37 @@ const SLinesCase kCases[] = {
     {"TheWinOfAnotherPitcherThanTheResultNames", [](SGameResultFile& f) { f.Trailer.WinningPitcherId = 108; },
      kDecisions},
     {"NoLoss", [](SGameResultFile& f) { HomePitcher(f).Losses = 0; }, kDecisions},
+    // A decision goes to a pitcher who faced a batter or got an out.
+    {"AWinForAPitcherWhoFacedOneBatter", [](SGameResultFile& f) { WinToReliever(f, 1); }, ""},
+    {"AWinForAPitcherWhoFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, kDecisions},
+    // A starter out before five innings passes the win to the first reliever.
+    {"AWinPassedOnByAShortStarter",
+     [](SGameResultFile& f) {
+         WinToReliever(f, 0);
+         AwayPitcher(f).Innings = 4;
+         f.Away.Lines[8].Pitching.Innings = 5;
+     },
+     ""},
+    {"NoWinPassedOnByAStarterWhoWentFive",
+     [](SGameResultFile& f) {
+         WinToReliever(f, 0);
+         AwayPitcher(f).Innings = 5;
+         f.Away.Lines[8].Pitching.Innings = 4;
+     },
+     kDecisions},
+    {"ALossForAPitcherWhoCameInAndFacedNoBatter",
+     [](SGameResultFile& f) {
+         HomePitcher(f).Innings = 0;
+         f.Home.Lines[8].Pitching.Innings = 9;
+     },
+     ""},
+    {"ALossForAPitcherWhoDidNotComeIn",
+     [](SGameResultFile& f) {
+         HomePitcher(f).Innings = 0;
+         HomePitcher(f).Games = 0;
+         f.Home.Lines[8].Pitching.Innings = 9;
+     },
+     kDecisions},
     {"OneSave", [](SGameResultFile& f) { f.Away.Lines[8].Pitching.Saves = 1; }, ""},
     {"TwoSaves",
      [](SGameResultFile& f) {
@@ -276,6 +319,23 @@ TEST(GameImportCounts, SplitsAndCareerHighsFollowTheGameLine) {
              l.MostRbiInGame = 2;
              g.Batting.RunsBattedIn = 3;
              e.MostRbiInGame = 5;
+         },
+         false},
+        // The game line counts a shutout only in the regular season; a
+        // complete game without a run is one in the period lines always.
+        {"a month shutout of a complete game without a run",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 9;
+             g.Pitching.CompleteGames = 1;
+             e.SeasonPitching.CompleteGames = 1;
+             e.MonthPitching[2].CompleteGames = 1;
+             e.MonthPitching[2].Shutouts = 1;
+         },
+         true},
+        {"a month shutout without a complete game",
+         [](PlayerRecord&, PlayerRecord& e, CExportedGameLine& g) {
+             g.Pitching.Innings = 5;
+             e.MonthPitching[2].Shutouts = 1;
          },
          false},
         {"a high below the game's",

@@ -280,55 +280,6 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
 
 namespace {
 
-template <typename T>
-void AppendBytes(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-// The file as the export lays it out.
-std::string FileBytes(const SGameResultFile& file) {
-    std::string bytes;
-    for (const SExportedTeam* side : {&file.Away, &file.Home}) {
-        AppendBytes(bytes, side->Team);
-        AppendBytes(bytes, static_cast<std::int32_t>(side->Players.size()));
-        for (const PlayerRecord& body : side->Players) AppendBytes(bytes, body);
-        for (const CExportedGameLine& line : side->Lines) AppendBytes(bytes, line);
-    }
-    AppendBytes(bytes, file.Trailer);
-    return bytes;
-}
-
-// A player of the file: his record and his game line.
-struct SFilePlayer {
-    PlayerRecord& Body;
-    CExportedGameLine& Line;
-};
-
-SFilePlayer FindPlayer(SGameResultFile& file, const std::function<bool(const CExportedGameLine&)>& wanted,
-                       bool homeFirst = false) {
-    for (SExportedTeam* side : homeFirst ? std::vector{&file.Home, &file.Away} : std::vector{&file.Away, &file.Home})
-        for (std::size_t i = 0; i < side->Lines.size(); ++i)
-            if (wanted(side->Lines[i])) return {side->Players[i], side->Lines[i]};
-    throw std::runtime_error("no such player in the file");
-}
-
-SFilePlayer Batter(SGameResultFile& f) {
-    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.PlateAppearances > 0; });
-}
-SFilePlayer Pitcher(SGameResultFile& f, int id) {
-    return FindPlayer(f, [id](const CExportedGameLine& l) { return l.PlayerId == id; });
-}
-// A player of the home side the game did not hurt.
-SFilePlayer Unhurt(SGameResultFile& f) {
-    return FindPlayer(
-        f, [](const CExportedGameLine& l) { return l.InjuredInGame == 0 && l.PlayerId > 0; }, true);
-}
-
-template <typename Count>
-void AddTo(Count& count, int value) {
-    count = static_cast<Count>(count + value);
-}
-
 struct SForgery {
     const char* Name;
     std::function<void(SGameResultFile&)> Forge;
@@ -462,7 +413,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              p.Body.InjuryDays = 1;
              p.Body.InjuryType = 1;
          },
-         "it heals player",
+         "who was not available",
          [](SGameResultFile&, PlayerRecord& own) {
              own.InjuryDays = 60;
              own.InjuryType = 1;

@@ -1,0 +1,61 @@
+#pragma once
+// What an imported game gives the league, derived the way a game played here
+// books it: from the league's own records from before the game and the
+// game lines of the file (checked on their own by season/GameImportLines.h).
+// The derived record is then compared with the file's, field by field, and
+// the first field that differs names the refusal. The few fields no game
+// line decides are taken from the file within the rules of docs/FILES.md
+// ("What an imported game may change"); the counts of single plays that the
+// game lines do not carry are bounded by season/ImportedCounts.h.
+#include <span>
+#include <string>
+
+#include "game/PostGame.h"
+#include "game/ResultExport.h"
+#include "records/Player.h"
+#include "records/Team.h"
+
+// The game as one side's players saw it.
+struct SImportSide {
+    bool Postseason = false;
+    bool Home = false;
+    bool Won = false;           // a tie goes to the home side
+    int Opponent = 0;           // team number
+    int PlayerOfGame = 0;       // the id whose award the file counts, 0 none
+    int OutsInField = 0;        // outs the side recorded in the field
+    int OpponentPlateAppearances = 0;
+    int OpponentStealAttempts = 0;  // the other side's stolen bases and caught stealing
+    int LongestHomeRun = 0;     // the farthest a home run can go in the park, in feet
+    int Day = 0, Month = 0;     // the league's date
+};
+
+// True when the file shows the player in the game: a game line that is not
+// empty, or a game counted for him (a defensive replacement may have none).
+bool PlayedInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line);
+
+// "" when the exported player is exactly what the game gives the league's
+// player; else what the file does wrong, naming him and the field.
+std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord& exported,
+                                 const CExportedGameLine& line, const SImportSide& side);
+
+// One team of the game for the team derivation.
+struct SImportTeam {
+    const CTeamRecord* League = nullptr;
+    const CTeamRecord* Exported = nullptr;
+    std::span<const CExportedGameLine> Lines;
+    bool StarterThrowsRight = false;
+    int StarterId = 0;  // the game's starting pitcher
+    // The sums over its players of what the file adds to their fielding.
+    CTeamFielding FieldingAdded{};
+};
+
+// "" when both exported team records are what the game gives the league's:
+// the standings with their splits and streak, the season totals from the
+// game lines, the fielding from the players' fielding, the rotation's next
+// starter and the home crowd within the park's capacity (most).
+std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
+                                bool postseason, int mostCrowd, int gamesPerTeam);
+
+// What the file adds to a player's fielding this season, as the team's
+// fielding counts it.
+void AddFieldingGrowth(const PlayerRecord& league, const PlayerRecord& exported, CTeamFielding& sum);

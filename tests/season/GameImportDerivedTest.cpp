@@ -1,0 +1,357 @@
+// What an imported game gives is derived from its game lines and the
+// league's own records: a real exported game, edited one kind of forgery a
+// row (players who could not play, credits without a line, counters only a
+// game's rules move, fields no game changes, fielding and counts beyond the
+// line, fatigue, the game log, standings, attendance, the rotation), is
+// refused by name with every league file as it was; a real game of a player
+// already playing hurt and hurt again imports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "season/GameImportFixture.h"
+
+namespace {
+
+using namespace gameimport;
+
+// The league's team record of a side of the file.
+CTeamRecord LeagueTeam(const SExportedTeam& side) {
+    CTeam team;
+    team.Load(side.Team.TeamNumber);
+    return team.Record();
+}
+void PutBack(const CTeamRecord& record) {
+    CTeam team;
+    team.Load(record.TeamNumber);
+    team.Record() = record;
+    ASSERT_TRUE(team.SaveInPlace());
+}
+
+bool OnActiveRoster(const SExportedTeam& side, int id) {
+    const CTeamRecord team = LeagueTeam(side);
+    return std::find(std::begin(team.PlayerSlots) + kActiveSlots.First, std::begin(team.PlayerSlots) + kActiveSlots.End,
+                     id) != std::begin(team.PlayerSlots) + kActiveSlots.End;
+}
+
+// A fit player of the active roster who sat the game out: a pitcher or not.
+SFilePlayer Benched(SGameResultFile& f, bool pitcher) {
+    for (SExportedTeam* side : {&f.Home, &f.Away})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i) {
+            const PlayerRecord& body = side->Players[i];
+            if (EmptyLine(side->Lines[i]) && body.InjuryDays == 0 && (body.IsPitcher != 0) == pitcher &&
+                OnActiveRoster(*side, body.PlayerId))
+                return {side->Players[i], side->Lines[i]};
+        }
+    throw std::runtime_error("no benched player in the file");
+}
+
+SFilePlayer Hitless(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.AtBats > 0 && l.Batting.Hits == 0; });
+}
+SFilePlayer WithoutHomeRun(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.AtBats > 0 && l.Batting.HomeRuns == 0; });
+}
+SFilePlayer WithAHit(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0 && l.Batting.Walks == 0; });
+}
+SExportedTeam& SideOf(SGameResultFile& f, int id) {
+    for (SExportedTeam* side : {&f.Away, &f.Home})
+        for (const CExportedGameLine& line : side->Lines)
+            if (line.PlayerId == id) return *side;
+    throw std::runtime_error("no such player in the file");
+}
+SExportedTeam& Winners(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Away : f.Home; }
+SExportedTeam& Losers(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Home : f.Away; }
+
+void ToEveryDayOfFive(std::uint8_t (&days)[5], std::uint8_t pitches) { std::fill(std::begin(days), std::end(days), pitches); }
+
+struct SDerivedForgery {
+    const char* Name;
+    std::function<void(SGameResultFile&)> Forge;
+    const char* Refusal;
+    // A change to the league before the import (put back after the row).
+    std::function<void(SGameResultFile&)> League = nullptr;
+};
+
+const std::vector<SDerivedForgery>& Forgeries() {
+    static const std::vector<SDerivedForgery> rows = {
+        // Players who could not have played.
+        {"an injured player, not playing hurt, with a game line", [](SGameResultFile&) {}, "who was not available",
+         [](SGameResultFile& f) {
+             PlayerRecord& own = g_Players[Batter(f).Line.PlayerId - 1]->Body();
+             own.InjuryDays = 30;
+             own.InjuryType = 1;
+             own.PlayingHurt = 0;
+         }},
+        {"a minor leaguer with a game line", [](SGameResultFile&) {}, "who was not available",
+         [](SGameResultFile& f) {
+             const int id = Batter(f).Line.PlayerId;
+             CTeamRecord team = LeagueTeam(SideOf(f, id));
+             auto* active = std::find(std::begin(team.PlayerSlots) + kActiveSlots.First,
+                                      std::begin(team.PlayerSlots) + kActiveSlots.End, id);
+             ASSERT_NE(active, std::begin(team.PlayerSlots) + kActiveSlots.End);
+             std::swap(*active, team.PlayerSlots[kLevelAAASlots.First]);
+             PutBack(team);
+         }},
+        // Decisions and credits without a game line.
+        {"the win for a reliever who faced no batter",
+         [](SGameResultFile& f) {
+             SExportedTeam& winners = Winners(f);
+             SFilePlayer winner = Pitcher(f, f.Trailer.WinningPitcherId);
+             winner.Line.Pitching.Wins = 0;
+             AddTo(winner.Body.SeasonPitching.Wins, -1);
+             for (std::size_t i = 0; i < winners.Lines.size(); ++i)
+                 if (EmptyLine(winners.Lines[i]) && winners.Players[i].IsPitcher) {
+                     winners.Lines[i].Pitching.Wins = 1;
+                     AddTo(winners.Players[i].SeasonPitching.Wins, 1);
+                     f.Trailer.WinningPitcherId = winners.Lines[i].PlayerId;
+                     return;
+                 }
+             throw std::runtime_error("no idle reliever");
+         },
+         "its decisions do not fit the result"},
+        {"a game, a start and a game-winning hit without a line",
+         [](SGameResultFile& f) {
+             BattingLine& season = Benched(f, false).Body.SeasonBatting;
+             AddTo(season.Games, 1);
+             AddTo(season.GamesStarted, 1);
+             AddTo(season.GameWinningHits, 1);
+         },
+         "other season batting"},
+        {"a tenth starter",
+         [](SGameResultFile& f) {
+             BattingLine& season = Benched(f, false).Body.SeasonBatting;
+             AddTo(season.Games, 1);
+             AddTo(season.GamesStarted, 1);
+         },
+         "more starters than a lineup has"},
+        {"a game, a start, a quality start, a hold and a blown save for a pitcher who did not pitch",
+         [](SGameResultFile& f) {
+             PitchingLine& season = Benched(f, true).Body.SeasonPitching;
+             for (std::uint8_t* count : {&season.Games, &season.GamesStarted, &season.QualityStarts, &season.Holds,
+                                         &season.BlownSaves})
+                 AddTo(*count, 1);
+         },
+         "other season pitching"},
+        // Counters a game moves only by its rules.
+        {"every period award for a player who did not play",
+         [](SGameResultFile& f) {
+             PlayerRecord& body = Benched(f, false).Body;
+             for (int award = AWARD_PITCHER_OF_MONTH; award <= AWARD_OF_THE_YEAR; ++award) AddTo(body.Awards[award], 1);
+         },
+         "other awards"},
+        {"a second player of the game",
+         [](SGameResultFile& f) { AddTo(Benched(f, false).Body.Awards[AWARD_PLAYER_OF_THE_GAME], 1); },
+         "more than one player of the game"},
+        {"the player of the game moved to a player who did not play",
+         [](SGameResultFile& f) {
+             for (SExportedTeam* side : {&f.Away, &f.Home})
+                 for (std::size_t i = 0; i < side->Players.size(); ++i) {
+                     const PlayerRecord& own = g_Players[side->Players[i].PlayerId - 1]->Body();
+                     if (side->Players[i].Awards[AWARD_PLAYER_OF_THE_GAME] != own.Awards[AWARD_PLAYER_OF_THE_GAME])
+                         AddTo(side->Players[i].Awards[AWARD_PLAYER_OF_THE_GAME], -1);
+                 }
+             AddTo(Benched(f, false).Body.Awards[AWARD_PLAYER_OF_THE_GAME], 1);
+         },
+         "its player of the game did not play"},
+        {"hitting and home-run streaks for a player without a hit",
+         [](SGameResultFile& f) {
+             PlayerRecord& body = Hitless(f).Body;
+             for (std::uint8_t* streak : {&body.CurrentHittingStreak, &body.LongestHittingStreak,
+                                          &body.LongestCareerHittingStreak, &body.CurrentHomeRunStreak,
+                                          &body.LongestHomeRunStreak})
+                 AddTo(*streak, 1);
+         },
+         "other streaks"},
+        {"longest home runs of 650, 640 and 630 feet without a home run",
+         [](SGameResultFile& f) {
+             std::int16_t* longest = WithoutHomeRun(f).Body.LongestHomeRuns;
+             longest[0] = 650;
+             longest[1] = 640;
+             longest[2] = 630;
+         },
+         "other longest home runs"},
+        // Fields no game changes.
+        {"player values of 9999", [](SGameResultFile& f) { Batter(f).Body.Value = 9999; }, "other values"},
+        {"the regular flag flipped",
+         [](SGameResultFile& f) {
+             PlayerRecord& body = Batter(f).Body;
+             body.IsRegular = body.IsRegular ? 0 : 1;
+         },
+         "other flags"},
+        {"a stored season AVG of .999 and OPS of 3.000",
+         [](SGameResultFile& f) {
+             BattingLine& season = Batter(f).Body.SeasonBatting;
+             season.Average = 0.999;
+             season.Ops = 3.0;
+         },
+         "other season batting"},
+        // Fielding and counts beyond the game line.
+        {"200 more games at shortstop",
+         [](SGameResultFile& f) { AddTo(Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].Games, 200); },
+         "more fielding than the game had"},
+        {"200 more errors at catcher and in the team's fielding",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Batter(f);
+             FieldingLine& catcher = p.Body.FieldingByPosition[POS_CATCHER];
+             AddTo(catcher.Errors, 200);
+             AddTo(catcher.TotalChances, 200);
+             AddTo(SideOf(f, p.Line.PlayerId).Team.Fielding.Errors, 200);
+             AddTo(SideOf(f, p.Line.PlayerId).Team.Fielding.TotalChances, 200);
+         },
+         "more fielding than the game had"},
+        {"200 more errors in the team's fielding alone",
+         [](SGameResultFile& f) {
+             AddTo(f.Home.Team.Fielding.Errors, 200);
+             AddTo(f.Home.Team.Fielding.TotalChances, 200);
+         },
+         "other fielding than the game"},
+        {"150 more double plays grounded into",
+         [](SGameResultFile& f) { AddTo(Batter(f).Body.SeasonBatting.GroundedIntoDoublePlays, 150); },
+         "other season batting"},
+        {"100 intentional walks without a walk",
+         [](SGameResultFile& f) { AddTo(WithAHit(f).Body.SeasonBatting.IntentionalWalks, 100); },
+         "other season batting"},
+        {"100 more singles than the hits",
+         [](SGameResultFile& f) { AddTo(WithAHit(f).Body.SeasonBatting.Singles, 100); }, "other season batting"},
+        // The other side's fatigue.
+        {"150 pitches on each of the last five days for the other side's pitchers",
+         [](SGameResultFile& f) {
+             SExportedTeam& side = Losers(f);
+             for (PlayerRecord& body : side.Players)
+                 if (body.IsPitcher) ToEveryDayOfFive(body.PitchesLast5Days, 150);
+         },
+         "other pitch counts"},
+        // The game log against its game line.
+        {"a game-log entry of 5 H and 5 HR against a line of other counts",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Hitless(f);
+             const int n = std::clamp(p.Body.BattingGameLogCount, 1, kBattingGameLogCapacity) - 1;
+             p.Body.BattingGameLog[n].Hits = 5;
+             p.Body.BattingGameLog[n].HomeRuns = 5;
+         },
+         "other batting game log"},
+        // Standings beyond one game.
+        {"a win against every team, at home and away, and ten straight",
+         [](SGameResultFile& f) {
+             CTeamRecord& team = Winners(f).Team;
+             const int teams = g_League.ValidTeamCount();
+             for (int n = 1; n <= teams; ++n)
+                 if (n != team.TeamNumber && n != Losers(f).Team.TeamNumber) AddTo(team.WinsAgainst[n], 1);
+             AddTo(&Winners(f) == &f.Home ? team.AwayWins : team.HomeWins, 1);
+             std::fill(std::begin(team.LastTen), std::end(team.LastTen), std::uint8_t{2});
+         },
+         "other standings than the game"},
+        // Attendance beyond the park.
+        {"100,000 more fans at one home game than the park holds",
+         [](SGameResultFile& f) { f.Home.Team.TotalAttendance += 100'000; }, "attendance is more than its park holds"},
+        // The rotation.
+        {"the other side's next starter at spot 9 of five",
+         [](SGameResultFile& f) { Losers(f).Team.NextStarter = 9; }, "other rotation than the game"},
+    };
+    return rows;
+}
+
+TEST_F(GameImportTest, ForgeriesOfWhatOnlyTheGameGivesAreRefusedByName) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile honest;
+    ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+    const auto leagueFiles = [&] {
+        auto files = LeagueFiles();
+        files.erase(GameResultFilePath(played.Id));
+        return files;
+    };
+    WriteFile(played.Id, played.File);
+    const auto files = leagueFiles();
+    for (const SDerivedForgery& forgery : Forgeries()) {
+        SGameResultFile file = honest;
+        forgery.Forge(file);
+        // Every player and team of the game as the league holds them, to put
+        // back after a change of the league.
+        std::vector<PlayerRecord> players;
+        for (const SExportedTeam* side : {&file.Away, &file.Home})
+            for (const PlayerRecord& body : side->Players) players.push_back(g_Players[body.PlayerId - 1]->Body());
+        const CTeamRecord teams[2] = {LeagueTeam(file.Away), LeagueTeam(file.Home)};
+        if (forgery.League) forgery.League(file);
+        WriteFile(played.Id, FileBytes(file));
+        view_.notices.clear();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << forgery.Name;
+        ASSERT_EQ(view_.notices.size(), 1u) << forgery.Name;
+        const std::string& notice = view_.notices[0];
+        EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": ", 0), 0u)
+            << forgery.Name << ": " << notice;
+        EXPECT_NE(notice.find(forgery.Refusal), std::string::npos) << forgery.Name << ": " << notice;
+        for (const PlayerRecord& body : players) g_Players[body.PlayerId - 1]->Body() = body;
+        for (const CTeamRecord& team : teams) PutBack(team);
+        EXPECT_TRUE(leagueFiles() == files) << forgery.Name;
+    }
+    WriteFile(played.Id, played.File);
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+}
+
+// A player already playing hurt who is hurt again in the game played: the
+// new injury is the game's, and the file imports.
+TEST_F(GameImportTest, APlayerPlayingHurtWhoIsHurtAgainImports) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
+        return l.Batting.PlateAppearances > 0 && l.InjuredInGame == 0;
+    });
+    PlayerRecord& own = g_Players[p.Line.PlayerId - 1]->Body();
+    own.InjuryDays = 10;
+    own.InjuryType = 1;
+    own.PlayingHurt = 1;
+    p.Line.InjuredInGame = 1;
+    p.Line.InjuryCause = 1;
+    p.Body.InjuryDays = 25;
+    p.Body.InjuryType = 2;
+    p.Body.PlayingHurt = 0;
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->InjuryDays, 25);
+}
+
+// Only an injury of the game that puts a player out for the season may
+// lower his ratings (at random, so the file's are taken).
+TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
+        return l.Batting.PlateAppearances > 0 && l.InjuredInGame == 0;
+    });
+    const PlayerRecord& own = g_Players[p.Line.PlayerId - 1]->Body();
+    ASSERT_EQ(own.InjuryDays, 0);
+    p.Body.BattingRatings[0] = static_cast<std::uint8_t>(p.Body.BattingRatings[0] / 2);
+    p.Body.PitchingRates.Hits = static_cast<std::uint16_t>(p.Body.PitchingRates.Hits + 1);
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+    ASSERT_EQ(view_.notices.size(), 1u);
+    EXPECT_NE(view_.notices[0].find("ratings"), std::string::npos) << view_.notices[0];
+
+    p.Line.InjuredInGame = 1;
+    p.Body.InjuryDays = kInjuryOutForSeason;
+    p.Body.InjuryType = 1;
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->BattingRatings[0], p.Body.BattingRatings[0]);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The honest exports of whole runs of days import: every game of a day is
+// played here with its export, the day is taken back, and each file then
+// imports into the league as it was before that game, its players byte for
+// byte as the game left them. The postseason of a league runs in the test
+// suite (a league whose regular season ends after its first day, so that
+// its postseason comes at once); whole seasons of several seeds with their
+// postseasons are a run by hand (DISABLED_, --gtest_also_run_disabled_tests,
+// VELK_IMPORT_SEEDS="1 2 3").
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "season/GameImportFixture.h"
+
+namespace {
+
+using namespace gameimport;
+
+class GameImportRunTest : public GameImportTest {
+protected:
+    // Plays today's games with their exports, takes the day back and imports
+    // each file; a day without a league game is simulated. False (with the
+    // failure reported) when a file is refused.
+    bool ImportToday() {
+        // The manager who plays the game opens the league from its files.
+        Reload();
+        std::vector<SPlayedGame> games;
+        for (const int slot : GameSlotsOfToday()) games.push_back(PlaySlot(slot));
+        if (games.empty()) {
+            CDaySimulation(view_).SimulateDay();
+            KeepAsRewindPoint();
+            return true;
+        }
+        Rewind();
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            const SPlayedGame& played = games[g];
+            const std::string where = "day " + std::to_string(g_League.CurrentDay) + " game " +
+                                      std::to_string(played.Id) + (g_League.InPostseason ? " (postseason)" : "");
+            if (played.File.empty()) {
+                ADD_FAILURE() << where << ": no export";
+                return false;
+            }
+            WriteFile(played.Id, played.File);
+            view_.notices.clear();
+            if (!ImportGameResult(played.Id, g_League.CurrentDay, false, view_)) {
+                const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
+                std::fprintf(stderr, "%s: %s\n", where.c_str(), notice.c_str());
+                ADD_FAILURE() << where << ": " << notice;
+                return false;
+            }
+            ++imported_;
+            if (g_League.InPostseason) ++postseason_;
+            // The last game of the day ends it, and the end of the day moves
+            // the players on.
+            if (g + 1 == games.size()) continue;
+            for (const auto& [id, bytes] : played.Bodies) {
+                const PlayerRecord& body = g_Players[id - 1]->Body();
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes)
+                    << where << " player " << id;
+            }
+        }
+        KeepAsRewindPoint();
+        return true;
+    }
+
+    void Reload() {
+        book_.reset();
+        ResetLeagueState();
+        g_League.Load();
+        g_League.LoadPlayers();
+        book_.emplace();
+    }
+
+    // Ends the regular season after today: every later game leaves the
+    // schedule, so the end of the next day sets up the postseason.
+    static void EndRegularSeasonAfterToday() {
+        for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+            day.Save(d);
+        }
+    }
+
+    int imported_ = 0;
+    int postseason_ = 0;
+};
+
+// Every postseason game imports, the complete-game shutouts the game counts
+// only in the postseason lines included.
+TEST_F(GameImportRunTest, EveryGameOfAPostseasonImports) {
+    if (!Loaded()) return;
+    EndRegularSeasonAfterToday();
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    constexpr int kMostDays = 60;
+    for (int d = 0; d < kMostDays && !g_League.SeasonOver; ++d) ASSERT_TRUE(ImportToday());
+    EXPECT_TRUE(g_League.SeasonOver);
+    EXPECT_GT(postseason_, 10);
+}
+
+// Whole seasons of the seeds in VELK_IMPORT_SEEDS, postseasons included.
+TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
+    if (!Loaded()) return;
+    const char* seeds = std::getenv("VELK_IMPORT_SEEDS");
+    std::istringstream list(seeds ? seeds : "1");
+    const std::string opening = (fs::path(ProgramDir()) / "opening").string();
+    fs::copy(LeagueFolderPath(), opening, fs::copy_options::recursive);
+    unsigned seed = 0;
+    while (list >> seed) {
+        // Each seed starts from the league's opening day.
+        fs::remove_all(backup_);
+        fs::copy(opening, backup_, fs::copy_options::recursive);
+        Rewind();
+        imported_ = postseason_ = 0;
+        plat::SeedRandom(seed);
+        for (int d = 0; d < kDaysPerYear && !g_League.SeasonOver; ++d)
+        {
+            if (!ImportToday()) break;
+            // A run of several minutes tells how far it got.
+            if (d % 20 == 0) std::fprintf(stderr, "seed %u: day %d, %d games imported\n", seed, g_League.CurrentDay, imported_);
+        }
+        std::fprintf(stderr, "seed %u: %d games imported, %d of them in the postseason, season over: %d\n", seed,
+                     imported_, postseason_, g_League.SeasonOver);
+        EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
+    }
+}
+
+} // namespace
