@@ -16,6 +16,7 @@
 #include "records/HeldRecordFiles.h"
 #include "records/LeagueCheck.h"
 #include "records/PlayerFiles.h"
+#include "records/SpecialEvents.h"
 
 namespace plat {
 class FileStep;
@@ -25,7 +26,13 @@ class FileStep;
 // held record file with changes (records/HeldRecordFiles.h), as one step.
 // False when anything failed (reported by the file layer): the folder keeps
 // every file as it was, and the held changes stay for the next commit.
+// Refused (false, reported) when no league is open (records/LeagueState.h).
 bool CommitLeague(const PlayerFileProgress& progress = {});
+
+// The league record, the players and the held record files read again from
+// the league folder, every change not committed dropped: after a step whose
+// commit failed, the league in memory is the one the folder holds.
+void ReloadLeagueFromFolder();
 
 // Work outside the season run that changes several of the league's files
 // (a reset of the season) and must reach the folder as one step, as a run
@@ -35,7 +42,10 @@ bool CommitLeague(const PlayerFileProgress& progress = {});
 // logs) waits for Commit, which puts them in place with the league commit.
 // Closed without Commit, the saves it took are dropped (held changes stay
 // held for the next commit). A step opened within another joins it: its
-// Commit leaves everything to the outer one.
+// Commit leaves everything to the outer one. A Commit that fails leaves the
+// folder as before the step and reloads the league from it
+// (ReloadLeagueFromFolder; the special events as the step found them); one
+// without an open league writes nothing and reads nothing.
 class CLeagueStep {
 public:
     CLeagueStep();
@@ -44,6 +54,7 @@ public:
     CLeagueStep& operator=(const CLeagueStep&) = delete;
 
     // As CommitLeague, with the step's other saves; true within an outer step.
+    // False when the step did not reach the folder (reported by the file layer).
     bool Commit(const PlayerFileProgress& progress = {});
     // Work that must wait until the step is in place (tidying files the
     // step made unreachable): done by the outermost step's Commit when it
@@ -56,7 +67,12 @@ private:
     std::vector<std::function<void()>> afterCommit_;
     CLeagueStep* outer_;
     std::uint8_t multiDay_;
+    CSpecialEventsRecord specialEvents_{};  // as the outermost step found them
 };
+
+// Runs work (a change of several of the league's files) as one CLeagueStep
+// and commits it: false when the step did not reach the folder.
+bool CommitAsOneStep(const std::function<void()>& work);
 
 // Finishes or clears what a crash left in the league folder at folderPath:
 // the problem when its journal is damaged or cannot be completed.

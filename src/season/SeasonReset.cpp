@@ -159,7 +159,7 @@ int AgeOnCurrentDate(const CLeague& league, int birthYear, int birthMonth, int b
     return league.Year - birthYear - (birthdayToCome ? 1 : 0);
 }
 
-void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
+bool ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     // The plain reset reaches the folder as one step, its logs with it. The
     // new-year reset is a part of the change of year, which writes
     // "league.dat" last of all, so that a change cut short leaves last
@@ -204,7 +204,7 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
     // The players and "league.dat" go with the step's commit.
-    if (step) step->Commit();
+    return !step || step->Commit();
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {

@@ -1,0 +1,192 @@
+// No step writes a league folder that is not open, and a step whose commit
+// fails is told, naming the file, with the folder and the league in memory
+// as before the step.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "MainLoopFixture.h"
+#include "platform/FileErrors.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCommit.h"
+#include "records/LeagueState.h"
+#include "season/FantasyDraft.h"
+#include "season/SeasonReset.h"
+#include "setup/CommissionerActions.h"
+#include "shell/Commands.h"
+#include "shell/LeagueSession.h"
+#include "shell/MainLoop.h"
+#include "shell/MainMenu.h"
+#include "support/CaseNames.h"
+#include "support/FileErrorLog.h"
+#include "teams/LeaguePasses.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Snapshot = std::map<std::string, std::string>;
+
+// Every entry under a folder by its path there: the bytes of a file, a mark
+// for a folder.
+Snapshot TakeSnapshot(const std::string& folder) {
+    Snapshot entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        entries[name] = entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "a folder";
+    }
+    return entries;
+}
+
+// The names of the entries that differ; empty when none does.
+std::string Differences(const Snapshot& before, const Snapshot& after) {
+    std::string names;
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name) || after.at(name) != bytes) names += " " + name;
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name)) names += " " + name + " (new)";
+    return names;
+}
+
+// What each League Setup action runs (the screen's own code runs these).
+struct SetupAction {
+    const char* name;
+    std::function<bool()> run;
+    const char* failing;  // a file the action's step writes
+};
+
+void PrintTo(const SetupAction& action, std::ostream* out) { *out << action.name; }
+
+const SetupAction kSetupActions[] = {
+    {"Set all Teams to HUMAN", [] { return SetAllTeamsHumanControlled(g_League, true); }, fname::kTeams},
+    {"Set all Teams to CPU", [] { return SetAllTeamsHumanControlled(g_League, false); }, fname::kTeams},
+    {"Set all Scouts to Average", [] { return SetAllScoutsToAverage(); }, fname::kCommitJournal},
+    {"Change Era", [] { return ChangeEra(g_League); }, fname::kTeams},
+    {"Edit Era", [] { return ApplyEraRotationToTeams(g_League); }, fname::kTeams},
+    {"Designated Hitter", [] { return ToggleDesignatedHitter(g_League, 0); }, fname::kTeams},
+    {"RESET League", [] { return ResetSeason(g_League, false, true); }, "news/lnews.txt"},
+    {"Reset Release All Draft", [] { return StartOffseason(); }, fname::kDraft},
+    {"Run Computer Manager", [] { return CommitAsOneStep([] { UpdateComputerRosters(g_League); }); },
+     fname::kCommitJournal},
+    {"Adjust Team Markets", [] { return CommitAsOneStep([] { g_League.InitTeamFinances(); }); }, fname::kTeams},
+    {"Init Spring Training",
+     [] {
+         return CommitAsOneStep([] {
+             g_League.ResetSpringPlans();
+             g_League.SpringTrainingOpen = 1;
+         });
+     },
+     fname::kSpring},
+};
+
+std::string LeagueBytes() {
+    const CLeagueRecord& record = g_League;
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+std::string PlayerBytes() {
+    std::string bytes;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (const CPlayer* p = g_Players[i]) bytes.append(reinterpret_cast<const char*>(&p->Body()), sizeof(PlayerRecord));
+    return bytes;
+}
+
+class LeagueStepRefusalTest : public MainLoopFixture, public ::testing::WithParamInterface<SetupAction> {
+protected:
+    void SetUp() override {
+        MainLoopFixture::SetUp();
+        if (IsSkipped()) return;
+        CopyBuiltProgramFiles({fname::kEras});
+    }
+
+    // The shipped league damaged (a torn last player), then the start: the
+    // program runs without a league.
+    HeadlessDisplay& StartWithoutALeague() {
+        const std::string players = LeaguePath(fname::kPlayers);
+        fs::resize_file(players, fs::file_size(players) - 100);
+        HeadlessDisplay& screen = StartDisplay();
+        ResetLeagueObjects();
+        screen.Key(KEY_ENTER);  // "... is damaged and was not opened."
+        EXPECT_FALSE(OpenStartLeague());
+        EXPECT_TRUE(screen.HasText("The program runs without a league."));
+        EXPECT_FALSE(LeagueIsOpen());
+        return screen;
+    }
+};
+
+TEST_P(LeagueStepRefusalTest, WithoutAnOpenLeagueTheStepWritesNothingIntoTheRefusedLeague) {
+    StartWithoutALeague();
+    const Snapshot before = TakeSnapshot(LeagueFolderPath());
+    FileErrorLog errors;
+    EXPECT_FALSE(GetParam().run());
+    EXPECT_TRUE(errors.Mentions("no league is open"));
+    EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+}
+
+// A folder where a file of the step goes: the step is refused naming the
+// file, and the folder and the league in memory are as before it.
+TEST_P(LeagueStepRefusalTest, AStepWhoseCommitFailsIsToldAndLeavesTheLeagueAsBefore) {
+    OpenWithDisplay();
+    const Snapshot original = TakeSnapshot(LeagueFolderPath());
+    const std::string failing = LeaguePath(GetParam().failing), aside = ProgramPath("aside");
+    const bool there = fs::exists(failing);
+    if (there) fs::rename(failing, aside);
+    fs::create_directories(failing + "/inside");
+    const Snapshot before = TakeSnapshot(LeagueFolderPath());
+    const std::string league = LeagueBytes(), players = PlayerBytes();
+
+    FileErrorLog errors;
+    EXPECT_FALSE(GetParam().run());
+    EXPECT_TRUE(errors.Mentions(GetParam().failing));
+    EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+    EXPECT_TRUE(LeagueBytes() == league) << "the league record in memory changed";
+    EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";
+
+    // Nothing of the step waits in memory for a later save either.
+    fs::remove_all(failing);
+    if (there) fs::rename(aside, failing);
+    ASSERT_TRUE(SaveOpenLeague());
+    const Snapshot saved = TakeSnapshot(LeagueFolderPath());
+    for (const char* name : {fname::kTeams, fname::kTeams2, fname::kCoaches, fname::kDraft, fname::kSpring})
+        EXPECT_TRUE((saved.contains(name) ? saved.at(name) : "") == (original.contains(name) ? original.at(name) : ""))
+            << name << " holds changes of the failed step";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSetupAction, LeagueStepRefusalTest, ::testing::ValuesIn(kSetupActions),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+// Every command of the League menu is refused with a word while no league
+// is open, and the refused league stays as it is.
+class NoLeagueMenuTest : public LeagueStepRefusalTest {};
+
+TEST_F(NoLeagueMenuTest, EveryLeagueMenuCommandIsRefused) {
+    HeadlessDisplay& screen = StartWithoutALeague();
+    const Snapshot before = TakeSnapshot(LeagueFolderPath());
+    CMainScreen main;
+    BuildMainMenu();
+    int refused = 0;
+    const CPullDownMenu& league = *g_MenuBar->Menus[1];
+    for (int i = 0; i < league.Items.GetSize(); ++i) {
+        const int command = league.Items[i]->Command;
+        if (command == -1 || command == CMD_REDRAW) continue;  // a line, the standings
+        ChooseMenuItem(screen, 1, i);
+        screen.Key(KEY_ENTER);  // the notice
+        ++refused;
+    }
+    QuitWithEscapes(screen);
+    RunMainScreen(main);
+    int told = 0;
+    for (const DrawnText& t : screen.Texts()) told += t.Text == kNoLeagueOpenText;
+    EXPECT_GE(told, refused);
+    EXPECT_GE(refused, 10);
+    EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+}
+
+} // namespace
