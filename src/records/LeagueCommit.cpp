@@ -92,8 +92,14 @@ void ReloadLeagueFromFolder() {
     RevertHeldRecordFiles();
     g_DraftPool.RemoveAll();  // they point into the players read again
     g_FreeAgentPool.RemoveAll();
+    // The special events are saved only at a switch or the Quit: those in
+    // memory stay (a step puts back its own copy).
+    auto events = std::move(g_SpecialEvents);
     g_League.Load();
+    g_SpecialEvents = std::move(events);
     LoadAllPlayers();
+    // A record book open meanwhile (the calendar's) is committed with the league.
+    if (g_RecordBook) g_RecordBook->Load();
 }
 
 std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {

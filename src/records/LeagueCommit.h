@@ -29,9 +29,10 @@ class FileStep;
 // Refused (false, reported) when no league is open (records/LeagueState.h).
 bool CommitLeague(const PlayerFileProgress& progress = {});
 
-// The league record, the players and the held record files read again from
-// the league folder, every change not committed dropped: after a step whose
-// commit failed, the league in memory is the one the folder holds.
+// The league record, the players, the held record files and an open record
+// book read again from the league folder, every change not committed
+// dropped: after a step whose commit failed, the league in memory is the one
+// the folder holds. The special events in memory stay.
 void ReloadLeagueFromFolder();
 
 // Work outside the season run that changes several of the league's files

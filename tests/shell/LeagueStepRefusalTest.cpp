@@ -180,12 +180,39 @@ TEST_F(NoLeagueMenuTest, EveryLeagueMenuCommandIsRefused) {
         screen.Key(KEY_ENTER);  // the notice
         ++refused;
     }
+    ChooseMenuItem(screen, 0, 1);  // File > "Save League": writes nothing, and is no refusal
     QuitWithEscapes(screen);
     RunMainScreen(main);
     int told = 0;
     for (const DrawnText& t : screen.Texts()) told += t.Text == kNoLeagueOpenText;
-    EXPECT_GE(told, refused);
+    EXPECT_EQ(told, 2 * refused);  // each notice is drawn twice: Save League was not refused
     EXPECT_GE(refused, 10);
+    EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+}
+
+// "Reset,Release All,Draft" of the League Setup menu whose step fails: no
+// word of success, and the league stays out of the draft.
+TEST_F(NoLeagueMenuTest, AFailedOffseasonStartTellsNoSuccess) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    const std::string draft = LeaguePath(fname::kDraft);
+    fs::remove(draft);
+    fs::create_directories(draft + "/inside");
+    CMainScreen main;
+    main.BuildDisplaySelector();
+    main.Draw();  // the standings keep their places in "Teams.dat" first
+    const Snapshot before = TakeSnapshot(LeagueFolderPath());
+    FileErrorLog errors;
+    BuildMainMenu();
+    ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
+    ChooseMenuItem(screen, 3, 8);     // League Setup > "Reset,Release All,Draft"
+    ClickAndSettle(screen, 435, 460);  // "Are you sure?" Yes
+    screen.Key(KEY_ESCAPE);            // leaves League Setup
+    QuitWithEscapes(screen);
+    RunMainScreen(main);
+    EXPECT_TRUE(screen.HasText("PREPARING LEAGUE ..."));
+    EXPECT_TRUE(errors.Mentions(fname::kDraft));
+    EXPECT_FALSE(screen.HasText("You can now start your draft !"));
+    EXPECT_EQ(g_League.InitialDraft, 0);
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
 }
 
