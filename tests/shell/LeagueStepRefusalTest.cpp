@@ -17,6 +17,7 @@
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/LeagueState.h"
+#include "records/SpecialEvents.h"
 #include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
 #include "setup/CommissionerActions.h"
@@ -65,6 +66,7 @@ struct SetupAction {
 void PrintTo(const SetupAction& action, std::ostream* out) { *out << action.name; }
 
 const SetupAction kSetupActions[] = {
+    {"a league commit", [] { return CommitLeague(); }, fname::kCommitJournal},
     {"Set all Teams to HUMAN", [] { return SetAllTeamsHumanControlled(g_League, true); }, fname::kTeams},
     {"Set all Teams to CPU", [] { return SetAllTeamsHumanControlled(g_League, false); }, fname::kTeams},
     {"Set all Scouts to Average", [] { return SetAllScoutsToAverage(); }, fname::kCommitJournal},
@@ -141,10 +143,12 @@ TEST_P(LeagueStepRefusalTest, AStepWhoseCommitFailsIsToldAndLeavesTheLeagueAsBef
     fs::create_directories(failing + "/inside");
     const Snapshot before = TakeSnapshot(LeagueFolderPath());
     const std::string league = LeagueBytes(), players = PlayerBytes();
+    g_SpecialEvents->Cycles = 3;  // in memory only, as between two saves
 
     FileErrorLog errors;
     EXPECT_FALSE(GetParam().run());
     EXPECT_TRUE(errors.Mentions(GetParam().failing));
+    EXPECT_EQ(g_SpecialEvents->Cycles, 3);
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
     EXPECT_TRUE(LeagueBytes() == league) << "the league record in memory changed";
     EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";
