@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "records/RecordBook.h"
 #include "season/GameImportFixture.h"
 #include "support/FileErrorLog.h"
 
@@ -33,6 +34,11 @@ TEST_F(GameImportTest, AnImportWhoseCommitFailsIsToldAndTakesNothing) {
     const auto files = LeagueFiles();
     const std::string players = PlayerBytes();
     const CLeagueRecord league = g_League;
+    ASSERT_TRUE(g_RecordBook);
+    // A record of the book set in memory alone: the import's failed commit
+    // takes it back with the rest.
+    const CRecordBookRecord book = *g_RecordBook;
+    g_RecordBook->SubLeagueSections[0][2].CountValue += 1;
     view_.notices.clear();
     {
         FileErrorLog errors;
@@ -51,6 +57,8 @@ TEST_F(GameImportTest, AnImportWhoseCommitFailsIsToldAndTakesNothing) {
     EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";
     const CLeagueRecord& now = g_League;
     EXPECT_EQ(0, std::memcmp(&now, &league, sizeof league)) << "the league record in memory changed";
+    const CRecordBookRecord& bookNow = *g_RecordBook;
+    EXPECT_EQ(0, std::memcmp(&bookNow, &book, sizeof book)) << "the record book is not the folder's";
 
     std::filesystem::remove_all(journal);
     view_.notices.clear();
