@@ -21,6 +21,8 @@
 #include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
 #include "setup/CommissionerActions.h"
+#include "setup/ScheduleGenerator.h"
+#include "setup/screens/ScheduleEditorScreen.h"
 #include "shell/Commands.h"
 #include "shell/LeagueSession.h"
 #include "shell/MainLoop.h"
@@ -218,6 +220,24 @@ TEST_F(NoLeagueMenuTest, AFailedOffseasonStartTellsNoSuccess) {
     EXPECT_FALSE(screen.HasText("You can now start your draft !"));
     EXPECT_EQ(g_League.InitialDraft, 0);
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+}
+
+// The schedule generator runs in one step: a schedule it refuses is told, and
+// one it makes reaches the folder with the league.
+TEST_F(NoLeagueMenuTest, TheScheduleGeneratorTellsARefusalAndCommitsASchedule) {
+    HeadlessDisplay& screen = OpenWithDisplay();
+    const std::string schedule = ReadWholeFile(LeaguePath(fname::kSchedule));
+    for (const int games : {0, 162}) {
+        screen.ClearTexts();
+        CScheduleGenerator generator;
+        generator.NumberOfGames = games;
+        DrawScheduleGeneratorDialog(generator);
+        ClickAndSettle(screen, 510, 487);  // "CONTINUE"
+        if (games == 0) screen.Key(KEY_ENTER);  // the refusal
+        RunScheduleGeneratorDialog(generator);
+        EXPECT_EQ(screen.HasText("Every league needs an even number"), games == 0) << games << " games";
+        EXPECT_EQ(ReadWholeFile(LeaguePath(fname::kSchedule)) != schedule, games != 0) << games << " games";
+    }
 }
 
 } // namespace
