@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,8 +142,19 @@ FileStep* FileStep::Taking(const std::string& target) {
 
 bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
     FileStep* step = g_open;
-    if (!step || step->closed_ || step->staged_.empty()) return false;
+    if (!step || step->closed_) return false;
     const std::string target = ResolvePath(path);
+    if (!IsFolderOf(step->folder_, target)) return false;
+    if (std::none_of(step->staged_.begin(), step->staged_.end(),
+                     [&](const SStaged& staged) { return staged.Target == target; })) {
+        // A log the step has not saved yet: its copy with the text is saved
+        // within the step, so the log changes with the step or not at all.
+        std::ifstream in(target, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        bytes.append(text);
+        if (!SaveFileAtomically(path, bytes)) step->failed_ = true;
+        return true;
+    }
     for (SStaged& staged : step->staged_) {
         if (staged.Target != target) continue;
         if (!FileWritePermitted()) {

@@ -5,7 +5,8 @@
 // While a FileStep is open, each AtomicFile (platform/AtomicFile.h) of its
 // folder, or of a folder in it, writes and flushes its temporary file but
 // leaves it unrenamed; an append (AppendToTextFile) to a file the step has
-// saved extends the saved copy.
+// saved extends the saved copy, and one to a file of its folder it has not
+// saved yet saves a copy with the text (a log changes with the step).
 // Commit then saves a small journal naming each temporary file and the file
 // it replaces (atomically, so the journal is whole or absent), renames every
 // temporary file into place, flushes the folder and removes the journal. A
@@ -45,9 +46,9 @@ public:
     void Stage(const std::string& temp, const std::string& target);
     // For AtomicFile: a save of the step failed.
     void SaveFailed() { failed_ = true; }
-    // For AppendToTextFile: true when the open step has saved the file at
-    // path, and the text went to its saved copy (a failure is reported and
-    // fails the step).
+    // For AppendToTextFile: true when the file at path lies in the open
+    // step's folder, and the text went to its saved copy, made now when the
+    // step had not saved the file (a failure is reported and fails the step).
     static bool AppendToStaged(const std::string& path, std::string_view text);
 
 private:

@@ -46,8 +46,9 @@ bool CommitLeague(const PlayerFileProgress& progress) {
 }
 
 CLeagueStep::CLeagueStep()
-    : held_(HoldSeasonRunFiles()), outer_(g_outermost), multiDay_(g_MultiDaySimulation) {
-    if (!outer_) {
+    : joinsRun_(!g_outermost && RecordFilesHeld()), held_(HoldSeasonRunFiles()), outer_(g_outermost),
+      multiDay_(g_MultiDaySimulation) {
+    if (!outer_ && !joinsRun_) {
         if (g_SpecialEvents) specialEvents_ = g_SpecialEvents->Record();
         step_ = std::make_unique<plat::FileStep>(LeagueFolderPath(), fname::kCommitJournal);
         g_outermost = this;
@@ -57,7 +58,7 @@ CLeagueStep::CLeagueStep()
 
 CLeagueStep::~CLeagueStep() {
     g_MultiDaySimulation = multiDay_;
-    if (!outer_) g_outermost = nullptr;
+    if (step_) g_outermost = nullptr;
 }
 
 bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
@@ -79,6 +80,7 @@ bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
 }
 
 void CLeagueStep::AfterCommit(std::function<void()> work) {
+    if (joinsRun_) return;
     (outer_ ? outer_ : this)->afterCommit_.push_back(std::move(work));
 }
 

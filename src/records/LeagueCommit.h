@@ -43,7 +43,10 @@ void ReloadLeagueFromFolder();
 // logs) waits for Commit, which puts them in place with the league commit.
 // Closed without Commit, the saves it took are dropped (held changes stay
 // held for the next commit). A step opened within another joins it: its
-// Commit leaves everything to the outer one. A Commit that fails leaves the
+// Commit leaves everything to the outer one. So does a step opened while a
+// run of days holds the record files (HoldSeasonRunFiles): the run's commit
+// at its end takes the step with the rest of the run, and its work after
+// the commit is not done. A Commit that fails leaves the
 // folder as before the step and reloads the league from it
 // (ReloadLeagueFromFolder; the special events as the step found them); one
 // without an open league writes nothing and reads nothing.
@@ -63,6 +66,7 @@ public:
     void AfterCommit(std::function<void()> work);
 
 private:
+    bool joinsRun_;  // opened within a run, outside any step: the run commits
     CHeldRecordFiles held_;
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
     std::vector<std::function<void()>> afterCommit_;

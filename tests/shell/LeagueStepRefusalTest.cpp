@@ -14,10 +14,12 @@
 #include "platform/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/LeagueState.h"
 #include "records/SpecialEvents.h"
+#include "records/Team.h"
 #include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
 #include "setup/CommissionerActions.h"
@@ -30,6 +32,8 @@
 #include "support/CaseNames.h"
 #include "support/FileErrorLog.h"
 #include "teams/LeaguePasses.h"
+#include "teams/RosterLevels.h"
+#include "teams/TradeProposal.h"
 
 namespace {
 
@@ -56,6 +60,20 @@ std::string Differences(const Snapshot& before, const Snapshot& after) {
     for (const auto& [name, bytes] : after)
         if (!before.contains(name)) names += " " + name + " (new)";
     return names;
+}
+
+// Teams 1 and 2 swap the first players of their organisations (none
+// without a league: the trade is refused).
+CTradeProposal FirstPlayersTrade() {
+    CTradeProposal trade;
+    CTeam proposing, receiving;
+    proposing.Load(1);
+    receiving.Load(2);
+    trade.ProposingTeam = 1;
+    trade.ReceivingTeam = 2;
+    trade.Offered[0] = proposing.PlayerSlots[kOrganisationSlots.First];
+    trade.Requested[0] = receiving.PlayerSlots[kOrganisationSlots.First];
+    return trade;
 }
 
 // What each League Setup action runs (the screen's own code runs these).
@@ -88,6 +106,8 @@ const SetupAction kSetupActions[] = {
          });
      },
      fname::kSpring},
+    {"a trade from the trade screen", [] { return CarryOutTrade(FirstPlayersTrade()); }, fname::kCommitJournal},
+    {"a trade offer accepted", [] { return AnswerTradeOffer(1, FirstPlayersTrade(), true); }, fname::kCommitJournal},
 };
 
 std::string LeagueBytes() {
@@ -194,6 +214,32 @@ TEST_F(NoLeagueMenuTest, EveryLeagueMenuCommandIsRefused) {
     EXPECT_EQ(told, 2 * refused);  // each notice is drawn twice: Save League was not refused
     EXPECT_GE(refused, 10);
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
+}
+
+// A trade carried out while a run holds the record files joins the run: the
+// league's files change with the run's commit, never in the middle of the
+// run (the news logs take their lines as the run's own do).
+TEST_F(NoLeagueMenuTest, AStepWithinARunIsCommittedWithTheRun) {
+    OpenWithDisplay();
+    const auto leagueFiles = [] {
+        Snapshot files = TakeSnapshot(LeagueFolderPath());
+        std::erase_if(files, [](const auto& entry) { return entry.first.starts_with(fname::kNewsFolder); });
+        return files;
+    };
+    const Snapshot before = leagueFiles();
+    const CTradeProposal trade = FirstPlayersTrade();
+    {
+        const CHeldRecordFiles run = HoldSeasonRunFiles();
+        EXPECT_TRUE(CarryOutTrade(trade));
+        EXPECT_EQ(Differences(before, leagueFiles()), "");
+        ASSERT_TRUE(CommitLeague());
+    }
+    const Snapshot after = leagueFiles();
+    EXPECT_NE(after.at(fname::kTeams), before.at(fname::kTeams));
+    EXPECT_NE(after.at(fname::kPlayers), before.at(fname::kPlayers));
+    CTeam receiving;
+    receiving.Load(2);
+    EXPECT_TRUE(SlotsHold(receiving, kOrganisationSlots, trade.Offered[0]));
 }
 
 // "Reset,Release All,Draft" of the League Setup menu whose step fails: no

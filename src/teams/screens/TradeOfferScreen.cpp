@@ -122,14 +122,7 @@ void ShowIncomingTradeOffers(int team) {
             answer = screen.Run();
         }
         if (answer == 0) continue;
-        if (answer == OFFER_ACCEPT) proposal.Execute();
-        // Accepted or declined, the offer is closed; an accepted one may have
-        // been closed by the trade already, with the records sharing its players.
-        CTradeProposal current;
-        if (current.Read(n)) {
-            current.IsClosed = 1;
-            current.Write(n);
-        }
+        AnswerTradeOffer(n, proposal, answer == OFFER_ACCEPT);
         g_ScreenCommand = 0;
     }
 }
