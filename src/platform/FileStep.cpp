@@ -6,8 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,8 +147,14 @@ bool FileStep::AppendToStaged(const std::string& path, std::string_view text) {
                      [&](const SStaged& staged) { return staged.Target == target; })) {
         // A log the step has not saved yet: its copy with the text is saved
         // within the step, so the log changes with the step or not at all.
-        std::ifstream in(target, std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string bytes;
+        struct stat info {};
+        if (!ReadSmallFile(target, static_cast<std::size_t>(kMaxTextFileSize), bytes) &&
+            ::lstat(target.c_str(), &info) == 0) {
+            step->failed_ = true;  // a folder, a link or a huge file: not a log to extend
+            ReportFileError(path, "is not a text file that can be appended to");
+            return true;
+        }
         bytes.append(text);
         if (!SaveFileAtomically(path, bytes)) step->failed_ = true;
         return true;

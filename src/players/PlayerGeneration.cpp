@@ -232,7 +232,9 @@ CPlayer* GenerateRequestedPlayer(bool youngster, int choice) {
 int FindFreePlayerSlot() {
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (const CPlayer* p = g_Players.GetAt(i); p && p->IsEmptySlot) return i + 1;
-    const int id = LoadPlayerCount() + 1;
+    // The players in memory count too: within a run or a step the file's
+    // count waits for the commit.
+    const int id = std::max(g_Players.GetSize(), LoadPlayerCount()) + 1;
     SavePlayerCount(id);
     return id;
 }

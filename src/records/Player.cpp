@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "records/GlobalPools.h"
 #include "records/PlayerFiles.h"
 
 CPlayer::CPlayer() : PlayerRecord{}, PlayerInGameBlock{} {}
 
-bool CPlayer::Save(int n) const { return WritePlayerRecord(PlayersFilePath(), n, Body()); }
+bool CPlayer::Save(int n) const {
+    if (g_MultiDaySimulation) return true;
+    return WritePlayerRecord(PlayersFilePath(), n, Body());
+}
 
 void CPlayer::ClearGameData() {
     static_cast<PlayerInGameBlock&>(*this) = PlayerInGameBlock{};

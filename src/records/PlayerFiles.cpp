@@ -99,7 +99,11 @@ bool WritePlayerFileCount(const std::string& path, std::int32_t count) {
 }
 
 std::int32_t LoadPlayerCount() { return ReadPlayerFileCount(PlayersFilePath()); }
-bool SavePlayerCount(std::int32_t count) { return WritePlayerFileCount(PlayersFilePath(), count); }
+bool SavePlayerCount(std::int32_t count) {
+    // A run's or a league step's commit saves the count with every player.
+    if (g_MultiDaySimulation) return true;
+    return WritePlayerFileCount(PlayersFilePath(), count);
+}
 
 bool SaveRetiredPlayer(int n, const CPlayer& player) { return WritePlayerRecord(RetiredFilePath(), n, player.Body()); }
 bool LoadRetiredPlayer(int n, CPlayer& player) { return ReadPlayerRecord(RetiredFilePath(), n, player.Body()); }

@@ -13,6 +13,10 @@
 #include "MainLoopFixture.h"
 #include "platform/FileErrors.h"
 #include "records/FileNames.h"
+#include "personnel/CoachHiring.h"
+#include "personnel/DraftPicks.h"
+#include "personnel/DraftState.h"
+#include "personnel/FreeAgency.h"
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
@@ -108,6 +112,33 @@ const SetupAction kSetupActions[] = {
      fname::kSpring},
     {"a trade from the trade screen", [] { return CarryOutTrade(FirstPlayersTrade()); }, fname::kCommitJournal},
     {"a trade offer accepted", [] { return AnswerTradeOffer(1, FirstPlayersTrade(), true); }, fname::kCommitJournal},
+    {"a free-agency round",
+     [] {
+         g_League.InFreeAgency = 1;
+         BuildFreeAgentPool();
+         CTeam work;
+         return RunFreeAgencyStep([&work] { return MakeComputerOffers(work, 1) && ResolveRound(work, 1); });
+     },
+     "news/agentlog.txt"},
+    {"the coaches' computer offers",
+     [] {
+         g_League.InCoachHiring = 1;
+         return CommitAsOneStep(MakeComputerCoachOffers);
+     },
+     fname::kCommitJournal},
+    {"the draft to its end",
+     [] {
+         CDraftState draft;
+         draft.RandomizeOrder();
+         draft.Round = draft.PickIndex = draft.Rounds = 1;
+         draft.IsStarted = 1;
+         return DraftAsOneStep(draft, [&draft] {
+             CDraftPicks picks(draft);
+             picks.BuildPool();
+             picks.DraftToEnd();
+         });
+     },
+     fname::kDraft},
 };
 
 std::string LeagueBytes() {
