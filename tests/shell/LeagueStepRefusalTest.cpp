@@ -17,9 +17,12 @@
 #include "personnel/DraftPicks.h"
 #include "personnel/DraftState.h"
 #include "personnel/FreeAgency.h"
+#include "players/PlayerGeneration.h"
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/Player.h"
+#include "records/PlayerFiles.h"
 #include "records/LeagueCommit.h"
 #include "records/LeagueState.h"
 #include "records/SpecialEvents.h"
@@ -271,6 +274,23 @@ TEST_F(NoLeagueMenuTest, AStepWithinARunIsCommittedWithTheRun) {
     CTeam receiving;
     receiving.Load(2);
     EXPECT_TRUE(SlotsHold(receiving, kOrganisationSlots, trade.Offered[0]));
+}
+
+// Players made within a step (a draft's farm players) wait for its commit,
+// each with an id of his own, and reach "players.dat" with their count.
+TEST_F(NoLeagueMenuTest, PlayersMadeWithinAStepGetTheirOwnIdsAndWaitForItsCommit) {
+    OpenWithDisplay();
+    const std::string players = ReadWholeFile(LeaguePath(fname::kPlayers));
+    const int size = g_Players.GetSize();
+    CLeagueStep step;
+    int last = 0;
+    for (int made = 0; last <= size && made <= size; ++made) last = GeneratePlayer()->PlayerId;  // the empty slots first
+    const int next = GeneratePlayer()->PlayerId;
+    EXPECT_EQ(last, size + 1);
+    EXPECT_EQ(next, size + 2);
+    EXPECT_TRUE(ReadWholeFile(LeaguePath(fname::kPlayers)) == players) << "players.dat written within the step";
+    ASSERT_TRUE(step.Commit());
+    EXPECT_EQ(LoadPlayerCount(), size + 2);
 }
 
 // "Reset,Release All,Draft" of the League Setup menu whose step fails: no
