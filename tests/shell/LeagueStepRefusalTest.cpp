@@ -293,6 +293,35 @@ TEST_F(NoLeagueMenuTest, PlayersMadeWithinAStepGetTheirOwnIdsAndWaitForItsCommit
     EXPECT_EQ(LoadPlayerCount(), size + 2);
 }
 
+// After a failed step the draft, the free-agent pool and an answered offer
+// are the folder's again: the draft's state read back, the pool built from
+// the players read back, the offer still open.
+TEST_F(NoLeagueMenuTest, AFailedStepLeavesTheDraftThePoolAndTheOfferAsTheFolderHoldsThem) {
+    OpenWithDisplay();
+    CDraftState draft;
+    draft.RandomizeOrder();
+    draft.Round = draft.PickIndex = draft.Rounds = 1;
+    ASSERT_TRUE(draft.Save());
+    CTradeProposal offer = FirstPlayersTrade();
+    ASSERT_TRUE(offer.Write(1) && WriteTradeProposalCount(1));
+    BuildFreeAgentPool();
+    const int pool = g_FreeAgentPool.GetSize();
+    ASSERT_GT(pool, 0);
+    fs::create_directories(LeaguePath(fname::kCommitJournal) + "/inside");
+
+    EXPECT_FALSE(DraftAsOneStep(draft, [&draft] { draft.Round = 2; }));
+    EXPECT_EQ(draft.Round, 1);
+    EXPECT_FALSE(RunFreeAgencyStep([] { return true; }));
+    EXPECT_EQ(g_FreeAgentPool.GetSize(), pool);
+    EXPECT_FALSE(AnswerTradeOffer(1, offer, false));
+    fs::remove_all(LeaguePath(fname::kCommitJournal));
+    ASSERT_TRUE(offer.Read(1));
+    EXPECT_FALSE(offer.IsClosed);
+    ASSERT_TRUE(AnswerTradeOffer(1, offer, false));
+    ASSERT_TRUE(offer.Read(1));
+    EXPECT_TRUE(offer.IsClosed);
+}
+
 // "Reset,Release All,Draft" of the League Setup menu whose step fails: no
 // word of success, and the league stays out of the draft.
 TEST_F(NoLeagueMenuTest, AFailedOffseasonStartTellsNoSuccess) {
