@@ -205,7 +205,7 @@ void CMainLoop::OpenTeamPage() {
         g_ScreenCommand = lastTeamPage_;
         AddTeamMenu(*team);
         RunTeamPage(page, *team);
-        if (page != CMD_TEAM_SCHEDULE) team->Save(g_CurrentTeam);
+        if (page != CMD_TEAM_SCHEDULE) team->SaveAsOneStep(g_CurrentTeam);
     } else {
         g_ScreenCommand = CMD_REDRAW;
     }
