@@ -32,7 +32,7 @@ std::string CoachLogPath() { return LeagueSubPath(fname::kNewsFolder, kCoachLogN
 
 // A log that cannot be opened loses the line; the signing itself stands.
 void AppendToCoachLog(const std::string& text) {
-    if (plat::TextFile log = plat::OpenTextFile(CoachLogPath(), "at")) std::fputs(text.c_str(), log.get());
+    plat::AppendToTextFile(CoachLogPath(), text);
 }
 
 std::string FullName(const CCoach& c) { return ReadFixedBuffer(c.FirstName) + " " + ReadFixedBuffer(c.LastName); }

@@ -7,6 +7,7 @@
 #include "personnel/DraftState.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
 #include "records/PlayerSortPredicates.h"
@@ -288,4 +289,13 @@ void CDraftPicks::DraftUntilHumanTeam() {
         if (team_->IsHumanControlled) return;
         MakePick();
     }
+}
+
+bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks) {
+    CLeagueStep step;
+    picks();
+    state.Save();
+    if (step.Commit()) return true;
+    state.Load();
+    return false;
 }

@@ -27,6 +27,12 @@ bool TeamLacksPosition(int position, const CTeam& team);
 // starters, relievers and a closer, then a thin field position.
 int FindDraftNeed(const CTeam& team);
 
+// Picks of several teams (the draft to its end, the picks until a human
+// team is on the clock) with the draft's state, as one league step
+// (records/LeagueCommit.h). False when its commit failed (told by the file
+// layer): the league and the state are read back from the folder.
+bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks);
+
 class CDraftPicks {
 public:
     explicit CDraftPicks(CDraftState& state);

@@ -150,10 +150,8 @@ void CDraftState::AdvancePick() {
 }
 
 void CDraftState::AppendLog(const std::string& line) {
-    plat::TextFile file = plat::OpenTextFile(LeagueSubPath(fname::kNewsFolder, kDraftLog), "a");
-    if (!file) return;
-    std::fputs(line.c_str(), file.get());
-    std::fputc('\n', file.get());
+    // Within a league step the line goes to the step's copy of the log.
+    plat::AppendToTextFile(LeagueSubPath(fname::kNewsFolder, kDraftLog), line + "\n");
 }
 
 void CDraftState::StartLog() {

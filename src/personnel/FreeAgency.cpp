@@ -15,6 +15,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
@@ -43,8 +44,7 @@ void Working(const std::string& text) {
 std::string AgentLogPath() { return LeagueSubPath(fname::kNewsFolder, "agentlog.txt"); }
 
 void AppendToAgentLog(const std::string& text) {
-    plat::TextFile file = plat::OpenTextFile(AgentLogPath(), "a");
-    if (file) std::fputs((text + "\n").c_str(), file.get());
+    plat::AppendToTextFile(AgentLogPath(), text + "\n");
 }
 
 std::string PadLeftTo(const std::string& text, std::size_t width) {
@@ -297,6 +297,16 @@ void FinishFreeAgency(CTeam& work, int ownTeam) {
         if (!g_League.ComputerOffersMade && !MakeComputerOffers(work, ownTeam)) return;
         if (!ResolveRound(work, ownTeam)) return;
     }
+}
+
+bool RunFreeAgencyStep(const std::function<bool()>& command) {
+    CLeagueStep step;
+    // A command refused with a notice changes nothing; the step still
+    // commits, so one without an open league is refused with a word.
+    const bool done = command();
+    if (step.Commit()) return done;
+    BuildFreeAgentPool();  // its players were read again
+    return false;
 }
 
 void AppendAgentLog(const CTeam& team, const CPlayer& p) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "records/GlobalPools.h"
 
 class CPlayer;
@@ -54,6 +56,12 @@ bool ResolveRound(CTeam& work, int ownTeam);
 // "Finish All Rounds": from the current round to the last, the computer
 // offers (unless made already) and the settling.
 void FinishFreeAgency(CTeam& work, int ownTeam);
+// A command of the period (the computer's offers, a round, the rest of the
+// rounds) as one league step (records/LeagueCommit.h). False when it did
+// nothing or its commit failed (told by the file layer): then the league is
+// read back from its folder and the pool built again from it (the caller
+// reloads its own team and scouts the pool again).
+bool RunFreeAgencyStep(const std::function<bool()>& command);
 
 // The signing line of the player's contract, appended to the signings log.
 void AppendAgentLog(const CTeam& team, const CPlayer& player);

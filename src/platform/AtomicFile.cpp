@@ -103,8 +103,13 @@ bool AtomicFile::Commit() {
         Fail(Reason(errno));
     } else if (FileStep* step = FileStep::Taking(target_)) {
         const int fd = std::exchange(fd_, -1);
+        struct stat at {};
         if (::close(fd) != 0) {
             Fail(Reason(errno));
+        } else if (::lstat(target_.c_str(), &at) == 0 && S_ISDIR(at.st_mode)) {
+            // The rename could not put it in place: the step fails before
+            // anything of it moves.
+            Fail(Reason(EISDIR));
         } else {
             step->Stage(temp_, target_);
             temp_.clear();

@@ -351,14 +351,36 @@ StepRecovery FinishFileStep(const std::string& folder, const std::string& journa
     return StepRecovery::Finished;
 }
 
-void RemoveLeftoverTempFiles(const std::string& folder) {
+namespace {
+
+template <typename IsLeftover>
+void RemoveTempFilesWhere(const std::string& folder, IsLeftover isLeftover) {
     const std::string base = ResolvePath(folder);
     std::error_code ec;
     std::vector<std::string> leftovers;
     for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-        if (IsTempName(it->path().filename().string())) leftovers.push_back(it->path().string());
+        if (isLeftover(it->path().filename().string())) leftovers.push_back(it->path().string());
     for (const std::string& path : leftovers)
         if (IsRegularFile(path)) RemoveInFolder(path);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+void RemoveLeftoverTempFiles(const std::string& folder) { RemoveTempFilesWhere(folder, IsTempName); }
+
+void RemoveLeftoverTempFilesOf(const std::string& folder, std::initializer_list<std::string_view> names) {
+    RemoveTempFilesWhere(folder, [names](const std::string& name) {
+        if (!IsTempName(name)) return false;
+        const std::string_view target = std::string_view(name).substr(0, name.rfind(kTempMark));
+        return std::any_of(names.begin(), names.end(),
+                           [target](std::string_view own) { return SameNameIgnoringCase(target, own); });
+    });
 }
 
 } // namespace plat

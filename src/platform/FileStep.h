@@ -26,6 +26,7 @@
 // A crash before the journal is whole leaves the old files (and temporary
 // files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
 // journal that FinishFileStep completes at the next opening of the folder.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,5 +103,9 @@ StepRecovery FinishFileStep(const std::string& folder, const std::string& journa
 // Removes the temporary files ("<name>.tmp-XXXXXX") of saves a crash cut
 // short. Run after FinishFileStep, never while a step is open.
 void RemoveLeftoverTempFiles(const std::string& folder);
+// The same for the temporary files of the files named alone (without regard
+// to case): a folder that holds files of others (the program folder) keeps
+// theirs, whatever their names.
+void RemoveLeftoverTempFilesOf(const std::string& folder, std::initializer_list<std::string_view> names);
 
 } // namespace plat

@@ -20,6 +20,13 @@ void WatchTerminationSignals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A write to a pipe or socket whose reader is gone (the X server's, a
+    // closed standard output) then fails with EPIPE, and the save-and-exit
+    // paths run, instead of the signal ending the program unsaved.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 bool TerminationRequested() { return g_requested != 0; }

@@ -9,7 +9,8 @@
 // the work, which sees TerminationRequested() and ends early.
 namespace plat {
 
-// Installs the handlers (replacing any the window system installed).
+// Installs the handlers (replacing any the window system installed), and
+// ignores SIGPIPE: a write to a closed pipe or socket fails as an error.
 void WatchTerminationSignals();
 bool TerminationRequested();
 // For tests: forgets a request.

@@ -242,9 +242,10 @@ CPlayer* GenerateRequestedPlayer(bool youngster, int choice) {
 int FindFreePlayerSlot() {
     for (int i = 0; i < g_Players.GetSize(); ++i)
         if (const CPlayer* p = g_Players.GetAt(i); p && p->IsEmptySlot) return i + 1;
-    // Within a league step the file's count waits for the commit.
+    // The players in memory count too: within a run or a step the file's
+    // count waits for the commit.
     const int id = std::max(g_Players.GetSize(), LoadPlayerCount()) + 1;
-    if (!g_MultiDaySimulation) SavePlayerCount(id);
+    SavePlayerCount(id);
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileStep.h"
@@ -84,6 +85,17 @@ void HeldRecordFilesSaved() {
 
 void ForgetUnsavedHeldRecordFiles() {
     std::erase_if(HeldFiles(), [](const auto& entry) { return entry.second.Holders == 0; });
+}
+
+void RevertHeldRecordFiles() {
+    ForgetUnsavedHeldRecordFiles();
+    for (auto& [path, file] : HeldFiles()) {
+        if (!file.Changed) continue;
+        SHeldFile again;
+        again.Holders = file.Holders;
+        again.Exists = plat::FileExists(path) && plat::ReadSmallFile(path, kLargestHeldFile, again.Bytes);
+        file = std::move(again);
+    }
 }
 
 bool FlushHeldRecordFiles() {

@@ -52,6 +52,9 @@ void HeldRecordFilesSaved();
 // Drops the changes a failed commit kept held (no scope holds them any more):
 // the league in memory they belong to is being replaced.
 void ForgetUnsavedHeldRecordFiles();
+// Drops every change not saved yet (a step whose commit failed): the files no
+// scope holds are forgotten, those still held are read again from the folder.
+void RevertHeldRecordFiles();
 
 // True while a scope holds files: a day or a run is part way, and the league
 // in memory is not one a save may write.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/FileErrors.h"
 #include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -9,11 +10,21 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/RecordBook.h"
+#include "records/SpecialEvents.h"
 
 namespace {
 
 CLeagueStep* g_outermost = nullptr;
+
+// A league in memory that belongs to no folder (the start refused a damaged
+// one) is never written over what is there.
+bool RefusedWithoutOpenLeague() {
+    if (LeagueIsOpen()) return false;
+    plat::ReportFileError(LeagueFolderPath(), "no league is open, and nothing was written");
+    return true;
+}
 
 // The league's saves within the open step, then the step put in place.
 bool SaveAndCommit(plat::FileStep& step, const PlayerFileProgress& progress) {
@@ -29,13 +40,16 @@ bool SaveAndCommit(plat::FileStep& step, const PlayerFileProgress& progress) {
 } // namespace
 
 bool CommitLeague(const PlayerFileProgress& progress) {
+    if (RefusedWithoutOpenLeague()) return false;
     plat::FileStep step(LeagueFolderPath(), fname::kCommitJournal);
     return SaveAndCommit(step, progress);
 }
 
 CLeagueStep::CLeagueStep()
-    : held_(HoldSeasonRunFiles()), outer_(g_outermost), multiDay_(g_MultiDaySimulation) {
-    if (!outer_) {
+    : joinsRun_(!g_outermost && RecordFilesHeld()), held_(HoldSeasonRunFiles()), outer_(g_outermost),
+      multiDay_(g_MultiDaySimulation) {
+    if (!outer_ && !joinsRun_) {
+        if (g_SpecialEvents) specialEvents_ = g_SpecialEvents->Record();
         step_ = std::make_unique<plat::FileStep>(LeagueFolderPath(), fname::kCommitJournal);
         g_outermost = this;
     }
@@ -44,19 +58,50 @@ CLeagueStep::CLeagueStep()
 
 CLeagueStep::~CLeagueStep() {
     g_MultiDaySimulation = multiDay_;
-    if (!outer_) g_outermost = nullptr;
+    if (step_) g_outermost = nullptr;
 }
 
 bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
     if (!step_) return true;
     g_MultiDaySimulation = multiDay_;
-    if (!SaveAndCommit(*step_, progress)) return false;
+    if (RefusedWithoutOpenLeague()) {
+        RevertHeldRecordFiles();
+        return false;
+    }
+    if (!SaveAndCommit(*step_, progress)) {
+        // Nothing of the step reached the folder: the league in memory goes
+        // back to what the folder holds, so no later save brings half of it.
+        ReloadLeagueFromFolder();
+        if (g_SpecialEvents) g_SpecialEvents->Record() = specialEvents_;
+        return false;
+    }
     for (const std::function<void()>& work : std::exchange(afterCommit_, {})) work();
     return true;
 }
 
 void CLeagueStep::AfterCommit(std::function<void()> work) {
+    if (joinsRun_) return;
     (outer_ ? outer_ : this)->afterCommit_.push_back(std::move(work));
+}
+
+bool CommitAsOneStep(const std::function<void()>& work) {
+    CLeagueStep step;
+    work();
+    return step.Commit();
+}
+
+void ReloadLeagueFromFolder() {
+    RevertHeldRecordFiles();
+    g_DraftPool.RemoveAll();  // they point into the players read again
+    g_FreeAgentPool.RemoveAll();
+    // The special events are saved only at a switch or the Quit: those in
+    // memory stay (a step puts back its own copy).
+    auto events = std::move(g_SpecialEvents);
+    g_League.Load();
+    g_SpecialEvents = std::move(events);
+    LoadAllPlayers();
+    // A record book open meanwhile (the calendar's) is committed with the league.
+    if (g_RecordBook) g_RecordBook->Load();
 }
 
 std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {

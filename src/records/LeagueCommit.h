@@ -16,6 +16,7 @@
 #include "records/HeldRecordFiles.h"
 #include "records/LeagueCheck.h"
 #include "records/PlayerFiles.h"
+#include "records/SpecialEvents.h"
 
 namespace plat {
 class FileStep;
@@ -25,7 +26,14 @@ class FileStep;
 // held record file with changes (records/HeldRecordFiles.h), as one step.
 // False when anything failed (reported by the file layer): the folder keeps
 // every file as it was, and the held changes stay for the next commit.
+// Refused (false, reported) when no league is open (records/LeagueState.h).
 bool CommitLeague(const PlayerFileProgress& progress = {});
+
+// The league record, the players, the held record files and an open record
+// book read again from the league folder, every change not committed
+// dropped: after a step whose commit failed, the league in memory is the one
+// the folder holds. The special events in memory stay.
+void ReloadLeagueFromFolder();
 
 // Work outside the season run that changes several of the league's files
 // (a reset of the season) and must reach the folder as one step, as a run
@@ -37,7 +45,13 @@ bool CommitLeague(const PlayerFileProgress& progress = {});
 // logs) waits for Commit, which puts them in place with the league commit.
 // Closed without Commit, the saves it took are dropped (held changes stay
 // held for the next commit). A step opened within another joins it: its
-// Commit leaves everything to the outer one.
+// Commit leaves everything to the outer one. So does a step opened while a
+// run of days holds the record files (HoldSeasonRunFiles): the run's commit
+// at its end takes the step with the rest of the run, and its work after
+// the commit is not done. A Commit that fails leaves the
+// folder as before the step and reloads the league from it
+// (ReloadLeagueFromFolder; the special events as the step found them); one
+// without an open league writes nothing and reads nothing.
 class CLeagueStep {
 public:
     CLeagueStep();
@@ -46,6 +60,7 @@ public:
     CLeagueStep& operator=(const CLeagueStep&) = delete;
 
     // As CommitLeague, with the step's other saves; true within an outer step.
+    // False when the step did not reach the folder (reported by the file layer).
     bool Commit(const PlayerFileProgress& progress = {});
     // Work that must wait until the step is in place (tidying files the
     // step made unreachable): done by the outermost step's Commit when it
@@ -53,13 +68,19 @@ public:
     void AfterCommit(std::function<void()> work);
 
 private:
+    bool joinsRun_;  // opened within a run, outside any step: the run commits
     CHeldRecordFiles held_;
     CPlayersInMemory players_;
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
     std::vector<std::function<void()>> afterCommit_;
     CLeagueStep* outer_;
     std::uint8_t multiDay_;
+    CSpecialEventsRecord specialEvents_{};  // as the outermost step found them
 };
+
+// Runs work (a change of several of the league's files) as one CLeagueStep
+// and commits it: false when the step did not reach the folder.
+bool CommitAsOneStep(const std::function<void()>& work);
 
 // Finishes or clears what a crash left in the league folder at folderPath:
 // the problem when its journal is damaged or cannot be completed.

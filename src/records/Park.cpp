@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "records/FileNames.h"
+#include "records/HeldRecordFiles.h"
 #include "records/LeaguePaths.h"
 #include "records/Random.h"
 #include "records/RecordIo.h"
@@ -43,4 +44,12 @@ int LoadParkCount() {
 void SaveParkCount(int count) {
     const std::int32_t value = count;
     WriteRecordAt(LeaguePath(fname::kParks), 0, &value, sizeof value);
+}
+
+bool SaveParkAsOneStep(const CPark& park, int n) {
+    // Held, the two record writes go to memory; the flush puts both files
+    // in place together.
+    const CHeldRecordFiles held{fname::kParks, fname::kParkConfig};
+    park.Save(n);
+    return FlushHeldRecordFiles();
 }

@@ -88,3 +88,6 @@ static_assert(offsetof(CPark, PointY) == kParkRecordSize + 40);
 // than 4 bytes.
 int LoadParkCount();
 void SaveParkCount(int count);
+// The park's two records ("Park.dat" and "Parkconfig.dat") as one step of
+// the league folder (platform/FileStep.h); false when it failed (reported).
+bool SaveParkAsOneStep(const CPark& park, int n);

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "records/GlobalPools.h"
 #include "records/PlayerFiles.h"
 
 CPlayer::CPlayer() : PlayerRecord{}, PlayerInGameBlock{} {}
 
 bool CPlayer::Save(int n) const {
-    // Within a league step the step saves every player (records/PlayerFiles.h).
-    return PlayersHeldInMemory() || WritePlayerRecord(PlayersFilePath(), n, Body());
+    // Within a run or a league step the commit saves every player
+    // (records/PlayerFiles.h).
+    if (g_MultiDaySimulation || PlayersHeldInMemory()) return true;
+    return WritePlayerRecord(PlayersFilePath(), n, Body());
 }
 
 void CPlayer::ClearGameData() {

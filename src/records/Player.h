@@ -456,7 +456,9 @@ public:
 
     // Writes the body as record n of "players.dat" (callers pass the player's
     // id), creating the file when missing. False when n is not a valid
-    // record number (1..kMaxPlayerRecords) or the write failed.
+    // record number (1..kMaxPlayerRecords) or the write failed. Nothing is
+    // written (true) during a run or a league step (g_MultiDaySimulation),
+    // whose commit saves every player with the rest of it.
     bool Save(int n) const;
 
     // Zeroes the game lines and the in-game block; the scratch lines stay.

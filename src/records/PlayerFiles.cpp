@@ -106,7 +106,8 @@ std::int32_t LoadPlayerCount() {
     return g_playersInMemory ? g_Players.GetSize() : ReadPlayerFileCount(PlayersFilePath());
 }
 bool SavePlayerCount(std::int32_t count) {
-    return g_playersInMemory || WritePlayerFileCount(PlayersFilePath(), count);
+    // A run's or a league step's commit saves the count with every player.
+    return g_playersInMemory || g_MultiDaySimulation || WritePlayerFileCount(PlayersFilePath(), count);
 }
 
 CPlayersInMemory::CPlayersInMemory() : outer_(std::exchange(g_playersInMemory, true)) {}

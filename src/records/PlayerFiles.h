@@ -36,7 +36,9 @@ bool ReadPlayerRecord(const std::string& path, int n, PlayerRecord& body);
 std::int32_t ReadPlayerFileCount(const std::string& path);
 bool WritePlayerFileCount(const std::string& path, std::int32_t count);
 
-// "players.dat" count (the highest id in use).
+// "players.dat" count (the highest id in use). Nothing is written (true)
+// during a run or a league step (g_MultiDaySimulation), whose commit saves
+// the count with every player.
 std::int32_t LoadPlayerCount();
 bool SavePlayerCount(std::int32_t count);
 

@@ -5,6 +5,7 @@
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
@@ -51,6 +52,14 @@ CTeam::~CTeam() {
 bool CTeam::Save(int n) const {
     return WriteRecordNumber(LeaguePath(fname::kTeams), n, kMaxTeamRecords, &Record(), kTeamRecordSize) &&
            WriteRecordNumber(LeaguePath(fname::kTeams2), n, kMaxTeamRecords, &StaffRecord(), kTeamStaffRecordSize);
+}
+
+bool CTeam::SaveAsOneStep(int n) const {
+    if (AnyHeldRecordFiles()) return Save(n);
+    // Held, the two record writes go to memory; the flush puts both files
+    // in place together.
+    const CHeldRecordFiles held{fname::kTeams, fname::kTeams2};
+    return Save(n) && FlushHeldRecordFiles();
 }
 
 bool CTeam::SaveInPlace() const { return LoadedRecord >= 1 && Save(LoadedRecord); }

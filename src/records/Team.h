@@ -355,6 +355,11 @@ public:
     // at n x 28 of "Teams2.dat", creating the files when missing. A number
     // outside 0..kMaxTeamRecords writes nothing; false (reported) on any failure.
     bool Save(int n) const;
+    // The same as one step: both blocks in place together, or neither
+    // (told; the changes then stay held for the league's next commit). While
+    // files are held already (a run, a failed commit's changes) the blocks go
+    // to the held copies, for the next commit.
+    bool SaveAsOneStep(int n) const;
     // Reads both blocks. A missing "Teams.dat" leaves the whole object as it
     // was; a missing "Teams2.dat" only the staff block. Remembers n.
     void Load(int n);

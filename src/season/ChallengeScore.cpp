@@ -7,6 +7,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Files.h"
+#include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/Random.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kScoreFile = "score.dat";
 constexpr const char* kContactAddress = "challenge@velk-baseball.example";
 
 // The hiding of the values: filler from one of two ranges, offsets from one
@@ -87,7 +87,7 @@ void Hide(CChallengeScore& record, CSlotPool& pool, std::int32_t& slotField, std
 
 } // namespace
 
-std::string ChallengeScorePath() { return ProgramPath(kScoreFile); }
+std::string ChallengeScorePath() { return ProgramPath(fname::kScore); }
 
 bool CChallengeScore::Save() const {
     const auto* bytes = reinterpret_cast<const char*>(static_cast<const CChallengeScoreRecord*>(this));

@@ -60,7 +60,7 @@ void MakeUnsignedFreeAgent(CPlayer& p) {
 
 } // namespace
 
-void StartOffseason() {
+bool StartOffseason() {
     // The releases, the reset, the free agents, the draft and its logs reach
     // the league folder as one step.
     CLeagueStep step;
@@ -101,5 +101,5 @@ void StartOffseason() {
 
     plat::SaveFileAtomically(LeagueSubPath(fname::kNewsFolder, kCoachLog), "6  Coach/Scout signings :\n\n6  Round 1 :\n");
     g_League.InitialDraft = 1;
-    step.Commit();
+    return step.Commit();
 }

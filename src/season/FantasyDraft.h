@@ -5,4 +5,6 @@
 // the coach hiring period opens when coaches are in use (not for a reset of
 // the draft, which keeps the staff), and a 40-round draft in a random order
 // is set up with fresh draft and coach logs.
-void StartOffseason();
+// False when its step did not reach the folder (reported by the file layer;
+// the league is then read again from its folder, as before).
+bool StartOffseason();

@@ -302,7 +302,11 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
 
     day.Load(displayedDay);
     if (AllGamesPlayed(day) && displayedDay == g_League.CurrentDay) EndDay(g_League);
-    CommitLeague();
+    // A commit that fails was told, naming the file: the game is not taken.
+    if (!CommitLeague()) {
+        ReloadLeagueFromFolder();
+        return false;
+    }
     if (announce) view.ShowNotice("Import complete !", "");
     return true;
 }

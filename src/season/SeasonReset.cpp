@@ -172,7 +172,7 @@ int AgeOnCurrentDate(const CLeague& league, int birthYear, int birthMonth, int b
     return league.Year - birthYear - (birthdayToCome ? 1 : 0);
 }
 
-void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
+bool ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     // The reset reaches the folder as one step, its logs with it; the
     // new-year reset's step joins the change of year's, which commits it.
     CLeagueStep step;
@@ -213,7 +213,7 @@ void ResetSeason(CLeague& league, bool newYear, bool updateRosters) {
     if (newYear) league.ShuffleScheduleForNewSeason();
     else league.CleanScheduleForNewSeason();
     // The players and "league.dat" go with the step's commit.
-    step.Commit();
+    return step.Commit();
 }
 
 bool IsHallOfFamer(const CPlayer& p, const CLeague& league) {

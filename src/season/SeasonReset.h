@@ -6,7 +6,9 @@
 class CLeague;
 class CPlayer;
 
-void ResetSeason(CLeague& league, bool newYear, bool updateRosters);
+// False when the plain reset's step did not reach the folder (reported by
+// the file layer; the league is then read again from its folder, as before).
+bool ResetSeason(CLeague& league, bool newYear, bool updateRosters);
 
 // The Hall of Fame test of a retiring player over his 25 history seasons
 // (this season's line not added), against the league's thresholds.

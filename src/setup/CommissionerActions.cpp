@@ -11,7 +11,6 @@
 #include "records/LeagueCommit.h"
 #include "records/Player.h"
 #include "records/Team.h"
-#include "setup/LeagueStepRun.h"
 
 namespace {
 
@@ -74,41 +73,41 @@ void EraseCareerStats() {
     });
 }
 
-void SetAllTeamsHumanControlled(const CLeague& league, bool human) {
+bool SetAllTeamsHumanControlled(const CLeague& league, bool human) {
     CLeagueStep step;
     ForTeams(1, league.ValidTeamCount(), [human](CTeam& team) { team.IsHumanControlled = human ? 1 : 0; });
-    step.Commit();
+    return step.Commit();
 }
 
-void ToggleDesignatedHitter(CLeague& league, int subLeague) {
+bool ToggleDesignatedHitter(CLeague& league, int subLeague) {
     CSubLeague* sub = league.GetSubLeague(subLeague);
-    if (!sub) return;
+    if (!sub) return true;
     // The league's rule and its teams' rule reach the folder together.
     CLeagueStep step;
     sub->UsesDh = sub->UsesDh ? 0 : 1;
     const std::uint8_t rule = sub->UsesDh;
     ForTeams(sub->FirstTeam, std::min<int>(sub->LastTeam, league.ValidTeamCount()),
              [rule](CTeam& team) { team.UsesDh = rule; });
-    step.Commit();
+    return step.Commit();
 }
 
-void ApplyEraRotationToTeams(const CLeague& league) {
-    if (!league.CurrentEra) return;
+bool ApplyEraRotationToTeams(const CLeague& league) {
+    if (!league.CurrentEra) return true;
     // With the era of "league.dat" when the era changes.
     CLeagueStep step;
     const auto rotation = static_cast<std::uint8_t>(league.CurrentEra->TypicalRotation & 0xFF);
     ForTeams(1, league.ValidTeamCount(), [rotation](CTeam& team) { team.RotationSize = rotation; });
-    step.Commit();
+    return step.Commit();
 }
 
-void ChangeEra(CLeague& league) {
+bool ChangeEra(CLeague& league) {
     league.EraNumber = league.EraNumber + 1 > kEraCount || league.EraNumber < 1 ? 1 : league.EraNumber + 1;
     if (!league.CurrentEra) league.CurrentEra = std::make_unique<CEra>();
     league.CurrentEra->Load(league.EraNumber);
-    ApplyEraRotationToTeams(league);
+    return ApplyEraRotationToTeams(league);
 }
 
-void SetAllScoutsToAverage() {
+bool SetAllScoutsToAverage() {
     CLeagueStep step;
     const int count = LoadCoachCount();
     for (int n = 1; n <= count; ++n) {
@@ -120,12 +119,12 @@ void SetAllScoutsToAverage() {
         }
         coach.Save(n);
     }
-    step.Commit();
+    return step.Commit();
 }
 
 bool FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox) {
     // The new players, their teams and the player count reach the folder together.
-    return RunLeagueStep([&] {
+    return CommitAsOneStep([&] {
         ForTeams(1, league.ValidTeamCount(), [&showWaitBox](CTeam& team) { FillFarmSystem(team, showWaitBox); });
     });
 }

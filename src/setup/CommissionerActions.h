@@ -3,7 +3,9 @@
 // coach at once. Player changes stay in g_Players until "players.dat" is
 // next written; team and coach changes are committed with the league as one
 // step (records/LeagueCommit.h), the filled minor-league teams with their
-// new players as well.
+// new players as well. Those that commit answer false when their step did
+// not reach the folder (told by the file layer; the league is read again
+// from its folder).
 #include <functional>
 
 class CLeague;
@@ -20,18 +22,18 @@ void ResetInjuriesAndFatigue();
 // emptied; this season and last season stay.
 void EraseCareerStats();
 // Every team human-managed, or every team computer-managed.
-void SetAllTeamsHumanControlled(const CLeague& league, bool human);
+bool SetAllTeamsHumanControlled(const CLeague& league, bool human);
 // Toggles the designated hitter of sub-league s (0 or 1) and writes the new
 // rule into each of its teams.
-void ToggleDesignatedHitter(CLeague& league, int subLeague);
+bool ToggleDesignatedHitter(CLeague& league, int subLeague);
 // The era's typical rotation becomes every team's rotation size.
-void ApplyEraRotationToTeams(const CLeague& league);
+bool ApplyEraRotationToTeams(const CLeague& league);
 // The next of the five eras (5 wraps to 1), loaded from "Eras.dat" (a
 // missing file leaves the era's contents), and its rotation for every team.
-void ChangeEra(CLeague& league);
+bool ChangeEra(CLeague& league);
 // Every scout's scouting skills 5; every coach record is written back.
-void SetAllScoutsToAverage();
+bool SetAllScoutsToAverage();
 // Fills the AAA, AA and A levels of every team with generated players, as
-// one league step (setup/LeagueStepRun.h). False when its commit failed
+// one league step (`CommitAsOneStep`, records/LeagueCommit.h). False when its commit failed
 // (reported): the league, in its folder and in memory, is as before.
 bool FillAllMinorLeagueTeams(const CLeague& league, const std::function<void(const char* text)>& showWaitBox = {});

@@ -14,7 +14,7 @@
 #include "records/Team.h"
 #include "records/TeamSortPredicates.h"
 #include "records/TextHelpers.h"
-#include "setup/LeagueStepRun.h"
+#include "records/LeagueCommit.h"
 #include "setup/TeamRenumbering.h"
 
 namespace {
@@ -84,7 +84,7 @@ void DropDivision(CLeagueStructure& structure, int s, int d) {
 // A change of teams as one league step; after a failed commit (reported)
 // the structure is read again from the league as its folder holds it.
 bool CommitTeamChange(CLeagueStructure& structure, const std::function<void()>& change) {
-    if (RunLeagueStep(change)) return true;
+    if (CommitAsOneStep(change)) return true;
     structure.LoadFromLeague();
     return false;
 }

@@ -4,7 +4,7 @@
 // add or delete a division). After every change of teams the teams are
 // numbered again 1, 2, 3 ... division by division in name order, and
 // everything stored under a team number follows its team (TeamRenumbering.h).
-// Each change of teams is one league step (setup/LeagueStepRun.h): when its
+// Each change of teams is one league step (`CommitAsOneStep`, records/LeagueCommit.h): when its
 // commit fails (reported, naming the file) the league folder and the league
 // in memory are as before, the lists read again from the league.
 #include "records/ItemArray.h"

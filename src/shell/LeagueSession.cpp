@@ -23,9 +23,10 @@ void ShowPlayerFileProgress(const char* text, int percent) { ShowProgressBox(tex
 } // namespace
 
 void ChooseStartLeague() {
-    // A save of "setup.dat" (or another file of the program folder) that a
-    // crash cut short left its temporary file beside it.
-    plat::RemoveLeftoverTempFiles(g_ProgramDir);
+    // A save of "setup.dat" (or the challenge score) that a crash cut short
+    // left its temporary file beside it; the user's own files stay, whatever
+    // their names.
+    plat::RemoveLeftoverTempFilesOf(g_ProgramDir, {fname::kSetup, fname::kScore});
     LoadSetupFile();
     if (!FolderExists(LeagueFolderPath())) g_LeagueFolder = fname::kFallbackLeague;
 }

@@ -10,6 +10,7 @@
 #include "display/QuitQuestion.h"
 #include "platform/Input.h"
 #include "records/League.h"
+#include "records/LeagueState.h"
 #include "records/Random.h"
 #include "records/Team.h"
 #include "shell/Commands.h"
@@ -26,6 +27,22 @@ bool IsTeamPage(int code) { return code >= CMD_TEAM_OVERVIEW && code <= CMD_TEAM
 bool IsTeamPick(int code) { return code > CMD_PICK_TEAM_BASE && code <= CMD_PICK_TEAM_LAST; }
 bool IsStandingsView(int code) {
     return code >= CMD_STANDINGS_VIEW_BASE && code < CMD_STANDINGS_VIEW_BASE + 4;
+}
+
+// Open, make or import a league; a save writes nothing without one.
+bool WorksWithoutLeague(int code) {
+    return code == CMD_OPEN_LEAGUE || code == CMD_NEW_LEAGUE || code == CMD_IMPORT_LEAGUE || code == CMD_SAVE_LEAGUE;
+}
+
+// Without an open league (the start refused a damaged one) the league in
+// memory belongs to no folder: every command that shows or changes a league
+// is refused with a word, so nothing is written over the refused league.
+void RefuseWithoutLeague() {
+    const int code = g_ScreenCommand;
+    if (LeagueIsOpen() || WorksWithoutLeague(code)) return;
+    if (!FindScreenCommand(code) && !IsTeamPage(code) && !IsTeamPick(code)) return;
+    ShowNotice(kNoLeagueOpenText, "Open or create one in the File menu.");
+    g_ScreenCommand = CMD_REDRAW;
 }
 
 void BackMeansRedraw() {
@@ -105,6 +122,7 @@ void CMainLoop::Run() {
         }
         if (g_ScreenCommand != 0) {
             if (!IsTeamPage(g_ScreenCommand)) lastTeamPage_ = 0;
+            RefuseWithoutLeague();
             Dispatch();
             TakeHandOff();
         }
@@ -187,7 +205,7 @@ void CMainLoop::OpenTeamPage() {
         g_ScreenCommand = lastTeamPage_;
         AddTeamMenu(*team);
         RunTeamPage(page, *team);
-        if (page != CMD_TEAM_SCHEDULE) team->Save(g_CurrentTeam);
+        if (page != CMD_TEAM_SCHEDULE) team->SaveAsOneStep(g_CurrentTeam);
     } else {
         g_ScreenCommand = CMD_REDRAW;
     }

@@ -10,6 +10,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Player.h"
@@ -226,6 +227,27 @@ bool CTradeProposal::Execute() const {
         return true;
     });
     return true;
+}
+
+bool CarryOutTrade(const CTradeProposal& proposal) {
+    CLeagueStep step;
+    // A trade refused meanwhile changes nothing; the step still commits, so
+    // a step without an open league is refused with a word.
+    const bool done = proposal.Execute();
+    return step.Commit() && done;
+}
+
+bool AnswerTradeOffer(int n, const CTradeProposal& proposal, bool accept) {
+    CLeagueStep step;
+    const bool done = !accept || proposal.Execute();
+    // Accepted or declined, the offer is closed; an accepted one may have
+    // been closed by the trade already, with the records sharing its players.
+    CTradeProposal current;
+    if (current.Read(n)) {
+        current.IsClosed = 1;
+        current.Write(n);
+    }
+    return step.Commit() && done;
 }
 
 int ReadTradeProposalCount() {

@@ -105,6 +105,16 @@ void ExpireTradeProposals();
 // takes it at once. The teams are the caller's, loaded and current.
 void SubmitTradeProposal(std::unique_ptr<CTradeProposal> proposal, const CTeam& receiving, const CTeam& proposing);
 
+// A person's trades, each as one league step (records/LeagueCommit.h): the
+// teams, the players and "Trade.dat" reach the folder together. False when
+// the trade was not carried out or the step's commit failed (told by the
+// file layer, naming the file; the league read back from its folder).
+// The trade screen's "Complete Trade":
+bool CarryOutTrade(const CTradeProposal& proposal);
+// An offer of "Trade.dat" answered in its popup: accepted, the trade is
+// carried out; accepted or declined, record n is closed, in the same step.
+bool AnswerTradeOffer(int n, const CTradeProposal& proposal, bool accept);
+
 // What the engine shows a person about trades; the interface tier installs
 // one, hidden play has none.
 class CTradeView {

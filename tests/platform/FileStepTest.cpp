@@ -99,20 +99,20 @@ TEST(FileStep, AKillAtAnyOperationOfTheCommitIsFinishedOrUndoneAtTheNextOpening)
     EXPECT_GT(news, 0);
 }
 
-// A rename the folder refuses (a folder full of files stands at one file's
-// name): the commit reports the failure and keeps its journal, the opening
-// refuses to call the step finished while the name is taken, and once it is
-// free the opening puts every file of the step in place.
+// A rename the folder refuses (a folder full of files comes to stand at one
+// file's name after its save): the commit reports the failure and keeps its
+// journal, the opening refuses to call the step finished while the name is
+// taken, and once it is free the opening puts every file of the step in place.
 TEST(FileStep, ARenameThatFailsFailsTheCommitAndKeepsTheJournalUntilTheStepIsFinished) {
     StepFolder folder;
     FileErrorLog errors;
-    fs::create_directory(folder.dir.File("c.dat"));
-    WriteWholeFile(folder.dir.File("c.dat/inside"), "x");
     {
         plat::FileStep step(folder.dir.Path(), kJournal);
         ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
         ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("c.dat"), "new c"));
         ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "new b"));
+        fs::create_directory(folder.dir.File("c.dat"));
+        WriteWholeFile(folder.dir.File("c.dat/inside"), "x");
         EXPECT_FALSE(step.Commit());
     }
     EXPECT_TRUE(errors.Mentions("c.dat"));
@@ -125,6 +125,25 @@ TEST(FileStep, ARenameThatFailsFailsTheCommitAndKeepsTheJournalUntilTheStepIsFin
     EXPECT_EQ(folder.A(), "new a");
     EXPECT_EQ(folder.B(), "new b");
     EXPECT_EQ(ReadWholeFile(folder.dir.File("c.dat")), "new c");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 3);
+}
+
+// A folder already at a file's name fails that file's save in the step: the
+// commit fails before its journal, and nothing of the folder changes.
+TEST(FileStep, AFolderAtAFilesNameFailsTheStepBeforeAnythingMoves) {
+    StepFolder folder;
+    FileErrorLog errors;
+    fs::create_directory(folder.dir.File("c.dat"));
+    WriteWholeFile(folder.dir.File("c.dat/inside"), "x");
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("c.dat"), "new c"));
+        EXPECT_FALSE(step.Commit());
+    }
+    EXPECT_TRUE(errors.Mentions("c.dat"));
+    EXPECT_EQ(folder.A(), "old a");
+    EXPECT_EQ(ReadWholeFile(folder.dir.File("c.dat/inside")), "x");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.Path()), fs::directory_iterator()), 3);
 }
 

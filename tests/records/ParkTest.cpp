@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "records/FileNames.h"
+#include "records/HeldRecordFiles.h"
 #include "records/Park.h"
 #include "records/TextHelpers.h"
 #include "TempLeague.h"
+#include "support/FileErrorLog.h"
 
 namespace {
 
@@ -41,6 +44,31 @@ TEST_F(ParkFiles, SavingParkFiveCreatesBothFiles) {
     EXPECT_EQ(LoadParkCount(), 31);
     CPark loaded;
     loaded.Load(5);
+    EXPECT_EQ(BytesOf(loaded), BytesOf(park));
+}
+
+// The editor's save: both records in place together, or neither (a folder
+// where "Parkconfig.dat" goes fails the step, told, and "Park.dat" stays).
+TEST_F(ParkFiles, ASaveAsOneStepPutsBothRecordsInPlaceOrNeither) {
+    CPark old;
+    FillWithPattern(old, 1);
+    old.Save(2);
+    const std::string parks = ReadWholeFile(LeagueFile(fname::kParks));
+    CPark park;
+    FillWithPattern(park, 7);
+    std::filesystem::remove(LeagueFile(fname::kParkConfig));
+    std::filesystem::create_directories(LeagueFile(fname::kParkConfig) + "/inside");
+    {
+        FileErrorLog errors;
+        EXPECT_FALSE(SaveParkAsOneStep(park, 2));
+        EXPECT_TRUE(errors.Mentions(fname::kParkConfig));
+    }
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kParks)), parks);
+
+    std::filesystem::remove_all(LeagueFile(fname::kParkConfig));
+    ASSERT_TRUE(SaveParkAsOneStep(park, 2));
+    CPark loaded;
+    loaded.Load(2);
     EXPECT_EQ(BytesOf(loaded), BytesOf(park));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,12 +9,14 @@
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
+#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/Team.h"
 #include "TempLeague.h"
+#include "support/FileErrorLog.h"
 
 namespace {
 
@@ -61,6 +64,32 @@ TEST_F(TeamFiles, SavingTeamThreeWritesItsRecordsOnly) {
     first.TeamNumber = 1;
     first.Save(1);
     EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)).substr(9000), BytesOf(team.Record()));
+}
+
+// A team page's save: both blocks in place together, or neither (a folder
+// where "Teams2.dat" goes fails the step, told, and "Teams.dat" stays); the
+// blocks kept then reach the folder with the next commit.
+TEST_F(TeamFiles, ASaveAsOneStepPutsBothBlocksInPlaceOrNeither) {
+    CTeam old;
+    FillWithPattern(old.Record(), 1);
+    old.Save(2);
+    const std::string teams = ReadWholeFile(LeagueFile(fname::kTeams));
+    CTeam team;
+    FillWithPattern(team.Record(), 3);
+    FillWithPattern(team.StaffRecord(), 4);
+    std::filesystem::remove(LeagueFile(fname::kTeams2));
+    std::filesystem::create_directories(LeagueFile(fname::kTeams2) + "/inside");
+    {
+        FileErrorLog errors;
+        EXPECT_FALSE(team.SaveAsOneStep(2));
+        EXPECT_TRUE(errors.Mentions(fname::kTeams2));
+    }
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)), teams);
+
+    std::filesystem::remove_all(LeagueFile(fname::kTeams2));
+    ASSERT_TRUE(FlushHeldRecordFiles());
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams)).substr(6000), BytesOf(team.Record()));
+    EXPECT_EQ(ReadWholeFile(LeagueFile(fname::kTeams2)).substr(56), BytesOf(team.StaffRecord()));
 }
 
 TEST_F(TeamFiles, LoadGivesBackBothBlocks) {

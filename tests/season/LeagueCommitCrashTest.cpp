@@ -132,21 +132,29 @@ TEST_F(LeagueCommitCrashTest, AGamePlayedFromItsCardIsBeforeOrAfterAfterACrashAt
     ExpectWholeLeague();
 }
 
-// A rename the day's commit cannot make (a folder full of files stands where
-// "players.dat" goes): the commit fails and keeps its journal, the league is
-// refused while the name is taken, never opened mixed, and once the name is
-// free the next commit puts the whole day in place.
+// A rename the day's commit cannot make (a folder full of files comes to
+// stand where "players.dat" goes once the journal is saved): the commit fails
+// and keeps its journal, the league is refused while the name is taken, never
+// opened mixed, and once the name is free the next commit puts the whole day
+// in place.
 TEST_F(LeagueCommitCrashTest, ADayWhoseRenameFailsIsRefusedUntilItsCommitCanFinish) {
     if (!Loaded()) return;
     const auto day = Simulation(&CDaySimulation::SimulateDay);
     RunUninterrupted(day);
     const fs::path players = league_ / fname::kPlayers;
-    fs::remove(players);
-    fs::create_directory(players);
-    WriteWholeFile((players / "inside").string(), "x");
+    bool taken = false;
+    plat::SetFileOperationHook([&](long long) {
+        if (taken || !fs::exists(league_ / fname::kCommitJournal)) return;
+        taken = true;
+        fs::remove(players);
+        fs::create_directory(players);
+        WriteWholeFile((players / "inside").string(), "x");
+    });
     {
         FileErrorLog errors;
         Work(day);
+        plat::SetFileOperationHook({});
+        ASSERT_TRUE(taken);
         EXPECT_TRUE(errors.Mentions(fname::kPlayers));
         EXPECT_TRUE(fs::exists(league_ / fname::kCommitJournal));
         const std::optional<LeagueProblem> refused = FinishLeagueCommit(league_.string());

@@ -59,6 +59,28 @@ TEST_F(LeagueSessionTest, StartRemovesTheTemporaryFilesOfSavesCutShortInTheProgr
     EXPECT_TRUE(fs::is_directory(ProgramPath("photos.tmp-Q1w2E3")));
 }
 
+// The start removes only the program's own temporary files from the program
+// folder (in any case of their names): a user's file named like one stays.
+// The start league's folder is still cleared of its own.
+TEST_F(LeagueSessionTest, StartKeepsAUsersFileNamedLikeATemporaryFile) {
+    namespace fs = std::filesystem;
+    StartDisplay();
+    MakeLeagueFolder(fname::kDefaultLeague, "Start League");
+    const std::string leftover = ProgramPath(std::string(fname::kDefaultLeague) + "/players.dat.tmp-x9Y8z7");
+    WriteWholeFile(leftover, "partial");
+    WriteWholeFile(ProgramPath("notes.txt.tmp-Qw3rty"), "mine");
+    WriteWholeFile(ProgramPath("SETUP.DAT.tmp-A1b2C3"), "partial");
+
+    ChooseStartLeague();
+    ASSERT_EQ(g_LeagueFolder, fname::kDefaultLeague);
+    ResetLeagueObjects();
+    EXPECT_TRUE(OpenStartLeague());
+
+    EXPECT_EQ(ReadWholeFile(ProgramPath("notes.txt.tmp-Qw3rty")), "mine");
+    EXPECT_FALSE(fs::exists(ProgramPath("SETUP.DAT.tmp-A1b2C3")));
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
 // However the program started, a league it switches to is the open one:
 // saved at the next switch (and at the quit).
 TEST_F(LeagueSessionTest, ALeagueSwitchedToAfterAStartWithoutOneIsSaved) {

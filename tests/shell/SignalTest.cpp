@@ -54,21 +54,36 @@ class ProgramProcess : public ShippedLeagueFixture {
 protected:
     // Starts the program and waits until it watches the signals; false when
     // there is no program to start (the test is skipped then).
-    bool Start() {
+    // With outputToClosedPipe, its standard output and error stream are a
+    // pipe whose reading end is closed. A picture folder the test made is
+    // kept.
+    bool Start(bool outputToClosedPipe = false) {
         const std::string program = BuiltProgramFolder() + "/velk";
         if (!fs::exists(program)) return false;
         program_ = program;
         WriteWholeFile(ProgramPath(fname::kGraphicsIni), "fullscreen mode,no\n");
-        fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
-                                     fs::path(ProgramFolder()) / fname::kGraphicsFolder);
+        if (!fs::exists(fs::path(ProgramFolder()) / fname::kGraphicsFolder))
+            fs::create_directory_symlink(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder,
+                                         fs::path(ProgramFolder()) / fname::kGraphicsFolder);
         CopyNameLists();
+        int output[2] = {-1, -1};
+        if (outputToClosedPipe && pipe(output) != 0) return false;
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
+            if (outputToClosedPipe) {
+                close(output[0]);
+                if (dup2(output[1], STDOUT_FILENO) < 0 || dup2(output[1], STDERR_FILENO) < 0) _exit(92);
+                close(output[1]);
+            }
             if (chdir(ProgramFolder().c_str()) != 0) _exit(90);
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(91);
+        }
+        if (outputToClosedPipe) {
+            close(output[0]);
+            close(output[1]);
         }
         const auto started = std::chrono::steady_clock::now();
         while (!WatchesSignals(pid_, program) && std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
@@ -86,6 +101,9 @@ protected:
         }
         return status;
     }
+    // True while the program runs (it did not end, by a signal or otherwise).
+    bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+    void Signal(int signal) const { kill(pid_, signal); }
 
 private:
     pid_t pid_ = -1;
@@ -102,6 +120,35 @@ TEST_P(SignalTest, SavesTheLeagueAndEnds) {
     // Saved as at a Quit: "setup.dat" names the league, whose files are whole.
     EXPECT_EQ(std::string(ReadWholeFile(setup).c_str()), fname::kFallbackLeague);
     EXPECT_EQ(fs::file_size(LeaguePath(fname::kLeague)), 1088u);
+}
+
+// A SIGPIPE (a write to a pipe or socket whose reader is gone, the X
+// server's) never ends the program: it saves and ends as at a Quit when
+// asked to.
+TEST_F(ProgramProcess, ASigpipeLeavesTheProgramRunning) {
+    if (!Start()) GTEST_SKIP() << "no program in " << BuiltProgramFolder();
+    Signal(SIGPIPE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(SignalAndWait(SIGTERM), 0);
+    EXPECT_EQ(std::string(ReadWholeFile(ProgramPath(fname::kSetup)).c_str()), fname::kFallbackLeague);
+}
+
+// Every picture is refused (named on the standard error stream, whose pipe
+// has no reader) as the interface loads, before the first wait acts on the
+// request to end: the writes fail, and the program goes on to save and end.
+TEST_F(ProgramProcess, WritesToAClosedPipeLeaveTheProgramRunning) {
+    const fs::path pictures = fs::path(ProgramFolder()) / fname::kGraphicsFolder;
+    fs::create_directory(pictures);
+    for (const auto& entry : fs::directory_iterator(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder)) {
+        if (entry.path().extension() == ".bmp")
+            WriteWholeFile((pictures / entry.path().filename()).string(), "not a picture");
+        else
+            fs::create_symlink(entry.path(), pictures / entry.path().filename());
+    }
+    if (!Start(true)) GTEST_SKIP() << "no program in " << BuiltProgramFolder();
+    EXPECT_EQ(SignalAndWait(SIGTERM), 0);
+    EXPECT_EQ(std::string(ReadWholeFile(ProgramPath(fname::kSetup)).c_str()), fname::kFallbackLeague);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSignal, SignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

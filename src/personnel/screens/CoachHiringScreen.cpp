@@ -25,6 +25,7 @@
 #include "records/TeamNames.h"
 #include "records/FileNames.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
 #include "records/Sorting.h"
@@ -349,8 +350,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             if (g_League.ComputerOffersMade) ShowNotice("The computer has already offered!", "");
             else if (g_League.InCoachHiring && AskYesNo("Have all human controlled teams", "made their offers?")) {
                 ShowWaitBox("Computer Offers");
-                MakeComputerCoachOffers();
-                g_League.Save();
+                CommitAsOneStep(MakeComputerCoachOffers);
             }
             RebuildList();
             return;
@@ -358,7 +358,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             if (g_League.InCoachHiring) {
                 if (g_League.ComputerOffersMade) {
                     ShowWaitBox("Next Round");
-                    ResolveCoachSigningRound(view);
+                    CommitAsOneStep([&view] { ResolveCoachSigningRound(view); });
                     LoadSigningTeam(TeamNumber);
                 } else {
                     ShowNotice("The computer hasn't offered yet!", "");
@@ -369,7 +369,7 @@ void CCoachHiringScreen::OnCommand(int command) {
         case CMD_COACH_FINISH_ALL:
             if (g_League.InCoachHiring && AskYesNo("Are you sure?", "")) {
                 ShowWaitBox("Finishing Rounds");
-                FinishAllCoachRounds(view);
+                CommitAsOneStep([&view] { FinishAllCoachRounds(view); });
                 LoadSigningTeam(TeamNumber);
             }
             RebuildList();

@@ -401,7 +401,7 @@ void CDraftScreen::OnCommand(int command) {
     case CMD_DRAFT_FINISH:
         if (!State->IsOver && AskYesNo("Are you sure ?", "")) {
             ShowWaitBox("DRAFTING");
-            Picks->DraftToEnd([](int percent) { ShowProgressBox("DRAFTING", percent); });
+            DraftAsOneStep(*State, [this] { Picks->DraftToEnd([](int percent) { ShowProgressBox("DRAFTING", percent); }); });
             BuildPool();
             Page = DRAFT_PAGE_PRE;
         }
@@ -409,7 +409,7 @@ void CDraftScreen::OnCommand(int command) {
     case CMD_DRAFT_AUTODRAFT:
         if (!State->IsOver) {
             ShowWaitBox("DRAFTING");
-            Picks->DraftUntilHumanTeam();
+            DraftAsOneStep(*State, [this] { Picks->DraftUntilHumanTeam(); });
             BuildPool();
         }
         break;

@@ -164,16 +164,28 @@ void CFreeAgentScreen::OnCommand(int command) {
     case PlayerListCommandResult::NotForList: break;
     }
     const CRedrawingFreeAgencyView notices([this] { DrawAsSaved(); });
+    // After a command refused or a failed step the team is the folder's.
+    const auto asOneStep = [this](const std::function<bool()>& periodCommand) {
+        if (RunFreeAgencyStep(periodCommand)) return;
+        Team->Load(OfferingTeamNumber);
+        ScoutFreeAgentPool(*Team);
+    };
     switch (command) {
     case CMD_FA_FINISH_ROUND:
-        if (g_League.InFreeAgency) ResolveRound(*Team, OfferingTeamNumber);
+        if (g_League.InFreeAgency) asOneStep([this] { return ResolveRound(*Team, OfferingTeamNumber); });
         else ShowNotice("Free agent signings are over !", "");
         RebuildList();
         break;
     case CMD_FA_FINISH_ALL:
         if (AskYesNo("ARE YOU SURE?", "")) {
-            if (g_League.InFreeAgency) FinishFreeAgency(*Team, OfferingTeamNumber);
-            else ShowNotice("Free agent signings are over !", "");
+            if (g_League.InFreeAgency) {
+                asOneStep([this] {
+                    FinishFreeAgency(*Team, OfferingTeamNumber);
+                    return true;
+                });
+            } else {
+                ShowNotice("Free agent signings are over !", "");
+            }
         }
         RebuildList();
         break;
@@ -181,7 +193,7 @@ void CFreeAgentScreen::OnCommand(int command) {
     case CMD_FA_COMPUTER_OFFERS:
         if (g_League.ComputerOffersMade) ShowNotice("Computer has already offered !", "");
         else if (AskYesNo("Have all human controlled teams", "made their offers?"))
-            MakeComputerOffers(*Team, OfferingTeamNumber);
+            asOneStep([this] { return MakeComputerOffers(*Team, OfferingTeamNumber); });
         RebuildList();
         break;
     case CMD_FA_DISPLAY_OFFERS:

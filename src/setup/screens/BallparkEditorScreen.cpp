@@ -80,7 +80,7 @@ void Label(int x, int y, const std::string& text, int font = 5, int colour = COL
 CBallparkEditorScreen::CBallparkEditorScreen() { LoadParkFresh(Park, ParkNumber); }
 
 CBallparkEditorScreen::~CBallparkEditorScreen() {
-    Park.Save(ParkNumber);
+    SaveParkAsOneStep(Park, ParkNumber);
     Buttons.DeleteAll();
 }
 
@@ -96,7 +96,7 @@ void CBallparkEditorScreen::SelectBallpark() {
 
 void CBallparkEditorScreen::ChoosePark(int n) {
     if (n < 1 || n > kMaxChosenPark) return;
-    Park.Save(ParkNumber);
+    SaveParkAsOneStep(Park, ParkNumber);
     ParkNumber = n;
     LoadParkFresh(Park, n);
     LoadParkBackground(n);
@@ -261,7 +261,7 @@ void CBallparkEditorScreen::AskPicture(bool fieldPicture) {
     }
     char* field = fieldPicture ? Park.FieldPictureFile : Park.PictureFile;
     CopyToFixedBuffer(typed, field, kParkPictureNameWidth);
-    Park.Save(ParkNumber);
+    SaveParkAsOneStep(Park, ParkNumber);
     if (!fieldPicture) LoadParkBackground(ParkNumber);
 }
 

@@ -7,6 +7,7 @@
 #include "display/Boxes.h"
 #include "display/Input.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/Password.h"
 #include "records/TextHelpers.h"
 #include "season/FantasyDraft.h"
@@ -199,12 +200,13 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
         return true;
     case kSetupRunComputerManager:
         ShowWaitBox("RUNNING AUTOMANAGER ...");
-        UpdateComputerRosters(g_League);
+        CommitAsOneStep([] { UpdateComputerRosters(g_League); });
         return true;
     case kSetupReleaseAllForDraft:
         if (CheckCommissionerPassword() && AskYesNoToDestroy("Are you sure?", "")) {
             ShowWaitBox("PREPARING LEAGUE ...");
-            StartOffseason();
+            // A step that did not reach the folder was told, naming the file.
+            if (!StartOffseason()) return true;
             // The League menu now offers the draft; the setup menu goes.
             if (buildMainMenu_) buildMainMenu_();
             ShowNotice("You can now start your draft !", "(Select 'Initial Draft' from the league menu.)");
@@ -212,9 +214,11 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
         return true;
     case kSetupResetInjuries: ResetInjuriesAndFatigue(); return true;
     case kSetupLeagueMode:
-        if (!challenge) Toggle(g_League.ReplayMode);
-        MarkRegularPlayers(g_League);
-        UpdateComputerRosters(g_League);
+        CommitAsOneStep([challenge] {
+            if (!challenge) Toggle(g_League.ReplayMode);
+            MarkRegularPlayers(g_League);
+            UpdateComputerRosters(g_League);
+        });
         return true;
     case kSetupInternetMode:
         if (!g_League.InternetLeague) g_League.InternetLeague = 1;
@@ -234,7 +238,7 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
     case kSetupCommissionerPassword: ChangePassword(); return true;
     case kSetupAdjustMarkets:
         ShowWaitBox("ADJUSTING");
-        g_League.InitTeamFinances();
+        CommitAsOneStep([] { g_League.InitTeamFinances(); });
         return true;
     case kSetupEraseCareerStats:
         if (AskYesNo("ARE YOU SURE?", "")) EraseCareerStats();
@@ -242,9 +246,12 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
     case kSetupInitSpringTraining:
         if (!CheckCommissionerPassword()) return true;
         ShowWaitBox("Init Spring Training...");
-        g_League.ResetSpringPlans();
-        g_League.SpringTrainingOpen = 1;
-        ShowNotice("DONE!", "");
+        // The plans and the league's open spring training reach the folder together.
+        if (CommitAsOneStep([] {
+                g_League.ResetSpringPlans();
+                g_League.SpringTrainingOpen = 1;
+            }))
+            ShowNotice("DONE!", "");
         return true;
     case kSetupScoutsAverage:
         if (CheckCommissionerPassword() && AskYesNo("Are you sure?", "")) SetAllScoutsToAverage();

@@ -15,6 +15,7 @@
 #include "display/TextViewer.h"
 #include "records/TeamNames.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/NameTables.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
@@ -210,7 +211,7 @@ void CScheduleEditorScreen::OnCommand(int command) {
     case kClear:
         if (AskYesNo("Are you sure ?", "")) {
             ShowWaitBox("ERASING SCHEDULE");
-            g_League.ClearSchedule();
+            CommitAsOneStep([] { g_League.ClearSchedule(); });
         }
         break;
     case kReport: {
@@ -261,7 +262,7 @@ void CScheduleEditorScreen::DeleteGame(int slot) { DeleteScheduledGame(Displayed
 
 void CScheduleEditorScreen::CycleYearStartWeekday() {
     ShowWaitBox("UPDATING");
-    YearStartWeekday = ::CycleYearStartWeekday(g_League, YearStartWeekday);
+    CommitAsOneStep([this] { YearStartWeekday = ::CycleYearStartWeekday(g_League, YearStartWeekday); });
 }
 
 void CScheduleEditorScreen::AskStartingDate() {
@@ -276,13 +277,14 @@ void CScheduleEditorScreen::AskAllStarDate() {
     const auto answer = AskTextUnlessClosed("Enter date (MM/DD):", "Hit Enter for no date.", kMonthDayLength);
     if (!answer) return;  // a close keeps the day
     const std::string& typed = *answer;
+    // The schedule's all-star slot and the league's all-star day go together.
     if (typed.empty()) {
-        SetAllStarDay(g_League, 0);
+        CommitAsOneStep([] { SetAllStarDay(g_League, 0); });
         return;
     }
     const int day = ParseMonthDay(typed);
     if (day == 0) ShowNotice("Invalid date !", "");
-    else SetAllStarDay(g_League, day);
+    else CommitAsOneStep([day] { SetAllStarDay(g_League, day); });
 }
 
 void CScheduleEditorScreen::GenerateSchedule() {

@@ -10,6 +10,7 @@
 #include "display/ScreenButton.h"
 #include "display/Text.h"
 #include "records/ScheduleDay.h"
+#include "records/LeagueCommit.h"
 #include "records/TextHelpers.h"
 #include "setup/ScheduleGenerator.h"
 #include "setup/screens/ScheduleEditorScreen.h"
@@ -86,11 +87,14 @@ void RunScheduleGeneratorDialog(CScheduleGenerator& generator) {
             break;
         case kOffDays: generator.AddOffDays = generator.AddOffDays ? 0 : 1; break;
         case kAllStarBreak: generator.AllStarBreak = generator.AllStarBreak ? 0 : 1; break;
-        case kContinue:
-            if (!generator.Generate([](const char* text) { ShowWaitBox(text); }))
-                ShowNotice(generator.Refusal[0], generator.Refusal[1]);
+        case kContinue: {
+            // The year's days and the league's all-star day reach the folder together.
+            bool generated = false;
+            CommitAsOneStep([&] { generated = generator.Generate([](const char* text) { ShowWaitBox(text); }); });
+            if (!generated) ShowNotice(generator.Refusal[0], generator.Refusal[1]);
             g_ScreenCommand = CMD_BACK;
             return;
+        }
         case CMD_BACK: return;
         case CMD_QUIT: return;  // the close goes on up
         default: continue;

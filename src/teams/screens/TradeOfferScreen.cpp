@@ -123,17 +123,10 @@ void ShowIncomingTradeOffers(int team) {
             answer = screen.Run();
         }
         if (answer == 0) continue;
-        if (answer == OFFER_ACCEPT) {
-            proposal.Execute();
+        const bool accept = answer == OFFER_ACCEPT;
+        if (AnswerTradeOffer(n, proposal, accept) && accept) {
             backdrop.Lay();  // the notice lies on the screen, not on the offer
             TellIfTeamCannotPlay(team);
-        }
-        // Accepted or declined, the offer is closed; an accepted one may have
-        // been closed by the trade already, with the records sharing its players.
-        CTradeProposal current;
-        if (current.Read(n)) {
-            current.IsClosed = 1;
-            current.Write(n);
         }
         g_ScreenCommand = 0;
     }

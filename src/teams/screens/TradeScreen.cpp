@@ -198,10 +198,7 @@ void CTradeScreen::OnCommand(int command) {
     else if (command == TRADE_CMD_CHOOSE_OFFERING && !g_League.ChallengeLeague) ChooseSideTeam(true);
     else if (command == TRADE_CMD_COMPLETE) {
         // Only an accepted offer shows the button; the check guards a stale press.
-        if (Evaluation.Accepted) {
-            Proposal.Execute();
-            TellIfTeamCannotPlay(Proposal.ProposingTeam);
-        }
+        if (Evaluation.Accepted && CarryOutTrade(Proposal)) TellIfTeamCannotPlay(Proposal.ProposingTeam);
         g_ScreenCommand = CMD_BACK;
     } else if (command >= TRADE_CMD_CLEAR_OFFERED_BASE && command < TRADE_CMD_CLEAR_OFFERED_BASE + kTradeSlots)
         Proposal.Offered[command - TRADE_CMD_CLEAR_OFFERED_BASE] = 0;
