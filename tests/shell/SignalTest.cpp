@@ -2,10 +2,13 @@
 // league and ends it as Quit does; at start-up it ends it where it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include "ShippedLeague.h"
+#include "display/ScreenPictures.h"
 #include "records/FileNames.h"
 
 namespace {
@@ -134,14 +138,23 @@ TEST_F(ProgramProcess, ASigpipeLeavesTheProgramRunning) {
     EXPECT_EQ(std::string(ReadWholeFile(ProgramPath(fname::kSetup)).c_str()), fname::kFallbackLeague);
 }
 
-// Every picture is refused (named on the standard error stream, whose pipe
-// has no reader) as the interface loads, before the first wait acts on the
-// request to end: the writes fail, and the program goes on to save and end.
+// The screen pictures, read before anything can be shown, are refused
+// (named on the standard error stream, whose pipe has no reader) as the
+// interface loads, before the first wait acts on the request to end: the
+// writes fail, and the program goes on to save and end. The pictures read
+// later (the park's background) are whole: a notice at start-up would end
+// the program there, unsaved, as a request at start-up does.
 TEST_F(ProgramProcess, WritesToAClosedPipeLeaveTheProgramRunning) {
     const fs::path pictures = fs::path(ProgramFolder()) / fname::kGraphicsFolder;
     fs::create_directory(pictures);
+    const auto lower = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return name;
+    };
+    std::set<std::string> refused;
+    for (const ScreenPicture& picture : ScreenPictures()) refused.insert(lower(picture.file));
     for (const auto& entry : fs::directory_iterator(fs::path(BuiltProgramFolder()) / fname::kGraphicsFolder)) {
-        if (entry.path().extension() == ".bmp")
+        if (refused.contains(lower(entry.path().filename().string())))
             WriteWholeFile((pictures / entry.path().filename()).string(), "not a picture");
         else
             fs::create_symlink(entry.path(), pictures / entry.path().filename());
