@@ -122,7 +122,7 @@ const SetupAction kSetupActions[] = {
          CTeam work;
          return RunFreeAgencyStep([&work] { return MakeComputerOffers(work, 1) && ResolveRound(work, 1); });
      },
-     "news/agentlog.txt"},
+     fname::kCommitJournal},
     {"the coaches' computer offers",
      [] {
          g_League.InCoachHiring = 1;
