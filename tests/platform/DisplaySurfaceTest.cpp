@@ -8,6 +8,7 @@
 
 #include "display/Pictures.h"
 #include "platform/Surface.h"
+#include "support/BmpFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -143,24 +144,6 @@ TEST(DisplaySurface, BmpRoundTripAndScaledLoad) {
     EXPECT_EQ(big.GetPixel(2, 2), kRed);
 }
 
-// A BMP file: the file header, the 40-byte info header, then the pixel bytes.
-std::string BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth, std::size_t pixelBytes) {
-    std::string bytes(54 + pixelBytes, '\0');
-    auto put = [&](std::size_t at, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, depth, 2);
-    return bytes;
-}
-
 // The size a header declares is bounded before anything is decoded: a
 // picture whose rows are not in the file is refused, not allocated.
 TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
@@ -271,8 +254,7 @@ TEST(DisplaySurface, PictureOverThePixelBoundIsRefusedAndNamed) {
         SCOPED_TRACE(size);
         // Every row of the picture is in the file: it is large, not forged.
         const std::string path = folder.File("logo " + size + ".bmp");
-        const std::size_t rowBytes = (static_cast<std::size_t>(c.Width) * c.Depth + 31) / 32 * 4;
-        WriteWholeFile(path, BmpFile(c.Width, c.Height, c.Depth, rowBytes * static_cast<std::size_t>(std::abs(c.Height))));
+        WriteWholeFile(path, BmpFileWithEveryRow(c.Width, c.Height, c.Depth));
         reported.clear();
         Surface logo = Surface::Create(80, 80);
         logo.Fill(kRed);
@@ -352,7 +334,7 @@ TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
     const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo1.bmp");
     constexpr std::int32_t kWidth = 2048, kHeight = 1536;
-    std::string bytes = BmpFile(kWidth, kHeight, 24, std::size_t{kWidth} * 3 * kHeight);
+    std::string bytes = BmpFileWithEveryRow(kWidth, kHeight, 24);
     for (std::size_t at = 54; at + 2 < bytes.size(); at += 3) bytes[at + 2] = '\xff';  // red: blue, green, red
     WriteWholeFile(path, bytes);
     for (int draw = 0; draw < 2; ++draw) {
@@ -374,7 +356,7 @@ TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     const auto before = SetPictureRefusalReporter(RecordingInto(reported));
     const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
     const std::string path = folder.File("logo.bmp");
-    WriteWholeFile(path, BmpFile(4097, 4096, 1, 516 * 4096));
+    WriteWholeFile(path, BmpFileWithEveryRow(4097, 4096, 1));
     for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], path + kTooLarge);
