@@ -197,10 +197,11 @@ void ManageTeam(int number) {
     team.Save(number);
 }
 
-// An offer of `players` for as many, as the computer's trade search makes
-// one while a run goes on: the run stops after the day and hands the offer
-// on. Each offer asks for other players of the receiving team.
-void OfferTrade(int receivingNumber, int proposingNumber, int players) {
+// An offer between two teams as the computer's trade search makes one while
+// a run goes on (the run stops after the day and hands the offer on): the
+// players offered and asked for as `choose` sets them.
+void SubmitOffer(int receivingNumber, int proposingNumber,
+                 const std::function<void(CTradeProposal&, const CTeam& receiving, const CTeam& proposing)>& choose) {
     auto receiving = std::make_unique<CTeam>();
     auto proposing = std::make_unique<CTeam>();
     receiving->Load(receivingNumber);
@@ -210,12 +211,20 @@ void OfferTrade(int receivingNumber, int proposingNumber, int players) {
     auto p = std::make_unique<CTradeProposal>();
     p->ProposingTeam = proposingNumber;
     p->ReceivingTeam = receivingNumber;
-    const int asked = kOrganisationSlots.First + 2 * (proposingNumber - receivingNumber - 1);
-    for (int i = 0; i < players; ++i) {
-        p->Offered[i] = proposing->PlayerSlots[kOrganisationSlots.First + i];
-        p->Requested[i] = receiving->PlayerSlots[asked + i];
-    }
+    choose(*p, *receiving, *proposing);
     SubmitTradeProposal(std::move(p), *receiving, *proposing);
+}
+
+// An offer of `players` for as many. Each offer asks for other players of
+// the receiving team.
+void OfferTrade(int receivingNumber, int proposingNumber, int players) {
+    SubmitOffer(receivingNumber, proposingNumber, [=](CTradeProposal& p, const CTeam& receiving, const CTeam& proposing) {
+        const int asked = kOrganisationSlots.First + 2 * (proposingNumber - receivingNumber - 1);
+        for (int i = 0; i < players; ++i) {
+            p.Offered[i] = proposing.PlayerSlots[kOrganisationSlots.First + i];
+            p.Requested[i] = receiving.PlayerSlots[asked + i];
+        }
+    });
 }
 
 // Eight recent games of the team's first two position players, one hot
@@ -659,21 +668,13 @@ void GiveAWholeActiveRoster(int number) {
 // An offer of one player for two active players of the receiving team (not
 // its next starter), made as a run goes on.
 void OfferOneForTwo(int receivingNumber, int proposingNumber) {
-    auto receiving = std::make_unique<CTeam>();
-    auto proposing = std::make_unique<CTeam>();
-    receiving->Load(receivingNumber);
-    proposing->Load(proposingNumber);
-    receiving->TeamNumber = static_cast<std::uint8_t>(receivingNumber);
-    proposing->TeamNumber = static_cast<std::uint8_t>(proposingNumber);
-    auto p = std::make_unique<CTradeProposal>();
-    p->ProposingTeam = proposingNumber;
-    p->ReceivingTeam = receivingNumber;
-    p->Offered[0] = proposing->PlayerSlots[kActiveSlots.First];
-    int asked = 0;
-    for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
-        if (const int id = receiving->PlayerSlots[slot]; id != 0 && id != receiving->Rotation[receiving->NextStarter - 1])
-            p->Requested[asked++] = id;
-    SubmitTradeProposal(std::move(p), *receiving, *proposing);
+    SubmitOffer(receivingNumber, proposingNumber, [](CTradeProposal& p, const CTeam& receiving, const CTeam& proposing) {
+        p.Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        int asked = 0;
+        for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
+            if (const int id = receiving.PlayerSlots[slot]; id != 0 && id != receiving.Rotation[receiving.NextStarter - 1])
+                p.Requested[asked++] = id;
+    });
 }
 
 // A stop's check: the text is drawn whole and ends before x `right`.
