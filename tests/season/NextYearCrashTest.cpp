@@ -67,7 +67,7 @@ protected:
 };
 
 // Killed at its first operations, its last 30 (the commit's journal, renames
-// and removal), every operation while the journal is there and a spread of
+// and removal), every 16th while the journal is there and a spread of
 // the rest (each kind among them), the change of year leaves a league that
 // opens as the finished season or as the new year, news logs included, and
 // whose teams and players agree.
