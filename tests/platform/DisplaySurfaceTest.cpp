@@ -8,6 +8,7 @@
 
 #include "display/Pictures.h"
 #include "platform/Surface.h"
+#include "support/BmpFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,6 +21,26 @@ constexpr Pixel kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 PictureRefusalReporter RecordingInto(std::vector<std::string>& reported) {
     return [&reported](const std::string& file, const std::string& why) { reported.push_back(file + ": " + why); };
 }
+// The refusals of pictures heard for a test's length as "<file>: <why>",
+// the reporter before put back however the test ends.
+struct HeardRefusals {
+    std::vector<std::string> reported;
+    PictureRefusalReporter before = SetPictureRefusalReporter(RecordingInto(reported));
+    HeardRefusals() = default;
+    HeardRefusals(const HeardRefusals&) = delete;
+    HeardRefusals& operator=(const HeardRefusals&) = delete;
+    ~HeardRefusals() { SetPictureRefusalReporter(before); }
+};
+// Picture files taken as long unchanged (settled) or as just changed, for a
+// scope.
+struct PictureSettling {
+    std::int64_t before;
+    explicit PictureSettling(bool settled)
+        : before(SetPictureSettleNs(settled ? -(std::int64_t{1} << 62) : std::int64_t{1} << 62)) {}
+    PictureSettling(const PictureSettling&) = delete;
+    PictureSettling& operator=(const PictureSettling&) = delete;
+    ~PictureSettling() { SetPictureSettleNs(before); }
+};
 // How a picture over the bound is named, after its path.
 constexpr const char* kTooLarge = ": has more than 16 million pixels (4096 x 4096)";
 
@@ -143,24 +164,6 @@ TEST(DisplaySurface, BmpRoundTripAndScaledLoad) {
     EXPECT_EQ(big.GetPixel(2, 2), kRed);
 }
 
-// A BMP file: the file header, the 40-byte info header, then the pixel bytes.
-std::string BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth, std::size_t pixelBytes) {
-    std::string bytes(54 + pixelBytes, '\0');
-    auto put = [&](std::size_t at, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, depth, 2);
-    return bytes;
-}
-
 // The size a header declares is bounded before anything is decoded: a
 // picture whose rows are not in the file is refused, not allocated.
 TEST(DisplaySurface, PictureLargerThanItsFileIsRefused) {
@@ -264,36 +267,33 @@ TEST(DisplaySurface, PictureOverThePixelBoundIsRefusedAndNamed) {
         {16777217, 1, 1, false},    // no wider than the bound's pixels, whatever its shape
     };
     TempFolder folder;
-    std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
+    HeardRefusals heard;
     for (const Case& c : cases) {
         const std::string size = std::to_string(c.Width) + " x " + std::to_string(c.Height);
         SCOPED_TRACE(size);
         // Every row of the picture is in the file: it is large, not forged.
         const std::string path = folder.File("logo " + size + ".bmp");
-        const std::size_t rowBytes = (static_cast<std::size_t>(c.Width) * c.Depth + 31) / 32 * 4;
-        WriteWholeFile(path, BmpFile(c.Width, c.Height, c.Depth, rowBytes * static_cast<std::size_t>(std::abs(c.Height))));
-        reported.clear();
+        WriteWholeFile(path, BmpFileWithEveryRow(c.Width, c.Height, c.Depth));
+        heard.reported.clear();
         Surface logo = Surface::Create(80, 80);
         logo.Fill(kRed);
         EXPECT_EQ(LoadPictureFile(logo, path), c.Loads);
         EXPECT_EQ(logo.GetPixel(40, 40) == kRed, !c.Loads);  // a refused picture leaves the surface
         if (c.Loads) {
-            EXPECT_TRUE(reported.empty());
+            EXPECT_TRUE(heard.reported.empty());
         } else {
-            ASSERT_EQ(reported.size(), 1u);
-            EXPECT_EQ(reported[0], path + kTooLarge);
+            ASSERT_EQ(heard.reported.size(), 1u);
+            EXPECT_EQ(heard.reported[0], path + kTooLarge);
             // Named once, not at every draw.
             EXPECT_FALSE(LoadPictureFile(logo, path));
-            EXPECT_EQ(reported.size(), 1u);
+            EXPECT_EQ(heard.reported.size(), 1u);
         }
     }
     // A missing picture (a team without a logo) is nothing to report.
-    reported.clear();
+    heard.reported.clear();
     Surface logo = Surface::Create(80, 80);
     EXPECT_FALSE(LoadPictureFile(logo, folder.File("missing.bmp")));
-    EXPECT_TRUE(reported.empty());
-    SetPictureRefusalReporter(before);
+    EXPECT_TRUE(heard.reported.empty());
 }
 
 // A kept scaled picture is drawn only while its file is the one read: a
@@ -324,7 +324,7 @@ TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
     const std::string path = folder.File("logo1.bmp"), other = folder.File("logo2.bmp");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const std::int64_t settle = SetPictureSettleNs(c.Settled ? -(std::int64_t{1} << 62) : std::int64_t{1} << 62);
+        const PictureSettling settling(c.Settled);
         ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kRed}).SaveBmp(path));
         ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kBlue}).SaveBmp(other));
         for (int draw = 0; draw < 2; ++draw) {
@@ -339,7 +339,6 @@ TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
         if (logo && c.Drawn) {
             EXPECT_EQ(logo->GetPixel(3, 3), kBlue);
         }
-        SetPictureSettleNs(settle);
     }
 }
 
@@ -347,12 +346,11 @@ TEST(DisplaySurface, ScaledPictureFollowsItsFile) {
 // the logo's size and kept so.
 TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
     TempFolder folder;
-    std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
-    const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
+    HeardRefusals heard;
+    const PictureSettling settled(true);
     const std::string path = folder.File("logo1.bmp");
     constexpr std::int32_t kWidth = 2048, kHeight = 1536;
-    std::string bytes = BmpFile(kWidth, kHeight, 24, std::size_t{kWidth} * 3 * kHeight);
+    std::string bytes = BmpFileWithEveryRow(kWidth, kHeight, 24);
     for (std::size_t at = 54; at + 2 < bytes.size(); at += 3) bytes[at + 2] = '\xff';  // red: blue, green, red
     WriteWholeFile(path, bytes);
     for (int draw = 0; draw < 2; ++draw) {
@@ -361,36 +359,31 @@ TEST(DisplaySurface, LargeLogoIsDrawnScaled) {
         EXPECT_EQ(logo->Width(), 150);
         EXPECT_EQ(logo->GetPixel(149, 149), kRed);
     }
-    EXPECT_TRUE(reported.empty());
-    SetPictureSettleNs(settle);
-    SetPictureRefusalReporter(before);
+    EXPECT_TRUE(heard.reported.empty());
 }
 
 // A refused picture stays refused, named once however often it is drawn,
 // until a picture that can be shown takes its place.
 TEST(DisplaySurface, RefusedScaledPictureIsNamedOnce) {
     TempFolder folder;
-    std::vector<std::string> reported;
-    const auto before = SetPictureRefusalReporter(RecordingInto(reported));
-    const std::int64_t settle = SetPictureSettleNs(-(std::int64_t{1} << 62));  // as if long unchanged
+    HeardRefusals heard;
+    const PictureSettling settled(true);
     const std::string path = folder.File("logo.bmp");
-    WriteWholeFile(path, BmpFile(4097, 4096, 1, 516 * 4096));
+    WriteWholeFile(path, BmpFileWithEveryRow(4097, 4096, 1));
     for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], path + kTooLarge);
+    ASSERT_EQ(heard.reported.size(), 1u);
+    EXPECT_EQ(heard.reported[0], path + kTooLarge);
     EXPECT_EQ(ScaledPicture(folder.File("missing.bmp"), 8, 8), nullptr);
-    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(heard.reported.size(), 1u);
     // A new reporter hears of it again.
-    SetPictureRefusalReporter(RecordingInto(reported));
+    SetPictureRefusalReporter(RecordingInto(heard.reported));
     EXPECT_EQ(ScaledPicture(path, 8, 8), nullptr);
-    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(heard.reported.size(), 2u);
     std::filesystem::remove(path);
     ASSERT_TRUE(Surface::FromPixels(1, 1, std::vector<Pixel>{kRed}).SaveBmp(path));
     const Surface* logo = ScaledPicture(path, 8, 8);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->GetPixel(0, 0), kRed);
-    SetPictureSettleNs(settle);
-    SetPictureRefusalReporter(before);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // week's run, and of a reset of the season, leaves the league folder as it
 // was before the work or as an uninterrupted run leaves it, never between.
 //
-// The kills are sampled and judged by CFileOperationCrashes.
+// The kills are sampled and judged by CLeagueFolderCrashes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "FileOperationCrashes.h"
 #include "game/InjuryTable.h"
 #include "platform/FileErrors.h"
 #include "platform/Random.h"
@@ -28,6 +27,7 @@
 #include "season/FantasyDraft.h"
 #include "support/FileErrorLog.h"
 #include "support/LeagueConsistency.h"
+#include "support/LeagueFolderCrash.h"
 #include "season/RecordBookVisit.h"
 #include "season/SeasonReset.h"
 #include "support/ShippedLeagueCopy.h"
@@ -35,8 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using Files = CFileOperationCrashes::Files;
 
 class LeagueCommitCrashTest : public ShippedLeagueCopy {
 protected:
@@ -46,11 +44,14 @@ protected:
         if (!Loaded()) return;
         LoadInjuryTable();
         league_ = fs::path(LeagueFolderPath());
-        crashes_.emplace(ProgramDir(), league_);
-        crashes_->TakeBefore(false);
+        crashes_.emplace(ProgramDir(), league_, CrashScope::LeagueFiles);
+        crashes_->TakeBefore();
     }
     // The news folder and the story index are compared as well.
-    void WithNews() { crashes_->TakeBefore(true); }
+    void WithNews() {
+        crashes_.emplace(ProgramDir(), league_, CrashScope::WithNews);
+        crashes_->TakeBefore();
+    }
     void TearDown() override {
         crashes_.reset();
         g_InjuryTypes.DeleteAll();
@@ -75,14 +76,14 @@ protected:
         after_ = crashes_->After();
         return total;
     }
+    // Every 16th operation while the commit's journal is there.
     void CrashAtEachSampledOperation(const std::function<void()>& work, long long total, long long every) {
-        crashes_->CrashAtEachSampledOperation(Visiting(work), total, every);
+        crashes_->CrashAtSampledOperations(Visiting(work), total, {.every = every, .whileCommitting = 16});
     }
-    static Files FilesOf(const fs::path& folder, bool news) { return CFileOperationCrashes::FilesOf(folder, news); }
 
     fs::path league_;
-    std::optional<CFileOperationCrashes> crashes_;
-    Files after_;
+    std::optional<CLeagueFolderCrashes> crashes_;
+    FolderFiles after_;
 };
 
 // A day's work of the simulation.
@@ -163,7 +164,7 @@ TEST_F(LeagueCommitCrashTest, ADayWhoseRenameFailsIsRefusedUntilItsCommitCanFini
     }
     fs::remove_all(players);
     EXPECT_TRUE(CommitLeague());
-    EXPECT_TRUE(FilesOf(league_, false) == after_);
+    EXPECT_TRUE(FolderFilesOf(league_, CrashScope::LeagueFiles) == after_);
     ExpectWholeLeague();
 }
 

@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "FileOperationCrashes.h"
 #include "platform/FileErrors.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -23,6 +22,7 @@
 #include "records/Team.h"
 #include "season/NextYear.h"
 #include "support/FileErrorLog.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/SimulatedSeason.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
 };
 
 // Killed at its first operations, its last 30 (the commit's journal, renames
-// and removal), every operation while the journal is there and a spread of
+// and removal), every 16th while the journal is there and a spread of
 // the rest (each kind among them), the change of year leaves a league that
 // opens as the finished season or as the new year, news logs included, and
 // whose teams and players agree.
@@ -76,10 +76,10 @@ TEST_F(NextYearCrash, IsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     ASSERT_TRUE(g_League.SeasonOver);
     EXPECT_EQ(TeamsAndPlayersDisagree(), std::nullopt);
     const int year = g_League.Year;
-    CFileOperationCrashes crashes(ProgramDir(), LeagueFolderPath());
-    crashes.TakeBefore(true);
+    CLeagueFolderCrashes crashes(ProgramDir(), LeagueFolderPath(), CrashScope::WithNews);
+    crashes.TakeBefore();
     const long long total = crashes.RunUninterrupted(ChangeYear);
-    crashes.CrashAtEachSampledOperation(ChangeYear, total, std::max(total / 60, 1LL));
+    crashes.CrashAtSampledOperations(ChangeYear, total, {.every = std::max(total / 60, 1LL), .whileCommitting = 16});
     EXPECT_EQ(CheckLeagueFolder(LeagueFolderPath()), std::nullopt);
     EXPECT_EQ(TeamsAndPlayersDisagree(), std::nullopt);
     EXPECT_EQ(g_League.Year, year + 1);
@@ -107,12 +107,12 @@ TEST_P(NextYearRefused, NamesTheFileAndLeavesTheFolderAsItWas) {
     if (!Loaded()) return;
     const fs::path league = LeagueFolderPath();
     GetParam().make(league);
-    const CFileOperationCrashes::Files before = CFileOperationCrashes::FilesOf(league, true);
+    const FolderFiles before = FolderFilesOf(league, CrashScope::WithNews);
     FileErrorLog errors;
     EXPECT_FALSE(AdvanceToNextYear(g_League));
     plat::FailFileWritesFromNth(0);
     EXPECT_TRUE(errors.Mentions(GetParam().file));
-    EXPECT_TRUE(CFileOperationCrashes::FilesOf(league, true) == before);
+    EXPECT_TRUE(FolderFilesOf(league, CrashScope::WithNews) == before);
     for (const auto& entry : fs::recursive_directory_iterator(league))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }

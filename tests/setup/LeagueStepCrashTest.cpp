@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "support/FileErrorLog.h"
 #include "support/LeagueConsistency.h"
 #include "support/LeagueFolderCrash.h"
+#include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -82,31 +84,38 @@ void ExpectWholeLeague(const std::string& when, bool standingsAddUp = true) {
 
 // The shipped league after its first day: standings, pitchers' decisions,
 // box scores and the teams' news logs to carry through a renumbering.
-class LeagueStepCrashTest : public LeagueFolderCrash {
+// Every file of the league folder and of its folders is compared.
+class LeagueStepCrashTest : public ShippedLeagueCopy {
 protected:
     LeagueStepCrashTest()
-        : LeagueFolderCrash({fname::kEras, fname::kInjuryTable, fname::kLastNames, fname::kFirstNames,
+        : ShippedLeagueCopy({fname::kEras, fname::kInjuryTable, fname::kLastNames, fname::kFirstNames,
                              fname::kCities}) {}
     void SetUp() override {
-        LeagueFolderCrash::SetUp();
+        ShippedLeagueCopy::SetUp();
         if (!Loaded()) return;
         LoadInjuryTable();
         plat::SeedRandom(1u);  // the same day whatever ran before
         CDaySimulation(NullSeasonView()).SimulateDay();
-        TakeBefore();
+        league_ = fs::path(LeagueFolderPath());
+        crashes_.emplace(ProgramDir(), league_, CrashScope::EveryFile);
+        crashes_->TakeBefore();
         ExpectWholeLeague("before");
     }
     void TearDown() override {
+        crashes_.reset();
         g_InjuryTypes.DeleteAll();
-        LeagueFolderCrash::TearDown();
+        ShippedLeagueCopy::TearDown();
     }
 
     void CrashThrough(const SetupStep& step, long long every) {
         const auto work = [&step] { EXPECT_TRUE(RunStep(step)) << step.Name; };
-        const long long total = RunUninterrupted(work);
-        CrashAtSampledOperations(work, total, every);
+        const long long total = crashes_->RunUninterrupted(work);
+        crashes_->CrashAtSampledOperations(work, total, {.every = every});
         ExpectWholeLeague(step.Name, step.StandingsAddUp);
     }
+
+    fs::path league_;
+    std::optional<CLeagueFolderCrashes> crashes_;
 };
 
 TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAnyFileOperation) {
@@ -122,19 +131,20 @@ TEST_F(LeagueStepCrashTest, FillingTheMinorLeaguesIsBeforeOrAfterAfterACrashAtAn
         }
         return sizes;
     };
-    const std::vector<int> before = organisations();
+    const std::vector<int> organisationsBefore = organisations();
     const int players = g_Players.GetSize();
     CrashThrough(kSteps[0], 200);
     // The roster moves of the fill wrote their lines to teams' transaction
     // logs within the step.
     int logs = 0;
-    for (const auto& [name, bytes] : after_)
-        if (name.rfind("news/ttrans", 0) == 0 && (!before_.count(name) || before_.at(name) != bytes)) ++logs;
+    const FolderFiles& before = crashes_->Before();
+    for (const auto& [name, bytes] : crashes_->After())
+        if (name.rfind("news/ttrans", 0) == 0 && (!before.count(name) || before.at(name) != bytes)) ++logs;
     EXPECT_GT(logs, 0);
     // Every team gained players, each new one in the place his id names.
     const std::vector<int> after = organisations();
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t t = 0; t < after.size(); ++t) EXPECT_GT(after[t], before[t]) << "team " << t + 1;
+    ASSERT_EQ(after.size(), organisationsBefore.size());
+    for (std::size_t t = 0; t < after.size(); ++t) EXPECT_GT(after[t], organisationsBefore[t]) << "team " << t + 1;
     EXPECT_GT(g_Players.GetSize(), players);
     int misplaced = 0;
     for (int i = 0; i < g_Players.GetSize(); ++i)
@@ -182,7 +192,7 @@ TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueA
                 EXPECT_TRUE(errors.Mentions(fname::kCommitJournal)) << what;
             }
             fs::remove(journal);
-            EXPECT_TRUE(AllFilesOf(league_) == before_) << what;
+            EXPECT_TRUE(FolderFilesOf(league_, CrashScope::EveryFile) == crashes_->Before()) << what;
             EXPECT_EQ(g_Players.GetSize(), players) << what;
             EXPECT_EQ(g_League.TeamCount, teams) << what;
             EXPECT_EQ(structure.CountTeams(), teams) << what;
@@ -191,7 +201,7 @@ TEST_F(LeagueStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueA
             ASSERT_NE(structure.Find(1), nullptr) << what;
             EXPECT_EQ(ReadFixedBuffer(structure.Find(1)->Name), ReadFixedBuffer(first.Name)) << what;
             ASSERT_TRUE(CommitLeague()) << what;
-            EXPECT_EQ(ReadWholeFile((league_ / fname::kTeams).string()), before_.at(fname::kTeams)) << what;
+            EXPECT_EQ(ReadWholeFile((league_ / fname::kTeams).string()), crashes_->Before().at(fname::kTeams)) << what;
             ExpectWholeLeague(what);
         }
 }

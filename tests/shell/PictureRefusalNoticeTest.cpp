@@ -4,7 +4,6 @@
 // on, and a quit on its way goes on after it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "display/Pictures.h"
 #include "platform/Paths.h"
 #include "shell/Program.h"
+#include "support/BmpFile.h"
 
 namespace {
 
@@ -27,22 +27,8 @@ protected:
 
     // A 1-bit BMP file with every row in it: 4097 x 4096, over the bound.
     std::string WriteTooLargePicture() const {
-        constexpr std::uint32_t kWidth = 4097, kHeight = 4096, kRowBytes = (kWidth + 31) / 32 * 4;
-        std::string bytes(54 + std::size_t{kRowBytes} * kHeight, '\0');
-        auto put = [&](std::size_t at, std::uint32_t value, int size) {
-            for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-        };
-        bytes[0] = 'B';
-        bytes[1] = 'M';
-        put(2, static_cast<std::uint32_t>(bytes.size()), 4);
-        put(10, 54, 4);
-        put(14, 40, 4);
-        put(18, kWidth, 4);
-        put(22, kHeight, 4);
-        put(26, 1, 2);
-        put(28, 1, 2);
         const std::string path = plat::Join(ProgramFolder(), "my logo.bmp");
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::ofstream(path, std::ios::binary) << BmpFileWithEveryRow(4097, 4096, 1);
         return path;
     }
 };

@@ -28,6 +28,7 @@
 #include "teams/RosterLevels.h"
 #include "teams/screens/TeamSetupScreen.h"
 #include "history/screens/RecordBookScreen.h"
+#include "support/ClickCaption.h"
 
 namespace {
 
@@ -80,17 +81,6 @@ void RunScreen(EScreen which, SOpened& opened) {
     case EScreen::Player: ShowPlayerScreen(*opened.Player, opened.Team.get()); break;
     case EScreen::RecordBook: RunRecordBookScreen(); break;
     }
-}
-
-// Clicks the middle of the text last drawn as it stands (a button's caption).
-bool ClickCaption(HeadlessDisplay& screen, const std::string& text) {
-    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
-        if (it->Drawn.Text == text) {
-            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            return true;
-        }
-    return false;
 }
 
 bool PromptShown(const HeadlessDisplay& screen) {

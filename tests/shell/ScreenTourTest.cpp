@@ -47,6 +47,8 @@
 #include "shell/MainScreen.h"
 #include "shell/Program.h"
 #include "teams/screens/TeamOverviewScreen.h"
+#include "support/BmpFile.h"
+#include "support/ClickCaption.h"
 #include "support/ShownGames.h"
 #include "support/TextBounds.h"
 #include "teams/RosterLevels.h"
@@ -63,6 +65,11 @@ using Placed = HeadlessDisplay::PlacedText;
 constexpr double kMinContrast = 3.0;
 constexpr std::uint32_t kTourSeed = 20011;
 
+// Clicks the middle of the text last drawn as it stands (a button's caption).
+void ClickText(HeadlessDisplay& screen, const std::string& text) {
+    if (!ClickCaption(screen, text)) ADD_FAILURE() << "no text " << text << " to click";
+}
+
 class ScreenTour : public PlayingMainLoopFixture {
 protected:
     // One stop: a screen waiting for input, the text that shows it is the
@@ -78,6 +85,67 @@ protected:
         // finding a line.
         std::function<std::vector<std::string>(HeadlessDisplay&)> Check = {};
     };
+
+    // A stop's input: a key, a click at a point or on a text, an item of a
+    // menu of the bar, a text typed (and entered).
+    using Input = std::function<void(HeadlessDisplay&)>;
+    static Input PressKey(int key) {
+        return [key](HeadlessDisplay& s) { s.Key(key); };
+    }
+    static Input ClickAtPoint(int x, int y) {
+        return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); };
+    }
+    static Input ClickOn(const char* text) {
+        return [text](HeadlessDisplay& s) { ClickText(s, text); };
+    }
+    static Input ChooseFromMenu(int bar, const char* item) {
+        return [bar, item](HeadlessDisplay& s) { ChooseMenuItem(s, bar, ItemIndex(bar, item)); };
+    }
+    static Input TypeText(std::string text) {
+        return [text = std::move(text)](HeadlessDisplay& s) { s.Type(text); };
+    }
+    static Input TypeAndEnter(std::string text) {
+        return [text = std::move(text)](HeadlessDisplay& s) {
+            s.Type(text);
+            s.Key(KEY_ENTER);
+        };
+    }
+
+    // The display of a tour, the same draws whatever ran before in this
+    // process and none of the engine's notices that a program run installs
+    // (a trade's notice would stop the run the tour plays through).
+    HeadlessDisplay& StartTour() {
+        plat::SeedRandom(kTourSeed);
+        RemoveEngineViews();
+        return OpenWithDisplay();
+    }
+
+    // Plays the stops from the main screen, then tells what each stop
+    // found, but a text under a box that `allowedCut` (stop, finding)
+    // allows.
+    void TourAndReport(HeadlessDisplay& screen,
+                       const std::function<bool(const std::string&, const std::string&)>& allowedCut = {}) {
+        screen.SetIdleInput([&] { return Visit(screen); });
+        screen.AskIdleInputAtEveryLook(true);
+        CMainScreen main;
+        RunMainScreen(main);
+        screen.SetIdleInput({});
+        screen.AskIdleInputAtEveryLook(false);
+
+        EXPECT_EQ(visited_.size(), stops_.size());
+        for (const auto& [stop, found] : overlaps_)
+            for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
+        for (const auto& [stop, found] : offScreen_)
+            for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
+        for (const auto& [stop, found] : cut_)
+            for (const std::string& cut : found)
+                if (!allowedCut || !allowedCut(stop, cut))
+                    ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
+        for (const auto& [stop, found] : faint_)
+            for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
+        for (const auto& [stop, found] : wrong_)
+            for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+    }
 
     // Checks the screen now shown as the next stop and scripts its input;
     // false once the tour is over.
@@ -118,17 +186,6 @@ protected:
     std::map<std::string, std::vector<std::string>> overlaps_, offScreen_, cut_, faint_, wrong_;
 };
 
-// Clicks the middle of the text last drawn as it stands (a button's caption).
-void ClickText(HeadlessDisplay& screen, const std::string& text) {
-    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
-        if (it->Drawn.Text == text) {
-            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            return;
-        }
-    ADD_FAILURE() << "no text " << text << " to click";
-}
-
 // The human-managed team of the last stops: it gets a trade offer in a run
 // and loses the final of the postseason.
 constexpr int kHumanTeam = 1;
@@ -140,10 +197,11 @@ void ManageTeam(int number) {
     team.Save(number);
 }
 
-// An offer of `players` for as many, as the computer's trade search makes
-// one while a run goes on: the run stops after the day and hands the offer
-// on. Each offer asks for other players of the receiving team.
-void OfferTrade(int receivingNumber, int proposingNumber, int players) {
+// An offer between two teams as the computer's trade search makes one while
+// a run goes on (the run stops after the day and hands the offer on): the
+// players offered and asked for as `choose` sets them.
+void SubmitOffer(int receivingNumber, int proposingNumber,
+                 const std::function<void(CTradeProposal&, const CTeam& receiving, const CTeam& proposing)>& choose) {
     auto receiving = std::make_unique<CTeam>();
     auto proposing = std::make_unique<CTeam>();
     receiving->Load(receivingNumber);
@@ -153,12 +211,20 @@ void OfferTrade(int receivingNumber, int proposingNumber, int players) {
     auto p = std::make_unique<CTradeProposal>();
     p->ProposingTeam = proposingNumber;
     p->ReceivingTeam = receivingNumber;
-    const int asked = kOrganisationSlots.First + 2 * (proposingNumber - receivingNumber - 1);
-    for (int i = 0; i < players; ++i) {
-        p->Offered[i] = proposing->PlayerSlots[kOrganisationSlots.First + i];
-        p->Requested[i] = receiving->PlayerSlots[asked + i];
-    }
+    choose(*p, *receiving, *proposing);
     SubmitTradeProposal(std::move(p), *receiving, *proposing);
+}
+
+// An offer of `players` for as many. Each offer asks for other players of
+// the receiving team.
+void OfferTrade(int receivingNumber, int proposingNumber, int players) {
+    SubmitOffer(receivingNumber, proposingNumber, [=](CTradeProposal& p, const CTeam& receiving, const CTeam& proposing) {
+        const int asked = kOrganisationSlots.First + 2 * (proposingNumber - receivingNumber - 1);
+        for (int i = 0; i < players; ++i) {
+            p.Offered[i] = proposing.PlayerSlots[kOrganisationSlots.First + i];
+            p.Requested[i] = receiving.PlayerSlots[asked + i];
+        }
+    });
 }
 
 // Eight recent games of the team's first two position players, one hot
@@ -268,21 +334,10 @@ int PlayerTabX(int page) { return 420 + 103 * (page - 1); }
 constexpr int kPlayerTabY = 49, kSubPageY = 85, kGameByGameX = 571, kCareerX = 812;
 
 TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
-    // Whatever ran before in this process: the same draws, and none of the
-    // engine's notices that a program run installs (a trade's notice would
-    // stop the run the tour plays through).
-    plat::SeedRandom(kTourSeed);
-    RemoveEngineViews();
-    HeadlessDisplay& screen = OpenWithDisplay();
+    HeadlessDisplay& screen = StartTour();
     LoadInjuryTable();
     TurnOffJumpIns();
     g_League.NoticeInjuries = 0;
-    const auto menu = [&screen](int bar, const char* item) {
-        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
-    };
-    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
-    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
-    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
     // The newspaper's "Select Section" menu: 150 wide from x 833, items 17
     // high below its bar at y 146.
     const auto newsSection = [](int item) {
@@ -303,72 +358,72 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         s.Click(510, 535);
     };
     stops_ = {
-        {"main", "STANDINGS", menu(1, "Schedule")},
+        {"main", "STANDINGS", ChooseFromMenu(1, "Schedule")},
         {"calendar", "Displayed date", [&](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 0); }},  // Simulate DAY
         {"simulating", "SIMULATING", [](HeadlessDisplay&) {}, true},
-        {"calendar-next-day", "Displayed date", key(KEY_ESCAPE), true},
-        {"main-again", "STANDINGS", click(kTeamX, kTeamY)},
-        {"team-overview", "Possible Free Agents:", click(kOverviewRowX, kOverviewRowY)},
-        {"player-general", "General", click(PlayerTabX(2), kPlayerTabY)},
-        {"player-batting", "Batting Stats", click(kCareerX, kSubPageY)},
-        {"player-batting-career", "Career Batting Stats:", click(kGameByGameX, kSubPageY)},
-        {"player-batting-game-log", "Game-by-Game", click(PlayerTabX(3), kPlayerTabY)},
-        {"player-pitching", "Pitching Stats", click(PlayerTabX(4), kPlayerTabY)},
-        {"player-fielding", "Fielding Stats", click(PlayerTabX(5), kPlayerTabY)},
-        {"player-batting-ratings", "Batting Ratings", click(PlayerTabX(6), kPlayerTabY)},
-        {"player-pitching-ratings", "Pitching Ratings", key(KEY_ESCAPE)},
-        {"team-overview-again", "Possible Free Agents:", menu(3, "Pitching staff")},
-        {"pitching-staff", "Starting Rotation:", menu(3, "Lineups")},
-        {"lineups", "Lineup vs. RHP", menu(3, "Depth charts")},
-        {"depth-charts", "Depth", menu(3, "Transactions")},
-        {"transactions", "Complete Roster", menu(3, "Front Office")},
-        {"front-office", "Front Office", menu(3, "Coaches & Scout")},
-        {"coaches", "Coaches and Scouts", menu(3, "Schedule")},
-        {"team-schedule", "Schedule", menu(3, "News and Reports")},
-        {"team-news", "Team News and Reports", key(KEY_ESCAPE)},
-        {"team-schedule-again", "Schedule", menu(3, "Setup")},
-        {"team-setup", "Setup", key(KEY_ESCAPE)},
-        {"main-after-teams", "STANDINGS", menu(0, "Exhibition Game")},
-        {"choose-away", "CHOOSE AWAY TEAM", click(330, 240)},
-        {"choose-home", "CHOOSE HOME TEAM", click(630, 240)},
-        {"game-options", "GAME OPTIONS", key(KEY_ESCAPE)},
-        {"pregame", "", key(KEY_ESCAPE)},
-        {"game-screen", "Quit Game", clickText("Offensive Roster")},
-        {"lineup-screen", "Lineup", key(KEY_ESCAPE)},
+        {"calendar-next-day", "Displayed date", PressKey(KEY_ESCAPE), true},
+        {"main-again", "STANDINGS", ClickAtPoint(kTeamX, kTeamY)},
+        {"team-overview", "Possible Free Agents:", ClickAtPoint(kOverviewRowX, kOverviewRowY)},
+        {"player-general", "General", ClickAtPoint(PlayerTabX(2), kPlayerTabY)},
+        {"player-batting", "Batting Stats", ClickAtPoint(kCareerX, kSubPageY)},
+        {"player-batting-career", "Career Batting Stats:", ClickAtPoint(kGameByGameX, kSubPageY)},
+        {"player-batting-game-log", "Game-by-Game", ClickAtPoint(PlayerTabX(3), kPlayerTabY)},
+        {"player-pitching", "Pitching Stats", ClickAtPoint(PlayerTabX(4), kPlayerTabY)},
+        {"player-fielding", "Fielding Stats", ClickAtPoint(PlayerTabX(5), kPlayerTabY)},
+        {"player-batting-ratings", "Batting Ratings", ClickAtPoint(PlayerTabX(6), kPlayerTabY)},
+        {"player-pitching-ratings", "Pitching Ratings", PressKey(KEY_ESCAPE)},
+        {"team-overview-again", "Possible Free Agents:", ChooseFromMenu(3, "Pitching staff")},
+        {"pitching-staff", "Starting Rotation:", ChooseFromMenu(3, "Lineups")},
+        {"lineups", "Lineup vs. RHP", ChooseFromMenu(3, "Depth charts")},
+        {"depth-charts", "Depth", ChooseFromMenu(3, "Transactions")},
+        {"transactions", "Complete Roster", ChooseFromMenu(3, "Front Office")},
+        {"front-office", "Front Office", ChooseFromMenu(3, "Coaches & Scout")},
+        {"coaches", "Coaches and Scouts", ChooseFromMenu(3, "Schedule")},
+        {"team-schedule", "Schedule", ChooseFromMenu(3, "News and Reports")},
+        {"team-news", "Team News and Reports", PressKey(KEY_ESCAPE)},
+        {"team-schedule-again", "Schedule", ChooseFromMenu(3, "Setup")},
+        {"team-setup", "Setup", PressKey(KEY_ESCAPE)},
+        {"main-after-teams", "STANDINGS", ChooseFromMenu(0, "Exhibition Game")},
+        {"choose-away", "CHOOSE AWAY TEAM", ClickAtPoint(330, 240)},
+        {"choose-home", "CHOOSE HOME TEAM", ClickAtPoint(630, 240)},
+        {"game-options", "GAME OPTIONS", PressKey(KEY_ESCAPE)},
+        {"pregame", "", PressKey(KEY_ESCAPE)},
+        {"game-screen", "Quit Game", ClickOn("Offensive Roster")},
+        {"lineup-screen", "Lineup", PressKey(KEY_ESCAPE)},
         {"game-screen-again", "Quit Game", [&](HeadlessDisplay& s) {
              ClickText(s, "Quit Game");
              s.Key(KEY_ESCAPE);  // "Are you sure ?" Yes
          }},
-        {"main-after-game", "STANDINGS", menu(1, "League Leaders")},
-        {"league-leaders", "LEAGUE LEADERS", key(KEY_ESCAPE)},
+        {"main-after-game", "STANDINGS", ChooseFromMenu(1, "League Leaders")},
+        {"league-leaders", "LEAGUE LEADERS", PressKey(KEY_ESCAPE)},
         // Escape with the first menu open: the question comes alone.
         {"main-after-leaders", "STANDINGS", [](HeadlessDisplay& s) {
              s.MoveMouse(MenuTitleX(0), kMenuTitleY);
              s.Key(KEY_ESCAPE);
          }},
-        {"quit-question-from-menu", "QUIT VELK 3?", clickText("No"), false, NoneShown({"Exhibition Game", "Quit VELK 3"})},
-        {"main-after-quit-question", "STANDINGS", menu(1, "League Setup")},
-        {"league-setup", "League Totals / Era:", clickText("Edit Era")},
-        {"era-editor", "EDIT ERA", key(KEY_ESCAPE)},
-        {"league-setup-again", "League Totals / Era:", clickText("Find Player by Ratings")},
-        {"player-search", "Search", key(KEY_ESCAPE)},
-        {"league-setup-before-ballparks", "League Totals / Era:", menu(3, "Edit Ballpark")},
+        {"quit-question-from-menu", "QUIT VELK 3?", ClickOn("No"), false, NoneShown({"Exhibition Game", "Quit VELK 3"})},
+        {"main-after-quit-question", "STANDINGS", ChooseFromMenu(1, "League Setup")},
+        {"league-setup", "League Totals / Era:", ClickOn("Edit Era")},
+        {"era-editor", "EDIT ERA", PressKey(KEY_ESCAPE)},
+        {"league-setup-again", "League Totals / Era:", ClickOn("Find Player by Ratings")},
+        {"player-search", "Search", PressKey(KEY_ESCAPE)},
+        {"league-setup-before-ballparks", "League Totals / Era:", ChooseFromMenu(3, "Edit Ballpark")},
         // The editors of the League Setup menu go back to the main screen.
-        {"ballpark-editor", "Ballpark", key(KEY_ESCAPE)},
-        {"main-after-ballparks", "STANDINGS", menu(1, "League Setup")},
-        {"league-setup-before-schedule", "League Totals / Era:", menu(3, "Edit Schedule")},
-        {"schedule-editor", "Displayed date", key(KEY_ESCAPE)},
-        {"main-after-schedule", "STANDINGS", menu(1, "League Setup")},
-        {"league-setup-before-structure", "League Totals / Era:", menu(3, "Edit League Structure")},
-        {"league-structure", "League", key(KEY_ESCAPE)},
+        {"ballpark-editor", "Ballpark", PressKey(KEY_ESCAPE)},
+        {"main-after-ballparks", "STANDINGS", ChooseFromMenu(1, "League Setup")},
+        {"league-setup-before-schedule", "League Totals / Era:", ChooseFromMenu(3, "Edit Schedule")},
+        {"schedule-editor", "Displayed date", PressKey(KEY_ESCAPE)},
+        {"main-after-schedule", "STANDINGS", ChooseFromMenu(1, "League Setup")},
+        {"league-setup-before-structure", "League Totals / Era:", ChooseFromMenu(3, "Edit League Structure")},
+        {"league-structure", "League", PressKey(KEY_ESCAPE)},
         {"main-before-draft", "STANDINGS", [&](HeadlessDisplay& s) {
              g_League.InitialDraft = 1;
              BuildMainMenu();
              ChooseMenuItem(s, 1, ItemIndex(1, "Initial Draft"));
          }},
-        {"draft-order", "DRAFT ORDER", clickText("CONTINUE DRAFT")},
-        {"draft", "Right-click on player to pick.", key(KEY_ESCAPE)},
-        {"draft-order-again", "DRAFT ORDER", key(KEY_ESCAPE)},
+        {"draft-order", "DRAFT ORDER", ClickOn("CONTINUE DRAFT")},
+        {"draft", "Right-click on player to pick.", PressKey(KEY_ESCAPE)},
+        {"draft-order-again", "DRAFT ORDER", PressKey(KEY_ESCAPE)},
         {"main-before-free-agents", "STANDINGS", [&](HeadlessDisplay& s) {
              g_League.InitialDraft = 0;
              g_League.CoachSystemOn = 1;
@@ -376,7 +431,7 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              BuildMainMenu();
              ChooseMenuItem(s, 1, ItemIndex(1, "Free Agents"));
          }},
-        {"free-agent-pool", "SIGN FREE AGENTS", key(KEY_ESCAPE)},
+        {"free-agent-pool", "SIGN FREE AGENTS", PressKey(KEY_ESCAPE)},
         // The period's page open as its last round ends the period (the
         // round's own work is the engine's to test): the round buttons go.
         {"main-before-free-agent-period", "STANDINGS", [&](HeadlessDisplay& s) {
@@ -389,10 +444,10 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              g_League.InFreeAgency = 0;  // as the last round leaves it
              ClickText(s, "All");        // the page drawn again
          }},
-        {"free-agent-period-over", "Finished !", key(KEY_ESCAPE), false,
+        {"free-agent-period-over", "Finished !", PressKey(KEY_ESCAPE), false,
          NoneShown({"Computer Offers", "Finish Round", "Finish All Rounds"})},
-        {"main-before-coaches", "STANDINGS", menu(1, "Coaches/Scouts")},
-        {"coach-hiring", "", key(KEY_ESCAPE)},
+        {"main-before-coaches", "STANDINGS", ChooseFromMenu(1, "Coaches/Scouts")},
+        {"coach-hiring", "", PressKey(KEY_ESCAPE)},
         // A hiring round past the first (the coaches weigh only the money),
         // a job open on the signing team: an offer to the first coach listed.
         {"main-before-coach-offer", "STANDINGS", [&](HeadlessDisplay& s) {
@@ -409,8 +464,8 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
         {"coach-offer", "Coach commentary:", offerCoachAJob},
         // A job the team has filled: the notice lies on the offer screen,
         // the job popup gone; the offer is made again for an open job.
-        {"coach-job", "SELECT POSITION FOR", clickText("Hitting Coach")},
-        {"coach-job-taken", "This spot is already occupied!", key(KEY_ESCAPE), false,
+        {"coach-job", "SELECT POSITION FOR", ClickOn("Hitting Coach")},
+        {"coach-job-taken", "This spot is already occupied!", PressKey(KEY_ESCAPE), false,
          [](HeadlessDisplay& s) {
              // The popup's title was drawn before this stop: its yellow letters
              // (the offer screen has none on that row) tell that it stayed.
@@ -425,27 +480,27 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
          }},
         {"coach-hiring-job-taken", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
         {"coach-offer-again", "Coach commentary:", offerCoachAJob},
-        {"coach-job-again", "SELECT POSITION FOR", clickText("A Manager")},
+        {"coach-job-again", "SELECT POSITION FOR", ClickOn("A Manager")},
         {"coach-hiring-offer-made", "OFFERED: ", [](HeadlessDisplay& s) {
              g_League.InCoachHiring = 0;
              s.Key(KEY_ESCAPE);
          }},
-        {"main-before-spring-training", "STANDINGS", menu(1, "Spring Training")},
-        {"spring-training", "", key(KEY_ESCAPE)},
-        {"main-before-record-book", "STANDINGS", menu(1, "Record Books")},
-        {"record-book", "Clear Recordbook", clickText("Single Game Records")},
-        {"record-book-single-game", "AT BATS 9 INNINGS", key(KEY_ESCAPE)},
-        {"main-before-history", "STANDINGS", menu(1, "History")},
-        {"league-history", "LEAGUE HISTORY", key(KEY_ESCAPE)},
-        {"main-before-hall-of-fame", "STANDINGS", menu(1, "VELK Hall of Fame")},
-        {"hall-of-fame", "VELK HALL OF FAME", clickText("View all retired Players")},
-        {"retired-players", "Return to HoF", key(KEY_ESCAPE)},
-        {"hall-of-fame-again", "VELK HALL OF FAME", key(KEY_ESCAPE)},
-        {"main-before-news", "STANDINGS", menu(1, "News Section")},
+        {"main-before-spring-training", "STANDINGS", ChooseFromMenu(1, "Spring Training")},
+        {"spring-training", "", PressKey(KEY_ESCAPE)},
+        {"main-before-record-book", "STANDINGS", ChooseFromMenu(1, "Record Books")},
+        {"record-book", "Clear Recordbook", ClickOn("Single Game Records")},
+        {"record-book-single-game", "AT BATS 9 INNINGS", PressKey(KEY_ESCAPE)},
+        {"main-before-history", "STANDINGS", ChooseFromMenu(1, "History")},
+        {"league-history", "LEAGUE HISTORY", PressKey(KEY_ESCAPE)},
+        {"main-before-hall-of-fame", "STANDINGS", ChooseFromMenu(1, "VELK Hall of Fame")},
+        {"hall-of-fame", "VELK HALL OF FAME", ClickOn("View all retired Players")},
+        {"retired-players", "Return to HoF", PressKey(KEY_ESCAPE)},
+        {"hall-of-fame-again", "VELK HALL OF FAME", PressKey(KEY_ESCAPE)},
+        {"main-before-news", "STANDINGS", ChooseFromMenu(1, "News Section")},
         {"newspaper", "*** Velkaran News ***", newsSection(7)},
         {"newspaper-standings", "Standings :", newsSection(12)},
-        {"newspaper-advertising", "Welcome to our advertising pardners!", clickText("Turn Page")},
-        {"newspaper-advertising-2", "Turn Page", key(KEY_ESCAPE)},
+        {"newspaper-advertising", "Welcome to our advertising pardners!", ClickOn("Turn Page")},
+        {"newspaper-advertising-2", "Turn Page", PressKey(KEY_ESCAPE)},
         {"main-before-trade-offer", "STANDINGS", [&](HeadlessDisplay& s) {
              ManageTeam(kHumanTeam);
              g_League.SpringTrainingOpen = 0;  // the season goes on
@@ -461,7 +516,7 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              OfferTrade(kHumanTeam, kHumanTeam + 2, 1);
          }, true},
         // Over the standings the run left, its "SAVING LEAGUE" box gone.
-        {"trade-offer", "TRADE OFFER", clickText("Decline Offer"), true},
+        {"trade-offer", "TRADE OFFER", ClickOn("Decline Offer"), true},
         {"trade-offer-second", GetTeamNameById(kHumanTeam + 2) + " offers ...",
          [](HeadlessDisplay& s) {
              GiveHotAndColdBatters(kHumanTeam);
@@ -469,7 +524,7 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
          },
          false, NoGhostsOf({"TRADE OFFER", "For ...", "Check Later Again", "Accept Offer", "Decline Offer"})},
         // A hot and a cold batter: a name below each picture, none on it.
-        {"team-overview-after-offer", "Possible Free Agents:", key(KEY_ESCAPE), false,
+        {"team-overview-after-offer", "Possible Free Agents:", PressKey(KEY_ESCAPE), false,
          [](HeadlessDisplay& s) {
              std::vector<std::string> found = NoTextOnFormPictures(s);
              const bool listed = s.HasTextOverRows("Last 8 games: 24-32") && s.HasTextOverRows("Last 8 games: 0-32");
@@ -481,28 +536,11 @@ TEST_F(ScreenTour, EveryScreenKeepsItsTextsApartAndInsideTheWindow) {
              ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
          }},
         {"calendar-postseason", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 3); }},
-        {"season-over", "THE SEASON IS OVER!", clickText("Close"), true},
-        {"calendar-after-postseason", "Displayed date", key(KEY_ESCAPE), true},
+        {"season-over", "THE SEASON IS OVER!", ClickOn("Close"), true},
+        {"calendar-after-postseason", "Displayed date", PressKey(KEY_ESCAPE), true},
         {"main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
-    screen.SetIdleInput([&] { return Visit(screen); });
-    screen.AskIdleInputAtEveryLook(true);
-    CMainScreen main;
-    RunMainScreen(main);
-    screen.SetIdleInput({});
-    screen.AskIdleInputAtEveryLook(false);
-
-    EXPECT_EQ(visited_.size(), stops_.size());
-    for (const auto& [stop, found] : overlaps_)
-        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
-    for (const auto& [stop, found] : offScreen_)
-        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
-    for (const auto& [stop, found] : cut_)
-        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
-    for (const auto& [stop, found] : faint_)
-        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
-    for (const auto& [stop, found] : wrong_)
-        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+    TourAndReport(screen);
 }
 
 // A stop's check for a popup over the screen it was opened from: its own
@@ -548,25 +586,6 @@ std::function<std::vector<std::string>(HeadlessDisplay&)> NoYellowLeftIn(TextAre
     };
 }
 
-// A BMP file, every row in it and all black, of the size and depth given.
-std::string BlackBmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth) {
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * depth + 31) / 32 * 4;
-    std::string bytes(54 + rowBytes * static_cast<std::size_t>(height), '\0');
-    auto put = [&](std::size_t at, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, static_cast<std::uint32_t>(bytes.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, depth, 2);
-    return bytes;
-}
-
 // The trade page's "Add Player" picker and the coach list's "View / Edit"
 // or "Delete" popup, with what each must have put away: the picker lies
 // inside its frame on the faded trade page, none of whose lines reads
@@ -576,13 +595,8 @@ std::string BlackBmpFile(std::int32_t width, std::int32_t height, std::uint16_t 
 // named in a notice once, and the trade page drawn whole after it. At each
 // stop the same checks as the tour's above.
 TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
-    plat::SeedRandom(kTourSeed);
-    RemoveEngineViews();
-    HeadlessDisplay& screen = OpenWithDisplay();
+    HeadlessDisplay& screen = StartTour();
     ShowPictureRefusals();
-    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
-    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
-    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
     // The picker's frame, and its first row of players.
     constexpr TextArea kPicker{200, 130, 824, 680};
     constexpr int kPickerRowX = 400, kPickerRowY = 335;
@@ -594,12 +608,12 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
     const std::string logo = LeagueSubPath(fname::kLogosFolder, "logo" + std::to_string(offering) + ".bmp");
     stops_ = {
         {"picker-main", "STANDINGS", [&](HeadlessDisplay& s) {
-             std::ofstream(plat::ResolvePath(logo), std::ios::binary) << BlackBmpFile(4097, 4096, 1);
+             std::ofstream(plat::ResolvePath(logo), std::ios::binary) << BmpFileWithEveryRow(4097, 4096, 1);
              ChooseMenuItem(s, 1, ItemIndex(1, "Player Trade"));
          }},
         // The notice comes as the page draws the logo; the page is drawn
         // on after it, the notice gone.
-        {"logo-refused", "This picture is not shown:", key(KEY_ENTER), false,
+        {"logo-refused", "This picture is not shown:", PressKey(KEY_ENTER), false,
          [&](HeadlessDisplay& s) {
              std::vector<std::string> found;
              if (!s.HasTextOverRows("logo" + std::to_string(offering) + ".bmp"))
@@ -614,45 +628,28 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
              s.Key(KEY_ENTER);
              ClickAndSettle(s, kOfferingAddX, kAddY);
          }, false, NoYellowLeftIn({400, 310, 620, 340}, "the notice's title")},
-        {"trade-picker", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", click(kPickerRowX, kPickerRowY), false,
+        {"trade-picker", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", ClickAtPoint(kPickerRowX, kPickerRowY), false,
          PopupWhole(kPicker)},
-        {"trade-picker-player", "Fielding Stats", key(KEY_ESCAPE)},
+        {"trade-picker-player", "Fielding Stats", PressKey(KEY_ESCAPE)},
         // Laid again on the trade page, never on the player's page; the
         // logo is not named again.
-        {"trade-picker-after-player", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", clickText("Cancel"), false,
+        {"trade-picker-after-player", "RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", ClickOn("Cancel"), false,
          Both(PopupWhole(kPicker), NoneShown({"General", "Fielding Stats", "INFORMATION"}))},
-        {"trade-after-picker", "PLAYER TRADE", key(KEY_ESCAPE), false,
+        {"trade-after-picker", "PLAYER TRADE", PressKey(KEY_ESCAPE), false,
          NoneShown({"RIGHT-CLICK ON PLAYER TO MAKE CHOICE!", "INFORMATION"})},
         {"coach-list-main", "STANDINGS", [&](HeadlessDisplay& s) {
              g_League.CoachSystemOn = 1;
              BuildMainMenu();
              ChooseMenuItem(s, 1, ItemIndex(1, "Coaches/Scouts"));
          }},
-        {"coach-list", "Right-click on coach/scout to make offer.", click(100, 215)},
-        {"coach-view-or-delete", "View / Edit", clickText("View / Edit")},
-        {"coach-editor", "EDIT COACH/SCOUT", key(KEY_ESCAPE), false, NoneShown({"View / Edit", "Delete"})},
-        {"coach-list-after-editor", "Right-click on coach/scout to make offer.", key(KEY_ESCAPE)},
+        {"coach-list", "Right-click on coach/scout to make offer.", ClickAtPoint(100, 215)},
+        {"coach-view-or-delete", "View / Edit", ClickOn("View / Edit")},
+        {"coach-editor", "EDIT COACH/SCOUT", PressKey(KEY_ESCAPE), false, NoneShown({"View / Edit", "Delete"})},
+        {"coach-list-after-editor", "Right-click on coach/scout to make offer.", PressKey(KEY_ESCAPE)},
         {"picker-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
-    screen.SetIdleInput([&] { return Visit(screen); });
-    screen.AskIdleInputAtEveryLook(true);
-    CMainScreen main;
-    RunMainScreen(main);
-    screen.SetIdleInput({});
-    screen.AskIdleInputAtEveryLook(false);
+    TourAndReport(screen);
     SetPictureRefusalReporter({});
-
-    EXPECT_EQ(visited_.size(), stops_.size());
-    for (const auto& [stop, found] : overlaps_)
-        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
-    for (const auto& [stop, found] : offScreen_)
-        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
-    for (const auto& [stop, found] : cut_)
-        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
-    for (const auto& [stop, found] : faint_)
-        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
-    for (const auto& [stop, found] : wrong_)
-        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
 }
 
 // A whole active roster for the team (the extras down to AAA): an offer of
@@ -671,21 +668,13 @@ void GiveAWholeActiveRoster(int number) {
 // An offer of one player for two active players of the receiving team (not
 // its next starter), made as a run goes on.
 void OfferOneForTwo(int receivingNumber, int proposingNumber) {
-    auto receiving = std::make_unique<CTeam>();
-    auto proposing = std::make_unique<CTeam>();
-    receiving->Load(receivingNumber);
-    proposing->Load(proposingNumber);
-    receiving->TeamNumber = static_cast<std::uint8_t>(receivingNumber);
-    proposing->TeamNumber = static_cast<std::uint8_t>(proposingNumber);
-    auto p = std::make_unique<CTradeProposal>();
-    p->ProposingTeam = proposingNumber;
-    p->ReceivingTeam = receivingNumber;
-    p->Offered[0] = proposing->PlayerSlots[kActiveSlots.First];
-    int asked = 0;
-    for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
-        if (const int id = receiving->PlayerSlots[slot]; id != 0 && id != receiving->Rotation[receiving->NextStarter - 1])
-            p->Requested[asked++] = id;
-    SubmitTradeProposal(std::move(p), *receiving, *proposing);
+    SubmitOffer(receivingNumber, proposingNumber, [](CTradeProposal& p, const CTeam& receiving, const CTeam& proposing) {
+        p.Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        int asked = 0;
+        for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
+            if (const int id = receiving.PlayerSlots[slot]; id != 0 && id != receiving.Rotation[receiving.NextStarter - 1])
+                p.Requested[asked++] = id;
+    });
 }
 
 // A stop's check: the text is drawn whole and ends before x `right`.
@@ -720,44 +709,29 @@ std::vector<std::string> ScoreboardOfTheEnd(HeadlessDisplay& screen) {
 // box score, and the season-over popup over the stopped run. At each stop
 // the checks of the tour above.
 TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
-    plat::SeedRandom(kTourSeed);
-    RemoveEngineViews();
-    HeadlessDisplay& screen = OpenWithDisplay();
+    HeadlessDisplay& screen = StartTour();
     LoadInjuryTable();
     TurnOffJumpIns();
     g_League.NoticeInjuries = 0;
-    const auto menu = [&screen](int bar, const char* item) {
-        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
-    };
-    const auto click = [](int x, int y) { return [x, y](HeadlessDisplay& s) { ClickAndSettle(s, x, y); }; };
-    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
-    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
-    const auto type = [](std::string text) { return [text = std::move(text)](HeadlessDisplay& s) { s.Type(text); }; };
-    const auto typeAndEnter = [](std::string text) {
-        return [text = std::move(text)](HeadlessDisplay& s) {
-            s.Type(text);
-            s.Key(KEY_ENTER);
-        };
-    };
     const std::string leagueName = "Roadtest League With A Rather Long Name";  // 39, the field holds 25
     const std::string farmName = "Greater Bellmont Fields Reapers";
     const std::string managed = GetTeamNameById(kHumanTeam);
     const auto runHeaderGone = NoneShown({"SIMULATING", "(Press SPACE to interrupt)"});
     stops_ = {
-        {"road-main", "STANDINGS", menu(0, "Create New League")},
-        {"road-new-league", "CREATE NEW LEAGUE", clickText("League Name:")},
-        {"road-league-name-entry", "Please enter", type(leagueName)},
-        {"road-league-name-full", "No more than 25 characters", key(KEY_ENTER)},
-        {"road-new-league-named", "CREATE NEW LEAGUE", key(KEY_ESCAPE), false,
+        {"road-main", "STANDINGS", ChooseFromMenu(0, "Create New League")},
+        {"road-new-league", "CREATE NEW LEAGUE", ClickOn("League Name:")},
+        {"road-league-name-entry", "Please enter", TypeText(leagueName)},
+        {"road-league-name-full", "No more than 25 characters", PressKey(KEY_ENTER)},
+        {"road-new-league-named", "CREATE NEW LEAGUE", PressKey(KEY_ESCAPE), false,
          WholeBefore(leagueName.substr(0, 25), 710)},
-        {"road-main-before-site", "STANDINGS", menu(1, "Master HTML Export")},
-        {"road-site-options", "MASTER HTML EXPORT OPTIONS", clickText("Show Box Scores of :")},
-        {"road-days-entry", "Please enter", type(std::string(20, '9'))},
-        {"road-days-entry-full", "No more than 3 characters", key(KEY_ENTER)},
-        {"road-days-refused", "Box scores go back 365 days at most.", key(KEY_ENTER)},
-        {"road-site-options-unchanged", "Last 7 Days", clickText("Show Box Scores of :")},
-        {"road-days-entry-year", "Please enter", typeAndEnter("365")},
-        {"road-site-options-year", "MASTER HTML EXPORT OPTIONS", clickText("Cancel"), false,
+        {"road-main-before-site", "STANDINGS", ChooseFromMenu(1, "Master HTML Export")},
+        {"road-site-options", "MASTER HTML EXPORT OPTIONS", ClickOn("Show Box Scores of :")},
+        {"road-days-entry", "Please enter", TypeText(std::string(20, '9'))},
+        {"road-days-entry-full", "No more than 3 characters", PressKey(KEY_ENTER)},
+        {"road-days-refused", "Box scores go back 365 days at most.", PressKey(KEY_ENTER)},
+        {"road-site-options-unchanged", "Last 7 Days", ClickOn("Show Box Scores of :")},
+        {"road-days-entry-year", "Please enter", TypeAndEnter("365")},
+        {"road-site-options-year", "MASTER HTML EXPORT OPTIONS", ClickOn("Cancel"), false,
          WholeBefore("Last 365 Days", 540)},
         {"road-main-before-team", "STANDINGS", [&](HeadlessDisplay& s) {
              for (int n = 1; n <= g_League.ValidTeamCount(); ++n) {  // whichever team the standings open
@@ -768,8 +742,8 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
              }
              ClickAndSettle(s, kTeamX, kTeamY);
          }},
-        {"road-team-overview", "Possible Free Agents:", clickText("AAA")},
-        {"road-team-overview-farm", "AAA " + farmName, key(KEY_ESCAPE), false,
+        {"road-team-overview", "Possible Free Agents:", ClickOn("AAA")},
+        {"road-team-overview-farm", "AAA " + farmName, PressKey(KEY_ESCAPE), false,
          [&](HeadlessDisplay& s) {
              for (const Placed& t : s.VisibleTexts())
                  if (t.Drawn.Text.starts_with("AAA " + farmName)) return WholeBefore(t.Drawn.Text, 325)(s);
@@ -784,55 +758,37 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
          }},
         {"road-calendar", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 1); }},  // WEEK
         {"road-simulating", "SIMULATING", [](HeadlessDisplay&) { OfferOneForTwo(kHumanTeam, kHumanTeam + 1); }, true},
-        {"road-trade-offer", "TRADE OFFER", clickText("Accept Offer"), true, runHeaderGone},
-        {"road-short-roster", managed + " cannot play:", key(KEY_ENTER), false,
+        {"road-trade-offer", "TRADE OFFER", ClickOn("Accept Offer"), true, runHeaderGone},
+        {"road-short-roster", managed + " cannot play:", PressKey(KEY_ENTER), false,
          [](HeadlessDisplay& s) {
              return s.HasTextOverRows("Move a player up on the team menu's \"Transactions\" page.")
                         ? std::vector<std::string>{}
                         : std::vector<std::string>{"the notice names no page to fix the roster"};
          }},
-        {"road-team-overview-after-trade", "Possible Free Agents:", key(KEY_ESCAPE)},
-        {"road-main-before-game", "STANDINGS", menu(0, "Exhibition Game")},
-        {"road-choose-away", "CHOOSE AWAY TEAM", click(330, 240)},
-        {"road-choose-home", "CHOOSE HOME TEAM", click(630, 240)},
-        {"road-game-options", "GAME OPTIONS", key(KEY_ESCAPE)},
-        {"road-pregame", "", key(KEY_ESCAPE)},
-        {"road-game-screen", "Quit Game", clickText("Simulate")},
-        {"road-simulate-until", "SIMULATE UNTIL:", clickText("End")},
-        {"road-box-score-after-simulate", "Box Scores", key(KEY_ESCAPE), false, ScoreboardOfTheEnd},
+        {"road-team-overview-after-trade", "Possible Free Agents:", PressKey(KEY_ESCAPE)},
+        {"road-main-before-game", "STANDINGS", ChooseFromMenu(0, "Exhibition Game")},
+        {"road-choose-away", "CHOOSE AWAY TEAM", ClickAtPoint(330, 240)},
+        {"road-choose-home", "CHOOSE HOME TEAM", ClickAtPoint(630, 240)},
+        {"road-game-options", "GAME OPTIONS", PressKey(KEY_ESCAPE)},
+        {"road-pregame", "", PressKey(KEY_ESCAPE)},
+        {"road-game-screen", "Quit Game", ClickOn("Simulate")},
+        {"road-simulate-until", "SIMULATE UNTIL:", ClickOn("End")},
+        {"road-box-score-after-simulate", "Box Scores", PressKey(KEY_ESCAPE), false, ScoreboardOfTheEnd},
         {"road-main-before-postseason", "STANDINGS", [&](HeadlessDisplay& s) {
              DecideThePostseason();
              ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
          }},
         {"road-calendar-postseason", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 3); }},
-        {"road-season-over", "THE SEASON IS OVER!", clickText("Close"), true, runHeaderGone},
-        {"road-calendar-after-postseason", "Displayed date", key(KEY_ESCAPE), true},
+        {"road-season-over", "THE SEASON IS OVER!", ClickOn("Close"), true, runHeaderGone},
+        {"road-calendar-after-postseason", "Displayed date", PressKey(KEY_ESCAPE), true},
         {"road-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
-    screen.SetIdleInput([&] { return Visit(screen); });
-    screen.AskIdleInputAtEveryLook(true);
-    CMainScreen main;
-    RunMainScreen(main);
-    screen.SetIdleInput({});
-    screen.AskIdleInputAtEveryLook(false);
-
-    EXPECT_EQ(visited_.size(), stops_.size());
-    for (const auto& [stop, found] : overlaps_)
-        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
-    for (const auto& [stop, found] : offScreen_)
-        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
     // The text prompt is a box laid over the screen that asks: the caption
     // clicked to open it, drawn again as it was pressed, lies partly under
     // the box as the screen below it, not as a text of the prompt cut.
-    const std::string underThePrompt = " under (360,305) 300x165";
-    for (const auto& [stop, found] : cut_)
-        for (const std::string& cut : found)
-            if (!(stop.starts_with("road-days-entry") && cut.ends_with(underThePrompt)))
-                ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
-    for (const auto& [stop, found] : faint_)
-        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
-    for (const auto& [stop, found] : wrong_)
-        for (const std::string& wrong : found) ADD_FAILURE() << stop << ": " << wrong;
+    TourAndReport(screen, [](const std::string& stop, const std::string& cut) {
+        return stop.starts_with("road-days-entry") && cut.ends_with(" under (360,305) 300x165");
+    });
 }
 
 // The text entries and the long texts they and the league's files bring:
@@ -842,21 +798,7 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
 // page and a record holder's name typed to the length of its field. At each
 // stop the same checks as the tour's above.
 TEST_F(ScreenTour, TextEntriesAndLongTextsStayInTheirBoxes) {
-    plat::SeedRandom(kTourSeed);
-    RemoveEngineViews();
-    HeadlessDisplay& screen = OpenWithDisplay();
-    const auto menu = [&screen](int bar, const char* item) {
-        return [&screen, bar, item](HeadlessDisplay&) { ChooseMenuItem(screen, bar, ItemIndex(bar, item)); };
-    };
-    const auto key = [](int k) { return [k](HeadlessDisplay& s) { s.Key(k); }; };
-    const auto clickText = [](const char* text) { return [text](HeadlessDisplay& s) { ClickText(s, text); }; };
-    const auto typeAndEnter = [](std::string text) {
-        return [text = std::move(text)](HeadlessDisplay& s) {
-            s.Type(text);
-            s.Key(KEY_ENTER);
-        };
-    };
-    const auto type = [](std::string text) { return [text = std::move(text)](HeadlessDisplay& s) { s.Type(text); }; };
+    HeadlessDisplay& screen = StartTour();
     const std::string fileName(60, 'n');
     // 150 characters, more than the options' folder field holds (40).
     const std::string folder = "/home/player/" + std::string(137, 'f');
@@ -866,16 +808,16 @@ TEST_F(ScreenTour, TextEntriesAndLongTextsStayInTheirBoxes) {
         "Slugger signs record contract with the Velkaran champions after extraordinarily long negotiations";
     const std::string historyLine = std::string(150, 'W');
     stops_ = {
-        {"entries-main", "STANDINGS", menu(1, "League Leaders")},
-        {"entries-league-leaders", "LEAGUE LEADERS", clickText("HTML Export")},
-        {"entries-export-file-name", "Please enter", typeAndEnter(fileName)},
-        {"entries-html-export-complete", "HTML export complete !", key(KEY_ENTER)},
-        {"entries-league-leaders-after-export", "LEAGUE LEADERS", key(KEY_ESCAPE)},
-        {"entries-main-before-site", "STANDINGS", menu(1, "Master HTML Export")},
-        {"entries-site-options", "MASTER HTML EXPORT OPTIONS", clickText("Destination Folder : ")},
-        {"entries-folder-entry", "Please enter", type(folder)},
-        {"entries-folder-entry-full", "No more than 40 characters", key(KEY_ENTER)},
-        {"entries-site-options-after-folder", "MASTER HTML EXPORT OPTIONS", clickText("Cancel")},
+        {"entries-main", "STANDINGS", ChooseFromMenu(1, "League Leaders")},
+        {"entries-league-leaders", "LEAGUE LEADERS", ClickOn("HTML Export")},
+        {"entries-export-file-name", "Please enter", TypeAndEnter(fileName)},
+        {"entries-html-export-complete", "HTML export complete !", PressKey(KEY_ENTER)},
+        {"entries-league-leaders-after-export", "LEAGUE LEADERS", PressKey(KEY_ESCAPE)},
+        {"entries-main-before-site", "STANDINGS", ChooseFromMenu(1, "Master HTML Export")},
+        {"entries-site-options", "MASTER HTML EXPORT OPTIONS", ClickOn("Destination Folder : ")},
+        {"entries-folder-entry", "Please enter", TypeText(folder)},
+        {"entries-folder-entry-full", "No more than 40 characters", PressKey(KEY_ENTER)},
+        {"entries-site-options-after-folder", "MASTER HTML EXPORT OPTIONS", ClickOn("Cancel")},
         {"entries-main-before-news", "STANDINGS", [&](HeadlessDisplay& s) {
              CStoryEntry entry = NewStoryEntry();
              entry.WriteHeadline(headline);
@@ -883,38 +825,23 @@ TEST_F(ScreenTour, TextEntriesAndLongTextsStayInTheirBoxes) {
              ASSERT_TRUE(FinishStory(entry));
              ChooseMenuItem(s, 1, ItemIndex(1, "News Section"));
          }},
-        {"entries-newspaper-long-headline", "*** Velkaran News ***", key(KEY_ESCAPE)},
+        {"entries-newspaper-long-headline", "*** Velkaran News ***", PressKey(KEY_ESCAPE)},
         {"entries-main-before-history", "STANDINGS", [&](HeadlessDisplay& s) {
              ASSERT_TRUE(plat::AppendToTextFile(LeagueSubPath(fname::kNewsFolder, "lhistory.txt"),
                                                 "1" + historyLine + "\n"));
              ChooseMenuItem(s, 1, ItemIndex(1, "History"));
          }},
-        {"entries-league-history-long-line", "LEAGUE HISTORY", key(KEY_ESCAPE)},
-        {"entries-main-before-record-book", "STANDINGS", menu(1, "Record Books")},
-        {"entries-record-book", "Clear Recordbook", clickText("Player :")},
-        {"entries-holder-entry", "Please enter", type(holder)},
-        {"entries-holder-entry-full", "No more than 40 characters", key(KEY_ENTER)},
-        {"entries-record-book-after-entry", "Clear Recordbook", key(KEY_ESCAPE)},
+        {"entries-league-history-long-line", "LEAGUE HISTORY", PressKey(KEY_ESCAPE)},
+        {"entries-main-before-record-book", "STANDINGS", ChooseFromMenu(1, "Record Books")},
+        {"entries-record-book", "Clear Recordbook", ClickOn("Player :")},
+        {"entries-holder-entry", "Please enter", TypeText(holder)},
+        {"entries-holder-entry-full", "No more than 40 characters", PressKey(KEY_ENTER)},
+        {"entries-record-book-after-entry", "Clear Recordbook", PressKey(KEY_ESCAPE)},
         {"entries-main-last", "STANDINGS", [](HeadlessDisplay& s) { QuitWithEscapes(s); }},
     };
-    screen.SetIdleInput([&] { return Visit(screen); });
-    screen.AskIdleInputAtEveryLook(true);
-    CMainScreen main;
-    RunMainScreen(main);
-    screen.SetIdleInput({});
-    screen.AskIdleInputAtEveryLook(false);
-
-    EXPECT_EQ(visited_.size(), stops_.size());
+    TourAndReport(screen);
     // What was typed is what was kept, or the entry said where it stopped.
     EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), folder.substr(0, 40));
-    for (const auto& [stop, found] : overlaps_)
-        for (const std::string& overlap : found) ADD_FAILURE() << stop << ": text over text: " << overlap;
-    for (const auto& [stop, found] : offScreen_)
-        for (const std::string& off : found) ADD_FAILURE() << stop << ": outside the window: " << off;
-    for (const auto& [stop, found] : cut_)
-        for (const std::string& cut : found) ADD_FAILURE() << stop << ": text under a box drawn later: " << cut;
-    for (const auto& [stop, found] : faint_)
-        for (const std::string& faint : found) ADD_FAILURE() << stop << ": hard to read: " << faint;
 }
 
 } // namespace

@@ -27,36 +27,47 @@ namespace fs = std::filesystem;
 // What a child tells of the folder it opened.
 enum Outcome { kBefore = 10, kAfter = 11, kNotOpened = 12, kLeftovers = 13, kMixed = 14 };
 
-void AddFilesOf(const fs::path& folder, const std::string& prefix, FolderFiles& files) {
+// The files of the scope below the folder, their paths begun with the prefix.
+void AddFilesOf(const fs::path& folder, const std::string& prefix, CrashScope scope, FolderFiles& files) {
     for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = prefix + entry.path().filename().string();
-        if (entry.is_directory()) AddFilesOf(entry.path(), name + "/", files);
-        else if (entry.is_regular_file()) files[name] = ReadWholeFile(entry.path().string());
+        const std::string file = entry.path().filename().string(), name = prefix + file;
+        if (entry.is_directory()) {
+            if (scope == CrashScope::EveryFile || (scope == CrashScope::WithNews && name == fname::kNewsFolder))
+                AddFilesOf(entry.path(), name + "/", scope, files);
+        } else if (entry.is_regular_file()) {
+            const bool counted = scope == CrashScope::EveryFile ||
+                                 (scope == CrashScope::LeagueFiles ? name != fname::kStories
+                                                                   : prefix.empty() || file.rfind("story", 0) != 0);
+            if (counted) files[name] = ReadWholeFile(entry.path().string());
+        }
     }
 }
 
-// The files as they are now, linked: the opening only renames and removes,
-// and the work waits until it is done.
-void LinkFiles(const fs::path& from, const fs::path& to) {
+// The files as they are now (of every folder, or of the news folder only),
+// linked: the opening only renames and removes, and the work waits until it
+// is done.
+void LinkFiles(const fs::path& from, const fs::path& to, bool everyFolder) {
     fs::create_directory(to);
     for (const auto& entry : fs::directory_iterator(from)) {
-        if (entry.is_directory()) LinkFiles(entry.path(), to / entry.path().filename());
-        else if (entry.is_regular_file()) fs::create_hard_link(entry.path(), to / entry.path().filename());
+        if (entry.is_directory()) {
+            if (everyFolder || entry.path().filename() == fname::kNewsFolder)
+                LinkFiles(entry.path(), to / entry.path().filename(), everyFolder);
+        } else if (entry.is_regular_file()) {
+            fs::create_hard_link(entry.path(), to / entry.path().filename());
+        }
     }
 }
 
-bool IsLeftover(const std::string& name) {
-    const auto endsWith = [&name](const std::string& end) {
-        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-    };
-    return name == fname::kCommitJournal || name.find(".tmp-") != std::string::npos || endsWith(".bak");
+bool IsLeftover(const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    return name == fname::kCommitJournal || name.find(".tmp-") != std::string::npos || name.ends_with(".bak");
 }
 
 } // namespace
 
-FolderFiles AllFilesOf(const fs::path& folder) {
+FolderFiles FolderFilesOf(const fs::path& folder, CrashScope scope) {
     FolderFiles files;
-    AddFilesOf(folder, "", files);
+    AddFilesOf(folder, "", scope, files);
     return files;
 }
 
@@ -83,26 +94,16 @@ std::optional<std::string> FindPlayerOutOfPlace() {
     return orphan;
 }
 
-void LeagueFolderCrash::SetUp() {
-    ShippedLeagueCopy::SetUp();
-    if (!Loaded()) return;
-    league_ = fs::path(LeagueFolderPath());
-    TakeBefore();
+CLeagueFolderCrashes::~CLeagueFolderCrashes() { plat::SetFileOperationHook({}); }
+
+void CLeagueFolderCrashes::TakeBefore() {
+    before_ = FolderFilesOf(league_, scope_);
+    fs::remove_all(programDir_ / "before");
+    fs::copy(league_, programDir_ / "before", fs::copy_options::recursive);
 }
 
-void LeagueFolderCrash::TearDown() {
-    plat::SetFileOperationHook({});
-    ShippedLeagueCopy::TearDown();
-}
-
-void LeagueFolderCrash::TakeBefore() {
-    before_ = AllFilesOf(league_);
-    fs::remove_all(fs::path(ProgramDir()) / "before");
-    fs::copy(league_, fs::path(ProgramDir()) / "before", fs::copy_options::recursive);
-}
-
-long long LeagueFolderCrash::RunUninterrupted(const std::function<void()>& work) {
-    const fs::path count = fs::path(ProgramDir()) / "operations";
+long long CLeagueFolderCrashes::RunUninterrupted(const std::function<void()>& work) {
+    const fs::path count = programDir_ / "operations";
     const pid_t pid = fork();
     if (pid == 0) {
         plat::SeedRandom(23u);
@@ -114,31 +115,32 @@ long long LeagueFolderCrash::RunUninterrupted(const std::function<void()>& work)
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    after_ = AllFilesOf(league_);
+    after_ = FolderFilesOf(league_, scope_);
     EXPECT_NE(after_, before_);
-    for (const auto& [name, bytes] : after_) EXPECT_FALSE(IsLeftover(name)) << name;
+    for (const auto& entry : fs::recursive_directory_iterator(league_))
+        EXPECT_FALSE(IsLeftover(entry.path().string())) << entry.path();
     fs::remove_all(league_);
-    fs::copy(fs::path(ProgramDir()) / "before", league_, fs::copy_options::recursive);
+    fs::copy(programDir_ / "before", league_, fs::copy_options::recursive);
     return std::stoll(ReadWholeFile(count.string()));
 }
 
-int LeagueFolderCrash::OpenCopyOfTheMoment() {
-    const fs::path copy = fs::path(ProgramDir()) / "crash.lg";
+int CLeagueFolderCrashes::OpenCopyOfTheMoment() {
+    const fs::path copy = programDir_ / "crash.lg";
     const pid_t pid = fork();
     if (pid == 0) {
         inChild_ = true;
-        LinkFiles(league_, copy);
+        LinkFiles(league_, copy, scope_ == CrashScope::EveryFile);
         if (FinishLeagueCommit(copy.string())) _exit(kNotOpened);
-        const FolderFiles files = AllFilesOf(copy);
+        const FolderFiles files = FolderFilesOf(copy, scope_);
         for (const auto& [name, bytes] : files)
-            if (IsLeftover(fs::path(name).filename().string())) _exit(kLeftovers);
+            if (IsLeftover(name)) _exit(kLeftovers);
         if (files == before_) _exit(kBefore);
         if (files == after_) _exit(kAfter);
         std::string mixed;
         for (const auto& [name, bytes] : files)
             mixed += name + (before_.count(name) && before_.at(name) == bytes ? " old" : "") +
                      (after_.count(name) && after_.at(name) == bytes ? " new" : "") + "; ";
-        WriteWholeFile((fs::path(ProgramDir()) / "mixed").string(), mixed);
+        WriteWholeFile((programDir_ / "mixed").string(), mixed);
         _exit(kMixed);
     }
     int status = 0;
@@ -147,20 +149,20 @@ int LeagueFolderCrash::OpenCopyOfTheMoment() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void LeagueFolderCrash::CrashAtSampledOperations(const std::function<void()>& work, long long total,
-                                                 long long every) {
+void CLeagueFolderCrashes::CrashAtSampledOperations(const std::function<void()>& work, long long total,
+                                                    CrashSampling sampling) {
     std::map<int, int> outcomes;
     const long long start = plat::FileOperationCount();
     plat::SetFileOperationHook([&](long long operation) {
         if (inChild_) return;
         const long long n = operation - start;
         const bool committing = fs::exists(league_ / fname::kCommitJournal);
-        if (n > 3 && n < total - 30 && !committing && n % every != 0) return;
+        if (n > 3 && n < total - 30 && n % (committing ? sampling.whileCommitting : sampling.every) != 0) return;
         const int outcome = OpenCopyOfTheMoment();
         ++outcomes[outcome];
         EXPECT_TRUE(outcome == kBefore || outcome == kAfter)
             << "operation " << n << " of " << total << ": outcome " << outcome << " "
-            << (outcome == kMixed ? ReadWholeFile((fs::path(ProgramDir()) / "mixed").string()) : "");
+            << (outcome == kMixed ? ReadWholeFile((programDir_ / "mixed").string()) : "");
     });
     plat::SeedRandom(23u);
     work();
@@ -168,5 +170,5 @@ void LeagueFolderCrash::CrashAtSampledOperations(const std::function<void()>& wo
     EXPECT_EQ(plat::FileOperationCount() - start, total);
     EXPECT_GT(outcomes[kBefore], 0);
     EXPECT_GT(outcomes[kAfter], 0);
-    EXPECT_TRUE(AllFilesOf(league_) == after_);
+    EXPECT_TRUE(FolderFilesOf(league_, scope_) == after_);
 }

@@ -15,6 +15,7 @@
 #include "records/TextHelpers.h"
 #include "shell/Commands.h"
 #include "shell/ScreenCommands.h"
+#include "support/ClickCaption.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
 #include "teams/RosterLevels.h"
@@ -253,17 +254,6 @@ TEST_F(TradeScreenTest, OffersAreAnsweredOneAfterAnother) {
     EXPECT_TRUE(r3.IsClosed);
     user.Load(kUser);
     EXPECT_TRUE(SlotsHold(user, kOrganisationSlots, a));
-}
-
-// Clicks the middle of the text last drawn as it stands (a button's caption).
-bool ClickCaption(HeadlessDisplay& screen, const std::string& text) {
-    for (auto it = screen.VisibleTexts().rbegin(); it != screen.VisibleTexts().rend(); ++it)
-        if (it->Drawn.Text == text) {
-            screen.Click(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            screen.MoveMouse(it->Left + it->Width / 2, it->Top + it->Height / 2);
-            return true;
-        }
-    return false;
 }
 
 // Accepting an offer of one player for two of a whole active roster leaves
