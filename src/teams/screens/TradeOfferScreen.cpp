@@ -36,13 +36,20 @@ void PaintLine(int y, const std::string& text, int font = 1, int colour = COLOUR
     PaintShadowText(kLeft + kWidth / 2, y, text);
 }
 
+// A button's row lies on a strip too, so no text of the screen below shows
+// behind its caption.
+void AddButtonRow(CScreenButtonArray& buttons, int left, int right, int y, int command, const std::string& caption) {
+    ShadeTextStrip(1, kLeft + 20, y - 2, kWidth - 40, 23);
+    buttons.Add(new CScreenButton(left, y, right, y + 19, command, caption));
+}
+
 void AddPlayerButtons(CScreenButtonArray& buttons, const std::int32_t (&ids)[kTradeSlots], int& y) {
     for (std::int32_t id : ids) {
         const CPlayer* p = id > 0 ? LeaguePlayer(id) : nullptr;
         if (!p) continue;
-        buttons.Add(new CScreenButton(kLeft + 40, y, kLeft + kWidth - 40, y + 19, OFFER_CMD_PLAYER_BASE + id,
-                                      GetPositionAbbreviation(p->Position) + " " + ReadFixedBuffer(p->FirstName) +
-                                          " " + ReadFixedBuffer(p->LastName)));
+        AddButtonRow(buttons, kLeft + 40, kLeft + kWidth - 40, y, OFFER_CMD_PLAYER_BASE + id,
+                     GetPositionAbbreviation(p->Position) + " " + ReadFixedBuffer(p->FirstName) + " " +
+                         ReadFixedBuffer(p->LastName));
         y += kRowStep;
     }
 }
@@ -55,7 +62,7 @@ void CTradeOfferScreen::Draw() {
     BeginScreenUpdate();
     Backdrop.Lay();
     SelectPanelTile(1);
-    DrawFramedPanel(kLeft, 120, kWidth, 520, 220);
+    DrawFramedPanel(kLeft, 120, kWidth, 520, 240);  // the screen below does not read through
     PaintLine(132, "TRADE OFFER", 2, 6);
     Buttons.DeleteAll();
     int y = 175;
@@ -78,7 +85,7 @@ void CTradeOfferScreen::Draw() {
     y += 25;
     for (auto [command, caption] : {std::pair{CMD_BACK, "Check Later Again"}, std::pair{OFFER_ACCEPT, "Accept Offer"},
                                     std::pair{OFFER_DECLINE, "Decline Offer"}}) {
-        Buttons.Add(new CScreenButton(kLeft + 112, y, kLeft + kWidth - 112, y + 19, command, caption));
+        AddButtonRow(Buttons, kLeft + 112, kLeft + kWidth - 112, y, command, caption);
         y += kRowStep;
     }
     for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
