@@ -50,10 +50,16 @@ TEST_F(GameImportTest, AnImportWhoseCommitFailsIsToldAndTakesNothing) {
     // commit, as a day's are; every other file is as before.
     const auto isLog = [](const std::string& name) { return name.find("/news/") != std::string::npos; };
     const auto after = LeagueFiles();
-    for (const auto& [name, bytes] : files)
-        if (!isLog(name)) EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
-    for (const auto& [name, bytes] : after)
-        if (!isLog(name)) EXPECT_TRUE(files.contains(name)) << name << " is new";
+    for (const auto& [name, bytes] : files) {
+        if (!isLog(name)) {
+            EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
+        }
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!isLog(name)) {
+            EXPECT_TRUE(files.contains(name)) << name << " is new";
+        }
+    }
     EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";
     const CLeagueRecord& now = g_League;
     EXPECT_EQ(0, std::memcmp(&now, &league, sizeof league)) << "the league record in memory changed";
