@@ -96,7 +96,13 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
             return "it names a player not on the team";
         if (g_Players[id - 1]->IsEmptySlot) return "it names a player not on the team";
         CPlayer own = *g_Players[id - 1];
-        if (g_League.CoachSystemOn) ApplyScoutingView(own, scout);
+        if (g_League.CoachSystemOn) {
+            // Looked at as a copy without an id: the memo of each player's
+            // last view (records/ScoutingView.h) is of the league's own.
+            own.PlayerId = 0;
+            ApplyScoutingView(own, scout);
+            own.PlayerId = static_cast<std::int16_t>(id);
+        }
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
             return "a game line is damaged";

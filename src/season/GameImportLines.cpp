@@ -28,34 +28,20 @@ SSideSums SumSide(const std::vector<CExportedGameLine>& lines) {
     return sums;
 }
 
-// True when the side's starter went five full innings (a postseason game
-// line marks no starter: then none did, as far as the lines tell).
-bool StarterWentFive(const std::vector<CExportedGameLine>& side) {
-    constexpr int kInningsForTheWin = 5;
-    return std::any_of(side.begin(), side.end(), [](const CExportedGameLine& line) {
-        return line.Pitching.GamesStarted > 0 && line.Pitching.Innings >= kInningsForTheWin;
-    });
-}
-
 // One decision of the game: exactly one line holds it, the one of the
-// trailer's pitcher, on the side the result gives it to. He came in; a win
-// needs a batter faced or an out too (his side takes the lead only after he
-// was in the field), unless a starter who did not go five innings passed it
-// on to the first reliever; a loss does not (a wild pitch may bring the
-// winning run home before any batter).
+// trailer's pitcher, on the side the result gives it to, who came in. (He
+// may have faced no batter and got no out: a loss to a wild pitch before
+// any batter, a win to a reliever whose half inning ended on the bases.)
 bool DecisionFits(std::uint8_t SplitPitchingLine::*decision, int pitcherId, const std::vector<CExportedGameLine>& side,
-                  const std::vector<CExportedGameLine>& other, bool mustRetireOrFace) {
+                  const std::vector<CExportedGameLine>& other) {
     int holders = 0;
     bool heldByPitcher = false;
-    const bool passedOn = !StarterWentFive(side);
     for (const CExportedGameLine& line : side) {
         const int flag = line.Pitching.*decision;
         holders += flag;
         const SplitPitchingLine& p = line.Pitching;
-        const bool facedOrRetired = p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0;
-        const bool cameIn = facedOrRetired || p.Games > 0;
-        const bool pitched = mustRetireOrFace && !passedOn ? facedOrRetired : cameIn;
-        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && pitched);
+        const bool cameIn = p.Games > 0 || p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0;
+        heldByPitcher = heldByPitcher || (flag == 1 && line.PlayerId == pitcherId && cameIn);
     }
     const bool otherHasNone = std::all_of(other.begin(), other.end(),
                                           [&](const CExportedGameLine& line) { return line.Pitching.*decision == 0; });
@@ -118,8 +104,8 @@ std::string GameLinesProblem(const SGameResultFile& file) {
     // A tie goes to the home side, as the import credits it.
     const auto& winners = awayWon ? file.Away.Lines : file.Home.Lines;
     const auto& losers = awayWon ? file.Home.Lines : file.Away.Lines;
-    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers, true) ||
-        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners, false) || !SaveFits(winners, losers))
+    if (!DecisionFits(&SplitPitchingLine::Wins, t.WinningPitcherId, winners, losers) ||
+        !DecisionFits(&SplitPitchingLine::Losses, t.LosingPitcherId, losers, winners) || !SaveFits(winners, losers))
         return "its decisions do not fit the result";
     return "";
 }

@@ -76,11 +76,12 @@ constexpr const char* kDecisions = "its decisions do not fit the result";
 SplitBattingLine& Leadoff(SGameResultFile& f) { return f.Away.Lines[0].Batting; }
 SplitPitchingLine& AwayPitcher(SGameResultFile& f) { return f.Away.Lines[9].Pitching; }
 SplitPitchingLine& HomePitcher(SGameResultFile& f) { return f.Home.Lines[9].Pitching; }
-// The away win goes to a reliever who faced the given batters and got no out.
-void WinToReliever(SGameResultFile& f, int battersFaced) {
+// The away win goes to a reliever who faced the given batters and got no out,
+// in the games he came into.
+void WinToReliever(SGameResultFile& f, int battersFaced, int games = 1) {
     CExportedGameLine reliever{};
     reliever.PlayerId = 110;
-    reliever.Pitching.Games = 1;
+    reliever.Pitching.Games = static_cast<std::uint8_t>(games);
     reliever.Pitching.BattersFaced = static_cast<std::uint16_t>(battersFaced);
     reliever.Pitching.Wins = 1;
     AwayPitcher(f).Wins = 0;
@@ -204,24 +205,10 @@ const SLinesCase kCases[] = {
     {"TheWinOfAnotherPitcherThanTheResultNames", [](SGameResultFile& f) { f.Trailer.WinningPitcherId = 108; },
      kDecisions},
     {"NoLoss", [](SGameResultFile& f) { HomePitcher(f).Losses = 0; }, kDecisions},
-    // A decision goes to a pitcher who faced a batter or got an out.
+    // A decision goes to a pitcher who came in.
     {"AWinForAPitcherWhoFacedOneBatter", [](SGameResultFile& f) { WinToReliever(f, 1); }, ""},
-    {"AWinForAPitcherWhoFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, kDecisions},
-    // A starter out before five innings passes the win to the first reliever.
-    {"AWinPassedOnByAShortStarter",
-     [](SGameResultFile& f) {
-         WinToReliever(f, 0);
-         AwayPitcher(f).Innings = 4;
-         f.Away.Lines[8].Pitching.Innings = 5;
-     },
-     ""},
-    {"NoWinPassedOnByAStarterWhoWentFive",
-     [](SGameResultFile& f) {
-         WinToReliever(f, 0);
-         AwayPitcher(f).Innings = 5;
-         f.Away.Lines[8].Pitching.Innings = 4;
-     },
-     kDecisions},
+    {"AWinForARelieverWhoCameInAndFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, ""},
+    {"AWinForAPitcherWhoDidNotComeIn", [](SGameResultFile& f) { WinToReliever(f, 0, 0); }, kDecisions},
     {"ALossForAPitcherWhoCameInAndFacedNoBatter",
      [](SGameResultFile& f) {
          HomePitcher(f).Innings = 0;

@@ -49,6 +49,7 @@ protected:
             if (!ImportGameResult(played.Id, g_League.CurrentDay, false, view_)) {
                 const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
                 std::fprintf(stderr, "%s: %s\n", where.c_str(), notice.c_str());
+                PrintPitchers(played.File);
                 ADD_FAILURE() << where << ": " << notice;
                 return false;
             }
@@ -65,6 +66,22 @@ protected:
         }
         KeepAsRewindPoint();
         return true;
+    }
+
+    // The pitchers' game lines of a refused file, for the one who looks into it.
+    static void PrintPitchers(const std::string& bytes) {
+        SGameResultFile file;
+        if (!ParseGameResultFile(bytes, file)) return;
+        std::fprintf(stderr, "score %d-%d, %d innings, W %d L %d\n", file.Trailer.AwayRuns, file.Trailer.HomeRuns,
+                     file.Trailer.InningsPlayed, file.Trailer.WinningPitcherId, file.Trailer.LosingPitcherId);
+        for (const SExportedTeam* side : {&file.Away, &file.Home})
+            for (const CExportedGameLine& line : side->Lines) {
+                const SplitPitchingLine& p = line.Pitching;
+                if (p.Games || p.BattersFaced || p.Innings || p.Thirds || p.Wins || p.Losses || p.Saves)
+                    std::fprintf(stderr, "%s %d: G %d GS %d BF %d IP %d.%d W %d L %d S %d\n",
+                                 side == &file.Away ? "away" : "home", line.PlayerId, p.Games, p.GamesStarted,
+                                 p.BattersFaced, p.Innings, p.Thirds, p.Wins, p.Losses, p.Saves);
+            }
     }
 
     void Reload() {
