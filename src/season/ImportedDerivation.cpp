@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "game/Game.h"
+#include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
 
@@ -230,46 +231,22 @@ bool FieldingFits(const PlayerRecord& league, const PlayerRecord& exported, cons
 void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExportedGameLine& line,
                     const SImportSide& side, bool pitched, bool started) {
     const bool playerOfGame = line.PlayerId == side.PlayerOfGame && side.PlayerOfGame != 0;
+    const SGameLogDate date{side.Day, side.Month, side.Opponent};
     const int batting = std::clamp(d.BattingGameLogCount, 0, kBattingGameLogCapacity);
     // Who had a place in the batting order is the file's to say (a pitcher
     // under the designated hitter has none).
     if (batting < kBattingGameLogCapacity && exported.BattingGameLogCount == batting + 1) {
-        const SplitBattingLine& g = line.Batting;
-        BattingGameLogEntry& e = d.BattingGameLog[batting];
         const std::uint8_t spot = exported.BattingGameLog[batting].LineupSpot;
-        e.LineupSpot = spot >= 1 && spot <= 9 ? spot : 0;
-        e.AtBats = static_cast<std::uint8_t>(g.AtBats);
-        e.Runs = g.Runs;
-        e.Hits = static_cast<std::uint8_t>(g.Hits);
-        e.RunsBattedIn = g.RunsBattedIn;
-        e.HomeRuns = g.HomeRuns;
-        e.Strikeouts = static_cast<std::uint8_t>(g.Strikeouts);
-        e.Walks = g.Walks;
-        e.Opponent = static_cast<std::uint8_t>(side.Opponent);
-        e.Doubles = g.Doubles;
-        e.Triples = g.Triples;
-        e.Day = static_cast<std::uint8_t>(side.Day);
-        e.Month = static_cast<std::uint8_t>(side.Month);
-        e.PlayerOfTheGame = playerOfGame ? 1 : 0;
+        FillBattingLogEntry(d.BattingGameLog[batting], line.Batting, spot >= 1 && spot <= 9 ? spot : 0, date,
+                            playerOfGame);
         d.BattingGameLogCount = batting + 1;
     }
     const int pitching = std::clamp(d.PitchingGameLogCount, 0, kPitchingGameLogCapacity);
     if (pitched && pitching < kPitchingGameLogCapacity) {
         const SplitPitchingLine& g = line.Pitching;
-        PitchingGameLogEntry& e = d.PitchingGameLog[pitching];
-        e.Innings = static_cast<std::uint8_t>(g.Innings);
-        e.Thirds = g.Thirds;
-        e.Hits = static_cast<std::uint8_t>(g.Hits);
-        e.Runs = g.Runs;
-        e.EarnedRuns = g.EarnedRuns;
-        e.Walks = g.Walks;
-        e.Strikeouts = static_cast<std::uint8_t>(g.Strikeouts);
-        e.Decision = g.Wins > 0 ? DECISION_WIN : g.Losses > 0 ? DECISION_LOSS : g.Saves > 0 ? DECISION_SAVE : DECISION_NONE;
-        e.Day = static_cast<std::uint8_t>(side.Day);
-        e.Month = static_cast<std::uint8_t>(side.Month);
-        e.Opponent = static_cast<std::uint8_t>(side.Opponent);
-        e.PlayerOfTheGame = playerOfGame ? 1 : 0;
-        e.Started = started ? 1 : 0;
+        const std::uint8_t decision =
+            g.Wins > 0 ? DECISION_WIN : g.Losses > 0 ? DECISION_LOSS : g.Saves > 0 ? DECISION_SAVE : DECISION_NONE;
+        FillPitchingLogEntry(d.PitchingGameLog[pitching], g, decision, date, playerOfGame, started);
         d.PitchingGameLogCount = pitching + 1;
     }
 }

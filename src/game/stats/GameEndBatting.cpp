@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
+#include "game/stats/GameLogEntries.h"
 #include "game/stats/GameText.h"
 #include "game/stats/RecordRowFactories.h"
 #include "records/League.h"
@@ -102,22 +103,9 @@ void AppendBattingGameLogs(CGame& game, int side) {
         for (CPlayer* p : game.SpotPlayers[side][spot]) {
             const int n = p->BattingGameLogSize();
             if (n >= kBattingGameLogCapacity) continue;
-            const SplitBattingLine& g = p->GameBattingLine;
-            BattingGameLogEntry& e = p->BattingGameLog[n];
-            e.LineupSpot = static_cast<std::uint8_t>(spot + 1);
-            e.AtBats = static_cast<std::uint8_t>(g.AtBats);
-            e.Runs = g.Runs;
-            e.Hits = static_cast<std::uint8_t>(g.Hits);
-            e.RunsBattedIn = g.RunsBattedIn;
-            e.HomeRuns = g.HomeRuns;
-            e.Strikeouts = static_cast<std::uint8_t>(g.Strikeouts);
-            e.Walks = g.Walks;
-            e.Opponent = opponent ? opponent->TeamNumber : 0;
-            e.Doubles = g.Doubles;
-            e.Triples = g.Triples;
-            e.Day = static_cast<std::uint8_t>(g_League.Day);
-            e.Month = static_cast<std::uint8_t>(g_League.Month);
-            e.PlayerOfTheGame = p == game.PlayerOfGame ? 1 : 0;
+            FillBattingLogEntry(p->BattingGameLog[n], p->GameBattingLine, spot + 1,
+                                {g_League.Day, g_League.Month, opponent ? opponent->TeamNumber : 0},
+                                p == game.PlayerOfGame);
             p->BattingGameLogCount = n + 1;
         }
 }

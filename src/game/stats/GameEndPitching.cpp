@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
+#include "game/stats/GameLogEntries.h"
 #include "game/stats/GameText.h"
 #include "game/stories/MilestoneStory.h"
 #include "game/stories/PitchingStory.h"
@@ -156,21 +157,8 @@ void RefreshPercentages(PitchingLine& l) {
 void AppendPitchingLogEntry(CPlayer& p, std::uint8_t decision, int opponent, bool playerOfGame, bool started) {
     const int n = p.PitchingGameLogSize();
     if (n >= kPitchingGameLogCapacity) return;
-    const SplitPitchingLine& g = p.GamePitchingLine;
-    PitchingGameLogEntry& e = p.PitchingGameLog[n];
-    e.Innings = static_cast<std::uint8_t>(g.Innings);
-    e.Thirds = g.Thirds;
-    e.Hits = static_cast<std::uint8_t>(g.Hits);
-    e.Runs = g.Runs;
-    e.EarnedRuns = g.EarnedRuns;
-    e.Walks = g.Walks;
-    e.Strikeouts = static_cast<std::uint8_t>(g.Strikeouts);
-    e.Decision = decision;
-    e.Day = static_cast<std::uint8_t>(g_League.Day);
-    e.Month = static_cast<std::uint8_t>(g_League.Month);
-    e.Opponent = static_cast<std::uint8_t>(opponent);
-    e.PlayerOfTheGame = playerOfGame ? 1 : 0;
-    e.Started = started ? 1 : 0;
+    FillPitchingLogEntry(p.PitchingGameLog[n], p.GamePitchingLine, decision, {g_League.Day, g_League.Month, opponent},
+                         playerOfGame, started);
     p.PitchingGameLogCount = n + 1;
 }
 
