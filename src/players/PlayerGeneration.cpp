@@ -175,22 +175,12 @@ void StorePlayer(CPlayer* p, int id) {
     g_Players.SetAt(id - 1, p);
 }
 
-void FinishPlayer(CPlayer& p, int id, bool minorLeagueContract) {
+void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
     StoreCount(p.PlayerId, id);
     p.IsFreeAgent = 1;
     if (minorLeagueContract) p.HasMajorContract() = 0;
     p.IsEmptySlot = 0;
-}
-
-void FinishAndSave(CPlayer& p, int id, bool minorLeagueContract) {
-    FinishPlayer(p, id, minorLeagueContract);
-    p.Save(id);
-}
-
-// A farm player is written at once, except within a league step or a run
-// (g_MultiDaySimulation), whose commit writes the whole player table.
-void SaveFarmPlayer(const CPlayer& p) {
-    if (!g_MultiDaySimulation) p.Save(p.PlayerId);
+    p.Save(id);  // within a run or a league step, the commit saves him
 }
 } // namespace
 
@@ -302,8 +292,7 @@ CPlayer* GenerateFarmPlayer(int code, int rosterLevel, CTeam* team, const FarmLe
     ComputePlayerValues(*p);
     const int id = FindFreePlayerSlot();
     StorePlayer(p, id);
-    FinishPlayer(*p, id, true);
-    SaveFarmPlayer(*p);
+    FinishAndSave(*p, id, true);
     return p;
 }
 

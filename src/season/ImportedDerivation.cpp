@@ -8,24 +8,13 @@
 #include <iterator>
 
 #include "game/Game.h"
+#include "game/stats/GameCountSteps.h"
 #include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
 
 namespace {
 
-template <typename Count>
-void Inc(Count& field) {
-    field = static_cast<Count>(field + 1);
-}
-template <typename Count>
-void Add(Count& field, int value) {
-    field = static_cast<Count>(field + value);
-}
-template <typename Count>
-void RaiseTo(Count& longest, Count current) {
-    if (longest < current) longest = current;
-}
 
 // A count of single plays the game line does not hold: the file's when it
 // grows by no more than the game line allows, else the league's.

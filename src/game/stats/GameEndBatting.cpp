@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
 #include "game/stats/GameLogEntries.h"
+#include "game/stats/GameCountSteps.h"
 #include "game/stats/GameText.h"
 #include "game/stats/RecordRowFactories.h"
 #include "records/League.h"
@@ -18,10 +19,6 @@ const SRecordRow kHittingStreakRow =
                            " sets a new season Team-Record for Hitting Streak with ", " games!!!", RecordFlag::Never,
                            RecordFlag::Never);
 
-template <typename Count>
-void Inc(Count& field) {
-    field = static_cast<Count>(field + 1);
-}
 
 // A streak's news lines, written only by a game whose counts stay (the
 // notes go to the game's own box score).

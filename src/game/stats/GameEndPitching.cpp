@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
 #include "game/stats/GameLogEntries.h"
+#include "game/stats/GameCountSteps.h"
 #include "game/stats/GameText.h"
 #include "game/stories/MilestoneStory.h"
 #include "game/stories/PitchingStory.h"
@@ -19,15 +20,6 @@
 
 namespace {
 
-template <typename Count>
-void Inc(Count& field) {
-    field = static_cast<Count>(field + 1);
-}
-
-template <typename Count>
-void RaiseTo(Count& longest, Count current) {
-    if (longest < current) longest = current;
-}
 
 // The pitcher's decision in the lines that count it: the season or the
 // postseason line, the game line, the week line, and in the regular season
