@@ -11,7 +11,6 @@
 #include "platform/Files.h"
 #include "platform/Signals.h"
 #include "records/GlobalPools.h"
-#include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/Player.h"
@@ -266,8 +265,9 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
         return false;
     }
     // The checks and the changes run on the same held records, and what the
-    // import changes reaches the disk in one commit at its end.
-    const CHeldRecordFiles held = HoldSeasonRunFiles();
+    // import changes, its news lines too, reaches the disk in one step at
+    // its end.
+    CLeagueStep step;
     const plat::TerminationDeferral deferral;
     SGameResultFile file;
     CScheduleDay day;
@@ -308,11 +308,9 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
 
     day.Load(displayedDay);
     if (AllGamesPlayed(day) && displayedDay == g_League.CurrentDay) EndDay(g_League);
-    // A commit that fails was told, naming the file: the game is not taken.
-    if (!CommitLeague()) {
-        ReloadLeagueFromFolder();
-        return false;
-    }
+    // A commit that fails was told, naming the file: the game is not taken
+    // (the step reads the league back from its folder).
+    if (!step.Commit()) return false;
     if (announce) view.ShowNotice("Import complete !", "");
     return true;
 }

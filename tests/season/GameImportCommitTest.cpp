@@ -46,20 +46,11 @@ TEST_F(GameImportTest, AnImportWhoseCommitFailsIsToldAndTakesNothing) {
         EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
     }
     EXPECT_EQ(std::count(view_.notices.begin(), view_.notices.end(), "Import complete !|"), 0);
-    // The news logs are written as the game's lines are read, outside the
-    // commit, as a day's are; every other file is as before.
-    const auto isLog = [](const std::string& name) { return name.find("/news/") != std::string::npos; };
+    // Every file is as before, the news logs too.
     const auto after = LeagueFiles();
-    for (const auto& [name, bytes] : files) {
-        if (!isLog(name)) {
-            EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
-        }
-    }
-    for (const auto& [name, bytes] : after) {
-        if (!isLog(name)) {
-            EXPECT_TRUE(files.contains(name)) << name << " is new";
-        }
-    }
+    for (const auto& [name, bytes] : files)
+        EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " changed";
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(files.contains(name)) << name << " is new";
     EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";
     const CLeagueRecord& now = g_League;
     EXPECT_EQ(0, std::memcmp(&now, &league, sizeof league)) << "the league record in memory changed";
@@ -70,6 +61,11 @@ TEST_F(GameImportTest, AnImportWhoseCommitFailsIsToldAndTakesNothing) {
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
     EXPECT_EQ(view_.notices, std::vector<std::string>{"Import complete !|"});
+    // The game's news lines come with the import that is taken.
+    const auto taken = LeagueFiles();
+    EXPECT_TRUE(std::any_of(taken.begin(), taken.end(), [&](const auto& file) {
+        return file.first.find("/news/") != std::string::npos && !(files.contains(file.first) && files.at(file.first) == file.second);
+    }));
 }
 
 } // namespace
