@@ -47,20 +47,17 @@ int ChooseChallengeTeam() {
 
 bool CNewLeagueScreen::CreateCareerLeague() {
     FadeScreen();
-    const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return false;
+    CNewLeagueBuild build(LeagueName);
+    if (!build.Ok()) return false;
 
     // The folder is filled before the open league is touched, so a template
     // that cannot be copied leaves the open league exactly as it was.
     ShowWaitBox("CREATING LEAGUE");
-    if (const std::string failed = FillNewLeagueFolder(folder, CareerTemplates(), kStandardLogoCount);
-        !failed.empty()) {
-        AbandonNewLeagueFolder(folder, failed);
+    if (const std::string failed = build.Fill(CareerTemplates(), kStandardLogoCount); !failed.empty()) {
+        CNewLeagueBuild::TellFailedPiece(failed);
         return false;
     }
-
-    CloseOpenLeague();
-    EnterLeagueFolder(folder);
+    if (!build.Enter()) return false;
     g_League.Load();
     CopyToFixedBuffer(LeagueName, g_League.Name);
     g_League.LeagueSerial =
@@ -73,13 +70,12 @@ bool CNewLeagueScreen::CreateCareerLeague() {
 
     if (AskYesNoToDestroy("Start league with a draft ?", "")) StartOffseason();
 
-    if (!ChallengeMode) return true;
-    const int team = ChooseChallengeTeam();
-    if (team == 0) return true;
-    g_League.ChallengeTeam = team;
-    CTeam challenge;
-    challenge.Load(team);
-    challenge.IsHumanControlled = 1;
-    challenge.Save(team);
-    return true;
+    if (const int team = ChallengeMode ? ChooseChallengeTeam() : 0; team != 0) {
+        g_League.ChallengeTeam = team;
+        CTeam challenge;
+        challenge.Load(team);
+        challenge.IsHumanControlled = 1;
+        challenge.Save(team);
+    }
+    return build.Finish();
 }

@@ -191,18 +191,15 @@ bool CNewLeagueScreen::CreateCustomLeague() {
         ShowNotice("\"cities.dat\" holds too few cities", "for " + std::to_string(teamCount) + " teams.");
         return false;
     }
-    const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return false;
+    CNewLeagueBuild build(LeagueName);
+    if (!build.Ok()) return false;
     FadeScreen();
     ShowWaitBox("CREATING LEAGUE");
-    if (const std::string failed = FillNewLeagueFolder(folder, CustomTemplates(PlayersMode, BlankRecordBook), 0);
-        !failed.empty()) {
-        AbandonNewLeagueFolder(folder, failed);
+    if (const std::string failed = build.Fill(CustomTemplates(PlayersMode, BlankRecordBook), 0); !failed.empty()) {
+        CNewLeagueBuild::TellFailedPiece(failed);
         return false;
     }
-
-    CloseOpenLeague();
-    EnterLeagueFolder(folder);
+    if (!build.Enter()) return false;
     if (PlayersMode != kPlayersDefault) SavePlayerCount(0);
     g_League = CLeague();
     g_League.Load();
@@ -256,6 +253,7 @@ bool CNewLeagueScreen::CreateCustomLeague() {
     g_League.FinancesOn = 1;
     g_League.InitTeamFinances();
     g_League.Save();
+    if (!build.Finish()) return false;
     ShowNotice("Now generate a schedule. Please go to", "the schedule editor (league setup screen).");
     return true;
 }

@@ -143,12 +143,12 @@ bool CNewLeagueScreen::CreateHistoricLeague() {
         ShowNotice3(error.First, error.Second, "The league was not created.");
         return false;
     }
-    const std::string folder = CreateNewLeagueFolder(LeagueName);
-    if (folder.empty()) return false;
+    CNewLeagueBuild build(LeagueName);
+    if (!build.Ok()) return false;
     FadeScreen();
     ShowWaitBox("CREATING LEAGUE");
-    if (const std::string failed = FillNewLeagueFolder(folder, HistoricTemplates(), 0); !failed.empty()) {
-        AbandonNewLeagueFolder(folder, failed);
+    if (const std::string failed = build.Fill(HistoricTemplates(), 0); !failed.empty()) {
+        CNewLeagueBuild::TellFailedPiece(failed);
         return false;
     }
     const SHistoricStructure structure = HistoricStructure(StartingYear);
@@ -156,10 +156,10 @@ bool CNewLeagueScreen::CreateHistoricLeague() {
     DivisionsPerLeague = structure.DivisionsPerLeague;
     for (int s = 0; s < 2; ++s)
         for (int d = 0; d < 3; ++d) TeamsPerDivision[s][d] = structure.TeamsPerDivision[s][d];
-    CloseOpenLeague();
-    EnterLeagueFolder(folder);
+    if (!build.Enter()) return false;
     CImportBoxView view;
     BuildHistoricLeague(LeagueName, StartingYear, rows, view);
+    if (!build.Finish()) return false;
     ShowNotice("Now generate a schedule. Please go to", "the schedule editor (league setup screen).");
     return true;
 }

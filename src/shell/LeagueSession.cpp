@@ -15,6 +15,7 @@
 #include "records/LeaguePaths.h"
 #include "records/SpecialEvents.h"
 #include "records/TextHelpers.h"
+#include "shell/NewLeagueFolder.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void ChooseStartLeague() {
     // left its temporary file beside it; the user's own files stay, whatever
     // their names.
     plat::RemoveLeftoverTempFilesOf(g_ProgramDir, {fname::kSetup, fname::kScore});
+    // So does a new league a crash cut short while it was built.
+    RemoveLeftoverNewLeagueFolders();
     LoadSetupFile();
     if (!FolderExists(LeagueFolderPath())) g_LeagueFolder = fname::kFallbackLeague;
 }

@@ -11,7 +11,8 @@
 // "setup.dat" names the league opened last ("car2000.lg" without one); a
 // folder that no longer exists gives "car2001.lg". Sets g_LeagueFolder.
 // First removes the temporary files ("<name>.tmp-XXXXXX") that saves cut
-// short left in the program folder.
+// short left in the program folder, and the folders of new leagues a crash
+// cut short (RemoveLeftoverNewLeagueFolders).
 void ChooseStartLeague();
 // g_League and g_SpecialEvents as new objects with their defaults; the
 // players of the league before are deleted.

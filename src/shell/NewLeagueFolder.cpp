@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "display/Boxes.h"
+#include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/FolderTree.h"
@@ -12,6 +13,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/SpecialEvents.h"
 #include "shell/LeagueSession.h"
@@ -19,10 +21,26 @@
 namespace {
 
 constexpr const char* kInfoFile = "info.txt";
+constexpr const char* kBuildingPrefix = "newleague.tmp-";
+constexpr const char* kBuildingPattern = "newleague.tmp-??????";
+constexpr const char* kBuildingMark = "building.mark";
+constexpr const char* kBuildingMarkText = "A new league is built here. A start of the program removes this folder.\n";
+constexpr const char* kBuiltLeague = "league";
+constexpr const char* kNotCreated = "The new league was not created.";
 
 bool WriteInfoFile(const std::string& path) {
     plat::TextFile file = plat::OpenTextFile(path, "w+t");
     return file && std::fputs("INFO\n", file.get()) >= 0;
+}
+
+bool HoldsBuildingMark(const std::string& folder) {
+    std::string text;
+    return plat::ReadSmallFile(plat::Join(folder, kBuildingMark), std::strlen(kBuildingMarkText), text) &&
+           text == kBuildingMarkText;
+}
+
+std::string ReasonOf(int error, const std::string& otherwise) {
+    return error ? std::string(std::strerror(error)) : otherwise;
 }
 
 } // namespace
@@ -47,28 +65,44 @@ std::string NewLeagueRefusal(const std::string& leagueName) {
     return {};
 }
 
-std::string CreateNewLeagueFolder(const std::string& leagueName) {
+CNewLeagueBuild::CNewLeagueBuild(const std::string& leagueName) {
     if (const std::string refusal = NewLeagueRefusal(leagueName); !refusal.empty()) {
         ShowNotice("The league was not created.", refusal);
-        return {};
+        return;
     }
-    const std::string folder = NewLeagueFolderName(leagueName);
+    final_ = NewLeagueFolderName(leagueName);
     errno = 0;
-    if (!plat::CreateFolder(ProgramPath(folder))) {
-        ShowNotice("Could not create the league's folder.", errno ? std::strerror(errno) : folder);
-        return {};
+    const std::string building = plat::CreateUniqueFolder(g_ProgramDir, kBuildingPrefix);
+    if (building.empty()) {
+        ShowNotice("Could not create the league's folder.", ReasonOf(errno, g_ProgramDir));
+        return;
     }
-    return folder;
+    // The mark first, on the disk: whatever a crash leaves of the league
+    // in it is the program's own to remove.
+    errno = 0;
+    const std::string league = plat::Join(building, kBuiltLeague);
+    if (!plat::SaveFileAtomically(plat::Join(building, kBuildingMark), kBuildingMarkText) ||
+        !plat::CreateFolder(league)) {
+        const int error = errno;
+        plat::RemoveFolderTree(building);
+        ShowNotice("Could not create the league's folder.", ReasonOf(error, league));
+        return;
+    }
+    building_ = building;
+    folder_ = plat::Join(building.substr(building.find_last_of('/') + 1), kBuiltLeague);
 }
 
-std::string FillNewLeagueFolder(const std::string& folder, const std::vector<TemplateCopy>& templates,
-                                int logoCount) {
-    const std::string target = ProgramPath(folder);
+CNewLeagueBuild::~CNewLeagueBuild() {
+    if (Ok() && !finished_) Undo();
+}
+
+std::string CNewLeagueBuild::Fill(const std::vector<TemplateCopy>& templates, int logoCount) const {
+    const std::string target = ProgramPath(folder_);
     const std::string create = ProgramPath(fname::kCreateFolder);
     for (const TemplateCopy& copy : templates)
         if (!plat::CopyFile(plat::Join(create, copy.from), plat::Join(target, copy.to))) return copy.from;
     for (const char* sub : {fname::kNewsFolder, fname::kBoxFolder, fname::kLogosFolder, fname::kExchangeFolder})
-        if (!plat::CreateFolder(plat::Join(target, sub))) return sub;
+        if (!plat::FolderExists(plat::Join(target, sub)) && !plat::CreateFolder(plat::Join(target, sub))) return sub;
     for (int n = 1; n <= logoCount; ++n) {
         const std::string logo = "logo" + std::to_string(n) + ".bmp";
         if (!plat::CopyFile(plat::Join(create, logo), plat::Join(target, fname::kLogosFolder, logo))) return logo;
@@ -78,22 +112,74 @@ std::string FillNewLeagueFolder(const std::string& folder, const std::vector<Tem
     return {};
 }
 
-void AbandonNewLeagueFolder(const std::string& folder, const std::string& failedPiece) {
-    // A folder with a league.dat would be offered as a league: nothing of a
-    // league that could not be made whole stays behind.
-    plat::RemoveFolderTree(ProgramPath(folder));
-    ShowNotice("Could not create " + failedPiece, "The new league was not created.");
+void CNewLeagueBuild::TellFailedPiece(const std::string& failedPiece) {
+    ShowNotice("Could not create " + failedPiece, kNotCreated);
+}
+
+bool CNewLeagueBuild::Enter() {
+    if (!Ok() || entered_) return false;
+    // A league that could not be saved stays open rather than lose its changes.
+    if (!SaveOpenLeague() || (LeagueIsOpen() && g_SpecialEvents && !g_SpecialEvents->Save())) {
+        ShowNotice("The open league could not be saved.", kNotCreated);
+        return false;
+    }
+    before_ = g_LeagueFolder;
+    beforeOpen_ = LeagueIsOpen();
+    g_Players.DeleteAll();
+    g_LeagueFolder = folder_;
+    g_SpecialEvents = std::make_unique<CSpecialEvents>();
+    SetLeagueOpen(true);
+    entered_ = true;
+    return true;
+}
+
+bool CNewLeagueBuild::Finish() {
+    if (!entered_ || finished_) return false;
+    // Whatever the building set in memory reaches its folder, and the whole
+    // folder the disk, before its name makes it a league.
+    if (!CommitLeague(ShowFileProgress) || !g_SpecialEvents->Save() || !plat::SyncFolderTree(building_)) {
+        ShowNotice("The new league could not be saved.", kNotCreated);
+        Undo();
+        return false;
+    }
+    if (!plat::MoveFolderIntoPlace(plat::Join(building_, kBuiltLeague), ProgramPath(final_))) {
+        const int error = errno;
+        ShowNotice3("Could not put \"" + final_ + "\" in place:",
+                    error == EEXIST ? "A league of that name already exists." : ReasonOf(error, final_), kNotCreated);
+        Undo();
+        return false;
+    }
+    finished_ = true;
+    g_LeagueFolder = final_;
+    plat::RemoveFolderTree(building_);  // its mark alone
+    // The league as every league is opened: from its folder, under its name.
+    g_Players.DeleteAll();
+    LoadOpenLeague();
+    return true;
+}
+
+void CNewLeagueBuild::Undo() {
+    if (entered_) {
+        ResetLeagueObjects();
+        g_LeagueFolder = before_;
+        SetLeagueOpen(false);
+    }
+    plat::RemoveFolderTree(building_);
+    building_.clear();
+    if (entered_ && beforeOpen_ && !CheckLeagueToOpen(before_)) {
+        ShowWaitBox(kLoadingLeagueText);
+        LoadOpenLeague();
+    }
+    entered_ = false;
+}
+
+void RemoveLeftoverNewLeagueFolders() {
+    for (const std::string& name : plat::ListFolders(g_ProgramDir, kBuildingPattern)) {
+        if (name.rfind(kBuildingPrefix, 0) != 0) continue;  // the program's own spelling only
+        const std::string path = plat::Join(g_ProgramDir, name);
+        // Crashed between making the folder and marking it: nothing to lose.
+        if (HoldsBuildingMark(path) || plat::ListFiles(path, "*").empty()) plat::RemoveFolderTree(path);
+    }
 }
 
 void ShowFileProgress(const char* text, int percent) { ShowProgressBox(text, percent); }
-
-void CloseOpenLeague() {
-    if (SaveOpenLeague() && LeagueIsOpen() && g_SpecialEvents) g_SpecialEvents->Save();
-    g_Players.DeleteAll();
-}
-
-void EnterLeagueFolder(const std::string& folder) {
-    g_LeagueFolder = folder;
-    g_SpecialEvents = std::make_unique<CSpecialEvents>();
-    SetLeagueOpen(true);
-}

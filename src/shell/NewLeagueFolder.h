@@ -1,7 +1,10 @@
 #pragma once
-// The steps every kind of league creation shares: a safe folder name, the
-// new folder with its templates and subfolders (removed again when it could
-// not be made whole), and the hand-over from the open league to the new one.
+// The steps every kind of league creation shares: a safe folder name, and
+// the new league built as one step. It is built in a folder of its own
+// under a temporary name (CNewLeagueBuild), filled with its templates,
+// opened there while the building sets it up, committed, and put in place
+// under its name by one rename at the end; a crash at any moment leaves
+// either no new league or the whole new league, and the league before whole.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,29 +29,64 @@ inline constexpr std::size_t kMaxFolderName = plat::kMaxPlainFileName;
 // league of that name already exists.", ...), or empty when it can.
 std::string NewLeagueRefusal(const std::string& leagueName);
 
-// Creates the folder for the league name under the program folder and
-// returns its name. A refused name or a failed creation is told with its
-// real reason and gives the empty text; nothing else has been touched.
-std::string CreateNewLeagueFolder(const std::string& leagueName);
+// One new league being built. The building folder is
+// "newleague.tmp-XXXXXX" in the program folder: it holds the mark
+// "building.mark" (written first) and the league itself in "league". No
+// league list shows it, and a start of the program removes it
+// (RemoveLeftoverNewLeagueFolders). Left without Finish, it removes its
+// folder and opens the league before again.
+class CNewLeagueBuild {
+public:
+    // Refuses a name that cannot be a new league, or is taken, before
+    // anything is written (told, with its reason), and else makes the
+    // building folder (a failure told).
+    explicit CNewLeagueBuild(const std::string& leagueName);
+    ~CNewLeagueBuild();
+    CNewLeagueBuild(const CNewLeagueBuild&) = delete;
+    CNewLeagueBuild& operator=(const CNewLeagueBuild&) = delete;
 
-// Fills the new folder: the templates in order, the subfolders "news",
-// "box", "logos" and "EXPIMP", the logos 1 to logoCount ("logo<n>.bmp" of
-// "create" into "logos"), then the one-line info files of "news", "box" and
-// "EXPIMP". Returns the name of the first piece that could not be made,
-// empty when all were.
-std::string FillNewLeagueFolder(const std::string& folder, const std::vector<TemplateCopy>& templates,
-                                int logoCount);
+    bool Ok() const { return !building_.empty(); }
+    // The league's folder while it is built, under the program folder
+    // ("newleague.tmp-XXXXXX/league").
+    const std::string& Folder() const { return folder_; }
 
-// Removes a half-made folder and tells the user which piece failed.
-void AbandonNewLeagueFolder(const std::string& folder, const std::string& failedPiece);
+    // Fills the league's folder: the templates in order, the subfolders
+    // "news", "box", "logos" and "EXPIMP", the logos 1 to logoCount
+    // ("logo<n>.bmp" of "create" into "logos"), then the one-line info files
+    // of "news", "box" and "EXPIMP". Returns the name of the first piece that
+    // could not be made, empty when all were.
+    std::string Fill(const std::vector<TemplateCopy>& templates, int logoCount) const;
+    // Tells the user which piece failed; the folder goes with the build.
+    static void TellFailedPiece(const std::string& failedPiece);
 
-// Saves the open league into its own folder (league record, every player,
-// special events) and empties g_Players.
-void CloseOpenLeague();
+    // Saves the open league into its own folder (league record, every
+    // player, special events), then opens the league being built in its
+    // place, its special events from none. False when the open league could
+    // not be saved (told): it stays open.
+    bool Enter();
+    // Commits the league being built, puts every file of it on the disk,
+    // and moves it under its name as the last act; then opens it there.
+    // False when any of this failed (told, naming the file or the folder,
+    // and that the league was not created): nothing of it is left, and the
+    // league before is open again.
+    bool Finish();
 
-// Makes the folder the open league's folder; its special events start from
-// none, as a new folder has no file of them.
-void EnterLeagueFolder(const std::string& folder);
+private:
+    void Undo();
+
+    std::string final_;     // "<name>.lg"
+    std::string building_;  // the building folder's path
+    std::string folder_;    // the league's folder while it is built
+    std::string before_;    // the open league's folder before
+    bool beforeOpen_ = false;
+    bool entered_ = false;
+    bool finished_ = false;
+};
+
+// Removes the building folders a crash left in the program folder: only
+// those named as the program names them that hold its mark (or nothing at
+// all). A folder of the user's own is kept, whatever its name.
+void RemoveLeftoverNewLeagueFolders();
 
 // Progress of the long player file passes, shown in the progress box.
 void ShowFileProgress(const char* text, int percent);

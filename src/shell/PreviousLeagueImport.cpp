@@ -7,7 +7,6 @@
 #include "display/Boxes.h"
 #include "platform/AtomicFile.h"
 #include "platform/Files.h"
-#include "platform/FolderTree.h"
 #include "platform/Paths.h"
 #include "players/CoachGeneration.h"
 #include "players/PlayerGeneration.h"
@@ -70,17 +69,18 @@ bool VacateStaff(const std::string& folderPath) {
     return size >= 0 && plat::SaveFileAtomically(path, std::string(static_cast<std::size_t>(size), '\0'));
 }
 
-// The copy of the old league in the new folder, made whole with this
-// version's templates and checked as every league is before it opens; the
-// refusal names the file and what is wrong, and the folder is removed.
-std::optional<LeagueProblem> PrepareImportedFolder(const std::string& old, const std::string& folder) {
-    const std::string target = plat::Join(g_ProgramDir, folder);
+// The copy of the old league in the new league's folder, made whole with
+// this version's templates and checked as every league is before it opens;
+// the refusal names the file and what is wrong (the folder goes with the
+// build).
+std::optional<LeagueProblem> PrepareImportedFolder(const std::string& old, const CNewLeagueBuild& build) {
+    const std::string target = plat::Join(g_ProgramDir, build.Folder());
     CopyFiles(old, target);
     // The subfolders and this version's staff and park-layout templates,
     // over what the old league had of them.
     std::optional<LeagueProblem> problem;
     if (const std::string failed =
-            FillNewLeagueFolder(folder, {{fname::kTeams2, fname::kTeams2}, {fname::kParkConfig, fname::kParkConfig}}, 0);
+            build.Fill({{fname::kTeams2, fname::kTeams2}, {fname::kParkConfig, fname::kParkConfig}}, 0);
         !failed.empty())
         problem = LeagueProblem{failed, "could not be made"};
     else if (!ClearNewerLeagueSettings(target))
@@ -92,7 +92,6 @@ std::optional<LeagueProblem> PrepareImportedFolder(const std::string& old, const
             CopyFiles(plat::Join(old, sub), plat::Join(target, sub));
         problem = CheckLeagueFolder(target);
     }
-    if (problem) plat::RemoveFolderTree(target);
     return problem;
 }
 
@@ -136,17 +135,16 @@ bool RunImportPreviousLeague() {
     const std::optional<std::string> name =
         AskNameUnlessClosed("Enter new name for league:", "Example IMPORTED LEAGUE", sizeof g_League.Name);
     if (!name || name->empty()) return true;
-    const std::string folder = CreateNewLeagueFolder(*name);
-    if (folder.empty()) return true;
+    CNewLeagueBuild build(*name);
+    if (!build.Ok()) return true;
     // Loading reads over the open league: a damaged old league is refused
     // while the open one is still open and untouched.
-    if (const auto problem = PrepareImportedFolder(old, folder)) {
+    if (const auto problem = PrepareImportedFolder(old, build)) {
         ShowNotice3("The old league is damaged and was not imported.", problem->Message(),
                     "The open league stays open.");
         return true;
     }
-    CloseOpenLeague();
-    EnterLeagueFolder(folder);
+    if (!build.Enter()) return true;
     ShowWaitBox("LOADING LEAGUE");
     g_League = CLeague();
     g_League.Load();
@@ -169,7 +167,8 @@ bool RunImportPreviousLeague() {
     }
     SaveParkCount(kParks);
     std::memset(g_League.CommissionerPassword, 0, sizeof g_League.CommissionerPassword);
-    if (g_League.InternetLeague) ShowNotice("The commish password has been reset.", "Please re-enter it!");
     g_League.Save();
+    if (build.Finish() && g_League.InternetLeague)
+        ShowNotice("The commish password has been reset.", "Please re-enter it!");
     return true;
 }
