@@ -39,6 +39,17 @@ bool HoldsBuildingMark(const std::string& folder) {
            text == kBuildingMarkText;
 }
 
+// A building of the program's: its mark whole, or (cut short while the mark
+// was written, before anything else) nothing but the mark or its temporary.
+bool IsOwnBuilding(const std::string& folder) {
+    if (HoldsBuildingMark(folder)) return true;
+    const std::string markTemp = std::string(kBuildingMark) + ".tmp-";
+    if (!plat::ListFolders(folder, "*").empty()) return false;
+    for (const std::string& name : plat::ListFiles(folder, "*"))
+        if (name != kBuildingMark && name.rfind(markTemp, 0) != 0) return false;
+    return true;
+}
+
 std::string ReasonOf(int error, const std::string& otherwise) {
     return error ? std::string(std::strerror(error)) : otherwise;
 }
@@ -177,8 +188,7 @@ void RemoveLeftoverNewLeagueFolders() {
     for (const std::string& name : plat::ListFolders(g_ProgramDir, kBuildingPattern)) {
         if (name.rfind(kBuildingPrefix, 0) != 0) continue;  // the program's own spelling only
         const std::string path = plat::Join(g_ProgramDir, name);
-        // Crashed between making the folder and marking it: nothing to lose.
-        if (HoldsBuildingMark(path) || plat::ListFiles(path, "*").empty()) plat::RemoveFolderTree(path);
+        if (IsOwnBuilding(path)) plat::RemoveFolderTree(path);
     }
 }
 
