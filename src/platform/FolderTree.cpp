@@ -86,8 +86,8 @@ bool MoveFolderIntoPlace(const std::string& from, const std::string& to) {
     FileOperationReached();
     int moved = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
     if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without the exclusive rename: look first. A folder
-        // made there meanwhile is still never replaced unless empty.
+        // A file system without the exclusive rename: look first (rename
+        // never replaces a file by a folder, nor a folder that holds anything).
         struct stat there {};
         if (::lstat(target.c_str(), &there) == 0) {
             errno = EEXIST;

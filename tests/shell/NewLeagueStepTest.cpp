@@ -189,23 +189,33 @@ TEST_F(NewLeagueStepTest, AKillWhileACustomLeagueIsBuiltLeavesNoNewLeagueOrTheWh
 TEST_F(NewLeagueStepTest, AFailedBuildingIsToldAndLeavesNothing) {
     struct Case {
         const char* what;
-        std::function<void(const fs::path& building)> obstruct;
+        bool beforeTheBuilding;  // else at its first file operation
+        std::function<void(const fs::path& league)> obstruct;
         const char* told;
     };
+    const auto journalFolder = [](const fs::path& league) {
+        fs::create_directories(league / fname::kCommitJournal / "inside");
+    };
     const Case cases[] = {
-        {"a folder where the commit's journal goes",
-         [](const fs::path& building) { fs::create_directories(building / fname::kCommitJournal / "inside"); },
-         fname::kCommitJournal},
-        {"the name taken meanwhile",
+        {"the open league's save refused", true, journalFolder, fname::kCommitJournal},
+        {"a folder where the building's commit journal goes", false, journalFolder, fname::kCommitJournal},
+        {"the name taken meanwhile", false,
          [this](const fs::path&) {
              fs::create_directory(Program() / "Custom.lg");
              WriteWholeFile((Program() / "Custom.lg" / "notes.txt").string(), "mine");
          },
          "A league of that name already exists."},
+        {"the name taken meanwhile by an empty folder", false,
+         [this](const fs::path&) { fs::create_directory(Program() / "Custom.lg"); },
+         "A league of that name already exists."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool obstructed = false;
+        if (c.beforeTheBuilding) {
+            c.obstruct(LeagueFolderPath());
+            obstructed = true;
+        }
         plat::SetFileOperationHook([&](long long) {
             if (obstructed || !g_LeagueFolder.starts_with(kBuildingPrefix)) return;
             obstructed = true;
@@ -228,13 +238,19 @@ TEST_F(NewLeagueStepTest, AFailedBuildingIsToldAndLeavesNothing) {
         EXPECT_TRUE(screen_.HasText("The new league was not created."));
 
         FolderFiles expected = before_;
-        if (fs::exists(Program() / "Custom.lg")) expected["Custom.lg/notes.txt"] = "mine";
+        if (fs::exists(Program() / "Custom.lg")) {
+            if (fs::is_empty(Program() / "Custom.lg"))
+                expected["Custom.lg/"] = "";
+            else
+                expected["Custom.lg/notes.txt"] = "mine";
+        }
         EXPECT_TRUE(ProgramFiles(Program()) == expected);
         EXPECT_EQ(g_LeagueFolder, "old.lg");
         EXPECT_TRUE(LeagueIsOpen());
         EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
         EXPECT_EQ(g_Players.GetSize(), 60);
         fs::remove_all(Program() / "Custom.lg");
+        fs::remove_all(LeagueFolderPath() + "/" + fname::kCommitJournal);
     }
 }
 

@@ -148,11 +148,13 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
                           {"x\\y", kSeparators},      {"c:d", kSeparators},
                           {"Taken", "A league of that name already exists."},
                           {std::string(200, 'N'), "The name is too long."}};
+    for (const int type : {kLeagueTypeCareer, kLeagueTypeCustom})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name + " on page " + std::to_string(type));
         screen_.ClearTexts();
         screen_.Key(KEY_ENTER);  // the notice
         CNewLeagueScreen screen;
+        screen.LeagueType = type;
         screen.LeagueName = c.name;
         screen.Generate();
         EXPECT_TRUE(screen_.HasText("The league was not created."));
@@ -218,16 +220,31 @@ TEST_F(NewLeagueTest, ALimitedTeamCountIsTold) {
     EXPECT_TRUE(screen_.HasText("The number was limited to 10."));
 }
 
+// Nothing of the new league is left, not even its building, and the
+// screen stays open.
 TEST_F(NewLeagueTest, MissingTemplateRemovesTheHalfMadeFolder) {
-    fs::remove(Program() / fname::kCreateFolder / "logo17.bmp");
-    screen_.Key(KEY_ENTER);
-    CNewLeagueScreen screen;
-    screen.LeagueName = "Broken";
-    screen.CreateCareerLeague();
-    EXPECT_TRUE(screen_.HasText("Could not create logo17.bmp"));
-    EXPECT_FALSE(fs::exists(Program() / "Broken.lg"));
-    EXPECT_EQ(g_LeagueFolder, "old.lg");
-    EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+    const std::size_t entries = EntriesOfProgramFolder();
+    struct Case {
+        int type;
+        const char* missing;
+    };
+    for (const Case& c : {Case{kLeagueTypeCareer, "logo17.bmp"}, Case{kLeagueTypeCustom, fname::kParks}}) {
+        SCOPED_TRACE(c.missing);
+        const fs::path missing = Program() / fname::kCreateFolder / c.missing;
+        fs::rename(missing, Program() / "aside");
+        screen_.ClearTexts();
+        screen_.Key(KEY_ENTER);
+        CNewLeagueScreen screen;
+        screen.LeagueType = c.type;
+        screen.LeagueName = "Broken";
+        screen.Generate();
+        fs::rename(Program() / "aside", missing);
+        EXPECT_TRUE(screen_.HasText(std::string("Could not create ") + c.missing));
+        EXPECT_EQ(g_ScreenCommand, 0);  // the screen stays open
+        EXPECT_EQ(EntriesOfProgramFolder(), entries);
+        EXPECT_EQ(g_LeagueFolder, "old.lg");
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+    }
 }
 
 struct StructureCase {
