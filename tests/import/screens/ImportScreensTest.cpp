@@ -302,6 +302,33 @@ TEST_F(HistoricLeagueTest, ADatabaseThatIsRefusedMakesNoLeague) {
     }
 }
 
+// A taken name, or a template that cannot be copied: told, nothing of the
+// league left (nor of its building), the screen stays with the open league.
+TEST_F(HistoricLeagueTest, ATakenNameOrAMissingTemplateMakesNoLeague) {
+    WriteSixtyTwo();
+    const fs::path program = ProgramDir();
+    fs::create_directory(program / "Taken.lg");
+    struct Case {
+        const char* name;
+        const char* missing;  // of the templates
+        std::string told;
+    };
+    const Case cases[] = {{"Taken", "", "A league of that name already exists."},
+                          {"Fresh", fname::kParks, std::string("Could not create ") + fname::kParks}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto entries = std::distance(fs::directory_iterator(program), fs::directory_iterator{});
+        if (*c.missing) fs::rename(program / fname::kCreateFolder / c.missing, program / "aside");
+        screen_.ClearTexts();
+        ImportFromTheScreen(c.name, "1962", false);
+        if (*c.missing) fs::rename(program / "aside", program / fname::kCreateFolder / c.missing);
+        EXPECT_TRUE(screen_.HasText(c.told));
+        EXPECT_NE(g_ScreenCommand, CMD_REDRAW);  // the screen stayed until it was left
+        EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator{}), entries);
+        EXPECT_EQ(ReadFixedBuffer(g_League.Name), "Old League");
+    }
+}
+
 TEST_F(HistoricLeagueTest, WithoutADatabaseNoLeagueIsMade) {
     ImportFromTheScreen("Nothing", "1962", false);
     EXPECT_TRUE(screen_.HasText("Could not open database !"));
