@@ -32,6 +32,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
 #include "records/TextJoin.h"
 #include "shell/HistoricLeague.h"
 #include "shell/NewLeagueFolder.h"
@@ -141,16 +142,16 @@ int main(int argc, char** argv) {
     if (!PrepareProgramFolder(output)) return 1;
     plat::SeedRandom(static_cast<unsigned>(year));
     g_ProgramDir = output.string();
+    SetLeagueOpen(false);  // no league before the new one: nothing to save
     g_League.DatabaseFolder = database.string();
     const std::string name = "historic" + std::to_string(year);
     std::error_code ec;
     fs::remove_all(output / NewLeagueFolderName(name), ec);
-    const std::string folder = CreateNewLeagueFolder(name);
-    if (folder.empty() || !FillNewLeagueFolder(folder, HistoricTemplates(), 0).empty()) {
+    CNewLeagueBuild build(name);
+    if (!build.Ok() || !build.Fill(HistoricTemplates(), 0).empty() || !build.Enter()) {
         std::fprintf(stderr, "could not make the league folder in %s\n", output.c_str());
         return 1;
     }
-    EnterLeagueFolder(folder);
     IImportView quiet;
     const auto start = std::chrono::steady_clock::now();
     SDatabaseRows databaseRows;
@@ -160,9 +161,13 @@ int main(int argc, char** argv) {
     }
     const int players = BuildHistoricLeague(name, year, databaseRows, quiet);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!build.Finish()) {
+        std::fprintf(stderr, "could not put the league in place in %s\n", output.c_str());
+        return 1;
+    }
     std::printf("historic league %d: %d teams, %d players imported (%d in the league) in %.2f s, into %s\n", year,
                 static_cast<int>(g_League.TeamCount), players, g_Players.GetSize(), seconds,
-                (output / folder).c_str());
+                (output / NewLeagueFolderName(name)).c_str());
     g_Players.DeleteAll();
     if (generated) fs::remove_all(temporary, ec);
     return players > 0 ? 0 : 1;
