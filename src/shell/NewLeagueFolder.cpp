@@ -50,6 +50,13 @@ bool IsOwnBuilding(const std::string& folder) {
     return true;
 }
 
+// The players of the league in memory, and the pools that point to them.
+void DropPlayers() {
+    g_DraftPool.RemoveAll();
+    g_FreeAgentPool.RemoveAll();
+    g_Players.DeleteAll();
+}
+
 std::string ReasonOf(int error, const std::string& otherwise) {
     return error ? std::string(std::strerror(error)) : otherwise;
 }
@@ -136,7 +143,7 @@ bool CNewLeagueBuild::Enter() {
     }
     before_ = g_LeagueFolder;
     beforeOpen_ = LeagueIsOpen();
-    g_Players.DeleteAll();
+    DropPlayers();
     g_LeagueFolder = folder_;
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
     SetLeagueOpen(true);
@@ -164,13 +171,14 @@ bool CNewLeagueBuild::Finish() {
     g_LeagueFolder = final_;
     plat::RemoveFolderTree(building_);  // its mark alone
     // The league as every league is opened: from its folder, under its name.
-    g_Players.DeleteAll();
+    DropPlayers();
     LoadOpenLeague();
     return true;
 }
 
 void CNewLeagueBuild::Undo() {
     if (entered_) {
+        DropPlayers();
         ResetLeagueObjects();
         g_LeagueFolder = before_;
         SetLeagueOpen(false);
