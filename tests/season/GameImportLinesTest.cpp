@@ -187,9 +187,17 @@ const SLinesCase kCases[] = {
          AwayPitcher(f).Thirds = 2;
      },
      ""},
-    {"AWalkOffAfterThreeOuts", [](SGameResultFile& f) {
+    // The winning run crosses the plate before a runner is thrown out for
+    // the third out (game 1,955 of a season of seed 2).
+    {"AWalkOffOnThePlayOfTheThirdOut", [](SGameResultFile& f) {
          WalkOff(f);
          AwayPitcher(f).Innings = 9;
+     },
+     ""},
+    {"AWalkOffAfterAFourthOut", [](SGameResultFile& f) {
+         WalkOff(f);
+         AwayPitcher(f).Innings = 9;
+         AwayPitcher(f).Thirds = 1;
      },
      kInnings},
     {"AWalkOffBeforeTheLastInning", [](SGameResultFile& f) {
