@@ -12,11 +12,13 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "season/GameImportFixture.h"
@@ -44,6 +46,7 @@ protected:
         for (std::size_t g = 0; g < games.size(); ++g) {
             const SPlayedGame& played = games[g];
             const bool postseason = g_League.InPostseason != 0;
+            const int today = g_League.CurrentDay;
             const std::string where = "day " + std::to_string(g_League.CurrentDay) + " game " +
                                       std::to_string(played.Id) + (postseason ? " (postseason)" : "");
             if (played.File.empty()) {
@@ -69,13 +72,28 @@ protected:
             ++imported_;
             // (The last game of the regular season may set up the postseason.)
             if (postseason) ++postseason_;
+            // The slot holds the game's result; only a game played here was
+            // started here.
+            CScheduleDay day;
+            day.Load(today);
+            CGameSlot result = day.Games[played.Slot];
+            result.Started = played.Result.Started;
+            EXPECT_EQ(FirstDifference(result, played.Result), -1) << where << " result";
             // The last game of the day ends it, and the end of the day moves
-            // the players on.
+            // the players and the teams on.
             if (g + 1 == games.size()) continue;
             for (const auto& [id, bytes] : played.Bodies) {
                 const PlayerRecord& body = g_Players[id - 1]->Body();
-                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes)
+                EXPECT_EQ(FirstDifference(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes), -1)
                     << where << " player " << id;
+            }
+            for (int side = 0; side < 2; ++side) {
+                CTeam team;
+                team.Load(side == 0 ? played.Away : played.Home);
+                EXPECT_EQ(FirstDifference(WithoutWhatIsBesideTheGame(team.Record()),
+                                          WithoutWhatIsBesideTheGame(played.Teams[side])),
+                          -1)
+                    << where << " team " << int{team.TeamNumber};
             }
         }
         KeepDay();
@@ -86,7 +104,8 @@ protected:
     // files: a season of them (2 MB a game) would be copied with the league
     // at every day.
     void KeepDay() {
-        for (const auto& entry : fs::directory_iterator(fs::path(GameResultFilePath(1)).parent_path()))
+        std::error_code none;  // no export yet, no folder
+        for (const auto& entry : fs::directory_iterator(fs::path(GameResultFilePath(1)).parent_path(), none))
             fs::remove(entry.path());
         KeepAsRewindPoint();
     }
@@ -136,6 +155,27 @@ protected:
             for (CGameSlot& slot : day.Games) slot = CGameSlot{};
             day.Save(d);
         }
+    }
+
+    // The offset of the first byte that differs, -1 when none does.
+    static long FirstDifference(const std::string& got, const std::string& want) {
+        const auto [a, b] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+        return a == got.end() && b == want.end() ? -1 : static_cast<long>(a - got.begin());
+    }
+    template <typename Record>
+    static long FirstDifference(const Record& got, const Record& want) {
+        return FirstDifference(std::string(reinterpret_cast<const char*>(&got), sizeof got),
+                               std::string(reinterpret_cast<const char*>(&want), sizeof want));
+    }
+
+    // A team without what a game played here books beside the game: the
+    // money it draws at random (game/GameFinances.cpp), which a result file
+    // does not carry, and the dates of the team's news it writes.
+    static CTeamRecord WithoutWhatIsBesideTheGame(CTeamRecord team) {
+        team.MerchandisingRevenue = team.BroadcastingRevenue = team.AttendanceRevenue = 0;
+        team.PlayerExpenses = team.PlayoffRevenue = 0;
+        team.LastInjuryNewsDay = team.LastNewsDay = team.LastTransactionDay = team.LastDevelopmentNewsDay = 0;
+        return team;
     }
 
     // The league games of the schedule from today to the season's end.
@@ -197,7 +237,8 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
                      "%d refused, season over: %d\n",
                      seed, imported_, postseason_, scheduled, refused_, g_League.SeasonOver);
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
-        if (refused_ == 0) EXPECT_EQ(imported_ - postseason_, scheduled) << "seed " << seed;
+        // Every game of the schedule, and a division's tie-break games.
+        if (refused_ == 0) EXPECT_GE(imported_ - postseason_, scheduled) << "seed " << seed;
     }
 }
 
