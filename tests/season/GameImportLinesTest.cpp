@@ -194,6 +194,13 @@ const SLinesCase kCases[] = {
          AwayPitcher(f).Innings = 9;
      },
      ""},
+    {"AWalkOffOnThePlayOfTheThirdOutOfTheTenth", [](SGameResultFile& f) {
+         WalkOff(f);
+         f.Trailer.InningsPlayed = 10;
+         HomePitcher(f).Innings = 10;
+         AwayPitcher(f).Innings = 10;
+     },
+     ""},
     {"AWalkOffAfterAFourthOut", [](SGameResultFile& f) {
          WalkOff(f);
          AwayPitcher(f).Innings = 9;
