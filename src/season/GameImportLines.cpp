@@ -94,12 +94,13 @@ std::string GameLinesProblem(const SGameResultFile& file) {
             return "its game lines do not add up to the score";
     }
     // The home side is in the field for every top half; the away side for
-    // every bottom half but the last, which ends early or is not played when
-    // the home side wins.
+    // every bottom half but the last when the home side wins: that one is not
+    // played, or ends on the winning run, which may score on the play of its
+    // third out (a runner thrown out after the run crossed the plate).
     const bool awayWon = t.AwayRuns > t.HomeRuns;
     const int fullGame = 3 * t.InningsPlayed;
     const int awayOuts = sums[0].OutsPitched;
-    const bool awayOutsFit = awayWon ? awayOuts == fullGame : awayOuts >= fullGame - 3 && awayOuts < fullGame;
+    const bool awayOutsFit = awayWon ? awayOuts == fullGame : awayOuts >= fullGame - 3 && awayOuts <= fullGame;
     if (sums[1].OutsPitched != fullGame || !awayOutsFit) return "its innings pitched do not add up to the game's";
     // A tie goes to the home side, as the import credits it.
     const auto& winners = awayWon ? file.Away.Lines : file.Home.Lines;

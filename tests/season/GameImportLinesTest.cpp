@@ -187,9 +187,24 @@ const SLinesCase kCases[] = {
          AwayPitcher(f).Thirds = 2;
      },
      ""},
-    {"AWalkOffAfterThreeOuts", [](SGameResultFile& f) {
+    // The winning run crosses the plate before a runner is thrown out for
+    // the third out (game 1,955 of a season of seed 2).
+    {"AWalkOffOnThePlayOfTheThirdOut", [](SGameResultFile& f) {
          WalkOff(f);
          AwayPitcher(f).Innings = 9;
+     },
+     ""},
+    {"AWalkOffOnThePlayOfTheThirdOutOfTheTenth", [](SGameResultFile& f) {
+         WalkOff(f);
+         f.Trailer.InningsPlayed = 10;
+         HomePitcher(f).Innings = 10;
+         AwayPitcher(f).Innings = 10;
+     },
+     ""},
+    {"AWalkOffAfterAFourthOut", [](SGameResultFile& f) {
+         WalkOff(f);
+         AwayPitcher(f).Innings = 9;
+         AwayPitcher(f).Thirds = 1;
      },
      kInnings},
     {"AWalkOffBeforeTheLastInning", [](SGameResultFile& f) {

@@ -5,13 +5,20 @@
 // suite (a league whose regular season ends after its first day, so that
 // its postseason comes at once); whole seasons of several seeds with their
 // postseasons are a run by hand (DISABLED_, --gtest_also_run_disabled_tests,
-// VELK_IMPORT_SEEDS="1 2 3").
+// VELK_IMPORT_SEEDS="1 2 3"; about 2.5 minutes a seed in an optimised build
+// with TMPDIR on a memory file system, one process a seed in parallel).
+// VELK_IMPORT_KEEP_GOING=1 plays a refused game's day here and goes on, to
+// find every refused game of a run; VELK_IMPORT_REFUSED=<folder> keeps their
+// files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "season/GameImportFixture.h"
@@ -32,14 +39,16 @@ protected:
         for (const int slot : GameSlotsOfToday()) games.push_back(PlaySlot(slot));
         if (games.empty()) {
             CDaySimulation(view_).SimulateDay();
-            KeepAsRewindPoint();
+            KeepDay();
             return true;
         }
         Rewind();
         for (std::size_t g = 0; g < games.size(); ++g) {
             const SPlayedGame& played = games[g];
+            const bool postseason = g_League.InPostseason != 0;
+            const int today = g_League.CurrentDay;
             const std::string where = "day " + std::to_string(g_League.CurrentDay) + " game " +
-                                      std::to_string(played.Id) + (g_League.InPostseason ? " (postseason)" : "");
+                                      std::to_string(played.Id) + (postseason ? " (postseason)" : "");
             if (played.File.empty()) {
                 ADD_FAILURE() << where << ": no export";
                 return false;
@@ -51,21 +60,66 @@ protected:
                 std::fprintf(stderr, "%s: %s\n", where.c_str(), notice.c_str());
                 PrintPitchers(played.File);
                 ADD_FAILURE() << where << ": " << notice;
-                return false;
+                if (!keepGoing_) return false;
+                // The run goes on past the refusal: the day is played here.
+                ++refused_;
+                KeepRefused(played, where);
+                Rewind();
+                CDaySimulation(view_).SimulateDay();
+                KeepDay();
+                return true;
             }
             ++imported_;
-            if (g_League.InPostseason) ++postseason_;
+            // (The last game of the regular season may set up the postseason.)
+            if (postseason) ++postseason_;
+            // The slot holds the game's result; only a game played here was
+            // started here.
+            CScheduleDay day;
+            day.Load(today);
+            CGameSlot result = day.Games[played.Slot];
+            result.Started = played.Result.Started;
+            EXPECT_EQ(FirstDifference(result, played.Result), -1) << where << " result";
             // The last game of the day ends it, and the end of the day moves
-            // the players on.
+            // the players and the teams on.
             if (g + 1 == games.size()) continue;
             for (const auto& [id, bytes] : played.Bodies) {
                 const PlayerRecord& body = g_Players[id - 1]->Body();
-                EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes)
+                EXPECT_EQ(FirstDifference(std::string(reinterpret_cast<const char*>(&body), sizeof body), bytes), -1)
                     << where << " player " << id;
             }
+            for (int side = 0; side < 2; ++side) {
+                CTeam team;
+                team.Load(side == 0 ? played.Away : played.Home);
+                EXPECT_EQ(FirstDifference(WithoutWhatIsBesideTheGame(team.Record()),
+                                          WithoutWhatIsBesideTheGame(played.Teams[side])),
+                          -1)
+                    << where << " team " << int{team.TeamNumber};
+            }
         }
-        KeepAsRewindPoint();
+        KeepDay();
         return true;
+    }
+
+    // The day's league becomes the rewind point without the day's result
+    // files: a season of them (2 MB a game) would be copied with the league
+    // at every day.
+    void KeepDay() {
+        std::error_code none;  // no export yet, no folder
+        for (const auto& entry : fs::directory_iterator(fs::path(GameResultFilePath(1)).parent_path(), none))
+            fs::remove(entry.path());
+        KeepAsRewindPoint();
+    }
+
+    // A refused file, kept in VELK_IMPORT_REFUSED (a folder) when it is set,
+    // for the one who looks into it.
+    static void KeepRefused(const SPlayedGame& played, const std::string& where) {
+        const char* folder = std::getenv("VELK_IMPORT_REFUSED");
+        if (!folder) return;
+        std::string name = where;
+        for (char& c : name)
+            if (c == ' ' || c == '(' || c == ')') c = '_';
+        fs::create_directories(folder);
+        std::ofstream((fs::path(folder) / (name + ".EXP")).string(), std::ios::binary) << played.File;
     }
 
     // The pitchers' game lines of a refused file, for the one who looks into it.
@@ -103,8 +157,42 @@ protected:
         }
     }
 
+    // The offset of the first byte that differs, -1 when none does.
+    static long FirstDifference(const std::string& got, const std::string& want) {
+        const auto [a, b] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+        return a == got.end() && b == want.end() ? -1 : static_cast<long>(a - got.begin());
+    }
+    template <typename Record>
+    static long FirstDifference(const Record& got, const Record& want) {
+        return FirstDifference(std::string(reinterpret_cast<const char*>(&got), sizeof got),
+                               std::string(reinterpret_cast<const char*>(&want), sizeof want));
+    }
+
+    // A team without what a game played here books beside the game: the
+    // money it draws at random (game/GameFinances.cpp), which a result file
+    // does not carry, and the dates of the team's news it writes.
+    static CTeamRecord WithoutWhatIsBesideTheGame(CTeamRecord team) {
+        team.MerchandisingRevenue = team.BroadcastingRevenue = team.AttendanceRevenue = 0;
+        team.PlayerExpenses = team.PlayoffRevenue = 0;
+        team.LastInjuryNewsDay = team.LastNewsDay = team.LastTransactionDay = team.LastDevelopmentNewsDay = 0;
+        return team;
+    }
+
+    // The league games of the schedule from today to the season's end.
+    static int GamesScheduledFromToday() {
+        int games = 0;
+        for (int d = g_League.CurrentDay; d <= kDaysPerYear; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (const CGameSlot& slot : day.Games) games += slot.GameId > 0 && slot.GameId != GAME_KEY_ALL_STAR;
+        }
+        return games;
+    }
+
     int imported_ = 0;
     int postseason_ = 0;
+    int refused_ = 0;
+    bool keepGoing_ = false;  // a refused game's day is played here, and the run goes on
 };
 
 // Every postseason game imports, the complete-game shutouts the game counts
@@ -127,13 +215,16 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
     std::istringstream list(seeds ? seeds : "1");
     const std::string opening = (fs::path(ProgramDir()) / "opening").string();
     fs::copy(LeagueFolderPath(), opening, fs::copy_options::recursive);
+    // VELK_IMPORT_KEEP_GOING=1 finds every refused game of a run, not the first.
+    keepGoing_ = std::getenv("VELK_IMPORT_KEEP_GOING") != nullptr;
     unsigned seed = 0;
     while (list >> seed) {
         // Each seed starts from the league's opening day.
         fs::remove_all(backup_);
         fs::copy(opening, backup_, fs::copy_options::recursive);
         Rewind();
-        imported_ = postseason_ = 0;
+        imported_ = postseason_ = refused_ = 0;
+        const int scheduled = GamesScheduledFromToday();
         plat::SeedRandom(seed);
         for (int d = 0; d < kDaysPerYear && !g_League.SeasonOver; ++d)
         {
@@ -141,9 +232,13 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
             // A run of several minutes tells how far it got.
             if (d % 20 == 0) std::fprintf(stderr, "seed %u: day %d, %d games imported\n", seed, g_League.CurrentDay, imported_);
         }
-        std::fprintf(stderr, "seed %u: %d games imported, %d of them in the postseason, season over: %d\n", seed,
-                     imported_, postseason_, g_League.SeasonOver);
+        std::fprintf(stderr,
+                     "seed %u: %d games imported, %d of them in the postseason (%d scheduled in the regular season), "
+                     "%d refused, season over: %d\n",
+                     seed, imported_, postseason_, scheduled, refused_, g_League.SeasonOver);
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
+        // Every game of the schedule, and a division's tie-break games.
+        if (refused_ == 0) EXPECT_GE(imported_ - postseason_, scheduled) << "seed " << seed;
     }
 }
 
