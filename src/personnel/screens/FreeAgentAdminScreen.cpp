@@ -12,6 +12,7 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "display/TextViewer.h"
+#include "personnel/PoolSigning.h"
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
@@ -107,9 +108,9 @@ void CFreeAgentAdminScreen::OnRightClick() {
         offer.Run();
         if (g_ScreenCommand == CMD_QUIT) return;
         p->Save(p->PlayerId);
-    } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "")) {
-        SigningTeam->AddPlayer(p->PlayerId);
-        SigningTeam->Save(SigningTeamNumber);
+    } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "") &&
+               SignFromPool(*SigningTeam, SigningTeamNumber, *p) == PoolSigning::OrganisationFull) {
+        ShowNotice("The organisation is full !", "There is no place for him.");
     }
     SigningTeam->Load(SigningTeamNumber);  // payroll and money as they are now
     SigningTeam->LoadStaff();

@@ -10,8 +10,11 @@
 #include "personnel/screens/FreeAgentAdminScreen.h"
 #include "personnel/screens/FreeAgentScreen.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/TextHelpers.h"
@@ -20,7 +23,9 @@
 #include "shell/EngineViews.h"
 #include "shell/MainMenu.h"
 #include "shell/ScreenCommands.h"
+#include "support/FileErrorLog.h"
 #include "support/Headless.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 #include "teams/TradeProposal.h"
 
@@ -206,6 +211,31 @@ TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed)
     screen_.Key(KEY_ESCAPE);
     RunFreeAgentAdminScreen();
     EXPECT_EQ(CountFreeAgents(), 0);
+}
+
+// "Sign ... ?" in a league without finances, whose step cannot be
+// committed (a folder where its journal goes): the file is named, the
+// league folder stays as it was and the player in the pool; committed, he
+// is signed.
+TEST_F(FreeAgentScreensTest, APoolSigningWhoseCommitFailsLeavesThePlayerInThePool) {
+    g_League.FinancesOn = 0;
+    ASSERT_TRUE(CommitLeague());
+    const std::filesystem::path league = LeagueFolderPath(), journal = league / fname::kCommitJournal;
+    const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
+    const int agents = CountFreeAgents();
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failing" : "committed");
+        if (fails) std::filesystem::create_directory(journal);
+        FileErrorLog errors;
+        screen_.RightClick(kRowX, kFirstRowY);
+        screen_.Key(KEY_ESCAPE);  // Yes to "Sign ... ?"
+        screen_.Key(KEY_ESCAPE);
+        RunFreeAgentAdminScreen();
+        EXPECT_EQ(errors.Mentions(fname::kCommitJournal), fails);
+        std::filesystem::remove(journal);
+        EXPECT_EQ(FolderFilesOf(league, CrashScope::EveryFile) == before, fails);
+        EXPECT_EQ(CountFreeAgents(), fails ? agents : agents - 1);
+    }
 }
 
 TEST_F(FreeAgentScreensTest, ThePoolScreenCreatesAPlayer) {
