@@ -310,6 +310,6 @@ bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks) {
 }
 
 bool PickAsOneStep(CDraftState& state, const std::function<void()>& pick) {
-    CLeagueStep step;  // TODO(patch): StepPlayers::AsRecords
+    CLeagueStep step(StepPlayers::AsRecords);
     return CommitPicks(step, state, pick);
 }

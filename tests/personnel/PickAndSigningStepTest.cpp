@@ -11,9 +11,12 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "personnel/DraftPicks.h"
 #include "personnel/DraftState.h"
 #include "personnel/PoolSigning.h"
+#include "players/ContractOffer.h"
 #include "platform/FileErrors.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
@@ -32,6 +35,7 @@
 #include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
+#include "teams/RosterLevels.h"
 
 namespace {
 
@@ -83,19 +87,39 @@ bool SignWithoutTalks() {
     return player && SignFromPool(team, 1, *player) == PoolSigning::Signed;
 }
 
+// A contract of the offer popup's talks for team 1, signed outside the
+// free-agent period.
+bool SignAContract() {
+    CPlayer* player = FirstPlayer([](const CPlayer& p) { return p.IsFreeAgent && !p.IsEmptySlot; });
+    if (!player) return false;
+    const int id = player->PlayerId;
+    CTeam team;
+    team.Load(1);
+    team.Cash = 100'000'000;  // room for the deal
+    SubmitResult result = SubmitResult::CannotAfford;
+    const bool saved = OfferContractAsOneStep(*player, [&] {
+        ContractTalk talk(team, *player, false);
+        talk.SetSalary(500'000);
+        talk.SetYears(2);
+        result = SubmitContractOffer(talk);
+    });
+    return saved && result == SubmitResult::Done && !LeaguePlayer(id)->IsFreeAgent;
+}
+
 struct SmallStep {
     const char* Name;
-    bool InDraft;                // run in the fantasy draft "Reset,Release All,Draft" sets up
-    void (*Prepare)();           // before the league folder is taken
-    bool (*Run)();               // false when it reports that it was not saved
-    long long Every;             // the crash test's sampling of its writes
+    bool InDraft;       // run in the fantasy draft "Reset,Release All,Draft" sets up
+    void (*Prepare)();  // before the league folder is taken
+    bool (*Run)();      // false when it reports that it was not saved
+    bool EndsDraft = false;
 };
 
 const SmallStep kSteps[] = {
-    {"a manager's pick", true, nullptr, ManagersPick, 3},
-    {"Computer Pick", true, nullptr, ComputerPick, 3},
-    {"the pick that ends the draft", true, MakeTheNextPickTheLast, ComputerPick, 40},
-    {"a signing without talks", false, nullptr, SignWithoutTalks, 3},
+    {"a manager's pick", true, nullptr, ManagersPick},
+    {"Computer Pick", true, nullptr, ComputerPick},
+    {"the pick that ends the draft", true, MakeTheNextPickTheLast, ComputerPick, true},
+    {"a signing without talks", false, nullptr, SignWithoutTalks},
+    {"a contract signed in its offer", false, nullptr, SignAContract},
 };
 
 void PrintTo(const SmallStep& step, std::ostream* out) { *out << step.Name; }
@@ -155,12 +179,28 @@ protected:
     std::optional<CLeagueFolderCrashes> crashes_;
 };
 
+// "players.dat" as a file: written in place, it stays the same file.
+ino_t FileNumber(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Killed at every file operation of the step (a few dozen).
 TEST_P(PickAndSigningStepTest, IsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     const SmallStep& step = GetParam();
     const auto work = [&step] { EXPECT_TRUE(step.Run()) << step.Name; };
     const long long total = crashes_->RunUninterrupted(work);
-    crashes_->CrashAtSampledOperations(work, total, {.every = step.Every});
+    EXPECT_LT(total, 100);
+    const ino_t players = FileNumber(league_ / fname::kPlayers);
+    crashes_->CrashAtSampledOperations(work, total, {.every = 1});
     ExpectWholeLeague("after");
+    // Its records written, not every player saved.
+    EXPECT_EQ(FileNumber(league_ / fname::kPlayers), players);
+    if (step.EndsDraft) {
+        CDraftState state;
+        ASSERT_TRUE(state.Load());
+        EXPECT_TRUE(state.IsOver);
+    }
     // One player more is signed.
     const auto signedPlayers = [](const FolderFiles& files) {
         const std::string& bytes = files.at(fname::kPlayers);

@@ -103,11 +103,14 @@ void CFreeAgentAdminScreen::OnRightClick() {
     if (p && g_League.FinancesOn) {
         // Outside the free-agent period a player who only qualifies for a
         // minor-league contract is offered one (the talk sets it up).
-        CContractOfferScreen offer(*SigningTeam, *p, false);
-        offer.Draw();
-        offer.Run();
+        // A step that fails reads the league back: the list and the team
+        // are read again below.
+        OfferContractAsOneStep(*p, [this, p] {
+            CContractOfferScreen offer(*SigningTeam, *p, false);
+            offer.Draw();
+            offer.Run();
+        });
         if (g_ScreenCommand == CMD_QUIT) return;
-        p->Save(p->PlayerId);
     } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "") &&
                SignFromPool(*SigningTeam, SigningTeamNumber, *p) == PoolSigning::OrganisationFull) {
         ShowNotice("The organisation is full !", "There is no place for him.");
