@@ -35,7 +35,6 @@
 #include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
-#include "teams/RosterLevels.h"
 
 namespace {
 
@@ -87,12 +86,11 @@ bool SignWithoutTalks() {
     return player && SignFromPool(team, 1, *player) == PoolSigning::Signed;
 }
 
-// A contract of the offer popup's talks for team 1, signed outside the
-// free-agent period.
-bool SignAContract() {
+// A contract of the offer popup's talks for team 1 with the first free
+// agent: signed outside the free-agent period, his best offer within it.
+bool OfferAContract() {
     CPlayer* player = FirstPlayer([](const CPlayer& p) { return p.IsFreeAgent && !p.IsEmptySlot; });
     if (!player) return false;
-    const int id = player->PlayerId;
     CTeam team;
     team.Load(1);
     team.Cash = 100'000'000;  // room for the deal
@@ -103,7 +101,7 @@ bool SignAContract() {
         talk.SetYears(2);
         result = SubmitContractOffer(talk);
     });
-    return saved && result == SubmitResult::Done && !LeaguePlayer(id)->IsFreeAgent;
+    return saved && result == SubmitResult::Done;
 }
 
 struct SmallStep {
@@ -119,7 +117,7 @@ const SmallStep kSteps[] = {
     {"Computer Pick", true, nullptr, ComputerPick},
     {"the pick that ends the draft", true, MakeTheNextPickTheLast, ComputerPick, true},
     {"a signing without talks", false, nullptr, SignWithoutTalks},
-    {"a contract signed in its offer", false, nullptr, SignAContract},
+    {"a contract signed in its offer", false, nullptr, OfferAContract},
 };
 
 void PrintTo(const SmallStep& step, std::ostream* out) { *out << step.Name; }
@@ -190,12 +188,16 @@ TEST_P(PickAndSigningStepTest, IsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     const SmallStep& step = GetParam();
     const auto work = [&step] { EXPECT_TRUE(step.Run()) << step.Name; };
     const long long total = crashes_->RunUninterrupted(work);
-    EXPECT_LT(total, 100);
+    ASSERT_LT(total, 100);  // a few records: not "players.dat" saved whole
     const ino_t players = FileNumber(league_ / fname::kPlayers);
     crashes_->CrashAtSampledOperations(work, total, {.every = 1});
     ExpectWholeLeague("after");
     // Its records written, not every player saved.
     EXPECT_EQ(FileNumber(league_ / fname::kPlayers), players);
+    // The draft moved on with the pick, in the same step.
+    if (step.InDraft) {
+        EXPECT_NE(crashes_->After().at(fname::kDraft), crashes_->Before().at(fname::kDraft));
+    }
     if (step.EndsDraft) {
         CDraftState state;
         ASSERT_TRUE(state.Load());
@@ -248,5 +250,27 @@ TEST_P(PickAndSigningStepTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeag
 
 INSTANTIATE_TEST_SUITE_P(EachStep, PickAndSigningStepTest, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return CaseName(info.param.Name); });
+
+class ContractOfferStepTest : public ShippedLeagueCopy {
+protected:
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) GTEST_SKIP() << "no shipped league";
+    }
+};
+
+// In the free-agent period the talks leave his best offer in his record,
+// which the step saves with them.
+TEST_F(ContractOfferStepTest, AnOfferInThePeriodIsSavedWithItsTalks) {
+    g_League.InFreeAgency = 1;
+    const CPlayer* player = FirstPlayer([](const CPlayer& p) { return p.IsFreeAgent && !p.IsEmptySlot; });
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(OfferAContract());
+    CPlayer saved;
+    ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), player->PlayerId, saved.Body()));
+    EXPECT_EQ(saved.BestOffer.Team, 1);
+    EXPECT_EQ(saved.BestOffer.Salary, 500'000);
+    EXPECT_TRUE(saved.IsFreeAgent);
+}
 
 } // namespace
