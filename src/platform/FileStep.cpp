@@ -236,6 +236,7 @@ bool WriteInPlace(const std::string& path, const std::vector<std::pair<std::int6
             ok = n > 0;
             if (ok) at += static_cast<std::size_t>(n);
         }
+        if (ok) CountBytesWritten(bytes.size());
     }
     if (ok) {
         FileOperationReached();
