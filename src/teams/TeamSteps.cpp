@@ -4,10 +4,17 @@
 #include "records/Team.h"
 
 bool CommitTeamChange(CTeam* team, const std::function<void()>& work) {
+    return CommitTeamChangeUnlessDropped(team, [&work] {
+        work();
+        return true;
+    });
+}
+
+bool CommitTeamChangeUnlessDropped(CTeam* team, const std::function<bool()>& work) {
     bool committed = false;
     {
         CLeagueStep step(StepPlayers::AsRecords);
-        work();
+        if (!work()) return true;
         if (team) team->SaveInPlace();
         committed = step.Commit();
     }

@@ -13,6 +13,10 @@ class CTeam;
 // file): the league was read back from its folder, and so is the team (its
 // records and roster): every pointer to a player of before is stale.
 bool CommitTeamChange(CTeam* team, const std::function<void()>& work);
+// The same for work that may be given up (the window closed in a box of it):
+// when work answers false the step is dropped, nothing of it is written and
+// nothing is read back (true).
+bool CommitTeamChangeUnlessDropped(CTeam* team, const std::function<bool()>& work);
 
 // The team's two records, as the record it was read from, in one step
 // (CTeam::SaveAsOneStep); false when not saved (told).

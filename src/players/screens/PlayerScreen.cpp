@@ -207,11 +207,14 @@ void CPlayerScreen::OfferExtension() {
     CPlayer* player = Player;
     CTeam* team = Team;
     const int id = Player->PlayerId;
-    const bool committed = CommitTeamChange(team, [player, team] {
+    // The window closed in the talks: nothing of them is written.
+    const bool committed = CommitTeamChangeUnlessDropped(team, [player, team] {
         CContractOfferScreen offer(*team, *player, true);
         offer.Draw();
         offer.Run();
+        if (g_ScreenCommand == CMD_QUIT) return false;
         player->Save(player->PlayerId);
+        return true;
     });
     if (committed) return;
     // The league was read back: the screen goes on with him as the folder holds him.

@@ -6,7 +6,7 @@
 // extension offer. Closing it (right click or Escape) stores the player's
 // record with his team's, as one step (teams/TeamSteps.h); closing the window
 // leaves at once and writes nothing. An extension's talks, his record and his
-// team's are one step, also when the window is closed in them.
+// team's are one step; a window closed in them writes none of it.
 //
 //   ShowPlayerScreen(player, &team);   // then the caller redraws itself
 #include <cstdint>

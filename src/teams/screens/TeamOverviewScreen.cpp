@@ -454,13 +454,15 @@ void CTeamOverviewScreen::BeforeLeftClick() {
             ShowNotice("You cannot make offers for", "a computer controlled team!");
         } else if (CPlayer* player = Team.FindPlayer(id)) {
             // The talks, his record (the agreed extension, the rounds of
-            // talks), the team's and the transaction lines: one step, also
-            // when the window was closed in them.
-            CommitTeamChange(&Team, [this, player] {
+            // talks), the team's and the transaction lines: one step, none
+            // of it written when the window was closed in them.
+            CommitTeamChangeUnlessDropped(&Team, [this, player] {
                 CContractOfferScreen offer(Team, *player, true);
                 offer.Draw();
                 offer.Run();
+                if (g_ScreenCommand == CMD_QUIT) return false;
                 player->Save(player->PlayerId);
+                return true;
             });
             if (g_ScreenCommand == CMD_QUIT) return;  // the window was closed
             RebuildLists();  // a signed player leaves "Possible Free Agents"
