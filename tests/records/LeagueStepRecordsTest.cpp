@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/FileStep.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -16,6 +17,7 @@
 #include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
+#include "records/RecordIo.h"
 #include "support/FileErrorLog.h"
 #include "support/MinimalLeague.h"
 #include "support/TempFolder.h"
@@ -134,6 +136,29 @@ TEST_F(LeagueStepRecords, AStepNotCommittedOrFailedLeavesThePlayersFileAsItWas) 
         }
         g_Players.GetAt(1)->Salary() = 0;
     }
+}
+
+// Record writes within a step answer as they are taken: true when the step
+// holds them, false (told naming the file) when the file cannot take them.
+TEST_F(LeagueStepRecords, RecordWritesInAStepAnswerWhetherTheStepTookThem) {
+    const std::string blocked = LeaguePath("blocked.dat");
+    fs::create_directory(blocked);
+    const char bytes[4] = {'a', 'b', 'c', 'd'};
+    FileErrorLog errors;
+    {
+        plat::FileStep step(LeagueFolderPath(), fname::kCommitJournal);
+        EXPECT_TRUE(WriteRecordAt(PlayersFilePath(), 0, bytes, sizeof bytes));
+        CRecordWriter writer(PlayersFilePath());
+        EXPECT_TRUE(writer.Write(1, kMaxPlayerRecords, bytes, sizeof bytes));
+        EXPECT_EQ(RecordFileSize(PlayersFilePath()), static_cast<std::int64_t>(playersBefore_.size()));
+        EXPECT_EQ(PlayersFile(), playersBefore_);
+        EXPECT_FALSE(WriteRecordAt(blocked, 0, bytes, sizeof bytes));
+        CRecordWriter blockedWriter(blocked);
+        EXPECT_FALSE(blockedWriter.Write(0, 1, bytes, sizeof bytes));
+        EXPECT_TRUE(errors.Mentions("blocked.dat"));
+        EXPECT_FALSE(step.Commit());  // a write it could not take fails it
+    }
+    EXPECT_EQ(PlayersFile(), playersBefore_);
 }
 
 } // namespace

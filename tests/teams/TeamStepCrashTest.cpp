@@ -157,6 +157,16 @@ TEST_F(TeamStepCrashTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheFolderByt
             ASSERT_NE(LeaguePlayer(first), nullptr) << what;
             EXPECT_EQ(LeaguePlayer(first)->IsFreeAgent, 0) << what;
         }
+    // Without a team (the player screen opened from a trade): refused alike.
+    const fs::path journal = league_ / fname::kCommitJournal;
+    fs::create_directory(journal);
+    {
+        FileErrorLog errors;
+        EXPECT_FALSE(CommitTeamChange(nullptr, [] { g_Players.GetAt(0)->Save(1); }));
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    fs::remove(journal);
+    EXPECT_TRUE(FolderFilesOf(league_, CrashScope::EveryFile) == crashes_->Before());
     ExpectWholeLeague("after the refused steps");
 }
 
