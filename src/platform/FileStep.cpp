@@ -236,6 +236,7 @@ bool WriteInPlace(const std::string& path, const std::vector<std::pair<std::int6
             ok = n > 0;
             if (ok) at += static_cast<std::size_t>(n);
         }
+        if (ok) CountBytesWritten(bytes.size());
     }
     if (ok) {
         FileOperationReached();
@@ -466,9 +467,13 @@ FileStep::InStep FileStep::WriteInStep(const std::string& path, std::int64_t off
     return InStep::Written;
 }
 
+// The reads of a step that holds no saved or written file: the files' own,
+// without resolving the path.
+bool FileStep::HoldsNothing() { return !g_open || g_open->closed_ || (g_open->staged_.empty() && g_open->patched_.empty()); }
+
 std::optional<bool> FileStep::ReadInStep(const std::string& path, std::int64_t offset, void* data,
                                          std::size_t size) {
-    if (!g_open || g_open->closed_) return std::nullopt;
+    if (HoldsNothing()) return std::nullopt;
     const std::string target = ResolvePath(path);
     FileStep* step = Taking(target);
     if (!step) return std::nullopt;
@@ -485,7 +490,7 @@ std::optional<bool> FileStep::ReadInStep(const std::string& path, std::int64_t o
 }
 
 std::optional<std::int64_t> FileStep::SizeInStep(const std::string& path) {
-    if (!g_open || g_open->closed_) return std::nullopt;
+    if (HoldsNothing()) return std::nullopt;
     const std::string target = ResolvePath(path);
     FileStep* step = Taking(target);
     if (!step) return std::nullopt;
@@ -498,7 +503,7 @@ std::optional<std::int64_t> FileStep::SizeInStep(const std::string& path) {
 }
 
 void FileStep::OverlayStepWrites(const std::string& path, std::string& bytes) {
-    if (!g_open || g_open->closed_) return;
+    if (HoldsNothing()) return;
     const std::string target = ResolvePath(path);
     FileStep* step = Taking(target);
     if (!step) return;

@@ -108,6 +108,7 @@ public:
     static constexpr std::int64_t kLargestPatchData = std::int64_t{256} << 20;
 
 private:
+    static bool HoldsNothing();
     struct SPatched {
         std::string Target;
         std::int64_t BaseSize = -1;  // the file's size at the first write, -1 when missing
