@@ -83,7 +83,7 @@ bool SignWithoutTalks() {
     CPlayer* player = FirstPlayer([](const CPlayer& p) { return p.IsFreeAgent && !p.IsEmptySlot; });
     CTeam team;
     team.Load(1);
-    return player && SignFromPool(team, 1, *player) == PoolSigning::Signed;
+    return player && SignFromPool(team, *player) == PoolSigning::Signed;
 }
 
 // A contract of the offer popup's talks for team 1 with the first free
@@ -95,11 +95,12 @@ bool OfferAContract() {
     team.Load(1);
     team.Cash = 100'000'000;  // room for the deal
     SubmitResult result = SubmitResult::CannotAfford;
-    const bool saved = OfferContractAsOneStep(*player, [&] {
+    const bool saved = OfferContractAsOneStep(team, *player, [&] {
         ContractTalk talk(team, *player, false);
         talk.SetSalary(500'000);
         talk.SetYears(2);
         result = SubmitContractOffer(talk);
+        return true;
     });
     return saved && result == SubmitResult::Done;
 }

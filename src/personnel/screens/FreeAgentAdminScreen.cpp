@@ -103,16 +103,17 @@ void CFreeAgentAdminScreen::OnRightClick() {
     if (p && g_League.FinancesOn) {
         // Outside the free-agent period a player who only qualifies for a
         // minor-league contract is offered one (the talk sets it up).
-        // A step that fails reads the league back: the list and the team
-        // are read again below.
-        OfferContractAsOneStep(*p, [this, p] {
+        // A step that fails reads the league back: the list is made again
+        // below.
+        OfferContractAsOneStep(*SigningTeam, *p, [this, p] {
             CContractOfferScreen offer(*SigningTeam, *p, false);
             offer.Draw();
             offer.Run();
+            return g_ScreenCommand != CMD_QUIT;  // the window closed in the talks: nothing is written
         });
         if (g_ScreenCommand == CMD_QUIT) return;
     } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "") &&
-               SignFromPool(*SigningTeam, SigningTeamNumber, *p) == PoolSigning::OrganisationFull) {
+               SignFromPool(*SigningTeam, *p) == PoolSigning::OrganisationFull) {
         ShowNotice("The organisation is full !", "There is no place for him.");
     }
     SigningTeam->Load(SigningTeamNumber);  // payroll and money as they are now
