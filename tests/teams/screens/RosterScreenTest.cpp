@@ -208,6 +208,7 @@ TEST_F(RosterScreenTest, AMoveStoresThePlayerAndTheTeamAtOnce) {
                 if (spot.PlayerId == id) return true;
         return false;
     };
+    Team().Lineups[0].Spots[0].PlayerId = static_cast<decltype(Team().Lineups[0].Spots[0].PlayerId)>(id);
     const bool wasInALineup = inALineup(Team());
     Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, ListX(ROSTER_LIST_DL), 300);
     bool checked = false;
@@ -258,6 +259,27 @@ TEST_F(RosterScreenTest, AMoveWhoseCommitFailsIsToldAndThePageShowsTheFoldersTea
     EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, id));
     ASSERT_GT(page.Lists[ROSTER_LIST_AAA]->Count(), 0);
     EXPECT_EQ(page.Lists[ROSTER_LIST_AAA]->Players[0]->PlayerId, id);
+}
+
+// The player screen opened from the page, whose close fails, reads the
+// league and the team back: the page builds its lists again from them.
+TEST_F(RosterScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+    if (!Loaded()) return;
+    CRosterScreen page(Team());
+    const int id = page.Lists[ROSTER_LIST_ACTIVE]->Players[0]->PlayerId;
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        ClickAndSettle(ListX(ROSTER_LIST_ACTIVE), kRow0Y);  // the player screen
+        Screen().RightClick(500, 300);                      // closed: its commit fails
+        Screen().Key(KEY_ESCAPE);                           // the page
+        page.Run();
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    ASSERT_NE(Team().FindPlayer(id), nullptr);
+    EXPECT_EQ(page.Lists[ROSTER_LIST_ACTIVE]->Players[0], Team().FindPlayer(id));
 }
 
 // A move off a whole active roster (a player sent down, a release) tells

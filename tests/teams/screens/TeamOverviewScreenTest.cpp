@@ -3,6 +3,7 @@
 #include "TeamScreenFixture.h"
 #include "display/PlayerList.h"
 #include "records/PlayerFiles.h"
+#include "support/FileErrorLog.h"
 #include "records/ScheduleDay.h"
 #include "records/TextHelpers.h"
 #include "teams/TeamLookups.h"
@@ -177,6 +178,29 @@ TEST_F(TeamOverviewScreenTest, AnExtensionSignedInTheOfferLeavesThePossibleFreeA
     CPlayer stored;
     ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), signing.PlayerId, stored.Body()));
     EXPECT_EQ(stored.Extension.IsMinorLeagueDeal, 1);
+}
+
+// The player screen opened from the page, whose close fails, reads the
+// league and the team back: the page builds its lists again from them.
+TEST_F(TeamOverviewScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+    if (!Loaded()) return;
+    g_League.InFreeAgency = 0;
+    CTeamOverviewScreen page(Team());
+    ASSERT_GT(page.Lists[5]->Count(), 0);
+    const int id = page.Lists[5]->Players[0]->PlayerId;
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        ClickAndSettle(200, 635);       // the first possible free agent: the player screen
+        Screen().RightClick(500, 300);  // closed: its commit fails
+        Screen().Key(KEY_ESCAPE);       // the page
+        page.Run();
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    ASSERT_NE(Team().FindPlayer(id), nullptr);
+    EXPECT_EQ(page.Lists[5]->Players[0], Team().FindPlayer(id));
 }
 
 // The window closed in the talks: none of them is written, his record and
