@@ -218,27 +218,39 @@ TEST_P(PickAndSigningStepTest, IsBeforeOrAfterAfterACrashAtAnyFileOperation) {
     EXPECT_GT(signedPlayers(crashes_->After()), signedPlayers(crashes_->Before()));
 }
 
-// A folder where the step's journal goes, or a full disk from the step's
-// first write: the step says so naming a file of the league, every file of
-// the league folder is as it was, and nothing of the step waits in memory
-// for the next save.
+// A folder where the step's journal goes or where a file of the step goes
+// (the team's second file: each step saves the team), or a full disk from
+// the step's first write: the step says so naming a file of the league (the
+// one in the way), every file of the league folder is as it was, and
+// nothing of the step waits in memory for the next save.
 TEST_P(PickAndSigningStepTest, AStepWhoseCommitFailsIsToldByFileAndLeavesTheLeagueAsItWas) {
     const SmallStep& step = GetParam();
-    const fs::path journal = league_ / fname::kCommitJournal;
-    for (const bool fullDisk : {false, true}) {
-        SCOPED_TRACE(fullDisk ? "a full disk" : "a folder at the journal");
+    const fs::path aside = fs::path(ProgramDir()) / "aside";
+    for (const char* blocking : {fname::kCommitJournal, fname::kTeams2, static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(blocking ? std::string("a folder at ") + blocking : "a full disk");
+        const fs::path blocked = league_ / (blocking ? blocking : "");
+        const bool there = blocking && fs::exists(blocked);
+        if (blocking) {
+            if (there) fs::rename(blocked, aside);
+            fs::create_directories(blocked / "inside");
+        } else {
+            plat::FailFileWritesFromNth(1);
+        }
+        const FolderFiles before = FolderFilesOf(league_, CrashScope::EveryFile);
         FileErrorLog errors;
-        if (fullDisk) plat::FailFileWritesFromNth(1);
-        else fs::create_directory(journal);
         EXPECT_FALSE(step.Run());
         plat::FailFileWritesFromNth(0);
         ASSERT_FALSE(errors.Errors().empty());
         EXPECT_EQ(errors.Errors().front().file.rfind(LeagueFolderPath(), 0), 0u);
-        if (!fullDisk) {
-            EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+        if (blocking) {
+            EXPECT_TRUE(errors.Mentions(blocking));
         }
-        fs::remove(journal);
-        EXPECT_TRUE(FolderFilesOf(league_, CrashScope::EveryFile) == crashes_->Before());
+        EXPECT_TRUE(FolderFilesOf(league_, CrashScope::EveryFile) == before);
+        if (blocking) {
+            fs::remove_all(blocked);
+            if (there) fs::rename(aside, blocked);
+        }
+        ASSERT_TRUE(FolderFilesOf(league_, CrashScope::EveryFile) == crashes_->Before());
         ASSERT_TRUE(CommitLeague());
         const FolderFiles after = FolderFilesOf(league_, CrashScope::EveryFile);
         for (const char* name : {fname::kTeams, fname::kTeams2, fname::kPlayers, fname::kDraft})
