@@ -223,7 +223,7 @@ bool ParseJournal(const std::string& text, SJournal& journal) {
 bool WriteInPlace(const std::string& path, const std::vector<std::pair<std::int64_t, std::string_view>>& writes) {
     FileOperationReached();
     FolderChange change(path);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     change.Done();
     if (fd < 0) return false;
     struct stat st {};
