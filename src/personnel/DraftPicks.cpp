@@ -291,11 +291,25 @@ void CDraftPicks::DraftUntilHumanTeam() {
     }
 }
 
-bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks) {
-    CLeagueStep step;
+namespace {
+
+// The picks and the draft's state within the open step, then its commit.
+bool CommitPicks(CLeagueStep& step, CDraftState& state, const std::function<void()>& picks) {
     picks();
     state.Save();
     if (step.Commit()) return true;
     state.Load();
     return false;
+}
+
+} // namespace
+
+bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks) {
+    CLeagueStep step;
+    return CommitPicks(step, state, picks);
+}
+
+bool PickAsOneStep(CDraftState& state, const std::function<void()>& pick) {
+    CLeagueStep step(StepPlayers::AsRecords);
+    return CommitPicks(step, state, pick);
 }

@@ -32,6 +32,12 @@ int FindDraftNeed(const CTeam& team);
 // (records/LeagueCommit.h). False when its commit failed (told by the file
 // layer): the league and the state are read back from the folder.
 bool DraftAsOneStep(CDraftState& state, const std::function<void()>& picks);
+// One pick (a manager's, or "Computer Pick") with the draft's state, as one
+// league step that writes the records it changes, not every player: the
+// player's record, his team's two, the draft log, the team's history and
+// "draft.dat" (and whatever the draft's end changes, when the pick ends
+// it). False as for DraftAsOneStep.
+bool PickAsOneStep(CDraftState& state, const std::function<void()>& pick);
 
 class CDraftPicks {
 public:

@@ -23,10 +23,27 @@
 // removes. The journal holds the removals with the renames ("remove", a tab,
 // the name), so a step of moves is renames and removals only, all journalled.
 //
+// Record writes (records/RecordIo.h) to a file of the folder are held by the
+// open step as in-place writes: WriteInStep keeps size bytes at an offset
+// (a later write over an earlier one wins) and ReadInStep reads the file with
+// them laid over its bytes (a file they grow reads its new size, a gap as
+// zeros). A file also saved whole in the step takes them in its saved copy;
+// a whole save after them replaces them. Commit saves their bytes, flushed,
+// in a file named after the journal ("<journal>.data") before the journal
+// is made whole, the journal naming each write ("patch", the file's name,
+// the offset, the size) and the data's size and checksum ("data"); the
+// commit then writes them in place, flushes each file, and removes the
+// journal, then the data. FinishFileStep writes them again (the same bytes
+// at the same places) after the renames.
+//
 // A crash before the journal is whole leaves the old files (and temporary
 // files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
 // journal that FinishFileStep completes at the next opening of the folder.
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +83,40 @@ public:
     // save of it in the step is dropped). False when no open step takes it.
     static bool RemoveInStep(const std::string& path);
 
+    // For RecordIo: size bytes written at offset of path within the open step
+    // that takes it. NotTaken: no step takes path, nothing was done. Failed:
+    // reported naming the file (not a regular file, an offset out of reason,
+    // a write to its saved copy failed), and the step fails.
+    enum class InStep { NotTaken, Written, Failed };
+    static InStep WriteInStep(const std::string& path, std::int64_t offset, const void* data, std::size_t size);
+    // For RecordIo: nullopt when the open step holds no writes of path nor a
+    // save of it (read the file); else whether it exists, up to size bytes
+    // at offset read as the step leaves it (bytes past its end as they were).
+    static std::optional<bool> ReadInStep(const std::string& path, std::int64_t offset, void* data,
+                                          std::size_t size);
+    // The file's size as the step leaves it; nullopt as for ReadInStep, -1
+    // for a file that does not exist.
+    static std::optional<std::int64_t> SizeInStep(const std::string& path);
+    // A whole read of path (bytes, the file's own) with the open step's
+    // writes of it laid over: the file as the step leaves it.
+    static void OverlayStepWrites(const std::string& path, std::string& bytes);
+
+    // The largest file in-place writes may reach, and the most bytes of them
+    // a step may hold: anything beyond is refused as out of reason (and a
+    // journal naming it as damaged).
+    static constexpr std::int64_t kLargestPatchedFile = std::int64_t{1} << 30;
+    static constexpr std::int64_t kLargestPatchData = std::int64_t{256} << 20;
+
 private:
+    static bool HoldsNothing();
+    struct SPatched {
+        std::string Target;
+        std::int64_t BaseSize = -1;  // the file's size at the first write, -1 when missing
+        std::map<std::int64_t, std::string> Extents;  // by offset, none overlapping
+        std::int64_t Size() const;
+        void Write(std::int64_t offset, const char* data, std::size_t size);
+        void Read(std::int64_t offset, char* data, std::size_t size) const;
+    };
     struct SStaged {
         std::string Temp;
         std::string Target;
@@ -84,6 +134,13 @@ private:
     std::string journal_;
     std::vector<SStaged> staged_;
     std::vector<std::string> removals_;  // resolved paths
+    std::vector<SPatched> patched_;
+    SPatched* PatchedFile(const std::string& target);
+    SStaged* StagedFile(const std::string& target);
+    void DropPatches(const std::string& target);
+    // The data file's bytes and the journal's "patch" lines; false (reported)
+    // when out of reason.
+    bool PatchJournal(std::string& data, std::string& lines) const;
     FileStep* outer_ = nullptr;
     bool failed_ = false;
     bool closed_ = false;

@@ -36,6 +36,9 @@ CHeldRecordFiles::CHeldRecordFiles(std::initializer_list<const char*> names) {
                 if (!plat::ReadSmallFile(path, kLargestHeldFile, file.Bytes)) continue;
                 file.Exists = true;
             }
+            // Within a step, the file as the step's record writes leave it.
+            plat::FileStep::OverlayStepWrites(path, file.Bytes);
+            if (!file.Bytes.empty()) file.Exists = true;
             found = HeldFiles().emplace(path, std::move(file)).first;
         }
         ++found->second.Holders;

@@ -27,10 +27,11 @@ bool RefusedWithoutOpenLeague() {
 }
 
 // The league's saves within the open step, then the step put in place.
-bool SaveAndCommit(plat::FileStep& step, const PlayerFileProgress& progress) {
+// Without allPlayers the players' own record writes are in the step already.
+bool SaveAndCommit(plat::FileStep& step, const PlayerFileProgress& progress, bool allPlayers = true) {
     // The league record goes to its held copy during a run, else to the step;
     // the record book is saved with the games that set its records.
-    const bool saved = SaveAllPlayers(progress) && g_League.Save() && SaveChangedHeldRecordFiles() &&
+    const bool saved = (!allPlayers || SaveAllPlayers(progress)) && g_League.Save() && SaveChangedHeldRecordFiles() &&
                        (!g_RecordBook || g_RecordBook->Save());
     if (!saved || !step.Commit()) return false;
     HeldRecordFilesSaved();
@@ -45,15 +46,20 @@ bool CommitLeague(const PlayerFileProgress& progress) {
     return SaveAndCommit(step, progress);
 }
 
-CLeagueStep::CLeagueStep()
-    : joinsRun_(!g_outermost && RecordFilesHeld()), held_(HoldSeasonRunFiles()), outer_(g_outermost),
-      multiDay_(g_MultiDaySimulation) {
+CLeagueStep::CLeagueStep(StepPlayers players)
+    : joinsRun_(!g_outermost && RecordFilesHeld()), held_(HoldSeasonRunFiles()),
+      savesAllPlayers_(players == StepPlayers::InMemory), outer_(g_outermost), multiDay_(g_MultiDaySimulation) {
+    // Within a run, or a step that holds the players, they stay in memory:
+    // the run's or that step's commit saves them all.
+    const bool inMemory = players == StepPlayers::InMemory || joinsRun_ || PlayersHeldInMemory();
+    if (inMemory) players_.emplace();
+    if (outer_ && players == StepPlayers::InMemory) outer_->savesAllPlayers_ = true;  // outer_ is the outermost
     if (!outer_ && !joinsRun_) {
         if (g_SpecialEvents) specialEvents_ = g_SpecialEvents->Record();
         step_ = std::make_unique<plat::FileStep>(LeagueFolderPath(), fname::kCommitJournal);
         g_outermost = this;
     }
-    g_MultiDaySimulation = 1;
+    if (inMemory) g_MultiDaySimulation = 1;
 }
 
 CLeagueStep::~CLeagueStep() {
@@ -68,7 +74,7 @@ bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
         RevertHeldRecordFiles();
         return false;
     }
-    if (!SaveAndCommit(*step_, progress)) {
+    if (!SaveAndCommit(*step_, progress, savesAllPlayers_)) {
         // Nothing of the step reached the folder: the league in memory goes
         // back to what the folder holds, so no later save brings half of it.
         ReloadLeagueFromFolder();
@@ -84,8 +90,8 @@ void CLeagueStep::AfterCommit(std::function<void()> work) {
     (outer_ ? outer_ : this)->afterCommit_.push_back(std::move(work));
 }
 
-bool CommitAsOneStep(const std::function<void()>& work) {
-    CLeagueStep step;
+bool CommitAsOneStep(const std::function<void()>& work, StepPlayers players) {
+    CLeagueStep step(players);
     work();
     return step.Commit();
 }

@@ -52,9 +52,21 @@ void ReloadLeagueFromFolder();
 // folder as before the step and reloads the league from it
 // (ReloadLeagueFromFolder; the special events as the step found them); one
 // without an open league writes nothing and reads nothing.
+//
+// A small step (a roster move, a player edited) is opened AsRecords: the
+// players are not held in memory, and its commit does not save them all.
+// Each player's save in it (CPlayer::Save, SavePlayerCount, a new player's
+// record) is a record write the step holds (plat::FileStep's in-place
+// writes), put in place by the commit with "league.dat", the held record
+// files with changes and the step's other saves: a few records, not the
+// 35 MB of "players.dat". Opened within another step or a run it joins it
+// as any step does; a step opened InMemory within one opened AsRecords
+// makes the outermost commit save every player.
+enum class StepPlayers { InMemory, AsRecords };
+
 class CLeagueStep {
 public:
-    CLeagueStep();
+    explicit CLeagueStep(StepPlayers players = StepPlayers::InMemory);
     ~CLeagueStep();
     CLeagueStep(const CLeagueStep&) = delete;
     CLeagueStep& operator=(const CLeagueStep&) = delete;
@@ -70,7 +82,8 @@ public:
 private:
     bool joinsRun_;  // opened within a run, outside any step: the run commits
     CHeldRecordFiles held_;
-    CPlayersInMemory players_;
+    std::optional<CPlayersInMemory> players_;  // InMemory, or within such a step
+    bool savesAllPlayers_;  // the outermost's: a step of it holds the players in memory
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
     std::vector<std::function<void()>> afterCommit_;
     CLeagueStep* outer_;
@@ -80,7 +93,7 @@ private:
 
 // Runs work (a change of several of the league's files) as one CLeagueStep
 // and commits it: false when the step did not reach the folder.
-bool CommitAsOneStep(const std::function<void()>& work);
+bool CommitAsOneStep(const std::function<void()>& work, StepPlayers players = StepPlayers::InMemory);
 
 // Finishes or clears what a crash left in the league folder at folderPath:
 // the problem when its journal is damaged or cannot be completed.

@@ -8,8 +8,9 @@
 CPlayer::CPlayer() : PlayerRecord{}, PlayerInGameBlock{} {}
 
 bool CPlayer::Save(int n) const {
-    // Within a run or a league step the commit saves every player
-    // (records/PlayerFiles.h).
+    // Within a run or a league step that holds the players the commit saves
+    // every player (records/PlayerFiles.h); within a small step the record
+    // write is the step's.
     if (g_MultiDaySimulation || PlayersHeldInMemory()) return true;
     return WritePlayerRecord(PlayersFilePath(), n, Body());
 }

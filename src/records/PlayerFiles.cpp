@@ -44,8 +44,7 @@ PlayerRecord EmptySlotBody(int n) {
 // with the new count.
 std::vector<char> CountRecord(const std::string& path, std::int32_t count) {
     std::vector<char> record(kPlayerRecordSize, '\0');
-    plat::RecordFile old = plat::RecordFile::OpenForRead(path);
-    if (old) old.Read(record.data(), record.size());
+    ReadRecordAt(path, 0, record.data(), record.size());
     std::memcpy(record.data(), &count, sizeof count);
     return record;
 }
@@ -83,18 +82,17 @@ bool WritePlayerRecord(const std::string& path, int n, const PlayerRecord& body)
 
 bool ReadPlayerRecord(const std::string& path, int n, PlayerRecord& body) {
     if (!IsRecordNumber(n)) return false;
-    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
-    if (!file.IsOpen() || !file.Seek(RecordOffset(n))) return false;
+    // Through RecordIo: within a step, as the step leaves the file.
     PlayerRecord read{};
-    file.Read(&read, sizeof read);
+    if (!ReadRecordAt(path, RecordOffset(n), &read, sizeof read)) return false;
     body = read;
     return true;
 }
 
 std::int32_t ReadPlayerFileCount(const std::string& path) {
-    plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     std::int32_t count = 0;
-    if (!file.IsOpen() || file.Read(&count, sizeof count) != sizeof count) return 0;
+    if (RecordFileSize(path) < static_cast<std::int64_t>(sizeof count) || !ReadRecordAt(path, 0, &count, sizeof count))
+        return 0;
     return count;
 }
 

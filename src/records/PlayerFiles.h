@@ -37,13 +37,16 @@ std::int32_t ReadPlayerFileCount(const std::string& path);
 bool WritePlayerFileCount(const std::string& path, std::int32_t count);
 
 // "players.dat" count (the highest id in use). Nothing is written (true)
-// during a run or a league step (g_MultiDaySimulation), whose commit saves
-// the count with every player.
+// during a run or a league step that holds the players
+// (g_MultiDaySimulation), whose commit saves the count with every player;
+// within a small step (StepPlayers::AsRecords) the count is a record write
+// of the step.
 std::int32_t LoadPlayerCount();
 bool SavePlayerCount(std::int32_t count);
 
-// While a league step is open (records/LeagueCommit.h) the players live in
-// g_Players alone and the step saves them all as one file: a single
+// While a league step that holds the players is open (records/LeagueCommit.h,
+// StepPlayers::InMemory) the players live in g_Players alone and the step
+// saves them all as one file: a single
 // player's save (CPlayer::Save, CTeam::SavePlayers) and the count's leave
 // "players.dat" alone, and the count read is g_Players's size. Scopes nest.
 class CPlayersInMemory {

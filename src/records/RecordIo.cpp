@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/FileErrors.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "records/HeldRecordFiles.h"
 
@@ -42,6 +44,7 @@ void WriteHeld(SHeldFile& file, std::int64_t offset, const void* data, std::size
 
 bool ReadRecordAt(const std::string& path, std::int64_t offset, void* data, std::size_t size) {
     if (const SHeldFile* held = FindHeldRecordFile(path)) return ReadHeld(*held, offset, data, size);
+    if (const std::optional<bool> inStep = plat::FileStep::ReadInStep(path, offset, data, size)) return *inStep;
     plat::RecordReadFile file = plat::RecordReadFile::Open(path);
     if (!file) return false;
     file.ReadAt(offset, data, size);
@@ -54,6 +57,8 @@ bool WriteRecordAt(const std::string& path, std::int64_t offset, const void* dat
         WriteHeld(*held, offset, data, size);
         return true;
     }
+    if (const auto inStep = plat::FileStep::WriteInStep(path, offset, data, size); inStep != plat::FileStep::InStep::NotTaken)
+        return inStep == plat::FileStep::InStep::Written;
     errno = 0;
     plat::RecordFile file = plat::RecordFile::OpenForUpdate(path);
     if (!file) return Failed(path, errno ? std::strerror(errno) : "not a regular file");
@@ -83,6 +88,8 @@ bool CRecordReader::Read(std::int64_t n, std::int64_t lastRecord, void* data, st
     if (!InRange(n, lastRecord)) return false;
     if (const SHeldFile* held = FindHeldRecordFile(path_))
         return ReadHeld(*held, n * static_cast<std::int64_t>(size), data, size);
+    if (const std::optional<bool> inStep = plat::FileStep::ReadInStep(path_, n * static_cast<std::int64_t>(size), data, size))
+        return *inStep;
     if (!file_) return false;
     file_.ReadAt(n * static_cast<std::int64_t>(size), data, size);
     return true;
@@ -96,6 +103,9 @@ bool CRecordWriter::Write(std::int64_t n, std::int64_t lastRecord, const void* d
         WriteHeld(*held, n * static_cast<std::int64_t>(size), data, size);
         return true;
     }
+    if (const auto inStep = plat::FileStep::WriteInStep(path_, n * static_cast<std::int64_t>(size), data, size);
+        inStep != plat::FileStep::InStep::NotTaken)
+        return inStep == plat::FileStep::InStep::Written;
     if (!file_) {
         errno = 0;
         file_ = plat::RecordFile::OpenForUpdate(path_);
@@ -110,6 +120,7 @@ bool CRecordWriter::Write(std::int64_t n, std::int64_t lastRecord, const void* d
 std::int64_t RecordFileSize(const std::string& path) {
     if (const SHeldFile* held = FindHeldRecordFile(path))
         return held->Exists ? static_cast<std::int64_t>(held->Bytes.size()) : 0;
+    if (const std::optional<std::int64_t> inStep = plat::FileStep::SizeInStep(path)) return std::max<std::int64_t>(*inStep, 0);
     plat::RecordFile file = plat::RecordFile::OpenForRead(path);
     return file ? file.Size() : 0;
 }

@@ -3,6 +3,10 @@
 // Offsets are 64-bit so that a record number from a foreign file cannot
 // overflow; a negative offset reads and writes nothing.
 //
+// A held file (records/HeldRecordFiles.h) is read and written in memory;
+// else, within an open plat::FileStep of its folder, a write is the step's
+// (put in place by its commit) and a read sees the step's writes.
+//
 // Writes are checked: a failed open, seek or write is reported through the
 // file layer (platform/FileErrors.h) naming the file, and answered false.
 // The numbered forms also refuse a record number outside 0..lastRecord, so a

@@ -391,6 +391,10 @@ TEST_F(PlayerFiles, ReadingARecordPastTheEndGivesZeros) {
     // The last record number there can be is read; the next is refused.
     EXPECT_TRUE(ReadPlayerRecord(Players(), kMaxPlayerRecords, player.Body()));
     EXPECT_FALSE(ReadPlayerRecord(Players(), kMaxPlayerRecords + 1, player.Body()));
+    // A missing file reads nothing and leaves the body alone.
+    player.Age = 12;
+    EXPECT_FALSE(ReadPlayerRecord(Players() + ".missing", 1, player.Body()));
+    EXPECT_EQ(player.Age, 12);
 }
 
 } // namespace

@@ -305,9 +305,12 @@ void CDraftScreen::OnRightClick() {
     const int onClock = State->TeamOnTheClock();
     if (!player || onClock == 0) return;
     if (!IsHumanTeam(onClock) && g_League.ChallengeLeague) return;
-    if (AskYesNo("Sign " + ReadFixedBuffer(player->FirstName) + " " + ReadFixedBuffer(player->LastName) + " ?", "") &&
-        !Picks->RecordHumanPick(*player))
-        ShowNotice("The organisation is full !", "There is no place for him.");
+    if (AskYesNo("Sign " + ReadFixedBuffer(player->FirstName) + " " + ReadFixedBuffer(player->LastName) + " ?", "")) {
+        // A pick whose commit failed was told by the file layer and undone.
+        bool placed = true;
+        if (PickAsOneStep(*State, [&] { placed = Picks->RecordHumanPick(*player); }) && !placed)
+            ShowNotice("The organisation is full !", "There is no place for him.");
+    }
     BuildPool();
 }
 
@@ -391,10 +394,13 @@ void CDraftScreen::OnCommand(int command) {
     case CMD_DRAFT_COMPUTER_PICK:
         if (!State->IsOver) {
             const int onClock = State->TeamOnTheClock();
-            if (const CPlayer* p = Picks->MakePick())
-                ShowNotice(TeamName(onClock) + " picks", GetPositionAbbreviation(p->Position) + " " +
-                                                             ReadFixedBuffer(p->FirstName) + " " +
-                                                             ReadFixedBuffer(p->LastName));
+            std::string picked;  // the pick as the notice tells it, once it is saved
+            const bool saved = PickAsOneStep(*State, [&] {
+                if (const CPlayer* p = Picks->MakePick())
+                    picked = GetPositionAbbreviation(p->Position) + " " + ReadFixedBuffer(p->FirstName) + " " +
+                             ReadFixedBuffer(p->LastName);
+            });
+            if (saved && !picked.empty()) ShowNotice(TeamName(onClock) + " picks", picked);
             BuildPool();
         }
         break;

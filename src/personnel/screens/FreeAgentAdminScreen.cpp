@@ -12,6 +12,7 @@
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "display/TextViewer.h"
+#include "personnel/PoolSigning.h"
 #include "personnel/TeamNeeds.h"
 #include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/FreeAgentCallPoints.h"
@@ -102,14 +103,18 @@ void CFreeAgentAdminScreen::OnRightClick() {
     if (p && g_League.FinancesOn) {
         // Outside the free-agent period a player who only qualifies for a
         // minor-league contract is offered one (the talk sets it up).
-        CContractOfferScreen offer(*SigningTeam, *p, false);
-        offer.Draw();
-        offer.Run();
+        // A step that fails reads the league back: the list is made again
+        // below.
+        OfferContractAsOneStep(*SigningTeam, *p, [this, p] {
+            CContractOfferScreen offer(*SigningTeam, *p, false);
+            offer.Draw();
+            offer.Run();
+            return g_ScreenCommand != CMD_QUIT;  // the window closed in the talks: nothing is written
+        });
         if (g_ScreenCommand == CMD_QUIT) return;
-        p->Save(p->PlayerId);
-    } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "")) {
-        SigningTeam->AddPlayer(p->PlayerId);
-        SigningTeam->Save(SigningTeamNumber);
+    } else if (p && AskYesNo("Sign " + FullName(*p) + " ?", "") &&
+               SignFromPool(*SigningTeam, *p) == PoolSigning::OrganisationFull) {
+        ShowNotice("The organisation is full !", "There is no place for him.");
     }
     SigningTeam->Load(SigningTeamNumber);  // payroll and money as they are now
     SigningTeam->LoadStaff();

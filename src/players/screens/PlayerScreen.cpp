@@ -21,6 +21,8 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/ScoutingView.h"
+#include "teams/RosterLevels.h"
+#include "teams/TeamSteps.h"
 #include "teams/screens/TeamPage.h"
 
 namespace {
@@ -89,6 +91,7 @@ void CPlayerScreen::Run() {
         if (command != 0) OnCommand(command);
         // A box or the offer popup may have seen the window close.
         if (g_ScreenCommand == CMD_QUIT) return;
+        if (!Player) return;  // read back, and no longer in the league
     }
 }
 
@@ -106,7 +109,10 @@ bool IsRetiredPlayer(const CPlayer* player) {
 void CPlayerScreen::Close() {
     g_ScreenCommand = 0;
     if (Team && g_League.CoachSystemOn) ApplyScoutingView(*Player, Team->FindStaff(kScoutingDirectorRole));
-    if (!IsRetiredPlayer(Player)) Player->Save(Player->PlayerId);
+    if (!IsRetiredPlayer(Player)) {
+        CPlayer* player = Player;
+        if (!CommitTeamChange(Team, [player] { player->Save(player->PlayerId); })) readBack_ = true;
+    }
     if (!escapePressed_) WaitRightRelease();
 }
 
@@ -149,7 +155,7 @@ void CPlayerScreen::OnCommand(int command) {
     } else if (command == CMD_PLAYER_OFFER_EXTENSION) {
         if (!ShowsExtensionOffer()) return;
         OfferExtension();
-        if (g_ScreenCommand == CMD_QUIT) return;
+        if (g_ScreenCommand == CMD_QUIT || !Player) return;
     } else if (command > CMD_PLAYER_SUBPAGE_BASE && command <= CMD_PLAYER_SUBPAGE_BASE + 9) {
         ChooseSubPage(command - CMD_PLAYER_SUBPAGE_BASE);
     } else if (command >= CMD_PLAYER_EDIT_BASE && command < CMD_PLAYER_EDIT_BASE + 100) {
@@ -198,9 +204,22 @@ void CPlayerScreen::ShowScoutingReport() {
 }
 
 void CPlayerScreen::OfferExtension() {
-    CContractOfferScreen offer(*Team, *Player, true);
-    offer.Draw();
-    offer.Run();
+    CPlayer* player = Player;
+    CTeam* team = Team;
+    const int id = Player->PlayerId;
+    // The window closed in the talks: nothing of them is written.
+    const bool committed = CommitTeamChangeUnlessDropped(team, [player, team] {
+        CContractOfferScreen offer(*team, *player, true);
+        offer.Draw();
+        offer.Run();
+        if (g_ScreenCommand == CMD_QUIT) return false;
+        player->Save(player->PlayerId);
+        return true;
+    });
+    if (committed) return;
+    // The league was read back: the screen goes on with him as the folder holds him.
+    readBack_ = true;
+    Player = LeaguePlayer(id);
 }
 
 void CPlayerScreen::DrawLogViewer() {
@@ -351,9 +370,10 @@ void CPlayerScreen::DrawContractPanel() {
     }
 }
 
-void ShowPlayerScreen(CPlayer& player, CTeam* team, int page, int subPage) {
+bool ShowPlayerScreen(CPlayer& player, CTeam* team, int page, int subPage) {
     CPlayerScreen screen(player, team);
     screen.Page = page;
     screen.SubPage = subPage;
     screen.Run();
+    return !screen.ReadBack();
 }

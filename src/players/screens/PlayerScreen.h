@@ -4,7 +4,9 @@
 // scouting report at the bottom. For the commissioner it is also the player
 // editor, and for the manager of the player's team it leads to the contract
 // extension offer. Closing it (right click or Escape) stores the player's
-// record; closing the window leaves at once and writes nothing.
+// record with his team's, as one step (teams/TeamSteps.h); closing the window
+// leaves at once and writes nothing. An extension's talks, his record and his
+// team's are one step; a window closed in them writes none of it.
 //
 //   ShowPlayerScreen(player, &team);   // then the caller redraws itself
 #include <cstdint>
@@ -55,6 +57,9 @@ public:
     // The modal loop. Leaves g_ScreenCommand at 0 when closed, at 9999998
     // when the program is quit.
     void Run();
+    // A step of the screen failed and the league was read back (Player may
+    // then be null: the folder does not hold him).
+    bool ReadBack() const { return readBack_; }
     // The whole screen for Page and SubPage; rebuilds Buttons.
     void Draw();
     void DrawLogViewer();
@@ -97,11 +102,14 @@ private:
     bool ShowsExtensionOffer() const;
 
     bool escapePressed_ = false;
+    bool readBack_ = false;  // a step failed: the league was read back from its folder
 };
 
 // Opens the player screen on a page and sub-page and runs it; the caller
 // redraws afterwards (g_ScreenCommand is 9999998 when the program is quit).
-void ShowPlayerScreen(CPlayer& player, CTeam* team, int page = PLAYER_PAGE_GENERAL,
+// False when a step of it failed: the league, and the team given, were read
+// back from the folder, and every pointer to a player of before is stale.
+bool ShowPlayerScreen(CPlayer& player, CTeam* team, int page = PLAYER_PAGE_GENERAL,
                       int subPage = PLAYER_SUBPAGE_OVERALL);
 
 // The career sub-pages of the two statistics pages.

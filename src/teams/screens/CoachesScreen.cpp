@@ -21,6 +21,7 @@
 #include "records/NameTables.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/TeamSteps.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ void CCoachesScreen::OnCommand(int command) {
     const int role = command - base;
     if (role < 1 || role > kStaffRoleCount) return;
     if (base == CMD_RELEASE_BASE) {
-        if (AskYesNo("Are you sure?", "")) ReleaseStaff(Team, role);
+        // Asked first: his record and the team's are one step.
+        if (AskYesNo("Are you sure?", "")) CommitTeamChange(&Team, [this, role] { ReleaseStaff(Team, role); });
         Team.LoadStaff();
     } else if (base == CMD_EDIT_BASE) {
         if (CCoach* coach = Team.FindStaff(role)) {
@@ -159,11 +161,12 @@ void CCoachesScreen::OnCommand(int command) {
         }
         Team.LoadStaff();
     } else if (base == CMD_MOVE_BASE) {
-        // A window closed on the job popup gives no job and moves nobody.
-        if (MoveStaffRole(Team, role, ChooseCoachJob(nullptr))) {
-            Team.Save(Team.TeamNumber);
-            Team.LoadStaff();
-        }
+        // A window closed on the job popup gives no job and moves nobody;
+        // a move, his record and the team's, is one step.
+        const int job = ChooseCoachJob(nullptr);
+        bool moved = false;
+        CommitTeamChangeUnlessDropped(&Team, [this, role, job, &moved] { return moved = MoveStaffRole(Team, role, job); });
+        if (moved) Team.LoadStaff();
     } else {
         return;
     }

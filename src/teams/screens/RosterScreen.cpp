@@ -18,6 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamSteps.h"
 #include "teams/screens/DragTag.h"
 #include "teams/screens/ShortRosterNotice.h"
 #include "teams/screens/TeamReports.h"
@@ -180,7 +181,7 @@ bool CRosterScreen::DragAndDrop() {
 }
 
 void CRosterScreen::OpenPlayerViewer(int playerId) {
-    OpenPlayerFromTeamPage(Team, playerId);
+    if (!OpenPlayerFromTeamPage(Team, playerId)) RebuildLists();  // the team was read back
     Draw();
 }
 
@@ -215,16 +216,20 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
         return;
     }
     if (to < 0 || to >= kRosterListCount) return;
-    std::string text = "1    " + FullName(*player);
-    if (from == ROSTER_LIST_DL) text += " was activated from the DL.";
-    else if (to == ROSTER_LIST_DL) text += " was put on the DL.";
-    else if (to > from) text += " was sent down from " + LevelName(from, Team) + " to " + LevelName(to, Team) + ".";
-    else text += " was promoted from " + LevelName(from, Team) + " to " + LevelName(to, Team) + ".";
-    Team.AppendTransaction(text);
-    RemoveFromList(playerId, from);
-    if (from == ROSTER_LIST_ACTIVE) Team.RemoveFromLineupsAndStaff(playerId);
-    if (to == ROSTER_LIST_DL) player->DlDaysLeft = 15;
-    AddToList(playerId, to);
+    // The move, the moved player's record and the team's: one step.
+    CommitTeamChange(&Team, [&] {
+        std::string text = "1    " + FullName(*player);
+        if (from == ROSTER_LIST_DL) text += " was activated from the DL.";
+        else if (to == ROSTER_LIST_DL) text += " was put on the DL.";
+        else if (to > from) text += " was sent down from " + LevelName(from, Team) + " to " + LevelName(to, Team) + ".";
+        else text += " was promoted from " + LevelName(from, Team) + " to " + LevelName(to, Team) + ".";
+        Team.AppendTransaction(text);
+        RemoveFromList(playerId, from);
+        if (from == ROSTER_LIST_ACTIVE) Team.RemoveFromLineupsAndStaff(playerId);
+        if (to == ROSTER_LIST_DL) player->DlDaysLeft = 15;
+        AddToList(playerId, to);
+        player->Save(playerId);
+    });
     RebuildLists();
     if (from == ROSTER_LIST_ACTIVE) TellIfShort();
 }
@@ -239,29 +244,31 @@ bool CRosterScreen::ReleaseWithCost(int playerId) {
     CPlayer* player = Team.FindPlayer(playerId);
     if (!player) return false;
     if (!AskYesNo("Do you want to", "release " + FullName(*player) + " ?")) return false;
-    if (g_League.FinancesOn) {
-        const int cost = ReleaseCost(g_League.GamesPerTeam, Team.GamesPlayed, player->Salary(), player->YearsLeft());
-        if (!AskYesNo("An amount of $" + FormatThousands(cost) + " will be added", "to you player expenses ! Proceed ?"))
-            return false;
-        const long long expenses = static_cast<long long>(Team.PlayerExpenses) + cost;
-        Team.PlayerExpenses = static_cast<std::int32_t>(std::min<long long>(expenses, INT_MAX));
-    }
-    const std::string name = FullName(*player);
-    Team.ReleasePlayer(playerId, true);
-    Team.SaveInPlace();
-    player->IsFreeAgent = 1;
-    Team.AppendTransaction("1    " + name + " has been released.");
-    Team.AppendNews("1    " + name + " has been released.");
+    const int cost = ReleaseCost(g_League.GamesPerTeam, Team.GamesPlayed, player->Salary(), player->YearsLeft());
+    if (g_League.FinancesOn &&
+        !AskYesNo("An amount of $" + FormatThousands(cost) + " will be added", "to you player expenses ! Proceed ?"))
+        return false;
+    // Asked first: the release, his record, the team's and the logs are one step.
+    const bool committed = CommitTeamChange(&Team, [&] {
+        if (g_League.FinancesOn) {
+            const long long expenses = static_cast<long long>(Team.PlayerExpenses) + cost;
+            Team.PlayerExpenses = static_cast<std::int32_t>(std::min<long long>(expenses, INT_MAX));
+        }
+        const std::string name = FullName(*player);
+        Team.ReleasePlayer(playerId, true);
+        Team.AppendTransaction("1    " + name + " has been released.");
+        Team.AppendNews("1    " + name + " has been released.");
+    });
     Team.BuildRoster();
     RebuildLists();
-    return true;
+    return committed;
 }
 
 void CRosterScreen::OnCommand(int command) {
     switch (command) {
     case CMD_AUTO_MANAGE_MINORS:
         if (CanEditTeam(Team)) {
-            Team.AutoManageMinorLeagues();
+            CommitTeamChange(&Team, [this] { Team.AutoManageMinorLeagues(); });
             Team.BuildRoster();
             RebuildLists();
         }
@@ -273,10 +280,9 @@ void CRosterScreen::OnCommand(int command) {
         break;
     case CMD_FILL_MINORS:
         if (CanEditTeam(Team) && AskYesNo("Are you sure ?", "")) {
-            FillFarmSystem(Team, [](const char* text) { ShowWaitBox(text); });
+            CommitTeamChange(&Team, [this] { FillFarmSystem(Team, [](const char* text) { ShowWaitBox(text); }); });
             Team.BuildRoster();
             RebuildLists();
-            Team.SaveInPlace();
         }
         Draw();
         break;
@@ -284,5 +290,5 @@ void CRosterScreen::OnCommand(int command) {
     }
 }
 
-void CRosterScreen::BeforeNews() { Team.SaveInPlace(); }
-void CRosterScreen::OnLeave() { Team.SaveInPlace(); }
+void CRosterScreen::BeforeNews() { SaveTeamAsOneStep(Team); }
+void CRosterScreen::OnLeave() { SaveTeamAsOneStep(Team); }

@@ -27,6 +27,7 @@
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/TeamSteps.h"
 #include "teams/screens/TeamTablePage.h"
 
 namespace {
@@ -431,7 +432,7 @@ bool CTeamOverviewScreen::EndsLoop(int command) const {
 }
 
 void CTeamOverviewScreen::OpenPlayerViewer(int playerId) {
-    if (Team.FindPlayer(playerId)) OpenPlayerFromTeamPage(Team, playerId);
+    if (Team.FindPlayer(playerId) && !OpenPlayerFromTeamPage(Team, playerId)) RebuildLists();  // read back
     Draw();
 }
 
@@ -452,12 +453,18 @@ void CTeamOverviewScreen::BeforeLeftClick() {
         if (!CanEditTeam(Team)) {
             ShowNotice("You cannot make offers for", "a computer controlled team!");
         } else if (CPlayer* player = Team.FindPlayer(id)) {
-            CContractOfferScreen offer(Team, *player, true);
-            offer.Draw();
-            offer.Run();
+            // The talks, his record (the agreed extension, the rounds of
+            // talks), the team's and the transaction lines: one step, none
+            // of it written when the window was closed in them.
+            CommitTeamChangeUnlessDropped(&Team, [this, player] {
+                CContractOfferScreen offer(Team, *player, true);
+                offer.Draw();
+                offer.Run();
+                if (g_ScreenCommand == CMD_QUIT) return false;
+                player->Save(player->PlayerId);
+                return true;
+            });
             if (g_ScreenCommand == CMD_QUIT) return;  // the window was closed
-            // The agreed extension and the rounds of talks are his record's.
-            player->Save(player->PlayerId);
             RebuildLists();  // a signed player leaves "Possible Free Agents"
         }
     }
@@ -488,7 +495,7 @@ void CTeamOverviewScreen::OnCommand(int command) {
     if (command == CMD_CONTROL) {
         // Only the user's own team changes hands in a challenge league.
         if (!g_League.ChallengeLeague) Team.IsHumanControlled = Team.IsHumanControlled ? 0 : 1;
-        Team.SaveInPlace();
+        SaveTeamAsOneStep(Team);
         Draw();
         return;
     }

@@ -80,6 +80,7 @@ std::string ShortPlayerName(const CPlayer& player) {
     return first.substr(0, 1) + ". " + ReadFixedBuffer(player.LastName);
 }
 
-void OpenPlayerFromTeamPage(CTeam& team, int playerId) {
-    if (CPlayer* player = team.FindPlayer(playerId)) ShowPlayerScreen(*player, &team);
+bool OpenPlayerFromTeamPage(CTeam& team, int playerId) {
+    CPlayer* player = team.FindPlayer(playerId);
+    return !player || ShowPlayerScreen(*player, &team);
 }

@@ -65,5 +65,6 @@ bool CanEditTeam(const CTeam& team);
 // "J. Smith".
 std::string ShortPlayerName(const CPlayer& player);
 // The team's player with this id opened in the player screen on its first
-// page; the caller redraws.
-void OpenPlayerFromTeamPage(CTeam& team, int playerId);
+// page; the caller redraws. False when a step of it failed and the league
+// and the team were read back: the page builds its lists again.
+bool OpenPlayerFromTeamPage(CTeam& team, int playerId);

@@ -8,6 +8,7 @@
 #include "display/Text.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "teams/TeamSteps.h"
 #include "teams/screens/DragTag.h"
 
 int g_TeamListSortColumn = 20;
@@ -84,7 +85,7 @@ void CTeamTablePage::HandleClick() {
     int id = List->HitTestPlayer();
     if (id == 0) id = GetSpotPlayer(HitTestSpotForViewer(MouseX(), MouseY()));
     if (id != 0 && Team.FindPlayer(id)) {
-        OpenPlayerFromTeamPage(Team, id);
+        if (!OpenPlayerFromTeamPage(Team, id)) RebuildList();  // the team was read back
         Draw();
     }
 }
@@ -99,6 +100,6 @@ void CTeamTablePage::OnCommand(int command) {
 
 void CTeamTablePage::OnLeave() {
     if (!Changed) return;
-    if (AskYesNo("Save changes ?", "")) Team.SaveInPlace();
+    if (AskYesNo("Save changes ?", "")) SaveTeamAsOneStep(Team);
     else Team.Load(Team.LoadedRecord);
 }

@@ -23,7 +23,9 @@
 #include "shell/Commands.h"
 #include "shell/EngineViews.h"
 #include "shell/ScreenCommands.h"
+#include "support/FileErrorLog.h"
 #include "support/Headless.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 #include "support/TempFolder.h"
 #include "teams/TradeProposal.h"
@@ -33,7 +35,7 @@ namespace {
 // The bottom buttons of the pre-draft and draft pages.
 constexpr int kBottomY = 725;
 constexpr int kRandomOrderX = 105, kCustomOrderX = 269, kReportX = 597, kResetX = 761, kContinueX = 925;
-constexpr int kFinishX = 433;
+constexpr int kFinishX = 433, kComputerPickX = 95;
 // The first row of the draftable players.
 constexpr int kRowX = 200, kFirstRowY = 215;
 
@@ -162,6 +164,33 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     EXPECT_TRUE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds)));
     EXPECT_FALSE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds + 1)));
     for (int i = 0; i < over.Buttons.GetSize(); ++i) EXPECT_NE(over.Buttons[i]->Command, CMD_DRAFT_CONTINUE);
+}
+
+// "Computer Pick" whose step cannot be committed (a folder where its journal
+// goes): the file is named, no pick is told, and the league folder stays as
+// it was; committed, the pick is told.
+TEST_F(DraftScreenTest, AComputerPickWhoseCommitFailsTellsNoPick) {
+    const std::filesystem::path league = LeagueFolderPath(), journal = league / fname::kCommitJournal;
+    const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
+    const auto toldPicks = [this] {
+        for (const DrawnText& t : screen_.Texts())
+            if (t.Text.ends_with(" picks")) return true;
+        return false;
+    };
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failing" : "committed");
+        if (fails) std::filesystem::create_directory(journal);
+        FileErrorLog errors;
+        screen_.ClearTexts();
+        screen_.Click(kContinueX, kBottomY);
+        screen_.Click(kComputerPickX, kBottomY);
+        if (!fails) screen_.Key(KEY_ENTER);  // the notice of the pick
+        RunScreen();
+        EXPECT_EQ(errors.Mentions(fname::kCommitJournal), fails);
+        EXPECT_EQ(toldPicks(), !fails);
+        std::filesystem::remove(journal);
+        EXPECT_EQ(FolderFilesOf(league, CrashScope::EveryFile) == before, fails);
+    }
 }
 
 // "Finish" of a short draft: the question at its end ("Fill each team's

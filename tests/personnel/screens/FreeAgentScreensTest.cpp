@@ -10,8 +10,11 @@
 #include "personnel/screens/FreeAgentAdminScreen.h"
 #include "personnel/screens/FreeAgentScreen.h"
 #include "platform/Random.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/TextHelpers.h"
@@ -20,8 +23,11 @@
 #include "shell/EngineViews.h"
 #include "shell/MainMenu.h"
 #include "shell/ScreenCommands.h"
+#include "support/FileErrorLog.h"
 #include "support/Headless.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
+#include "teams/Contracts.h"
 #include "teams/TradeProposal.h"
 
 namespace {
@@ -206,6 +212,71 @@ TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed)
     screen_.Key(KEY_ESCAPE);
     RunFreeAgentAdminScreen();
     EXPECT_EQ(CountFreeAgents(), 0);
+}
+
+// "Sign ... ?" in a league without finances, whose step cannot be
+// committed (a folder where its journal goes): the file is named, the
+// league folder stays as it was and the player in the pool; committed, he
+// is signed.
+TEST_F(FreeAgentScreensTest, APoolSigningWhoseCommitFailsLeavesThePlayerInThePool) {
+    g_League.FinancesOn = 0;
+    ASSERT_TRUE(CommitLeague());
+    const std::filesystem::path league = LeagueFolderPath(), journal = league / fname::kCommitJournal;
+    const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
+    const int agents = CountFreeAgents();
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failing" : "committed");
+        if (fails) std::filesystem::create_directory(journal);
+        FileErrorLog errors;
+        screen_.RightClick(kRowX, kFirstRowY);
+        screen_.Key(KEY_ESCAPE);  // Yes to "Sign ... ?"
+        screen_.Key(KEY_ESCAPE);
+        RunFreeAgentAdminScreen();
+        EXPECT_EQ(errors.Mentions(fname::kCommitJournal), fails);
+        std::filesystem::remove(journal);
+        EXPECT_EQ(FolderFilesOf(league, CrashScope::EveryFile) == before, fails);
+        EXPECT_EQ(CountFreeAgents(), fails ? agents : agents - 1);
+    }
+}
+
+// A contract signed in the offer popup of the pool screen, whose step cannot
+// be committed: the file is named, the league folder stays as it was and
+// the player in the pool, read back; committed, he is signed.
+TEST_F(FreeAgentScreensTest, APoolContractWhoseCommitFailsLeavesThePlayerInThePool) {
+    constexpr int kSignMinorX = 510, kSignMinorY = 497;  // "SIGN CONTRACT" of a minor-league offer
+    g_League.FinancesOn = 1;
+    g_League.InFreeAgency = 0;
+    // A pool of one player, who is offered a minor-league deal.
+    int id = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) {
+        CPlayer* p = g_Players[i];
+        if (!p->IsFreeAgent || p->IsEmptySlot) continue;
+        if (id == 0 && QualifiesForMinorLeagueContract(*p)) {
+            id = p->PlayerId;
+        } else {
+            p->IsFreeAgent = 0;
+            p->IsEmptySlot = 1;
+        }
+    }
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(CommitLeague());
+    const std::filesystem::path league = LeagueFolderPath(), journal = league / fname::kCommitJournal;
+    const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failing" : "committed");
+        if (fails) std::filesystem::create_directory(journal);
+        FileErrorLog errors;
+        screen_.ClearTexts();
+        screen_.RightClick(kRowX, kFirstRowY);
+        screen_.Click(kSignMinorX, kSignMinorY);
+        screen_.Key(KEY_ESCAPE);
+        RunFreeAgentAdminScreen();
+        EXPECT_TRUE(screen_.HasText("SIGN CONTRACT"));
+        EXPECT_EQ(errors.Mentions(fname::kCommitJournal), fails);
+        std::filesystem::remove(journal);
+        EXPECT_EQ(FolderFilesOf(league, CrashScope::EveryFile) == before, fails);
+        EXPECT_EQ(g_Players[id - 1]->IsFreeAgent, fails ? 1 : 0);
+    }
 }
 
 TEST_F(FreeAgentScreensTest, ThePoolScreenCreatesAPlayer) {

@@ -91,10 +91,12 @@ TEST_F(ContractOfferScreenUse, ClosingTheWindowInThePopupLeavesEverything) {
     CPlayer* p = Listed(false);
     ASSERT_NE(p, nullptr);
     const std::string before = StoredRecord(p->PlayerId);
+    const std::string transactions = TeamTransactions();
     Screen().Click(kOfferExtensionX, kOfferExtensionY);
     Screen().CloseWindow();
-    ShowPlayerScreen(*p, &Team());
+    EXPECT_TRUE(ShowPlayerScreen(*p, &Team()));  // nothing read back
     EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_EQ(TeamTransactions(), transactions);
     EXPECT_TRUE(Screen().HasText("MAKE CONTRACT OFFER"));
     EXPECT_EQ(StoredRecord(p->PlayerId), before);
 }

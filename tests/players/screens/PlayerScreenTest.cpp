@@ -180,6 +180,41 @@ TEST_F(PlayerScreenUse, ClosingTheWindowWritesNothing) {
     EXPECT_EQ(StoredRecord(p.PlayerId), before);
 }
 
+// Closing stores him with his team's records as one step: a commit that
+// fails (a folder at the journal) is told naming it, leaves the files as
+// they were, and reads the league and the team back; the next close stores
+// him again.
+TEST_F(PlayerScreenUse, AFailedCloseIsToldAndReadsTheLeagueBack) {
+    if (!Loaded()) return;
+    CPlayer& p = TeamPlayer(false);
+    const int id = p.PlayerId;
+    const std::string before = StoredRecord(id);
+    const std::string teams = ReadFile(LeaguePath(fname::kTeams));
+    const int number = p.UniformNumber;
+    p.UniformNumber = static_cast<decltype(p.UniformNumber)>(number == 77 ? 78 : 77);
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        Screen().RightClick(500, 300);
+        EXPECT_FALSE(ShowPlayerScreen(p, &Team()));  // p is stale from here on
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    EXPECT_EQ(StoredRecord(id), before);
+    EXPECT_EQ(ReadFile(LeaguePath(fname::kTeams)), teams);
+    CPlayer* again = Team().FindPlayer(id);  // read back with the team
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->UniformNumber, number);
+    again->UniformNumber = 66;
+    Screen().RightClick(500, 300);
+    EXPECT_TRUE(ShowPlayerScreen(*again, &Team()));
+    CPlayer stored;
+    std::memcpy(&stored.Body(), StoredRecord(id).data(), kPlayerRecordSize);
+    EXPECT_EQ(stored.UniformNumber, 66);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
 TEST_F(PlayerScreenUse, EditorChangesAFieldThatClosingStores) {
     if (!Loaded()) return;
     CPlayer& p = TeamPlayer(false);

@@ -4,6 +4,8 @@
 
 #include "TeamScreenFixture.h"
 #include "records/GlobalPools.h"
+#include "records/PlayerFiles.h"
+#include "support/FileErrorLog.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamReadiness.h"
 #include "teams/screens/RosterScreen.h"
@@ -188,6 +190,96 @@ TEST_F(RosterScreenTest, ReleaseAsksTwiceAndChargesTheCost) {
     const std::string log = TransactionLog();
     EXPECT_NE(log.find("1    " + name + " has been released."), std::string::npos);
     EXPECT_EQ(log.find("1    " + name + " has been released."), log.rfind("1    " + name + " has been released."));
+}
+
+// A move is one step at once: the moved player's record (his days on the
+// disabled list) and the team's records (off the lineups, on the list)
+// reach the folder while the page is still open.
+TEST_F(RosterScreenTest, AMoveStoresThePlayerAndTheTeamAtOnce) {
+    if (!Loaded()) return;
+    CRosterScreen page(Team());
+    CPlayer& player = *page.Lists[ROSTER_LIST_ACTIVE]->Players[0];
+    const int id = player.PlayerId;
+    player.InjuryDays = 10;
+    player.DlDaysLeft = 0;
+    const auto inALineup = [id](const CTeam& team) {
+        for (const CLineup& lineup : team.Lineups)
+            for (const CLineupSpot& spot : lineup.Spots)
+                if (spot.PlayerId == id) return true;
+        return false;
+    };
+    Team().Lineups[0].Spots[0].PlayerId = static_cast<decltype(Team().Lineups[0].Spots[0].PlayerId)>(id);
+    const bool wasInALineup = inALineup(Team());
+    Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, ListX(ROSTER_LIST_DL), 300);
+    bool checked = false;
+    Screen().SetIdleInput([&] {
+        if (checked) return false;
+        checked = true;
+        CPlayer stored;
+        EXPECT_TRUE(ReadPlayerRecord(PlayersFilePath(), id, stored.Body()));
+        EXPECT_EQ(stored.DlDaysLeft, 15);
+        const auto saved = LoadTeam(kTeam);
+        EXPECT_TRUE(SlotsHold(*saved, kDisabledSlots, id));
+        EXPECT_FALSE(SlotsHold(*saved, kActiveSlots, id));
+        if (wasInALineup) {
+            EXPECT_FALSE(inALineup(*saved));
+        }
+        Screen().Key(KEY_ESCAPE);  // a notice of a short roster, if any
+        Screen().Key(KEY_ESCAPE);  // the page
+        return true;
+    });
+    page.Run();
+    Screen().SetIdleInput({});
+    EXPECT_TRUE(checked);
+}
+
+// A move whose commit fails (a folder at the journal) is told naming it,
+// leaves the team's and the players' files as they were, and the page shows
+// the team as the folder holds it again.
+TEST_F(RosterScreenTest, AMoveWhoseCommitFailsIsToldAndThePageShowsTheFoldersTeam) {
+    if (!Loaded()) return;
+    g_League.RosterLimit = 40;
+    CRosterScreen page(Team());
+    const int id = page.Lists[ROSTER_LIST_AAA]->Players[0]->PlayerId;
+    const std::string teams = TeamsFile();
+    const std::string players = ReadFile(PlayersFilePath());
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        Drag(ListX(ROSTER_LIST_AAA), kRow0Y, ListX(ROSTER_LIST_ACTIVE), 400);
+        Screen().Key(KEY_ESCAPE);
+        page.Run();
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    EXPECT_EQ(TeamsFile(), teams);
+    EXPECT_EQ(ReadFile(PlayersFilePath()), players);
+    EXPECT_TRUE(SlotsHold(Team(), kLevelAAASlots, id));
+    EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, id));
+    ASSERT_GT(page.Lists[ROSTER_LIST_AAA]->Count(), 0);
+    EXPECT_EQ(page.Lists[ROSTER_LIST_AAA]->Players[0]->PlayerId, id);
+}
+
+// The player screen opened from the page, whose close fails, reads the
+// league and the team back: the page builds its lists again from them.
+TEST_F(RosterScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+    if (!Loaded()) return;
+    CRosterScreen page(Team());
+    const int id = page.Lists[ROSTER_LIST_ACTIVE]->Players[0]->PlayerId;
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        ClickAndSettle(ListX(ROSTER_LIST_ACTIVE), kRow0Y);  // the player screen
+        Screen().RightClick(500, 300);                      // closed: its commit fails
+        Screen().Key(KEY_ESCAPE);                           // the page
+        page.Run();
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    ASSERT_NE(Team().FindPlayer(id), nullptr);
+    EXPECT_EQ(page.Lists[ROSTER_LIST_ACTIVE]->Players[0], Team().FindPlayer(id));
 }
 
 // A move off a whole active roster (a player sent down, a release) tells

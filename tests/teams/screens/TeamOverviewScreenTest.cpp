@@ -2,6 +2,8 @@
 
 #include "TeamScreenFixture.h"
 #include "display/PlayerList.h"
+#include "records/PlayerFiles.h"
+#include "support/FileErrorLog.h"
 #include "records/ScheduleDay.h"
 #include "records/TextHelpers.h"
 #include "teams/TeamLookups.h"
@@ -172,6 +174,58 @@ TEST_F(TeamOverviewScreenTest, AnExtensionSignedInTheOfferLeavesThePossibleFreeA
     ASSERT_TRUE(signed_);
     for (int i = 0; i < page.Lists[5]->Count(); ++i)
         EXPECT_NE(page.Lists[5]->Players[i]->PlayerId, signing.PlayerId);
+    // His record holds the extension as the talks ended (one step with them).
+    CPlayer stored;
+    ASSERT_TRUE(ReadPlayerRecord(PlayersFilePath(), signing.PlayerId, stored.Body()));
+    EXPECT_EQ(stored.Extension.IsMinorLeagueDeal, 1);
+}
+
+// The player screen opened from the page, whose close fails, reads the
+// league and the team back: the page builds its lists again from them.
+TEST_F(TeamOverviewScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+    if (!Loaded()) return;
+    g_League.InFreeAgency = 0;
+    CTeamOverviewScreen page(Team());
+    ASSERT_GT(page.Lists[5]->Count(), 0);
+    const int id = page.Lists[5]->Players[0]->PlayerId;
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        ClickAndSettle(200, 635);       // the first possible free agent: the player screen
+        Screen().RightClick(500, 300);  // closed: its commit fails
+        Screen().Key(KEY_ESCAPE);       // the page
+        page.Run();
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    ASSERT_NE(Team().FindPlayer(id), nullptr);
+    EXPECT_EQ(page.Lists[5]->Players[0], Team().FindPlayer(id));
+}
+
+// The window closed in the talks: none of them is written, his record and
+// the logs stay as they were, and the close goes on up.
+TEST_F(TeamOverviewScreenTest, AWindowClosedInTheExtensionTalksWritesNothing) {
+    if (!Loaded()) return;
+    g_League.InFreeAgency = 0;
+    CTeamOverviewScreen page(Team());
+    ASSERT_GT(page.Lists[5]->Count(), 0);
+    CPlayer& talking = *Team().FindPlayer(page.Lists[5]->Players[0]->PlayerId);
+    const std::string players = ReadFile(PlayersFilePath());
+    Screen().RightClick(200, 635);  // the first row of the list at (25, 620)
+    bool closed = false;
+    Screen().SetIdleInput([&] {
+        if (closed) return false;
+        closed = true;
+        talking.Extension.IsMinorLeagueDeal = 1;  // agreed in memory, then the window closes
+        Screen().CloseWindow();
+        return true;
+    });
+    page.Run();
+    Screen().SetIdleInput({});
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
+    EXPECT_EQ(ReadFile(PlayersFilePath()), players);
 }
 
 TEST_F(TeamOverviewScreenTest, NoOffersForAnotherTeamInAChallengeLeague) {
