@@ -15,6 +15,7 @@
 #include "records/CountFields.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/PlayerRatings.h"
@@ -224,10 +225,13 @@ int ImportHistoricalPlayer(IImportView& view) {
         view.ShowNotice("The league holds no more players.", "");
         return 0;
     }
-    // The record with the count: a count alone would name a record not written.
+    // The record with the count, as one step: a count alone would name a
+    // record not written, a record alone would lie beyond the count.
     const int playerId = p->PlayerId;
+    CLeagueStep step(StepPlayers::AsRecords);
     if (p->Save(playerId)) SavePlayerCount(playerId);
-    return playerId;
+    // A refused step reads the league back: the player is not in it.
+    return step.Commit() ? playerId : 0;
 }
 
 int ImportHistoricalSeason(int year, IImportView& view) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@
 #include "platform/Random.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/FileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "support/FileErrorLog.h"
 #include "support/MinimalLeague.h"
 #include "support/TempLeagueFolder.h"
 
@@ -149,6 +152,30 @@ TEST_F(PlayerImportTest, OnePlayerOfAnEarlierYearKeepsHisAgeInTheLeaguesCalendar
     EXPECT_EQ(g_Players[1]->IsPitcher, 1);
     EXPECT_EQ(g_Players[1]->Bats, 'R');
     EXPECT_EQ(g_Players[1]->Throws, 'R');
+}
+
+// The record and the count are one step: a step that cannot be committed
+// (a folder where its journal goes) is told naming the file and leaves
+// "players.dat" as it was, count and all; once it can be, the player comes.
+TEST_F(PlayerImportTest, APlayerWhoseStepCannotBeCommittedIsNotAdded) {
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directories(journal / "inside");
+    const auto players = [] {
+        return std::filesystem::exists(PlayersFilePath()) ? std::optional(ReadWholeFile(PlayersFilePath())) : std::nullopt;
+    };
+    const std::optional<std::string> before = players();
+    view_.Texts = {database_.Path() + "/", "KingBo01", "1962"};
+    {
+        FileErrorLog errors;
+        EXPECT_EQ(ImportHistoricalPlayer(view_), 0);
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    EXPECT_EQ(players(), before);
+    EXPECT_EQ(LoadPlayerCount(), 0);
+    std::filesystem::remove_all(journal);
+    view_.Texts = {"KingBo01", "1962"};
+    EXPECT_EQ(ImportHistoricalPlayer(view_), 1);
+    EXPECT_EQ(LoadPlayerCount(), 1);
 }
 
 struct SRefusal {

@@ -8,6 +8,7 @@
 #include "display/Text.h"
 #include "players/NameLists.h"
 #include "players/PlayerGeneration.h"
+#include "records/LeagueCommit.h"
 #include "records/Player.h"
 
 namespace {
@@ -72,18 +73,29 @@ CPlayer* CreatePlayerOnRequest(bool youngster) {
     ShowWaitBox("GENERATING PLAYER");
     LoadSurnames();
     LoadFirstNames();
-    CPlayer* player = GenerateRequestedPlayer(youngster, choice == 0 ? kRandomPositionChoice : choice);
-    EmptyNameLists();
-    const bool intoTheDraft = AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)");
-    if (CloseRequested()) {
-        // The close answers nothing: the player just made is given up again.
-        player->IsFreeAgent = 0;
-        player->IsEmptySlot = 1;
+    // The count, the new record and the draft answer reach "players.dat" as
+    // one step: a crash never leaves a count naming a record not written.
+    CPlayer* player = nullptr;
+    bool given = true;
+    {
+        CLeagueStep step(StepPlayers::AsRecords);
+        player = GenerateRequestedPlayer(youngster, choice == 0 ? kRandomPositionChoice : choice);
+        EmptyNameLists();
+        const bool intoTheDraft =
+            AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)");
+        if (CloseRequested()) {
+            // The close answers nothing: the player just made is given up again.
+            player->IsFreeAgent = 0;
+            player->IsEmptySlot = 1;
+            given = false;
+        } else if (intoTheDraft) {
+            player->YearsOfService = 0;
+        } else if (player->YearsOfService == 0) {
+            player->YearsOfService = 1;
+        }
         player->Save(player->PlayerId);
-        return nullptr;
+        // A refused step reads the league back: the player made is gone.
+        if (!step.Commit()) return nullptr;
     }
-    if (intoTheDraft) player->YearsOfService = 0;
-    else if (player->YearsOfService == 0) player->YearsOfService = 1;
-    player->Save(player->PlayerId);
-    return player;
+    return given ? player : nullptr;
 }

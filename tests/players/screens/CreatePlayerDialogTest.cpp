@@ -1,14 +1,20 @@
 // The create-player dialog driven headless.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "display/Input.h"
 #include "platform/Random.h"
 #include "players/PlayerGeneration.h"
 #include "players/screens/CreatePlayerDialog.h"
+#include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
 #include "records/Player.h"
+#include "records/PlayerFiles.h"
+#include "support/FileErrorLog.h"
 #include "support/Headless.h"
 #include "support/TempLeagueFolder.h"
 
@@ -80,6 +86,27 @@ TEST_F(CreatePlayerDialogTest, AWindowCloseIsNeverTakenAsAPositionAndCreatesNobo
     ASSERT_EQ(g_Players.GetSize(), 1);
     EXPECT_EQ(g_Players.GetAt(0)->IsEmptySlot, 1);
     EXPECT_EQ(g_Players.GetAt(0)->IsFreeAgent, 0);
+}
+
+// The count, the record and the draft answer are one step: a step that cannot
+// be committed (a folder where its journal goes) is told naming the file,
+// creates nobody and leaves "players.dat" as it was.
+TEST_F(CreatePlayerDialogTest, APlayerWhoseStepCannotBeCommittedIsNotCreated) {
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directories(journal / "inside");
+    const bool there = std::filesystem::exists(PlayersFilePath());
+    const std::string before = there ? ReadWholeFile(PlayersFilePath()) : "";
+    screen_.Click(kShortstopX, kShortstopY);
+    screen_.Key(KEY_ESCAPE);
+    {
+        FileErrorLog errors;
+        EXPECT_EQ(CreatePlayerOnRequest(true), nullptr);
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    EXPECT_EQ(std::filesystem::exists(PlayersFilePath()), there);
+    if (there) EXPECT_EQ(ReadWholeFile(PlayersFilePath()), before);
+    EXPECT_EQ(LoadPlayerCount(), 0);
+    std::filesystem::remove_all(journal);
 }
 
 } // namespace
