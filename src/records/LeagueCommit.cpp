@@ -17,6 +17,7 @@
 namespace {
 
 CLeagueStep* g_outermost = nullptr;
+long long g_readBacks = 0;
 
 // A league in memory that belongs to no folder (the start refused a damaged
 // one) is never written over what is there.
@@ -75,6 +76,7 @@ bool CLeagueStep::Commit(const PlayerFileProgress& progress) {
         return false;
     }
     if (!SaveAndCommit(*step_, progress, savesAllPlayers_)) {
+        if (savesOnly_) return false;  // nothing of memory was the step's
         // Nothing of the step reached the folder: the league in memory goes
         // back to what the folder holds, so no later save brings half of it.
         ReloadLeagueFromFolder();
@@ -96,7 +98,10 @@ bool CommitAsOneStep(const std::function<void()>& work, StepPlayers players) {
     return step.Commit();
 }
 
+long long LeagueReadBacks() { return g_readBacks; }
+
 void ReloadLeagueFromFolder() {
+    ++g_readBacks;
     RevertHeldRecordFiles();
     g_DraftPool.RemoveAll();  // they point into the players read again
     g_FreeAgentPool.RemoveAll();

@@ -34,6 +34,10 @@ bool CommitLeague(const PlayerFileProgress& progress = {});
 // dropped: after a step whose commit failed, the league in memory is the one
 // the folder holds. The special events in memory stay.
 void ReloadLeagueFromFolder();
+// How many times the league was read back so far: a screen that holds
+// players or teams compares it before and after work that may fail a step,
+// and reads its own again when it changed.
+long long LeagueReadBacks();
 
 // Work outside the season run that changes several of the league's files
 // (a reset of the season) and must reach the folder as one step, as a run
@@ -74,6 +78,11 @@ public:
     // As CommitLeague, with the step's other saves; true within an outer step.
     // False when the step did not reach the folder (reported by the file layer).
     bool Commit(const PlayerFileProgress& progress = {});
+    // The step only saves what the league in memory held before it (a
+    // player's changes made on a screen): a Commit that fails keeps the
+    // league in memory as it is, its held changes held for the next commit,
+    // instead of reading it back.
+    void SavesOnly() { savesOnly_ = true; }
     // Work that must wait until the step is in place (tidying files the
     // step made unreachable): done by the outermost step's Commit when it
     // succeeds, never when it fails or is not made.
@@ -84,6 +93,7 @@ private:
     CHeldRecordFiles held_;
     std::optional<CPlayersInMemory> players_;  // InMemory, or within such a step
     bool savesAllPlayers_;  // the outermost's: a step of it holds the players in memory
+    bool savesOnly_ = false;
     std::unique_ptr<plat::FileStep> step_;  // the outermost step's alone
     std::vector<std::function<void()>> afterCommit_;
     CLeagueStep* outer_;

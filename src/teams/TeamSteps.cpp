@@ -22,6 +22,14 @@ bool CommitTeamChangeUnlessDropped(CTeam* team, const std::function<bool()>& wor
     return committed;
 }
 
+bool SaveAsOneSmallStep(CTeam* team, const std::function<void()>& saves) {
+    CLeagueStep step(StepPlayers::AsRecords);
+    step.SavesOnly();
+    saves();
+    if (team) team->SaveInPlace();
+    return step.Commit();
+}
+
 bool SaveTeamAsOneStep(const CTeam& team) { return team.LoadedRecord >= 1 && team.SaveAsOneStep(team.LoadedRecord); }
 
 void ReadTeamBack(CTeam& team) {

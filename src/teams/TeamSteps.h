@@ -18,6 +18,13 @@ bool CommitTeamChange(CTeam* team, const std::function<void()>& work);
 // nothing is read back (true).
 bool CommitTeamChangeUnlessDropped(CTeam* team, const std::function<bool()>& work);
 
+// Saves what memory holds already (a player's record changed on a screen,
+// within saves) with the team's two records (when team is given) as one such
+// step. False when the commit failed (told naming the file): the league in
+// memory stays as it is, nothing is read back, and its changes wait for the
+// next commit.
+bool SaveAsOneSmallStep(CTeam* team, const std::function<void()>& saves);
+
 // The team's two records, as the record it was read from, in one step
 // (CTeam::SaveAsOneStep); false when not saved (told).
 bool SaveTeamAsOneStep(const CTeam& team);

@@ -109,9 +109,10 @@ bool IsRetiredPlayer(const CPlayer* player) {
 void CPlayerScreen::Close() {
     g_ScreenCommand = 0;
     if (Team && g_League.CoachSystemOn) ApplyScoutingView(*Player, Team->FindStaff(kScoutingDirectorRole));
+    // A commit that fails is told; his changes stay in memory for the next one.
     if (!IsRetiredPlayer(Player)) {
         CPlayer* player = Player;
-        if (!CommitTeamChange(Team, [player] { player->Save(player->PlayerId); })) readBack_ = true;
+        SaveAsOneSmallStep(Team, [player] { player->Save(player->PlayerId); });
     }
     if (!escapePressed_) WaitRightRelease();
 }

@@ -4,9 +4,11 @@
 // scouting report at the bottom. For the commissioner it is also the player
 // editor, and for the manager of the player's team it leads to the contract
 // extension offer. Closing it (right click or Escape) stores the player's
-// record with his team's, as one step (teams/TeamSteps.h); closing the window
-// leaves at once and writes nothing. An extension's talks, his record and his
-// team's are one step; a window closed in them writes none of it.
+// record with his team's, as one step (teams/TeamSteps.h; one that fails is
+// told and keeps his changes in memory); closing the window leaves at once
+// and writes nothing. An extension's talks, his record and his team's are one
+// step; a window closed in them writes none of it, and one that fails reads
+// the league back.
 //
 //   ShowPlayerScreen(player, &team);   // then the caller redraws itself
 #include <cstdint>

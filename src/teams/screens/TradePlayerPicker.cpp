@@ -112,7 +112,11 @@ int CTradePlayerPicker::Choose() {
             // A click on a row opens the player's page.
             if (g_ScreenCommand == 0) {
                 if (CPlayer* p = Team.FindPlayer(List->HitTestPlayer())) {
-                    ShowPlayerScreen(*p, &Team, 1, 1);
+                    // A failed step there read the league and the team back.
+                    if (!ShowPlayerScreen(*p, &Team, 1, 1)) {
+                        ScoutTeam.LoadStaff();
+                        Rebuild();
+                    }
                     Draw();
                 }
             }

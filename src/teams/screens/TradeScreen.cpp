@@ -19,9 +19,11 @@
 #include "records/Password.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "records/LeagueCommit.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
 #include "teams/LeaguePasses.h"
+#include "teams/TeamSteps.h"
 #include "teams/TradeGenerators.h"
 #include "teams/screens/ShortRosterNotice.h"
 #include "teams/screens/TradePlayerPicker.h"
@@ -216,9 +218,16 @@ void CTradeScreen::AddPlayer(bool offering) {
     }
     CTeam& team = offering ? *OfferingTeam : *ReceivingTeam;
     int id = 0;
+    const long long readBacks = LeagueReadBacks();
     {
         CTradePlayerPicker picker(team, *OfferingTeam);
         id = picker.Run();
+    }
+    // An extension signed on a player's page there whose step failed read
+    // the league back: both teams are read again.
+    if (LeagueReadBacks() != readBacks) {
+        ReadTeamBack(*OfferingTeam);
+        if (ReceivingTeam) ReadTeamBack(*ReceivingTeam);
     }
     const bool closed = g_ScreenCommand == CMD_QUIT;
     team.BuildRoster();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "PlayerScreenFixture.h"
 #include "players/screens/ContractOfferScreen.h"
 #include "players/screens/PlayerScreen.h"
+#include "support/FileErrorLog.h"
 #include "teams/Contracts.h"
 
 namespace {
@@ -84,6 +86,34 @@ TEST_F(ContractOfferScreenUse, MinorLeaguerSignsHisExtensionFromThePlayerScreen)
     const std::string stored = StoredRecord(p->PlayerId);
     ASSERT_EQ(stored.size(), static_cast<std::size_t>(kPlayerRecordSize));
     EXPECT_EQ(stored[11664], 1);  // the extension block's minor-league flag
+}
+
+// The talks, his record and the team's are one step: one whose commit fails
+// (a folder at the journal) is told, writes none of it, and reads the league
+// and the team back, so the extension is not agreed in memory either.
+TEST_F(ContractOfferScreenUse, AnExtensionWhoseStepFailsIsToldAndReadBack) {
+    if (!Loaded()) return;
+    CPlayer* p = Listed(true);
+    if (!p) GTEST_SKIP() << "no minor-league player on team 1";
+    const int id = p->PlayerId;
+    const std::string before = StoredRecord(id);
+    const std::string transactions = TeamTransactions();
+    const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
+    std::filesystem::create_directory(journal);
+    {
+        FileErrorLog errors;
+        Screen().Click(kOfferExtensionX, kOfferExtensionY);
+        Screen().Click(kMinorSubmitX, kMinorSubmitY);
+        Screen().RightClick(500, 300);
+        EXPECT_FALSE(ShowPlayerScreen(*p, &Team()));  // p is stale from here on
+        EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
+    }
+    std::filesystem::remove(journal);
+    EXPECT_EQ(StoredRecord(id), before);
+    EXPECT_EQ(TeamTransactions(), transactions);
+    const CPlayer* again = Team().FindPlayer(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Extension.IsMinorLeagueDeal, 0);
 }
 
 TEST_F(ContractOfferScreenUse, ClosingTheWindowInThePopupLeavesEverything) {

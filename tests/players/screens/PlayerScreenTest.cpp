@@ -181,37 +181,35 @@ TEST_F(PlayerScreenUse, ClosingTheWindowWritesNothing) {
 }
 
 // Closing stores him with his team's records as one step: a commit that
-// fails (a folder at the journal) is told naming it, leaves the files as
-// they were, and reads the league and the team back; the next close stores
-// him again.
-TEST_F(PlayerScreenUse, AFailedCloseIsToldAndReadsTheLeagueBack) {
+// fails (a folder at the journal) is told naming it and leaves the files as
+// they were, while his changes stay in memory (nothing is read back); the
+// next close stores them.
+TEST_F(PlayerScreenUse, AFailedCloseIsToldAndKeepsHisChanges) {
     if (!Loaded()) return;
     CPlayer& p = TeamPlayer(false);
     const int id = p.PlayerId;
     const std::string before = StoredRecord(id);
     const std::string teams = ReadFile(LeaguePath(fname::kTeams));
-    const int number = p.UniformNumber;
-    p.UniformNumber = static_cast<decltype(p.UniformNumber)>(number == 77 ? 78 : 77);
+    const int changed = p.UniformNumber == 77 ? 78 : 77;
+    p.UniformNumber = static_cast<decltype(p.UniformNumber)>(changed);
     const std::filesystem::path journal = LeaguePath(fname::kCommitJournal);
     std::filesystem::create_directory(journal);
     {
         FileErrorLog errors;
         Screen().RightClick(500, 300);
-        EXPECT_FALSE(ShowPlayerScreen(p, &Team()));  // p is stale from here on
+        EXPECT_TRUE(ShowPlayerScreen(p, &Team()));  // nothing read back
         EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
     }
     std::filesystem::remove(journal);
     EXPECT_EQ(StoredRecord(id), before);
     EXPECT_EQ(ReadFile(LeaguePath(fname::kTeams)), teams);
-    CPlayer* again = Team().FindPlayer(id);  // read back with the team
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->UniformNumber, number);
-    again->UniformNumber = 66;
+    ASSERT_EQ(Team().FindPlayer(id), &p);
+    EXPECT_EQ(p.UniformNumber, changed);
     Screen().RightClick(500, 300);
-    EXPECT_TRUE(ShowPlayerScreen(*again, &Team()));
+    EXPECT_TRUE(ShowPlayerScreen(p, &Team()));
     CPlayer stored;
     std::memcpy(&stored.Body(), StoredRecord(id).data(), kPlayerRecordSize);
-    EXPECT_EQ(stored.UniformNumber, 66);
+    EXPECT_EQ(stored.UniformNumber, changed);
     EXPECT_FALSE(std::filesystem::exists(journal));
 }
 

@@ -261,9 +261,9 @@ TEST_F(RosterScreenTest, AMoveWhoseCommitFailsIsToldAndThePageShowsTheFoldersTea
     EXPECT_EQ(page.Lists[ROSTER_LIST_AAA]->Players[0]->PlayerId, id);
 }
 
-// The player screen opened from the page, whose close fails, reads the
-// league and the team back: the page builds its lists again from them.
-TEST_F(RosterScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+// The player screen opened from the page, whose close fails: told, nothing
+// read back, the page's players (and its lists of them) stay as they were.
+TEST_F(RosterScreenTest, APlayerScreenCloseThatFailsKeepsThePagesPlayers) {
     if (!Loaded()) return;
     CRosterScreen page(Team());
     const int id = page.Lists[ROSTER_LIST_ACTIVE]->Players[0]->PlayerId;

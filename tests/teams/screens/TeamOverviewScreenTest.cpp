@@ -180,9 +180,9 @@ TEST_F(TeamOverviewScreenTest, AnExtensionSignedInTheOfferLeavesThePossibleFreeA
     EXPECT_EQ(stored.Extension.IsMinorLeagueDeal, 1);
 }
 
-// The player screen opened from the page, whose close fails, reads the
-// league and the team back: the page builds its lists again from them.
-TEST_F(TeamOverviewScreenTest, APlayerScreenCloseThatFailsBuildsThePagesListsAgain) {
+// The player screen opened from the page, whose close fails: told, nothing
+// read back, the page's players (and its lists of them) stay as they were.
+TEST_F(TeamOverviewScreenTest, APlayerScreenCloseThatFailsKeepsThePagesPlayers) {
     if (!Loaded()) return;
     g_League.InFreeAgency = 0;
     CTeamOverviewScreen page(Team());
