@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/GameFinances.h"
 #include "records/League.h"
 #include "records/Park.h"
 #include "records/Random.h"
@@ -13,7 +14,7 @@ void CGame::ComputeAttendance() {
     const int capacity = std::clamp(Park ? Park->Capacity : 0, 0, kMaxParkCapacity);
     // Postseason and all-star crowds fill the park.
     if (IsPostseason() || GameKey == GAME_KEY_ALL_STAR) {
-        Attendance = std::max(capacity - RandomInt(100) + 1, 0);
+        Attendance = PostseasonCrowd(capacity, RandomInt(kPostseasonCrowdDraws));
         IsSellout = true;
         return;
     }

@@ -2,6 +2,9 @@
 // last season's merchandising and broadcasting figures, the gate, and in
 // the postseason the playoff money. Only with the league's finances on.
 #include <algorithm>
+#include <climits>
+
+#include "game/GameFinances.h"
 
 #include "game/Game.h"
 #include "game/PostGame.h"
@@ -18,22 +21,26 @@ namespace {
 // Per-game share of a season figure.
 int PerGame(double seasonFigure) { return RoundToInt(seasonFigure / std::max<int>(g_League.GamesPerTeam, 1)); }
 
-void ChargeSalaries(CTeam& team) {
+} // namespace
+
+int SalariesPerGame(const CTeam& team) {
+    long long charge = 0;
     for (int slot = kOrganisationSlots.First; slot < kOrganisationSlots.End; ++slot) {
         const int id = team.PlayerSlots[slot];
         const CPlayer* p = id ? g_Players.GetAt(id - 1) : nullptr;
-        if (p && p->HasMajorContract()) AddToCount(team.PlayerExpenses, PerGame(p->Salary()));
+        if (p && p->HasMajorContract()) charge += PerGame(p->Salary());
     }
     for (int i = 0; i < team.Staff.GetSize(); ++i)
-        if (const CCoach* coach = team.Staff.GetAt(i)) AddToCount(team.PlayerExpenses, PerGame(coach->Salary));
+        if (const CCoach* coach = team.Staff.GetAt(i)) charge += PerGame(coach->Salary);
+    return static_cast<int>(std::clamp<long long>(charge, INT_MIN, INT_MAX));
 }
 
-void BookMerchandising(CTeam& team) {
-    AddToCount(team.MerchandisingRevenue, PerGame(team.MerchandisingRevenueLastYear) + 2500 - RandomInt(5000));
+int MerchandisingShare(const CTeamRecord& team, int draw) {
+    return PerGame(team.MerchandisingRevenueLastYear) + 2500 - draw;
 }
 
-void BookBroadcasting(CTeam& team) {
-    int e = PerGame(team.BroadcastingRevenueLastYear) + 2500 - RandomInt(5000);
+int BroadcastingShare(const CTeamRecord& team, int draw) {
+    int e = PerGame(team.BroadcastingRevenueLastYear) + 2500 - draw;
     const bool bigMarket = team.Market > 5;
     const bool smallMarket = team.Market >= 2 && team.Market <= 4;
     const bool established = team.GamesPlayed > 40;
@@ -42,14 +49,18 @@ void BookBroadcasting(CTeam& team) {
     if (smallMarket && established && pct < 0.3) e = RoundToInt(e * 0.95);
     if (bigMarket && established && pct > 0.63) e = RoundToInt(e * 1.05);
     if (smallMarket && established && pct > 0.5) e = RoundToInt(e * 1.05);
-    AddToCount(team.BroadcastingRevenue, e);
+    return e;
 }
 
-int Gate(const CGame& game, const CTeam& home) {
-    return RoundToInt(static_cast<double>(home.TicketPrice) * game.Attendance);
+int PlayoffShare(const CTeamRecord& team, int draw) {
+    return PerGame(team.BroadcastingRevenueLastYear * 0.5) + 5000 - draw;
 }
 
-} // namespace
+int GateOf(const CTeamRecord& home, int attendance) {
+    return RoundToInt(static_cast<double>(home.TicketPrice) * attendance);
+}
+
+int PostseasonCrowd(int capacity, int draw) { return std::max(capacity - draw + 1, 0); }
 
 void ProcessGameFinances(CGame& game) {
     if (!g_League.FinancesOn) return;
@@ -58,16 +69,16 @@ void ProcessGameFinances(CGame& game) {
     if (!game.IsPostseason()) {
         for (int side : {SIDE_AWAY, SIDE_HOME}) {
             CTeam& team = *game.TeamOfSide(side);
-            ChargeSalaries(team);
-            BookMerchandising(team);
-            BookBroadcasting(team);
+            AddToCount(team.PlayerExpenses, SalariesPerGame(team));
+            AddToCount(team.MerchandisingRevenue, MerchandisingShare(team, RandomInt(kMerchandisingDraws)));
+            AddToCount(team.BroadcastingRevenue, BroadcastingShare(team, RandomInt(kBroadcastingDraws)));
         }
-        AddToCount(home->AttendanceRevenue, Gate(game, *home));
+        AddToCount(home->AttendanceRevenue, GateOf(*home, game.Attendance));
         return;
     }
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
         CTeam& team = *game.TeamOfSide(side);
-        AddToCount(team.PlayoffRevenue, PerGame(team.BroadcastingRevenueLastYear * 0.5) + 5000 - RandomInt(2500));
+        AddToCount(team.PlayoffRevenue, PlayoffShare(team, RandomInt(kPlayoffDraws)));
     }
-    AddToCount(home->PlayoffRevenue, Gate(game, *home));
+    AddToCount(home->PlayoffRevenue, GateOf(*home, game.Attendance));
 }

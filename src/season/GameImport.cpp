@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "game/GameFinances.h"
 #include "game/InjuryTable.h"
 #include "game/PostGame.h"
 #include "platform/Files.h"
@@ -38,13 +39,16 @@ struct SSpan {
 };
 
 // What a game changes in a team's record: the rotation's next starter, the
-// won-lost records with their splits, the standings and the season totals.
-// The rest (names, password, roster slots, lineups, the human flag, money)
+// won-lost records with their splits, the standings, the season totals and
+// the money (checked to be the game's by season/ImportedMoney.h). The rest
+// (names, password, roster slots, lineups, the human flag, ticket price)
 // stays as the league has it.
 const SSpan kGameTeamSpans[] = {
     {offsetof(CTeamRecord, NextStarter), offsetof(CTeamRecord, UsesDh)},
     {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Tendencies)},
     {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear)},
+    {offsetof(CTeamRecord, MerchandisingRevenue), offsetof(CTeamRecord, TotalAttendance)},
+    {offsetof(CTeamRecord, TotalAttendanceLastYear), offsetof(CTeamRecord, TicketPrice)},
 };
 
 void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count) {
@@ -231,8 +235,11 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         derived[i].League = &league[i].Record();
         derived[i].Exported = &sections[i]->Team;
         derived[i].Lines = sections[i]->Lines;
+        league[i].LoadStaff();
+        derived[i].Salaries = SalariesPerGame(league[i]);
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
+    derived[1].ParkCapacity = capacity;
     if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
                                                    g_League.GamesPerTeam);
         !problem.empty())

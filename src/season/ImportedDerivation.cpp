@@ -12,6 +12,7 @@
 #include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
+#include "season/ImportedMoney.h"
 
 namespace {
 
@@ -458,6 +459,8 @@ const SNamedTeamSpan kTeamGameSpans[] = {
     {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Fielding), "totals"},
     {offsetof(CTeamRecord, Fielding), offsetof(CTeamRecord, Tendencies), "fielding"},
     {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear), "attendance"},
+    {offsetof(CTeamRecord, MerchandisingRevenue), offsetof(CTeamRecord, TotalAttendance), "money"},
+    {offsetof(CTeamRecord, TotalAttendanceLastYear), offsetof(CTeamRecord, TicketPrice), "money"},
 };
 
 void AddFielding(CTeamRecord& d, const CTeamRecord& exported, const CTeamFielding& added) {
@@ -478,8 +481,9 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
                                 bool postseason, int mostCrowd, int gamesPerTeam) {
     CTeamRecord derived[2] = {*away.League, *home.League};
     const SImportTeam* teams[2] = {&away, &home};
+    long long crowd = 0;
     if (!postseason) {
-        const long long crowd = static_cast<long long>(home.Exported->TotalAttendance) - home.League->TotalAttendance;
+        crowd = static_cast<long long>(home.Exported->TotalAttendance) - home.League->TotalAttendance;
         if (crowd < 0 || crowd > mostCrowd)
             return "team " + std::to_string(home.League->TeamNumber) + "'s attendance is more than its park holds";
         STeamBooking booking;
@@ -500,6 +504,8 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         }
     }
     for (int s = 0; s < 2; ++s) {
+        const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
+        DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
         AdvanceRotation(derived[s]);
         TakeLateSeasonRotation(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
         for (const SNamedTeamSpan& span : kTeamGameSpans)

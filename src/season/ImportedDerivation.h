@@ -47,12 +47,15 @@ struct SImportTeam {
     int StarterId = 0;  // the game's starting pitcher
     // The sums over its players of what the file adds to their fielding.
     CTeamFielding FieldingAdded{};
+    int Salaries = 0;      // what its contracts and staff cost a game
+    int ParkCapacity = 0;  // the home park's, for a postseason crowd
 };
 
 // "" when both exported team records are what the game gives the league's:
 // the standings with their splits and streak, the season totals from the
 // game lines, the fielding from the players' fielding, the rotation's next
-// starter and the home crowd within the park's capacity (most).
+// starter, the home crowd within the park's capacity (most) and the money
+// (season/ImportedMoney.h).
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
                                 bool postseason, int mostCrowd, int gamesPerTeam);
 

@@ -2,7 +2,8 @@
 // league's own records: a real exported game, edited one kind of forgery a
 // row (players who could not play, credits without a line, counters only a
 // game's rules move, fields no game changes, fielding and counts beyond the
-// line, fatigue, the game log, standings, attendance, the rotation), is
+// line, fatigue, the game log, standings, attendance, the rotation, money
+// beyond its draws), is
 // refused by name with every league file as it was; a real game of a player
 // already playing hurt and hurt again imports.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameFinances.h"
 #include "season/GameImportFixture.h"
 
 namespace {
@@ -69,6 +71,11 @@ SExportedTeam& Winners(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trail
 SExportedTeam& Losers(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Home : f.Away; }
 
 void ToEveryDayOfFive(std::uint8_t (&days)[5], std::uint8_t pitches) { std::fill(std::begin(days), std::end(days), pitches); }
+
+// A side's money as the league's before the game plus one draw's share.
+void SetDrawn(SExportedTeam& side, std::int32_t CTeamRecord::*field, int share) {
+    side.Team.*field = LeagueTeam(side).*field + share;
+}
 
 struct SDerivedForgery {
     const char* Name;
@@ -253,6 +260,29 @@ const std::vector<SDerivedForgery>& Forgeries() {
         // The rotation.
         {"the other side's next starter at spot 9 of five",
          [](SGameResultFile& f) { Losers(f).Team.NextStarter = 9; }, "other rotation than the game"},
+        // Money: derived as the game books it, only the draws the file's.
+        {"merchandising money of a draw below its range",
+         [](SGameResultFile& f) { SetDrawn(f.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(f.Home.Team, 0)); },
+         "other money than the game"},
+        {"merchandising money of a draw beyond its range",
+         [](SGameResultFile& f) {
+             SetDrawn(f.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(f.Home.Team, kMerchandisingDraws + 1));
+         },
+         "other money than the game"},
+        {"broadcasting money of a draw beyond its range",
+         [](SGameResultFile& f) {
+             SetDrawn(f.Away, &CTeamRecord::BroadcastingRevenue, BroadcastingShare(f.Away.Team, kBroadcastingDraws + 1));
+         },
+         "other money than the game"},
+        {"a gate of one fan more than the attendance",
+         [](SGameResultFile& f) { f.Home.Team.AttendanceRevenue += std::max(f.Home.Team.TicketPrice, 1); },
+         "other money than the game"},
+        {"a gate for the visitors", [](SGameResultFile& f) { f.Away.Team.AttendanceRevenue += 1000; },
+         "other money than the game"},
+        {"no salaries charged",
+         [](SGameResultFile& f) { f.Away.Team.PlayerExpenses = LeagueTeam(f.Away).PlayerExpenses; },
+         "other money than the game"},
+        {"cash a game does not book", [](SGameResultFile& f) { f.Home.Team.Cash += 1; }, "other money than the game"},
     };
     return rows;
 }
@@ -268,6 +298,9 @@ TEST_F(GameImportTest, ForgeriesOfWhatOnlyTheGameGivesAreRefusedByName) {
         files.erase(GameResultFilePath(played.Id));
         return files;
     };
+    // The game books money, so the money rows forge what a game changes.
+    ASSERT_TRUE(g_League.FinancesOn);
+    ASSERT_NE(honest.Home.Team.AttendanceRevenue, LeagueTeam(honest.Home).AttendanceRevenue);
     WriteFile(played.Id, played.File);
     const auto files = leagueFiles();
     for (const SDerivedForgery& forgery : Forgeries()) {
@@ -294,6 +327,29 @@ TEST_F(GameImportTest, ForgeriesOfWhatOnlyTheGameGivesAreRefusedByName) {
     }
     WriteFile(played.Id, played.File);
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+}
+
+// The draws at both ends of their ranges are draws the game can make: the
+// file's money imports and the league holds it.
+TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SetDrawn(file.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(file.Home.Team, 1));
+    SetDrawn(file.Away, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(file.Away.Team, kMerchandisingDraws));
+    SetDrawn(file.Home, &CTeamRecord::BroadcastingRevenue, BroadcastingShare(file.Home.Team, kBroadcastingDraws));
+    SetDrawn(file.Away, &CTeamRecord::BroadcastingRevenue, BroadcastingShare(file.Away.Team, 1));
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    for (const SExportedTeam* side : {&file.Away, &file.Home}) {
+        const CTeamRecord team = LeagueTeam(*side);
+        EXPECT_EQ(team.MerchandisingRevenue, side->Team.MerchandisingRevenue);
+        EXPECT_EQ(team.BroadcastingRevenue, side->Team.BroadcastingRevenue);
+    }
 }
 
 // A player already playing hurt who is hurt again in the game played: the

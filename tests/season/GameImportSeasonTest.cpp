@@ -169,11 +169,8 @@ protected:
     }
 
     // A team without what a game played here books beside the game: the
-    // money it draws at random (game/GameFinances.cpp), which a result file
-    // does not carry, and the dates of the team's news it writes.
+    // dates of the team's news it writes.
     static CTeamRecord WithoutWhatIsBesideTheGame(CTeamRecord team) {
-        team.MerchandisingRevenue = team.BroadcastingRevenue = team.AttendanceRevenue = 0;
-        team.PlayerExpenses = team.PlayoffRevenue = 0;
         team.LastInjuryNewsDay = team.LastNewsDay = team.LastTransactionDay = team.LastDevelopmentNewsDay = 0;
         return team;
     }

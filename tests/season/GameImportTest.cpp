@@ -43,6 +43,11 @@ TEST_F(GameImportTest, AnExportedGameImportsToTheSamePlayersStandingsAndResult) 
         EXPECT_EQ(0, std::memcmp(team.LastTen, want.LastTen, sizeof want.LastTen));
         EXPECT_EQ(0, std::memcmp(&team.Batting, &want.Batting, sizeof want.Batting));
         EXPECT_EQ(0, std::memcmp(&team.Pitching, &want.Pitching, sizeof want.Pitching));
+        // The money the game booked, its random draws the file's.
+        EXPECT_EQ(team.PlayerExpenses, want.PlayerExpenses);
+        EXPECT_EQ(team.MerchandisingRevenue, want.MerchandisingRevenue);
+        EXPECT_EQ(team.BroadcastingRevenue, want.BroadcastingRevenue);
+        EXPECT_EQ(team.AttendanceRevenue, want.AttendanceRevenue);
     }
     CScheduleDay day;
     day.Load(g_League.CurrentDay);
