@@ -1,5 +1,7 @@
 #include "season/ImportedMoney.h"
 
+#include <cstdint>
+
 #include "game/GameFinances.h"
 #include "records/CountFields.h"
 #include "records/League.h"

@@ -253,6 +253,12 @@ TEST_F(GameSetup, PostseasonCrowdsFillThePark) {
     g_League.InPostseason = 0;
     EXPECT_EQ(game->Attendance, 49990);
     EXPECT_TRUE(game->IsSellout);
+    // The last draw leaves 99 seats empty.
+    g_League.InPostseason = 1;
+    ScriptRandomInts({{100, 100}});
+    game->ComputeAttendance();
+    g_League.InPostseason = 0;
+    EXPECT_EQ(game->Attendance, 50000 - 99);
 }
 
 // The capacity comes from "Park.dat" as it stands: any value gives a crowd

@@ -135,6 +135,16 @@ TEST_F(GameMoney, EachTeamBooksItsShare) {
     EXPECT_EQ(away.AttendanceRevenue, 0);
 }
 
+// The last draw of each range (RandomInt(5000) reaches 5000 and no more).
+TEST_F(GameMoney, TheLastDrawsOfTheirRanges) {
+    ScriptRandomInts({{5000, 5000}, {5000, 5000}, {5000, 5000}, {5000, 5000}});
+    ProcessGameFinances(*game_);
+    for (int side : {SIDE_AWAY, SIDE_HOME}) {
+        EXPECT_EQ(game_->TeamOfSide(side)->MerchandisingRevenue, 100000 + 2500 - 5000);
+        EXPECT_EQ(game_->TeamOfSide(side)->BroadcastingRevenue, 200000 + 2500 - 5000);
+    }
+}
+
 TEST_F(GameMoney, PoorBigMarketTeamsEarnLessFromBroadcasting) {
     CTeam& home = *game_->HomeTeam();
     home.Market = 8;
