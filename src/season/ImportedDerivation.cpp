@@ -12,6 +12,7 @@
 #include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
+#include "season/ImportedSplits.h"
 
 namespace {
 
@@ -321,6 +322,8 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const Pla
     s.Shutouts = l.Shutouts;
     s.QualityStarts = l.QualityStarts;
     s.GamesStarted = l.GamesStarted;
+    s.Games = l.Games;
+    Add(s.Games, g.Games);
     Add(s.CompleteGames, g.CompleteGames);
     Add(s.Shutouts, g.Shutouts);
     Add(s.GamesStarted, g.GamesStarted);
@@ -380,15 +383,15 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
             DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
-            d.PitchesToday = exported.PitchesToday;
+            if (exported.PitchesToday <= MostPitchesInGame(line.Pitching)) d.PitchesToday = exported.PitchesToday;
         }
         if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
+        DeriveSplitLines(d, league, exported, line, SSplitGame{side.Postseason, side.Home, pitched});
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
                                  (exported.SeasonPitching.Games - league.SeasonPitching.Games);
         if (!FieldingFits(league, exported, side, gamesEntered))
             return "it gives " + who + " more fielding than the game had";
-        take(offsetof(PlayerRecord, FieldingByPosition),
-             offsetof(PlayerRecord, FieldingByPosition) + 10 * sizeof(FieldingLine));
+        DeriveFielding(d, league, exported, side.Postseason);
         for (std::uint8_t PlayerRecord::*best :
              {&PlayerRecord::MostRunsInGame, &PlayerRecord::MostHitsInGame, &PlayerRecord::MostRbiInGame,
               &PlayerRecord::MostHomeRunsInGame, &PlayerRecord::MostWalksAllowedInGame,
@@ -472,6 +475,18 @@ void AddFielding(CTeamRecord& d, const CTeamRecord& exported, const CTeamFieldin
     TakeIfOneOf(f.FieldingPct, exported.Fielding.FieldingPct, kept, set);
 }
 
+// The side's fielding against its game in the field and the other side's
+// steal attempts, from the game lines.
+bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool postseason) {
+    int outs = 0, steals = 0, caught = 0;
+    for (const CExportedGameLine& line : team.Lines) outs += 3 * line.Pitching.Innings + line.Pitching.Thirds;
+    for (const CExportedGameLine& line : other.Lines) {
+        steals += line.Batting.StolenBases;
+        caught += line.Batting.CaughtStealing;
+    }
+    return SideFieldingFits(team.SideFielding, postseason, outs, steals, caught);
+}
+
 } // namespace
 
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
@@ -499,6 +514,9 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
             AddFielding(derived[s], *teams[s]->Exported, teams[s]->FieldingAdded);
         }
     }
+    for (int s = 0; s < 2; ++s)
+        if (!SideFieldingOfGame(*teams[s], *teams[1 - s], postseason))
+            return "it gives team " + std::to_string(derived[s].TeamNumber) + " other fielding than the game";
     for (int s = 0; s < 2; ++s) {
         AdvanceRotation(derived[s]);
         TakeLateSeasonRotation(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);

@@ -14,6 +14,7 @@
 #include "game/ResultExport.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "season/ImportedSplits.h"
 
 // The game as one side's players saw it.
 struct SImportSide {
@@ -47,6 +48,8 @@ struct SImportTeam {
     int StarterId = 0;  // the game's starting pitcher
     // The sums over its players of what the file adds to their fielding.
     CTeamFielding FieldingAdded{};
+    // The same by position, for the side's game in the field (season/ImportedSplits.h).
+    SSideFielding SideFielding{};
 };
 
 // "" when both exported team records are what the game gives the league's:
