@@ -386,7 +386,9 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             if (exported.PitchesToday <= MostPitchesInGame(line.Pitching)) d.PitchesToday = exported.PitchesToday;
         }
         if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
-        DeriveSplitLines(d, league, exported, line, SSplitGame{side.Postseason, side.Home, pitched});
+        const SSplitGame splitGame{side.Postseason, side.Home, pitched};
+        DeriveSplitLines(d, league, exported, line, splitGame);
+        DeriveSeasonRates(d, league, line, splitGame);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
                                  (exported.SeasonPitching.Games - league.SeasonPitching.Games);
         if (!FieldingFits(league, exported, side, gamesEntered))

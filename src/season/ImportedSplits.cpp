@@ -105,13 +105,6 @@ void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& ex
     }
 }
 
-// Total bases of what the plays added (a single one, a double two, ...).
-void AddTotalBases(SplitBattingLine& derived, const SplitBattingLine& league) {
-    const int added = (derived.Hits - league.Hits) + (derived.Doubles - league.Doubles) +
-                      2 * (derived.Triples - league.Triples) + 3 * (derived.HomeRuns - league.HomeRuns);
-    Add(derived.TotalBases, added);
-}
-
 // Outs recorded carry into whole innings as the engine's lines carry them.
 template <typename Whole, typename Thirds>
 void AddOuts(Whole& innings, Thirds& thirds, long long outs) {
@@ -119,6 +112,27 @@ void AddOuts(Whole& innings, Thirds& thirds, long long outs) {
     Add(innings, static_cast<int>(total / 3));
     thirds = static_cast<Thirds>(total % 3);
 }
+
+// A plate appearance, or a run batted in, refreshes the batter's rates.
+bool Batted(const SplitBattingLine& g) { return g.PlateAppearances > 0 || g.RunsBattedIn != 0; }
+
+// A play of the pitcher's refreshes his rates.
+bool PitchedAPlay(const SplitPitchingLine& g) {
+    for (const SField& f : kPitchingPlays)
+        if (Read(&g, f) != 0) return true;
+    return g.Innings != 0 || g.Thirds != 0;
+}
+
+// The season line's rates each play refreshes; the others (runs created,
+// the percentages of the game's end, ...) may stand stale between plays.
+double BattingLine::* const kSeasonBattingRates[] = {&BattingLine::Average, &BattingLine::SluggingPct,
+                                                     &BattingLine::IsolatedPower};
+double PitchingLine::* const kSeasonPitchingRates[] = {
+    &PitchingLine::Era,          &PitchingLine::HitsPer9,        &PitchingLine::StrikeoutsPer9,
+    &PitchingLine::HomeRunsPer9, &PitchingLine::WalksPer9,       &PitchingLine::RunnersPer9,
+    &PitchingLine::OpponentAverage, &PitchingLine::OpponentSluggingPct, &PitchingLine::OpponentOnBasePct,
+    &PitchingLine::ComponentEra,
+};
 
 void AddWholeBatting(SplitBattingLine& to, const SplitBattingLine& game, int games) {
     AddFields(&to, &game, kBattingPlays);
@@ -167,28 +181,22 @@ void DeriveBattingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRec
         AddWholeBatting(game.Home ? d.HomeBatting : d.AwayBatting, lines, games);
         AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kBattingPlays);
         AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kRunning);
-        AddTotalBases(d.BattingVsLeft, l.BattingVsLeft);
-        AddTotalBases(d.BattingVsRight, l.BattingVsRight);
         for (SplitBattingLine PlayerRecord::*part : {&PlayerRecord::PinchHittingBatting, &PlayerRecord::CloseLateBatting,
                                                      &PlayerRecord::ScoringPositionBatting}) {
             AddPart(d.*part, l.*part, e.*part, lines, kBattingPlays);
             // A run or a steal is not a plate appearance with runners in
             // scoring position.
             if (part != &PlayerRecord::ScoringPositionBatting) AddPart(d.*part, l.*part, e.*part, lines, kRunning);
-            AddTotalBases(d.*part, l.*part);
         }
     }
-    // Each plate appearance (or run batted in) refreshes the rates of his
-    // lines from their counts; a runner's run or steal does not.
-    if (g.PlateAppearances == 0 && g.RunsBattedIn == 0) return;
+    // Each plate appearance (or run batted in) refreshes the rates and total
+    // bases of his lines from their counts; a runner's run or steal does not.
+    if (!Batted(g)) return;
     CPlayer refreshed;
     refreshed.Body() = d;
     RefreshBattingAverages(refreshed, game.Home);
     const BattingLine season = d.SeasonBatting;
-    std::memcpy(&d.BattingVsLeft, &refreshed.BattingVsLeft, 2 * sizeof(SplitBattingLine));
-    std::memcpy(&d.PostseasonBatting, &refreshed.PostseasonBatting, 2 * sizeof(SplitBattingLine));
-    std::memcpy(d.MonthBatting, refreshed.MonthBatting, sizeof d.MonthBatting);
-    std::memcpy(&d.PinchHittingBatting, &refreshed.PinchHittingBatting, 5 * sizeof(SplitBattingLine));
+    d = refreshed.Body();
     d.SeasonBatting = season;
 }
 
@@ -229,14 +237,16 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
                  kPitcherRunsBattedIn);
     }
     AddWholePitching(d.ThisWeekPitching, added);
+    // Every pitch of his refreshes the rates of his lines from their counts
+    // (a refresh of lines that did not change leaves them as they are).
     CPlayer refreshed;
     refreshed.Body() = d;
     RefreshPitchingAverages(refreshed, game.Home);
-    std::memcpy(&d.PitchingVsLeft, &refreshed.PitchingVsLeft, 2 * sizeof(SplitPitchingLine));
-    std::memcpy(&d.PostseasonPitching, &refreshed.PostseasonPitching, 2 * sizeof(SplitPitchingLine));
-    std::memcpy(d.MonthPitching, refreshed.MonthPitching, sizeof d.MonthPitching);
-    std::memcpy(&d.HomePitching, &refreshed.HomePitching, 2 * sizeof(SplitPitchingLine));
+    const PitchingLine season = d.SeasonPitching;
+    d = refreshed.Body();
+    d.SeasonPitching = season;
 }
+
 
 // Outs recorded in a fielding line.
 long long OutsOf(const FieldingLine& line) { return 3LL * line.Innings + line.Thirds; }
@@ -247,6 +257,28 @@ void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const P
                       const CExportedGameLine& line, const SSplitGame& game) {
     DeriveBattingSplits(derived, league, exported, line.Batting, game);
     if (game.Pitched) DerivePitchingSplits(derived, league, exported, line.Pitching, game);
+}
+
+void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const CExportedGameLine& line,
+                       const SSplitGame& game) {
+    if (game.Postseason) return;
+    // The refresh starts from the league's rates: one it does not set (no
+    // at bat, no out yet) stays as it was.
+    CPlayer refreshed;
+    refreshed.Body() = derived;
+    for (double BattingLine::*rate : kSeasonBattingRates) refreshed.SeasonBatting.*rate = league.SeasonBatting.*rate;
+    for (double PitchingLine::*rate : kSeasonPitchingRates)
+        refreshed.SeasonPitching.*rate = league.SeasonPitching.*rate;
+    if (Batted(line.Batting)) {
+        RefreshBattingAverages(refreshed, game.Home);
+        for (double BattingLine::*rate : kSeasonBattingRates) derived.SeasonBatting.*rate = refreshed.SeasonBatting.*rate;
+        derived.SeasonBatting.ExtraBaseHits = refreshed.SeasonBatting.ExtraBaseHits;
+    }
+    if (game.Pitched && PitchedAPlay(line.Pitching)) {
+        RefreshPitchingAverages(refreshed, game.Home);
+        for (double PitchingLine::*rate : kSeasonPitchingRates)
+            derived.SeasonPitching.*rate = refreshed.SeasonPitching.*rate;
+    }
 }
 
 int MostPitchesInGame(const SplitPitchingLine& game) {
@@ -267,9 +299,8 @@ void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const Pla
         d = e;
         d.FieldingPct = before.FieldingPct;
         d.ThrowOutPct = before.ThrowOutPct;
-        if (d.TotalChances != before.TotalChances && d.TotalChances != 0)
-            d.FieldingPct = static_cast<double>(d.Putouts + d.Assists) / d.TotalChances;
-        if (d.StolenBaseAttempts != before.StolenBaseAttempts && d.RunnersThrownOut != 0)
+        if (d.TotalChances != 0) d.FieldingPct = static_cast<double>(d.Putouts + d.Assists) / d.TotalChances;
+        if (d.RunnersThrownOut != 0 && d.StolenBaseAttempts != 0)
             d.ThrowOutPct = static_cast<double>(d.RunnersThrownOut) / d.StolenBaseAttempts;
     }
 }

@@ -25,6 +25,13 @@ struct SSplitGame {
 void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
                       const CExportedGameLine& line, const SSplitGame& game);
 
+// The season line's rates each play refreshes (average, slugging, isolated
+// power and extra-base hits; earned run average, the rates per nine innings
+// and the opponents' rates), in the regular season, for a player who batted
+// or pitched: the engine's refresh of his counts, never the file's.
+void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const CExportedGameLine& line,
+                       const SSplitGame& game);
+
 // The most pitches a pitcher can have thrown in the game (game/ApplyOutcome.cpp:
 // a count holds three balls and two strikes, the deciding pitch is one more,
 // an intentional walk at most three and a bunt's last strike one), for his
@@ -33,8 +40,9 @@ void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const P
 int MostPitchesInGame(const SplitPitchingLine& game);
 
 // A player's fielding this season as the game books it: nothing in the
-// postseason; else the file's counts, each never lower, with the fielding
-// and throw-out percentages recomputed from them.
+// postseason; else the file's counts (which fielder made which play), the
+// fielding and throw-out percentages recomputed from them as each credit
+// recomputes them.
 void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported, bool postseason);
 
 // What the players of one side add to their fielding, summed for the side.

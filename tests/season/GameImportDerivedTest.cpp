@@ -331,6 +331,18 @@ const std::vector<SDerivedForgery>& Forgeries() {
              AddTo(b.FieldingByPosition[POS_PITCHER].Games, -1);
          },
          "other season pitching"},
+        {"a stale season average for a batter with a hit",
+         [](SGameResultFile& f) {
+             SFilePlayer p = WithAHit(f);
+             p.Body.SeasonBatting.Average = Own(p.Line.PlayerId).SeasonBatting.Average;
+         },
+         "other season batting"},
+        {"a stale season opponents' average for a pitcher who allowed a hit",
+         [](SGameResultFile& f) {
+             SFilePlayer p = PitcherWhoAllowed(f);
+             p.Body.SeasonPitching.OpponentAverage = Own(p.Line.PlayerId).SeasonPitching.OpponentAverage;
+         },
+         "other season pitching"},
         // Fielding: its counts the side's game in the field, its rates theirs.
         {"a fielding percentage not of its counts",
          [](SGameResultFile& f) {
@@ -362,14 +374,14 @@ const std::vector<SDerivedForgery>& Forgeries() {
                                     : team.FieldingPct;
          },
          "other fielding than the game"},
-        {"an out of the game taken from a fielder's innings",
+        {"an out of the game taken from the right fielder's innings",
          [](SGameResultFile& f) {
-             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
-                 return GrownAt(body, own, &FieldingLine::Thirds) != 0 || GrownAt(body, own, &FieldingLine::Innings) != 0;
-             });
-             const PlayerRecord& own = Own(p.Line.PlayerId);
-             const int thirds = GrownAt(p.Body, own, &FieldingLine::Thirds);
-             FieldingLine& line = p.Body.FieldingByPosition[thirds != 0 ? thirds : GrownAt(p.Body, own, &FieldingLine::Innings)];
+             const auto grown = [](const PlayerRecord& body, const PlayerRecord& own) {
+                 const FieldingLine& a = own.FieldingByPosition[POS_RIGHT_FIELD];
+                 const FieldingLine& b = body.FieldingByPosition[POS_RIGHT_FIELD];
+                 return a.Innings != b.Innings || a.Thirds != b.Thirds;
+             };
+             FieldingLine& line = FindBody(f, grown).Body.FieldingByPosition[POS_RIGHT_FIELD];
              if (line.Thirds > 0) {
                  AddTo(line.Thirds, -1);
              } else {
@@ -467,6 +479,26 @@ TEST_F(GameImportTest, ForgeriesOfWhatOnlyTheGameGivesAreRefusedByName) {
     }
     WriteFile(played.Id, played.File);
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+}
+
+// A pitcher's pitches may reach the most his batters faced and his outs
+// allow (one more is refused above).
+TEST_F(GameImportTest, PitchesAtTheMostTheBattersFacedAllowImport) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
+        return l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) <= 255;
+    });
+    const int most = MostPitchesInGame(p.Line.Pitching);
+    p.Body.PitchesToday = static_cast<std::uint8_t>(most);
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->PitchesToday, most);
 }
 
 // A player already playing hurt who is hurt again in the game played: the
