@@ -388,7 +388,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
         const SSplitGame splitGame{side.Postseason, side.Home, pitched};
         DeriveSplitLines(d, league, exported, line, splitGame);
-        DeriveSeasonRates(d, league, line, splitGame);
+        DeriveSeasonRates(d, league, splitGame);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
                                  (exported.SeasonPitching.Games - league.SeasonPitching.Games);
         if (!FieldingFits(league, exported, side, gamesEntered))

@@ -113,16 +113,6 @@ void AddOuts(Whole& innings, Thirds& thirds, long long outs) {
     thirds = static_cast<Thirds>(total % 3);
 }
 
-// A plate appearance, or a run batted in, refreshes the batter's rates.
-bool Batted(const SplitBattingLine& g) { return g.PlateAppearances > 0 || g.RunsBattedIn != 0; }
-
-// A play of the pitcher's refreshes his rates.
-bool PitchedAPlay(const SplitPitchingLine& g) {
-    for (const SField& f : kPitchingPlays)
-        if (Read(&g, f) != 0) return true;
-    return g.Innings != 0 || g.Thirds != 0;
-}
-
 // The season line's rates each play refreshes; the others (runs created,
 // the percentages of the game's end, ...) may stand stale between plays.
 double BattingLine::* const kSeasonBattingRates[] = {&BattingLine::Average, &BattingLine::SluggingPct,
@@ -189,9 +179,9 @@ void DeriveBattingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRec
             if (part != &PlayerRecord::ScoringPositionBatting) AddPart(d.*part, l.*part, e.*part, lines, kRunning);
         }
     }
-    // Each plate appearance (or run batted in) refreshes the rates and total
-    // bases of his lines from their counts; a runner's run or steal does not.
-    if (!Batted(g)) return;
+    // Each plate appearance refreshes the rates and total bases of his lines
+    // from their counts (a refresh of lines whose plays did not change, as a
+    // runner's, leaves them as they are).
     CPlayer refreshed;
     refreshed.Body() = d;
     RefreshBattingAverages(refreshed, game.Home);
@@ -259,8 +249,7 @@ void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const P
     if (game.Pitched) DerivePitchingSplits(derived, league, exported, line.Pitching, game);
 }
 
-void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const CExportedGameLine& line,
-                       const SSplitGame& game) {
+void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const SSplitGame& game) {
     if (game.Postseason) return;
     // The refresh starts from the league's rates: one it does not set (no
     // at bat, no out yet) stays as it was.
@@ -269,12 +258,10 @@ void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const 
     for (double BattingLine::*rate : kSeasonBattingRates) refreshed.SeasonBatting.*rate = league.SeasonBatting.*rate;
     for (double PitchingLine::*rate : kSeasonPitchingRates)
         refreshed.SeasonPitching.*rate = league.SeasonPitching.*rate;
-    if (Batted(line.Batting)) {
-        RefreshBattingAverages(refreshed, game.Home);
-        for (double BattingLine::*rate : kSeasonBattingRates) derived.SeasonBatting.*rate = refreshed.SeasonBatting.*rate;
-        derived.SeasonBatting.ExtraBaseHits = refreshed.SeasonBatting.ExtraBaseHits;
-    }
-    if (game.Pitched && PitchedAPlay(line.Pitching)) {
+    RefreshBattingAverages(refreshed, game.Home);
+    for (double BattingLine::*rate : kSeasonBattingRates) derived.SeasonBatting.*rate = refreshed.SeasonBatting.*rate;
+    derived.SeasonBatting.ExtraBaseHits = refreshed.SeasonBatting.ExtraBaseHits;
+    if (game.Pitched) {
         RefreshPitchingAverages(refreshed, game.Home);
         for (double PitchingLine::*rate : kSeasonPitchingRates)
             derived.SeasonPitching.*rate = refreshed.SeasonPitching.*rate;
@@ -300,7 +287,7 @@ void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const Pla
         d.FieldingPct = before.FieldingPct;
         d.ThrowOutPct = before.ThrowOutPct;
         if (d.TotalChances != 0) d.FieldingPct = static_cast<double>(d.Putouts + d.Assists) / d.TotalChances;
-        if (d.RunnersThrownOut != 0 && d.StolenBaseAttempts != 0)
+        if (d.StolenBaseAttempts != 0)
             d.ThrowOutPct = static_cast<double>(d.RunnersThrownOut) / d.StolenBaseAttempts;
     }
 }

@@ -27,10 +27,10 @@ void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const P
 
 // The season line's rates each play refreshes (average, slugging, isolated
 // power and extra-base hits; earned run average, the rates per nine innings
-// and the opponents' rates), in the regular season, for a player who batted
-// or pitched: the engine's refresh of his counts, never the file's.
-void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const CExportedGameLine& line,
-                       const SSplitGame& game);
+// and the opponents' rates), in the regular season, for a player who played
+// (the pitching rates if he pitched): the engine's refresh of his counts,
+// never the file's.
+void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const SSplitGame& game);
 
 // The most pitches a pitcher can have thrown in the game (game/ApplyOutcome.cpp:
 // a count holds three balls and two strikes, the deciding pitch is one more,
