@@ -6,7 +6,9 @@
 // the first field that differs names the refusal. The few fields no game
 // line decides are taken from the file within the rules of docs/FILES.md
 // ("What an imported game may change"); the counts of single plays that the
-// game lines do not carry are bounded by season/ImportedCounts.h.
+// game lines do not carry are bounded by season/ImportedCounts.h, and the
+// split, period and fielding lines tied to the game lines by
+// season/ImportedSplits.h.
 #include <span>
 #include <string>
 
