@@ -465,16 +465,16 @@ const SNamedTeamSpan kTeamGameSpans[] = {
     {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear), "attendance"},
 };
 
-void AddFielding(CTeamRecord& d, const CTeamRecord& exported, const CTeamFielding& added) {
+void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
     CTeamFielding& f = d.Fielding;
-    const double kept = f.FieldingPct;
     AddToCount(f.Assists, added.Assists);
     AddToCount(f.PutOuts, added.PutOuts);
     AddToCount(f.Errors, added.Errors);
     AddToCount(f.DoublePlays, added.DoublePlays);
     AddToCount(f.TotalChances, added.TotalChances);
-    const double set = f.TotalChances != 0 ? static_cast<double>(f.PutOuts + f.Assists) / f.TotalChances : kept;
-    TakeIfOneOf(f.FieldingPct, exported.Fielding.FieldingPct, kept, set);
+    // Each credit recomputes the percentage, and a side in the field makes
+    // its putouts.
+    if (f.TotalChances != 0) f.FieldingPct = static_cast<double>(f.PutOuts + f.Assists) / f.TotalChances;
 }
 
 // The side's fielding against its game in the field and the other side's
@@ -513,7 +513,7 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
                 if (!LineIsEmpty(line) && (line.Pitching.BattersFaced > 0 || line.Pitching.Games > 0 ||
                                            line.Pitching.Innings > 0 || line.Pitching.Thirds > 0))
                     AddTeamPitchingLine(derived[s], line.Pitching);
-            AddFielding(derived[s], *teams[s]->Exported, teams[s]->FieldingAdded);
+            AddFielding(derived[s], teams[s]->FieldingAdded);
         }
     }
     for (int s = 0; s < 2; ++s)

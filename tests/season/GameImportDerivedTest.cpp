@@ -374,6 +374,9 @@ const std::vector<SDerivedForgery>& Forgeries() {
                                     : team.FieldingPct;
          },
          "other fielding than the game"},
+        {"a stale fielding percentage of the team",
+         [](SGameResultFile& f) { f.Home.Team.Fielding.FieldingPct = LeagueTeam(f.Home).Fielding.FieldingPct; },
+         "other fielding than the game"},
         {"an out of the game taken from the right fielder's innings",
          [](SGameResultFile& f) {
              const auto grown = [](const PlayerRecord& body, const PlayerRecord& own) {
