@@ -7,7 +7,6 @@
 
 #include "game/Game.h"
 #include "game/stats/GameCountSteps.h"
-#include "records/PlayerStats.h"
 
 namespace {
 
@@ -236,7 +235,6 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
     d = refreshed.Body();
     d.SeasonPitching = season;
 }
-
 
 // Outs recorded in a fielding line.
 long long OutsOf(const FieldingLine& line) { return 3LL * line.Innings + line.Thirds; }
