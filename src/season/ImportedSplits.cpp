@@ -295,6 +295,7 @@ void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, S
         const FieldingLine& a = league.FieldingByPosition[pos];
         const FieldingLine& b = exported.FieldingByPosition[pos];
         sum.OutsAt[pos] += OutsOf(b) - OutsOf(a);
+        sum.StartsAt[pos] += b.GamesStarted - a.GamesStarted;
         sum.Putouts += b.Putouts - a.Putouts;
         sum.StealAttempts += b.StolenBaseAttempts - a.StolenBaseAttempts;
         sum.RunnersThrownOut += b.RunnersThrownOut - a.RunnersThrownOut;
@@ -304,8 +305,9 @@ void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, S
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, int opponentSteals,
                       int opponentCaught) {
     const long long outs = postseason ? 0 : outsInField;
+    const long long starts = postseason ? 0 : 1;
     for (int pos = 1; pos <= 9; ++pos)
-        if (sum.OutsAt[pos] != outs) return false;
+        if (sum.OutsAt[pos] != outs || sum.StartsAt[pos] != starts) return false;
     // The trailing runner of a double steal makes no attempt of his own.
     const long long caught = postseason ? 0 : opponentCaught;
     const long long steals = postseason ? 0 : opponentSteals;

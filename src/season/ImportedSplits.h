@@ -48,6 +48,7 @@ void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const Pla
 // What the players of one side add to their fielding, summed for the side.
 struct SSideFielding {
     long long OutsAt[10] = {};  // outs recorded at each position 1..9
+    long long StartsAt[10] = {};
     long long Putouts = 0;
     long long StealAttempts = 0;  // the catchers' lines
     long long RunnersThrownOut = 0;
@@ -55,8 +56,8 @@ struct SSideFielding {
 void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum);
 
 // True when the side's fielding is its game in the field: in the regular
-// season every out it recorded counts at each of the nine positions and as
-// one putout, its catchers throw out every runner caught stealing and face
+// season each of the nine positions has one starter, every out it recorded
+// counts at each of them and as one putout, its catchers throw out every runner caught stealing and face
 // every steal attempt (a trailing runner of a double steal makes none).
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, int opponentSteals,
                       int opponentCaught);

@@ -374,6 +374,24 @@ const std::vector<SDerivedForgery>& Forgeries() {
                                     : team.FieldingPct;
          },
          "other fielding than the game"},
+        {"a start moved to another position",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return GrownAt(body, own, &FieldingLine::GamesStarted) != 0;
+             });
+             const int pos = GrownAt(p.Body, Own(p.Line.PlayerId), &FieldingLine::GamesStarted);
+             AddTo(p.Body.FieldingByPosition[pos].GamesStarted, -1);
+             AddTo(p.Body.FieldingByPosition[pos == POS_RIGHT_FIELD ? POS_CATCHER : pos + 1].GamesStarted, 1);
+         },
+         "other fielding than the game"},
+        {"a second start at pitcher, for a reliever",
+         [](SGameResultFile& f) {
+             AddTo(FindPlayer(f, [](const CExportedGameLine& l) {
+                       return l.Pitching.Games > 0 && l.Pitching.GamesStarted == 0;
+                   }).Body.FieldingByPosition[POS_PITCHER].GamesStarted,
+                   1);
+         },
+         "other fielding than the game"},
         {"a stale fielding percentage of the team",
          [](SGameResultFile& f) { f.Home.Team.Fielding.FieldingPct = LeagueTeam(f.Home).Fielding.FieldingPct; },
          "other fielding than the game"},
