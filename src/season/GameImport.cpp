@@ -123,6 +123,7 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
             return problem;
         AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
+        AddSideFielding(own.Body(), body, derived.SideFielding);
         starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
         if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
         {

@@ -13,6 +13,7 @@
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
 #include "season/ImportedMoney.h"
+#include "season/ImportedSplits.h"
 
 namespace {
 
@@ -322,6 +323,8 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const Pla
     s.Shutouts = l.Shutouts;
     s.QualityStarts = l.QualityStarts;
     s.GamesStarted = l.GamesStarted;
+    s.Games = l.Games;
+    Add(s.Games, g.Games);
     Add(s.CompleteGames, g.CompleteGames);
     Add(s.Shutouts, g.Shutouts);
     Add(s.GamesStarted, g.GamesStarted);
@@ -381,15 +384,17 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
             DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
-            d.PitchesToday = exported.PitchesToday;
+            if (exported.PitchesToday <= MostPitchesInGame(line.Pitching)) d.PitchesToday = exported.PitchesToday;
         }
         if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
+        const SSplitGame splitGame{side.Postseason, side.Home, pitched};
+        DeriveSplitLines(d, league, exported, line, splitGame);
+        DeriveSeasonRates(d, league, splitGame);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
                                  (exported.SeasonPitching.Games - league.SeasonPitching.Games);
         if (!FieldingFits(league, exported, side, gamesEntered))
             return "it gives " + who + " more fielding than the game had";
-        take(offsetof(PlayerRecord, FieldingByPosition),
-             offsetof(PlayerRecord, FieldingByPosition) + 10 * sizeof(FieldingLine));
+        DeriveFielding(d, league, exported, side.Postseason);
         for (std::uint8_t PlayerRecord::*best :
              {&PlayerRecord::MostRunsInGame, &PlayerRecord::MostHitsInGame, &PlayerRecord::MostRbiInGame,
               &PlayerRecord::MostHomeRunsInGame, &PlayerRecord::MostWalksAllowedInGame,
@@ -463,16 +468,28 @@ const SNamedTeamSpan kTeamGameSpans[] = {
     {offsetof(CTeamRecord, TotalAttendanceLastYear), offsetof(CTeamRecord, TicketPrice), "money"},
 };
 
-void AddFielding(CTeamRecord& d, const CTeamRecord& exported, const CTeamFielding& added) {
+void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
     CTeamFielding& f = d.Fielding;
-    const double kept = f.FieldingPct;
     AddToCount(f.Assists, added.Assists);
     AddToCount(f.PutOuts, added.PutOuts);
     AddToCount(f.Errors, added.Errors);
     AddToCount(f.DoublePlays, added.DoublePlays);
     AddToCount(f.TotalChances, added.TotalChances);
-    const double set = f.TotalChances != 0 ? static_cast<double>(f.PutOuts + f.Assists) / f.TotalChances : kept;
-    TakeIfOneOf(f.FieldingPct, exported.Fielding.FieldingPct, kept, set);
+    // Each credit recomputes the percentage, and a side in the field makes
+    // its putouts.
+    if (f.TotalChances != 0) f.FieldingPct = static_cast<double>(f.PutOuts + f.Assists) / f.TotalChances;
+}
+
+// The side's fielding against its game in the field and the other side's
+// steal attempts, from the game lines.
+bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool postseason) {
+    int outs = 0, steals = 0, caught = 0;
+    for (const CExportedGameLine& line : team.Lines) outs += 3 * line.Pitching.Innings + line.Pitching.Thirds;
+    for (const CExportedGameLine& line : other.Lines) {
+        steals += line.Batting.StolenBases;
+        caught += line.Batting.CaughtStealing;
+    }
+    return SideFieldingFits(team.SideFielding, postseason, outs, steals, caught);
 }
 
 } // namespace
@@ -500,9 +517,12 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
                 if (!LineIsEmpty(line) && (line.Pitching.BattersFaced > 0 || line.Pitching.Games > 0 ||
                                            line.Pitching.Innings > 0 || line.Pitching.Thirds > 0))
                     AddTeamPitchingLine(derived[s], line.Pitching);
-            AddFielding(derived[s], *teams[s]->Exported, teams[s]->FieldingAdded);
+            AddFielding(derived[s], teams[s]->FieldingAdded);
         }
     }
+    for (int s = 0; s < 2; ++s)
+        if (!SideFieldingOfGame(*teams[s], *teams[1 - s], postseason))
+            return "it gives team " + std::to_string(derived[s].TeamNumber) + " other fielding than the game";
     for (int s = 0; s < 2; ++s) {
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);

@@ -6,7 +6,9 @@
 // the first field that differs names the refusal. The few fields no game
 // line decides are taken from the file within the rules of docs/FILES.md
 // ("What an imported game may change"); the counts of single plays that the
-// game lines do not carry are bounded by season/ImportedCounts.h.
+// game lines do not carry are bounded by season/ImportedCounts.h, and the
+// split, period and fielding lines tied to the game lines by
+// season/ImportedSplits.h.
 #include <span>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "game/ResultExport.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "season/ImportedSplits.h"
 
 // The game as one side's players saw it.
 struct SImportSide {
@@ -49,6 +52,8 @@ struct SImportTeam {
     CTeamFielding FieldingAdded{};
     int Salaries = 0;      // what its contracts and staff cost a game
     int ParkCapacity = 0;  // the home park's, for a postseason crowd
+    // The same by position, for the side's game in the field (season/ImportedSplits.h).
+    SSideFielding SideFielding{};
 };
 
 // "" when both exported team records are what the game gives the league's:

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/GameFinances.h"
 #include "season/GameImportFixture.h"
+#include "season/ImportedSplits.h"
 
 namespace {
 
@@ -69,6 +71,34 @@ SExportedTeam& SideOf(SGameResultFile& f, int id) {
 }
 SExportedTeam& Winners(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Away : f.Home; }
 SExportedTeam& Losers(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Home : f.Away; }
+
+const PlayerRecord& Own(int id) { return g_Players[id - 1]->Body(); }
+
+// A player whose file record, against his league record, is wanted.
+SFilePlayer FindBody(SGameResultFile& f, const std::function<bool(const PlayerRecord&, const PlayerRecord&)>& wanted) {
+    for (SExportedTeam* side : {&f.Away, &f.Home})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (wanted(side->Players[i], Own(side->Players[i].PlayerId))) return {side->Players[i], side->Lines[i]};
+    throw std::runtime_error("no such player in the file");
+}
+SFilePlayer PitcherWhoAllowed(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.Hits > 0 && l.Pitching.Strikeouts > 0; });
+}
+// Of two lines that divide the game line, the one whose count grew.
+template <typename Line, typename Count>
+Line& GrownPart(Line& left, Line& right, const Line& leagueLeft, Count Line::*count) {
+    return left.*count != leagueLeft.*count ? left : right;
+}
+// The position at which a player's fielding count grew in the file, 0 none.
+template <typename Count>
+int GrownAt(const PlayerRecord& body, const PlayerRecord& own, Count FieldingLine::*count) {
+    for (int pos = 1; pos <= 9; ++pos)
+        if (body.FieldingByPosition[pos].*count != own.FieldingByPosition[pos].*count) return pos;
+    return 0;
+}
+double PercentOf(const FieldingLine& line, double kept) {
+    return line.TotalChances != 0 ? static_cast<double>(line.Putouts + line.Assists) / line.TotalChances : kept;
+}
 
 void ToEveryDayOfFive(std::uint8_t (&days)[5], std::uint8_t pitches) { std::fill(std::begin(days), std::end(days), pitches); }
 
@@ -132,9 +162,14 @@ const std::vector<SDerivedForgery>& Forgeries() {
          "other season batting"},
         {"a tenth starter",
          [](SGameResultFile& f) {
-             BattingLine& season = Benched(f, false).Body.SeasonBatting;
-             AddTo(season.Games, 1);
-             AddTo(season.GamesStarted, 1);
+             SFilePlayer p = Benched(f, false);
+             PlayerRecord& b = p.Body;
+             AddTo(b.SeasonBatting.Games, 1);
+             AddTo(b.SeasonBatting.GamesStarted, 1);
+             // His game in every line that counts it.
+             AddTo(b.ThisWeekBatting.Games, 1);
+             AddTo(b.MonthBatting[LeagueMonthIndex()].Games, 1);
+             AddTo((&SideOf(f, p.Line.PlayerId) == &f.Home ? b.HomeBatting : b.AwayBatting).Games, 1);
          },
          "more starters than a lineup has"},
         {"a game, a start, a quality start, a hold and a blown save for a pitcher who did not pitch",
@@ -226,6 +261,172 @@ const std::vector<SDerivedForgery>& Forgeries() {
          "other season batting"},
         {"100 more singles than the hits",
          [](SGameResultFile& f) { AddTo(WithAHit(f).Body.SeasonBatting.Singles, 100); }, "other season batting"},
+        // Split and period lines against the game line: the lines that take
+        // every play take it whole, the lines that divide it add up to it,
+        // their games and stored rates are the game's.
+        {"a month's batting line without the game's hit",
+         [](SGameResultFile& f) { AddTo(WithAHit(f).Body.MonthBatting[LeagueMonthIndex()].Hits, -1); },
+         "other batting of the month"},
+        {"a week's batting line without a plate appearance of the game",
+         [](SGameResultFile& f) { AddTo(Batter(f).Body.ThisWeekBatting.PlateAppearances, -1); },
+         "other batting of the week"},
+        {"a month's batting line without the game played",
+         [](SGameResultFile& f) { AddTo(Batter(f).Body.MonthBatting[LeagueMonthIndex()].Games, -1); },
+         "other batting of the month"},
+        {"a hit in the line of the other venue",
+         [](SGameResultFile& f) {
+             SFilePlayer p = WithAHit(f);
+             PlayerRecord& b = p.Body;
+             AddTo((&SideOf(f, p.Line.PlayerId) == &f.Home ? b.AwayBatting : b.HomeBatting).Hits, 1);
+         },
+         "other batting splits"},
+        {"lines against left- and right-handers one hit short of the game",
+         [](SGameResultFile& f) {
+             SFilePlayer p = WithAHit(f);
+             PlayerRecord& b = p.Body;
+             AddTo(GrownPart(b.BattingVsLeft, b.BattingVsRight, Own(p.Line.PlayerId).BattingVsLeft,
+                             &SplitBattingLine::Hits)
+                       .Hits,
+                   -1);
+         },
+         "other batting splits"},
+        {"a stored month average of .999",
+         [](SGameResultFile& f) { Batter(f).Body.MonthBatting[LeagueMonthIndex()].Average = 0.999; },
+         "other batting of the month"},
+        {"a stored average of .999 with runners in scoring position",
+         [](SGameResultFile& f) {
+             FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return body.ScoringPositionBatting.PlateAppearances != own.ScoringPositionBatting.PlateAppearances;
+             }).Body.ScoringPositionBatting.Average = 0.999;
+         },
+         "other batting splits"},
+        {"a pitcher's month line without a hit he allowed",
+         [](SGameResultFile& f) { AddTo(PitcherWhoAllowed(f).Body.MonthPitching[LeagueMonthIndex()].Hits, -1); },
+         "other pitching of the month"},
+        {"a pitcher's week line without a strikeout of the game",
+         [](SGameResultFile& f) { AddTo(PitcherWhoAllowed(f).Body.ThisWeekPitching.Strikeouts, -1); },
+         "other pitching of the week"},
+        {"a hit allowed in the pitcher's line of the other venue",
+         [](SGameResultFile& f) {
+             SFilePlayer p = PitcherWhoAllowed(f);
+             PlayerRecord& b = p.Body;
+             AddTo((&SideOf(f, p.Line.PlayerId) == &f.Home ? b.AwayPitching : b.HomePitching).Hits, 1);
+         },
+         "other pitching splits"},
+        {"a pitcher's lines against left- and right-handers one batter short of the game",
+         [](SGameResultFile& f) {
+             SFilePlayer p = PitcherWhoAllowed(f);
+             PlayerRecord& b = p.Body;
+             AddTo(GrownPart(b.PitchingVsLeft, b.PitchingVsRight, Own(p.Line.PlayerId).PitchingVsLeft,
+                             &SplitPitchingLine::BattersFaced)
+                       .BattersFaced,
+                   -1);
+         },
+         "other pitching splits"},
+        {"runs batted in against a pitcher by hand beyond his season line",
+         [](SGameResultFile& f) {
+             PlayerRecord& b = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                                   return body.SeasonPitching.RunsBattedIn != own.SeasonPitching.RunsBattedIn;
+                               }).Body;
+             AddTo(b.PitchingVsLeft.RunsBattedIn, 1);
+         },
+         "other pitching splits"},
+        {"a pitcher's season games without his game",
+         [](SGameResultFile& f) {
+             PlayerRecord& b = FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.Games > 0; }).Body;
+             AddTo(b.SeasonPitching.Games, -1);
+             AddTo(b.FieldingByPosition[POS_PITCHER].Games, -1);
+         },
+         "other season pitching"},
+        {"a stale season average for a batter with a hit",
+         [](SGameResultFile& f) {
+             SFilePlayer p = WithAHit(f);
+             p.Body.SeasonBatting.Average = Own(p.Line.PlayerId).SeasonBatting.Average;
+         },
+         "other season batting"},
+        {"a stale season opponents' average for a pitcher who allowed a hit",
+         [](SGameResultFile& f) {
+             SFilePlayer p = PitcherWhoAllowed(f);
+             p.Body.SeasonPitching.OpponentAverage = Own(p.Line.PlayerId).SeasonPitching.OpponentAverage;
+         },
+         "other season pitching"},
+        // Fielding: its counts the side's game in the field, its rates theirs.
+        {"a fielding percentage not of its counts",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return GrownAt(body, own, &FieldingLine::TotalChances) != 0;
+             });
+             p.Body.FieldingByPosition[GrownAt(p.Body, Own(p.Line.PlayerId), &FieldingLine::TotalChances)]
+                 .FieldingPct = 0.5;
+         },
+         "other fielding than the game"},
+        {"a putout of the game taken from the side",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return GrownAt(body, own, &FieldingLine::Putouts) != 0;
+             });
+             const PlayerRecord& own = Own(p.Line.PlayerId);
+             const int pos = GrownAt(p.Body, own, &FieldingLine::Putouts);
+             FieldingLine& line = p.Body.FieldingByPosition[pos];
+             AddTo(line.Putouts, -1);
+             AddTo(line.TotalChances, -1);
+             line.FieldingPct = line.TotalChances != own.FieldingByPosition[pos].TotalChances
+                                    ? PercentOf(line, line.FieldingPct)
+                                    : own.FieldingByPosition[pos].FieldingPct;
+             CTeamFielding& team = SideOf(f, p.Line.PlayerId).Team.Fielding;
+             AddTo(team.PutOuts, -1);
+             AddTo(team.TotalChances, -1);
+             team.FieldingPct = team.TotalChances != 0
+                                    ? static_cast<double>(team.PutOuts + team.Assists) / team.TotalChances
+                                    : team.FieldingPct;
+         },
+         "other fielding than the game"},
+        {"a start moved to another position",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return GrownAt(body, own, &FieldingLine::GamesStarted) != 0;
+             });
+             const int pos = GrownAt(p.Body, Own(p.Line.PlayerId), &FieldingLine::GamesStarted);
+             AddTo(p.Body.FieldingByPosition[pos].GamesStarted, -1);
+             AddTo(p.Body.FieldingByPosition[pos == POS_RIGHT_FIELD ? POS_CATCHER : pos + 1].GamesStarted, 1);
+         },
+         "other fielding than the game"},
+        {"a second start at pitcher, for a reliever",
+         [](SGameResultFile& f) {
+             AddTo(FindPlayer(f, [](const CExportedGameLine& l) {
+                       return l.Pitching.Games > 0 && l.Pitching.GamesStarted == 0;
+                   }).Body.FieldingByPosition[POS_PITCHER].GamesStarted,
+                   1);
+         },
+         "other fielding than the game"},
+        {"a stale fielding percentage of the team",
+         [](SGameResultFile& f) { f.Home.Team.Fielding.FieldingPct = LeagueTeam(f.Home).Fielding.FieldingPct; },
+         "other fielding than the game"},
+        {"an out of the game taken from the right fielder's innings",
+         [](SGameResultFile& f) {
+             const auto grown = [](const PlayerRecord& body, const PlayerRecord& own) {
+                 const FieldingLine& a = own.FieldingByPosition[POS_RIGHT_FIELD];
+                 const FieldingLine& b = body.FieldingByPosition[POS_RIGHT_FIELD];
+                 return a.Innings != b.Innings || a.Thirds != b.Thirds;
+             };
+             FieldingLine& line = FindBody(f, grown).Body.FieldingByPosition[POS_RIGHT_FIELD];
+             if (line.Thirds > 0) {
+                 AddTo(line.Thirds, -1);
+             } else {
+                 AddTo(line.Innings, -1);
+                 line.Thirds = 2;
+             }
+         },
+         "other fielding than the game"},
+        // Fatigue within the pitcher's game.
+        {"more pitches than the batters a pitcher faced allow",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+                 return l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) < 255;
+             });
+             p.Body.PitchesToday = static_cast<std::uint8_t>(MostPitchesInGame(p.Line.Pitching) + 1);
+         },
+         "other pitch counts"},
         // The other side's fatigue.
         {"150 pitches on each of the last five days for the other side's pitchers",
          [](SGameResultFile& f) {
@@ -305,7 +506,12 @@ TEST_F(GameImportTest, ForgeriesOfWhatOnlyTheGameGivesAreRefusedByName) {
     const auto files = leagueFiles();
     for (const SDerivedForgery& forgery : Forgeries()) {
         SGameResultFile file = honest;
-        forgery.Forge(file);
+        try {
+            forgery.Forge(file);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << forgery.Name << ": " << e.what();
+            continue;
+        }
         // Every player and team of the game as the league holds them, to put
         // back after a change of the league.
         std::vector<PlayerRecord> players;
@@ -350,6 +556,26 @@ TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
         EXPECT_EQ(team.MerchandisingRevenue, side->Team.MerchandisingRevenue);
         EXPECT_EQ(team.BroadcastingRevenue, side->Team.BroadcastingRevenue);
     }
+}
+
+// A pitcher's pitches may reach the most his batters faced and his outs
+// allow (one more is refused above).
+TEST_F(GameImportTest, PitchesAtTheMostTheBattersFacedAllowImport) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
+        return l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) <= 255;
+    });
+    const int most = MostPitchesInGame(p.Line.Pitching);
+    p.Body.PitchesToday = static_cast<std::uint8_t>(most);
+    WriteFile(played.Id, FileBytes(file));
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->PitchesToday, most);
 }
 
 // A player already playing hurt who is hurt again in the game played: the
