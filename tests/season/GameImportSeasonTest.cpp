@@ -235,7 +235,9 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
                      seed, imported_, postseason_, scheduled, refused_, g_League.SeasonOver);
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
         // Every game of the schedule, and a division's tie-break games.
-        if (refused_ == 0) EXPECT_GE(imported_ - postseason_, scheduled) << "seed " << seed;
+        if (refused_ == 0) {
+            EXPECT_GE(imported_ - postseason_, scheduled) << "seed " << seed;
+        }
     }
 }
 

@@ -104,7 +104,9 @@ TEST_F(CreatePlayerDialogTest, APlayerWhoseStepCannotBeCommittedIsNotCreated) {
         EXPECT_TRUE(errors.Mentions(fname::kCommitJournal));
     }
     EXPECT_EQ(std::filesystem::exists(PlayersFilePath()), there);
-    if (there) EXPECT_EQ(ReadWholeFile(PlayersFilePath()), before);
+    if (there) {
+        EXPECT_EQ(ReadWholeFile(PlayersFilePath()), before);
+    }
     EXPECT_EQ(LoadPlayerCount(), 0);
     std::filesystem::remove_all(journal);
 }
