@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "game/Game.h"
+#include "game/stats/DecisionStreaks.h"
 #include "game/stats/GameCountSteps.h"
 #include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
@@ -144,28 +145,8 @@ void DeriveBattingStreaks(PlayerRecord& p, const SplitBattingLine& g) {
 }
 
 void DeriveDecisionStreaks(PlayerRecord& p, const SplitPitchingLine& g, bool home) {
-    // The venue is the winner's for a win, the loser's for a loss: the
-    // pitcher's own side.
-    if (g.Wins > 0) {
-        Inc(p.CurrentWinningStreak);
-        RaiseTo(p.LongestCareerWinningStreak, p.CurrentWinningStreak);
-        p.CurrentLosingStreak = 0;
-        (home ? p.CurrentHomeLosingStreak : p.CurrentAwayLosingStreak) = 0;
-        RaiseTo(p.LongestWinningStreak, p.CurrentWinningStreak);
-        std::uint8_t& venue = home ? p.CurrentHomeWinningStreak : p.CurrentAwayWinningStreak;
-        Inc(venue);
-        RaiseTo(home ? p.LongestHomeWinningStreak : p.LongestAwayWinningStreak, venue);
-    }
-    if (g.Losses > 0) {
-        Inc(p.CurrentLosingStreak);
-        RaiseTo(p.LongestCareerLosingStreak, p.CurrentLosingStreak);
-        p.CurrentWinningStreak = 0;
-        (home ? p.CurrentHomeWinningStreak : p.CurrentAwayWinningStreak) = 0;
-        RaiseTo(p.LongestLosingStreak, p.CurrentLosingStreak);
-        std::uint8_t& venue = home ? p.CurrentHomeLosingStreak : p.CurrentAwayLosingStreak;
-        Inc(venue);
-        RaiseTo(home ? p.LongestHomeLosingStreak : p.LongestAwayLosingStreak, venue);
-    }
+    if (g.Wins > 0) KeepWinningStreaks(p, home);
+    if (g.Losses > 0) KeepLosingStreaks(p, home);
 }
 
 // The three longest home runs take at most one new distance per home run of

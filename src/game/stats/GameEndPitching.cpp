@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/stats/DecisionStreaks.h"
 #include "game/stats/GameEndSteps.h"
 #include "game/stats/GameLogEntries.h"
 #include "game/stats/GameCountSteps.h"
@@ -49,36 +50,16 @@ void CreditWin(CGame& game, CPlayer& w, bool home, bool regularSeason, int month
         if (careerWins >= 300 && careerWins % 100 == 0 && MilestonesCount(game))
             WriteMilestoneStory(MILESTONE_STORY_WINS, game, w, nullptr);
     }
-    Inc(w.CurrentWinningStreak);
-    if (w.LongestCareerWinningStreak < w.CurrentWinningStreak) {
-        w.LongestCareerWinningStreak = w.CurrentWinningStreak;
-        if (w.LongestCareerWinningStreak > 5)
-            game.AddGameNote(CGame::FullName(w) + " extends his winning streak to a career high " +
-                             std::to_string(w.CurrentWinningStreak) + " consecutive decisions!");
-    }
-    w.CurrentLosingStreak = 0;
-    (home ? w.CurrentHomeLosingStreak : w.CurrentAwayLosingStreak) = 0;
-    RaiseTo(w.LongestWinningStreak, w.CurrentWinningStreak);
-    std::uint8_t& venue = home ? w.CurrentHomeWinningStreak : w.CurrentAwayWinningStreak;
-    Inc(venue);
-    RaiseTo(home ? w.LongestHomeWinningStreak : w.LongestAwayWinningStreak, venue);
+    if (KeepWinningStreaks(w, home) && w.LongestCareerWinningStreak > 5)
+        game.AddGameNote(CGame::FullName(w) + " extends his winning streak to a career high " +
+                         std::to_string(w.CurrentWinningStreak) + " consecutive decisions!");
 }
 
 void ChargeLoss(CGame& game, CPlayer& l, bool home, bool regularSeason, int month) {
     CountDecision(l, regularSeason, month, home, &PitchingLine::Losses, &SplitPitchingLine::Losses);
-    Inc(l.CurrentLosingStreak);
-    if (l.LongestCareerLosingStreak < l.CurrentLosingStreak) {
-        l.LongestCareerLosingStreak = l.CurrentLosingStreak;
-        if (l.LongestCareerLosingStreak > 4)
-            game.AddGameNote(CGame::FullName(l) + "'s losing streak reaches a career high " +
-                             std::to_string(l.CurrentLosingStreak) + " consecutive decisions.");
-    }
-    l.CurrentWinningStreak = 0;
-    (home ? l.CurrentHomeWinningStreak : l.CurrentAwayWinningStreak) = 0;
-    RaiseTo(l.LongestLosingStreak, l.CurrentLosingStreak);
-    std::uint8_t& venue = home ? l.CurrentHomeLosingStreak : l.CurrentAwayLosingStreak;
-    Inc(venue);
-    RaiseTo(home ? l.LongestHomeLosingStreak : l.LongestAwayLosingStreak, venue);
+    if (KeepLosingStreaks(l, home) && l.LongestCareerLosingStreak > 4)
+        game.AddGameNote(CGame::FullName(l) + "'s losing streak reaches a career high " +
+                         std::to_string(l.CurrentLosingStreak) + " consecutive decisions.");
 }
 
 // A shutout on few hits, a no-hitter or a perfect game by a pitcher who
