@@ -458,8 +458,9 @@ FileStep::InStep FileStep::WriteInStep(const std::string& path, std::int64_t off
             if (!S_ISREG(st.st_mode)) return fail("not a regular file");
             file.BaseSize = st.st_size;
         }
-        // Written after its removal: the file is made anew.
-        std::erase(step->removals_, target);
+        // Written after its removal: the file is made anew. The removal
+        // stays, so the commit (and a finish after a crash) removes the old
+        // file before the writes, and none of its bytes outlive the step.
         step->patched_.push_back(std::move(file));
         patched = &step->patched_.back();
     }

@@ -28,7 +28,9 @@
 // (a later write over an earlier one wins) and ReadInStep reads the file with
 // them laid over its bytes (a file they grow reads its new size, a gap as
 // zeros). A file also saved whole in the step takes them in its saved copy;
-// a whole save after them replaces them. Commit saves their bytes, flushed,
+// a whole save after them replaces them. A file removed in the step and then
+// written is made anew: its removal stays in the journal, done before the
+// writes, so nothing of its old bytes is left. Commit saves their bytes, flushed,
 // in a file named after the journal ("<journal>.data") before the journal
 // is made whole, the journal naming each write ("patch", the file's name,
 // the offset, the size) and the data's size and checksum ("data"); the

@@ -97,6 +97,43 @@ TEST(FileStepPatch, ASaveWholeTakesTheWritesAfterItAndReplacesThoseBefore) {
     EXPECT_EQ(folder.Records(), "saved WHOLE");
 }
 
+// A file removed in the step and then written is made anew: after the
+// commit, or after a kill at any operation of it and the next opening's
+// finish, it holds what the step wrote and nothing of its old bytes.
+TEST(FileStepPatch, AFileRemovedThenWrittenHoldsOnlyTheStepsBytes) {
+    for (long long at = 0;; ++at) {  // 0: no kill
+        PatchFolder folder;
+        TempFolder copy;
+        long long start = 0;
+        bool copied = false;
+        plat::SetFileOperationHook([&](long long operation) {
+            if (at == 0 || operation - start != at) return;
+            fs::copy(folder.dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            copied = true;
+        });
+        start = plat::FileOperationCount();
+        {
+            plat::FileStep step(folder.dir.Path(), kJournal);
+            ASSERT_TRUE(plat::FileStep::RemoveInStep(folder.dir.File("records.dat")));
+            ASSERT_EQ(Write(folder.dir.File("records.dat"), 0, "AB"), InStep::Written);
+            EXPECT_EQ(ReadInStep(folder.dir.File("records.dat")), "AB");
+            ASSERT_TRUE(step.Commit());
+        }
+        plat::SetFileOperationHook({});
+        if (at == 0) {
+            EXPECT_EQ(folder.Records(), "AB");
+            EXPECT_EQ(Entries(folder.dir.Path()), 2u);
+            continue;
+        }
+        if (!copied) break;
+        ASSERT_NE(plat::FinishFileStep(copy.Path(), kJournal), plat::StepRecovery::Damaged) << at;
+        plat::RemoveLeftoverTempFiles(copy.Path());
+        const std::string records = ReadWholeFile(copy.File("records.dat"));
+        EXPECT_TRUE(records == "AB" || records == "0123456789") << at << ": " << records;
+        EXPECT_EQ(Entries(copy.Path()), 2u) << at;
+    }
+}
+
 TEST(FileStepPatch, AStepNotCommittedOrFailedWritesNothing) {
     for (const bool failed : {false, true}) {
         PatchFolder folder;
