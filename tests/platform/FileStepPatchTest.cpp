@@ -235,28 +235,34 @@ TEST(FileStepPatch, ADamagedWriteJournalIsRefusedAndNothingChanges) {
         std::string data;
     };
     const std::string good = "step\npatch\trecords.dat\t2\t2\ndata\t2\t";
-    // The checksum of "ab", as the commit writes it.
-    std::string goodSum;
-    {
+    // The checksum of a step's data, as its commit writes it.
+    const auto checksumOf = [](std::string_view bytes) {
+        std::string sum;
         PatchFolder probe;
         plat::FileStep step(probe.dir.Path(), kJournal);
-        ASSERT_EQ(Write(probe.dir.File("records.dat"), 2, "ab"), InStep::Written);
+        EXPECT_EQ(Write(probe.dir.File("records.dat"), 2, bytes), InStep::Written);
         plat::SetFileOperationHook([&](long long) {
-            if (goodSum.empty() && fs::exists(probe.dir.File(kJournal))) {
+            if (sum.empty() && fs::exists(probe.dir.File(kJournal))) {
                 const std::string text = ReadWholeFile(probe.dir.File(kJournal));
-                goodSum = text.substr(text.rfind('\t') + 1, 16);
+                sum = text.substr(text.rfind('\t') + 1, 16);
             }
         });
-        ASSERT_TRUE(step.Commit());
+        EXPECT_TRUE(step.Commit());
         plat::SetFileOperationHook({});
-    }
+        return sum;
+    };
+    const std::string goodSum = checksumOf("ab");
     ASSERT_EQ(goodSum.size(), 16u);
+    const std::string longerSum = checksumOf("abc");
+    ASSERT_EQ(longerSum.size(), 16u);
     const Case cases[] = {
         {"whole and right", good + goodSum + "\nend\n", "ab"},
         {"data changed", good + goodSum + "\nend\n", "aX"},
         {"data short", good + goodSum + "\nend\n", "a"},
         {"data missing", good + goodSum + "\nend\n", ""},
         {"sizes not the data's", "step\npatch\trecords.dat\t2\t3\ndata\t2\t" + goodSum + "\nend\n", "ab"},
+        // The data whole and its checksum right, but longer than the writes.
+        {"data more than the writes", "step\npatch\trecords.dat\t2\t2\ndata\t3\t" + longerSum + "\nend\n", "abc"},
         {"no data line", "step\npatch\trecords.dat\t2\t2\nend\n", "ab"},
         {"two data lines", good + goodSum + "\ndata\t2\t" + goodSum + "\nend\n", "ab"},
         {"offset out of reason", "step\npatch\trecords.dat\t1073741823\t2\ndata\t2\t" + goodSum + "\nend\n", "ab"},
