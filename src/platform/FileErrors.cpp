@@ -13,6 +13,9 @@ FileErrorReporter& Reporter() {
     return reporter;
 }
 
+int g_gatherings = 0;      // open gatherings
+bool g_gatheredOne = false;  // the open gatherings told a failure
+
 long long g_writes = 0;
 long long g_failAt = 0;  // the write count that fails; 0 = none
 bool g_failOn = false;   // and every write after it (a full disk)
@@ -31,7 +34,14 @@ FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter) {
     return std::exchange(Reporter(), std::move(reporter));
 }
 
+FileErrorGathering::FileErrorGathering() { ++g_gatherings; }
+
+FileErrorGathering::~FileErrorGathering() {
+    if (--g_gatherings == 0) g_gatheredOne = false;
+}
+
 void ReportFileError(const std::string& file, const std::string& reason) {
+    if (g_gatherings > 0 && std::exchange(g_gatheredOne, true)) return;
     const FileError error{file, reason};
     if (Reporter()) {
         Reporter()(error);

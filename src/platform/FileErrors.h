@@ -30,6 +30,19 @@ using FileErrorReporter = std::function<void(const FileError&)>;
 FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter);
 void ReportFileError(const std::string& file, const std::string& reason);
 
+// One failed step told once: while a gathering lives (a FileStep is open,
+// platform/FileStep.h), the first failure reported reaches the reporter and
+// the later ones are dropped. A step fails whole (a full disk refuses every
+// save of it after the first), and its first file tells the user why.
+// Gatherings nest: the failures are told again once the outermost ends.
+class FileErrorGathering {
+public:
+    FileErrorGathering();
+    ~FileErrorGathering();
+    FileErrorGathering(const FileErrorGathering&) = delete;
+    FileErrorGathering& operator=(const FileErrorGathering&) = delete;
+};
+
 void FailNthFileWrite(int n);
 // A full disk: the nth write from now and every one after it fail, until
 // FailNthFileWrite or this is called again (0 turns it off).

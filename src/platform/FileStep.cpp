@@ -275,6 +275,7 @@ std::string DataPath(const std::string& journal) { return journal + kDataSuffix;
 
 FileStep::FileStep(std::string folder, std::string journalName)
     : folder_(ResolvePath(folder)), journal_(Join(folder_, journalName)), outer_(g_open) {
+    gathering_.emplace();
     // A journal an earlier step could not finish goes first.
     if (FinishFileStep(folder_, journalName) == StepRecovery::Unfinished) failed_ = true;
     g_open = this;
@@ -617,9 +618,16 @@ void FileStep::Discard() {
     staged_.clear();
     removals_.clear();
     patched_.clear();
+    gathering_.reset();
 }
 
 bool FileStep::Commit() {
+    const bool committed = CommitStaged();
+    gathering_.reset();
+    return committed;
+}
+
+bool FileStep::CommitStaged() {
     if (closed_) return false;
     Close();  // the journal's own save is not one of the step's
     if (failed_) {

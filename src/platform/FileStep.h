@@ -38,17 +38,24 @@
 // journal, then the data. FinishFileStep writes them again (the same bytes
 // at the same places) after the renames.
 //
+// A step's failures are one failure: the first is told (naming its file),
+// the later ones of the same step are not (FileErrorGathering), so a full
+// disk gives one notice for a step of a thousand saves.
+//
 // A crash before the journal is whole leaves the old files (and temporary
 // files, which RemoveLeftoverTempFiles removes); a crash after it leaves a
 // journal that FinishFileStep completes at the next opening of the folder.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/FileErrors.h"
 
 namespace plat {
 
@@ -126,6 +133,7 @@ private:
     };
     void Close();
     void Discard();
+    bool CommitStaged();
     // The first append to a file of the folder: true when it was staged.
     bool StageCopyWith(const std::string& target, std::string_view text);
     // Flushes the staged files appended to since their save; false (reported)
@@ -146,6 +154,9 @@ private:
     FileStep* outer_ = nullptr;
     bool failed_ = false;
     bool closed_ = false;
+    // From the opening to the end of the commit (or the step dropped): its
+    // first failure is told, the rest dropped (platform/FileErrors.h).
+    std::optional<FileErrorGathering> gathering_;
 };
 
 enum class StepRecovery {

@@ -334,6 +334,63 @@ TEST(FileStep, AnAppendToASavedFileThatFailsFailsTheStep) {
     }
 }
 
+// A full disk refuses every save of a step after the first: the step's
+// failure is told once, naming its first file, whatever else of it failed
+// (a save, an append, a record write, its commit), and a step opened
+// within it (a nested one) adds nothing. A failure after the step is told
+// again, and so is the next step's.
+TEST(FileStep, AFailedStepIsToldOnceNamingItsFirstFile) {
+    StepFolder folder;
+    fs::create_directory(folder.dir.File("news"));
+    FileErrorLog errors;
+    plat::FailFileWritesFromNth(1);
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "new b"));
+        for (int line = 0; line < 3; ++line) plat::AppendToTextFile(folder.dir.File("news/today.txt"), "line\n");
+        EXPECT_EQ(plat::FileStep::WriteInStep(folder.dir.File("b.dat"), 0, "x", 1), plat::FileStep::InStep::Failed);
+        {
+            plat::FileStep inner(folder.dir.Path(), kJournal);
+            EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "inner b"));
+            EXPECT_FALSE(inner.Commit());
+        }
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "after inner"));
+        EXPECT_FALSE(step.Commit());
+    }
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Mentions("a.dat"));
+    EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "outside"));
+    EXPECT_EQ(errors.Errors().size(), 2u);
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "next b"));
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "next a"));
+    }
+    ASSERT_EQ(errors.Errors().size(), 3u);
+    EXPECT_NE(errors.Errors()[2].Message().find("b.dat"), std::string::npos);
+    // A commit whose own journal cannot be saved tells that, once.
+    plat::FailFileWritesFromNth(0);
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        ASSERT_TRUE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "new a"));
+        plat::FailFileWritesFromNth(1);
+        EXPECT_FALSE(step.Commit());
+    }
+    ASSERT_EQ(errors.Errors().size(), 4u);
+    EXPECT_NE(errors.Errors()[3].Message().find(kJournal), std::string::npos);
+    // After a commit, saves are no longer the step's: each is told.
+    {
+        plat::FileStep step(folder.dir.Path(), kJournal);
+        EXPECT_TRUE(step.Commit());
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("a.dat"), "after the commit"));
+        EXPECT_FALSE(plat::SaveFileAtomically(folder.dir.File("b.dat"), "after the commit"));
+    }
+    EXPECT_EQ(errors.Errors().size(), 6u);
+    EXPECT_EQ(folder.A(), "old a");
+    EXPECT_EQ(folder.B(), "old b");
+}
+
 TEST(FileStep, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
     TempFolder dir;
     for (const char* name : {"players.dat.tmp-Ab12Cd", "league.dat.tmp-000000"}) WriteWholeFile(dir.File(name), "x");
