@@ -39,7 +39,6 @@ constexpr std::size_t kLargestJournal = 64 * 1024;
 // once, when there are any.
 constexpr const char* kPatch = "patch";
 constexpr const char* kData = "data";
-constexpr const char* kDataSuffix = ".data";
 
 FileStep* g_open = nullptr;
 
@@ -82,18 +81,9 @@ bool IsRealFolderOf(const std::string& base, const std::string& name) {
     return ::lstat(Join(base, name.substr(0, slash)).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// "<target>.tmp-XXXXXX" as AtomicFile names its temporary files.
-bool IsTempNameOf(const std::string& temp, const std::string& target) {
-    const std::string stem = target + kTempMark;
-    if (temp.size() != stem.size() + kTempSuffix || temp.compare(0, stem.size(), stem) != 0) return false;
-    for (std::size_t i = stem.size(); i < temp.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(temp[i]))) return false;
-    return true;
-}
-
 bool IsTempName(const std::string& name) {
     const std::size_t mark = name.rfind(kTempMark);
-    return mark != std::string::npos && mark > 0 && IsTempNameOf(name, name.substr(0, mark));
+    return mark != std::string::npos && mark > 0 && IsTempFileNameOf(name, std::string_view(name).substr(0, mark));
 }
 
 bool RenameInFolder(const std::string& from, const std::string& to) {
@@ -204,7 +194,7 @@ bool ParseJournal(const std::string& text, SJournal& journal) {
         std::string target(fields[1]);
         if (!IsStepName(target)) return false;
         if (temp == kRemoval) temp.clear();
-        else if (!IsTempNameOf(temp, target)) return false;
+        else if (!IsTempFileNameOf(temp, target)) return false;
         journal.Moves.emplace_back(std::move(temp), std::move(target));
     }
     // The writes' sizes add up to the data, and data comes only with writes.
@@ -269,7 +259,7 @@ bool WritePatchesInPlace(const std::string& base, const std::vector<SPatchLine>&
     return true;
 }
 
-std::string DataPath(const std::string& journal) { return journal + kDataSuffix; }
+std::string DataPath(const std::string& journal) { return journal + kStepDataSuffix; }
 
 } // namespace
 
@@ -740,6 +730,15 @@ StepRecovery FinishFileStep(const std::string& folder, const std::string& journa
     return StepRecovery::Finished;
 }
 
+bool IsTempFileNameOf(std::string_view name, std::string_view target) {
+    const std::string_view mark = kTempMark;
+    if (name.size() != target.size() + mark.size() + kTempSuffix || !name.starts_with(target) ||
+        name.substr(target.size(), mark.size()) != mark)
+        return false;
+    const std::string_view suffix = name.substr(target.size() + mark.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 namespace {
 
 template <typename IsLeftover>
@@ -764,11 +763,15 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 void RemoveLeftoverTempFiles(const std::string& folder) { RemoveTempFilesWhere(folder, IsTempName); }
 
 void RemoveLeftoverTempFilesOf(const std::string& folder, std::initializer_list<std::string_view> names) {
-    RemoveTempFilesWhere(folder, [names](const std::string& name) {
-        if (!IsTempName(name)) return false;
-        const std::string_view target = std::string_view(name).substr(0, name.rfind(kTempMark));
+    RemoveLeftoverTempFilesOf(folder, [names](std::string_view target) {
         return std::any_of(names.begin(), names.end(),
                            [target](std::string_view own) { return SameNameIgnoringCase(target, own); });
+    });
+}
+
+void RemoveLeftoverTempFilesOf(const std::string& folder, const std::function<bool(std::string_view)>& ownName) {
+    RemoveTempFilesWhere(folder, [&ownName](const std::string& name) {
+        return IsTempName(name) && ownName(std::string_view(name).substr(0, name.rfind(kTempMark)));
     });
 }
 

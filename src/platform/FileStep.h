@@ -170,12 +170,24 @@ enum class StepRecovery {
 // Journal lines name files of the folder ("name") or of a real folder in it
 // ("sub/name").
 StepRecovery FinishFileStep(const std::string& folder, const std::string& journalName);
-// Removes the temporary files ("<name>.tmp-XXXXXX") of saves a crash cut
-// short. Run after FinishFileStep, never while a step is open.
+// True when name is one of target's temporary files as AtomicFile names
+// them: "<target>.tmp-" and six of mkostemp's letters and digits.
+bool IsTempFileNameOf(std::string_view name, std::string_view target);
+
+// The data file of a step's in-place writes: the journal's name and this.
+inline constexpr const char* kStepDataSuffix = ".data";
+
+// Removes the temporary files ("<name>.tmp-XXXXXX", six of mkostemp's
+// letters and digits) of saves a crash cut short. Run after FinishFileStep,
+// never while a step is open.
 void RemoveLeftoverTempFiles(const std::string& folder);
 // The same for the temporary files of the files named alone (without regard
 // to case): a folder that holds files of others (the program folder) keeps
 // theirs, whatever their names.
 void RemoveLeftoverTempFilesOf(const std::string& folder, std::initializer_list<std::string_view> names);
+// The same for the temporary files of the files whose names (the "<name>"
+// of "<name>.tmp-XXXXXX") ownName accepts: the program's own files of the
+// folder.
+void RemoveLeftoverTempFilesOf(const std::string& folder, const std::function<bool(std::string_view)>& ownName);
 
 } // namespace plat

@@ -1,5 +1,6 @@
 #include "records/LeagueCommit.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/FileErrors.h"
@@ -9,6 +10,7 @@
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeagueFileNames.h"
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
 #include "records/RecordBook.h"
@@ -124,11 +126,15 @@ std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {
     case plat::StepRecovery::NoJournal:
     case plat::StepRecovery::Finished: break;
     }
-    plat::RemoveLeftoverTempFiles(folderPath);
-    // A reset's step saves the news logs too, a renumbering the team logs and logos.
-    for (const char* sub : {fname::kNewsFolder, fname::kLogosFolder}) {
+    // Only the temporary files of the league's own files: a file of the
+    // user's that only looks like one stays. A reset's step saves the news
+    // logs too, a renumbering the team logs and logos.
+    for (const auto& [sub, kind] : {std::pair{"", LeagueFileFolder::League},
+                                    std::pair{fname::kNewsFolder, LeagueFileFolder::News},
+                                    std::pair{fname::kLogosFolder, LeagueFileFolder::Logos}}) {
         const std::string folder = plat::ResolvePath(plat::Join(folderPath, sub));
-        if (plat::FolderExists(folder)) plat::RemoveLeftoverTempFiles(folder);
+        if (plat::FolderExists(folder))
+            plat::RemoveLeftoverTempFilesOf(folder, [kind](std::string_view name) { return IsLeagueFileName(kind, name); });
     }
     return std::nullopt;
 }

@@ -3,10 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "display/Boxes.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "platform/FileStep.h"
 #include "platform/Files.h"
 #include "platform/FolderTree.h"
 #include "platform/Paths.h"
@@ -33,20 +37,30 @@ bool WriteInfoFile(const std::string& path) {
     return file && std::fputs("INFO\n", file.get()) >= 0;
 }
 
-bool HoldsBuildingMark(const std::string& folder) {
+// The bytes of the regular file of exactly that name in folder, when it
+// holds at most the mark's.
+std::optional<std::string> MarkSizedFile(const std::string& folder, const std::string& name) {
+    const std::string path = plat::Join(folder, name);
+    struct stat st {};
     std::string text;
-    return plat::ReadSmallFile(plat::Join(folder, kBuildingMark), std::strlen(kBuildingMarkText), text) &&
-           text == kBuildingMarkText;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        !plat::ReadSmallFile(path, std::strlen(kBuildingMarkText), text))
+        return std::nullopt;
+    return text;
 }
 
-// A building of the program's: its mark whole, or (cut short while the mark
-// was written, before anything else) nothing but the mark or its temporary.
+// A building of the program's: its mark holding exactly the mark's words;
+// or (cut short as the mark was written, before anything else) an empty
+// folder, or one that holds only the mark's temporary file with a beginning
+// of the words.
 bool IsOwnBuilding(const std::string& folder) {
-    if (HoldsBuildingMark(folder)) return true;
-    const std::string markTemp = std::string(kBuildingMark) + ".tmp-";
+    if (MarkSizedFile(folder, kBuildingMark) == kBuildingMarkText) return true;
     if (!plat::ListFolders(folder, "*").empty()) return false;
-    for (const std::string& name : plat::ListFiles(folder, "*"))
-        if (name != kBuildingMark && name.rfind(markTemp, 0) != 0) return false;
+    const std::string_view words = kBuildingMarkText;
+    for (const std::string& name : plat::ListFiles(folder, "*")) {
+        const std::optional<std::string> text = MarkSizedFile(folder, name);
+        if (!plat::IsTempFileNameOf(name, kBuildingMark) || !text || !words.starts_with(*text)) return false;
+    }
     return true;
 }
 

@@ -297,9 +297,35 @@ TEST_F(NewLeagueStepTest, AStartRemovesTheBuildingsACrashLeftAndKeepsTheirLookAl
     // A mark of other words is not the program's.
     WriteWholeFile((Program() / kept[4].name / "building.mark").string(), "my mark\n");
     WriteWholeFile((Program() / (std::string(kBuildingPrefix) + "File01")).string(), "mine");
+    // Folders of one file: a building cut short as its mark was written (the
+    // mark's temporary file with a beginning of its words), or the user's.
+    const std::string words = ReadWholeFile((Program() / left / "building.mark").string());
+    struct OneFile {
+        const char* folder;
+        const char* file;
+        std::string bytes;
+        bool removed;
+    };
+    const OneFile oneFiles[] = {
+        {"Tmp001", "building.mark.tmp-Ab12Cd", words.substr(0, 12), true},
+        {"Tmp002", "building.mark.tmp-Ab12Cd", "", true},
+        {"Mark02", "building.mark", words, true},
+        {"Mark03", "building.mark", "my mark\n", false},
+        {"Mark04", "building.mark", words + "and mine\n", false},
+        {"Mark05", "building.mark", words.substr(0, 12), false},
+        {"Tmp003", "building.mark.tmp-Ab12Cd", "my notes\n", false},
+        {"Tmp004", "building.mark.tmp-Ab12", words.substr(0, 12), false},
+        {"Tmp005", "notes.txt", "", false},
+    };
+    for (const OneFile& f : oneFiles) {
+        fs::create_directory(Program() / (kBuildingPrefix + std::string(f.folder)));
+        WriteWholeFile((Program() / (kBuildingPrefix + std::string(f.folder)) / f.file).string(), f.bytes);
+    }
 
     ChooseStartLeague();
 
+    for (const OneFile& f : oneFiles)
+        EXPECT_EQ(fs::exists(Program() / (kBuildingPrefix + std::string(f.folder)) / f.file), !f.removed) << f.folder;
     for (const std::string& name : removed) EXPECT_FALSE(fs::exists(Program() / name)) << name;
     for (const LookAlike& l : kept) EXPECT_TRUE(fs::is_directory(Program() / l.name)) << l.name;
     EXPECT_EQ(ReadWholeFile((Program() / kept[3].name / "notes.txt").string()), "mine");
