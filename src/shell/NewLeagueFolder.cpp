@@ -92,8 +92,11 @@ std::string NewLeagueRefusal(const std::string& leagueName) {
         return "The name is too long.";
     const std::string folder = NewLeagueFolderName(leagueName);
     if (folder.empty()) return "A league name cannot hold / \\ : or ..";
-    const std::string path = ProgramPath(folder);
-    if (plat::FolderExists(path) || plat::FileExists(path)) return "A league of that name already exists.";
+    // Anything at the name (a folder, a file, even one that cannot be read, a
+    // link to nothing) would refuse the building's last rename: refused now,
+    // before anything is built.
+    struct stat st {};
+    if (::lstat(plat::ResolvePath(ProgramPath(folder)).c_str(), &st) == 0) return "A league of that name already exists.";
     return {};
 }
 

@@ -26,6 +26,7 @@
 #include "shell/NewLeagueScreen.h"
 #include "support/Headless.h"
 #include "support/NewLeagueTemplates.h"
+#include "support/TempFolder.h"
 #include "teams/RosterLevels.h"
 
 namespace {
@@ -138,6 +139,12 @@ TEST_F(NewLeagueTest, ChallengeLeagueGivesTheChosenTeamToTheUser) {
 // was typed.
 TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
     fs::create_directory(Program() / "Taken.lg");
+    // Files of the user's at a league's name: a plain one, one no one may
+    // read, a link to nothing.
+    WriteWholeFile((Program() / "Plain.lg").string(), "mine");
+    WriteWholeFile((Program() / "Locked.lg").string(), "mine");
+    fs::permissions(Program() / "Locked.lg", fs::perms::none);
+    fs::create_symlink(Program() / "nowhere", Program() / "Link.lg");
     const std::size_t entries = EntriesOfProgramFolder();
     struct Case {
         std::string name;
@@ -147,6 +154,9 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
     const Case cases[] = {{"../Escape", kSeparators}, {"a/b", kSeparators}, {"..", kSeparators},
                           {"x\\y", kSeparators},      {"c:d", kSeparators},
                           {"Taken", "A league of that name already exists."},
+                          {"Plain", "A league of that name already exists."},
+                          {"LOCKED", "A league of that name already exists."},
+                          {"Link", "A league of that name already exists."},
                           {std::string(200, 'N'), "The name is too long."}};
     for (const int type : {kLeagueTypeCareer, kLeagueTypeCustom})
     for (const Case& c : cases) {
@@ -165,6 +175,7 @@ TEST_F(NewLeagueTest, UnusableOrTakenNamesCreateNothingAndKeepTheOpenLeague) {
         EXPECT_EQ(EntriesOfProgramFolder(), entries);
     }
     EXPECT_FALSE(fs::exists(Program().parent_path() / "Escape.lg"));
+    EXPECT_EQ(ReadWholeFile((Program() / "Plain.lg").string()), "mine");
     // Nothing of the open league was written either.
     EXPECT_FALSE(fs::exists(Program() / "old.lg" / fname::kLeague));
 }
