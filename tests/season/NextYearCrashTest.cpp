@@ -101,8 +101,9 @@ protected:
     }
 };
 
-// The change of year is refused naming the file, the folder keeps every
-// byte, and nothing of it is committed.
+// The change of year is refused naming the file, told once (a full disk
+// refuses every later save of the step too), the folder keeps every byte,
+// and nothing of it is committed.
 TEST_P(NextYearRefused, NamesTheFileAndLeavesTheFolderAsItWas) {
     if (!Loaded()) return;
     const fs::path league = LeagueFolderPath();
@@ -111,6 +112,7 @@ TEST_P(NextYearRefused, NamesTheFileAndLeavesTheFolderAsItWas) {
     FileErrorLog errors;
     EXPECT_FALSE(AdvanceToNextYear(g_League));
     plat::FailFileWritesFromNth(0);
+    ASSERT_EQ(errors.Errors().size(), 1u);
     EXPECT_TRUE(errors.Mentions(GetParam().file));
     EXPECT_TRUE(FolderFilesOf(league, CrashScope::WithNews) == before);
     for (const auto& entry : fs::recursive_directory_iterator(league))
