@@ -321,8 +321,15 @@ TEST_F(NewLeagueStepTest, AStartRemovesTheBuildingsACrashLeftAndKeepsTheirLookAl
         fs::create_directory(Program() / (kBuildingPrefix + std::string(f.folder)));
         WriteWholeFile((Program() / (kBuildingPrefix + std::string(f.folder)) / f.file).string(), f.bytes);
     }
+    // A mark that is a link to the words is none the program wrote.
+    const fs::path linked = Program() / (kBuildingPrefix + std::string("Link01"));
+    fs::create_directory(linked);
+    WriteWholeFile((Program() / "words.txt").string(), words);
+    fs::create_symlink(Program() / "words.txt", linked / "building.mark");
 
     ChooseStartLeague();
+
+    EXPECT_TRUE(fs::is_symlink(linked / "building.mark"));
 
     for (const OneFile& f : oneFiles)
         EXPECT_EQ(fs::exists(Program() / (kBuildingPrefix + std::string(f.folder)) / f.file), !f.removed) << f.folder;
