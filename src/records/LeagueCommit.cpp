@@ -134,7 +134,8 @@ std::optional<LeagueProblem> FinishLeagueCommit(const std::string& folderPath) {
                                     std::pair{fname::kLogosFolder, LeagueFileFolder::Logos}}) {
         const std::string folder = plat::ResolvePath(plat::Join(folderPath, sub));
         if (plat::FolderExists(folder))
-            plat::RemoveLeftoverTempFilesOf(folder, [kind](std::string_view name) { return IsLeagueFileName(kind, name); });
+            plat::RemoveLeftoverTempFilesOf(folder,
+                                            [own = kind](std::string_view name) { return IsLeagueFileName(own, name); });
     }
     return std::nullopt;
 }

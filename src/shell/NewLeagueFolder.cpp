@@ -96,7 +96,8 @@ std::string NewLeagueRefusal(const std::string& leagueName) {
     // link to nothing) would refuse the building's last rename: refused now,
     // before anything is built.
     struct stat st {};
-    if (::lstat(plat::ResolvePath(ProgramPath(folder)).c_str(), &st) == 0) return "A league of that name already exists.";
+    if (::lstat(plat::ResolvePath(ProgramPath(folder)).c_str(), &st) == 0)
+        return "A league of that name already exists.";
     return {};
 }
 
