@@ -36,6 +36,7 @@ TEST(LeagueFolderSweep, RemovesTheLeaguesOwnTemporaryFilesAndKeepsLookAlikes) {
         {"news/Story12.TXT.tmp-Ab12Cd", true},
         {"news/tnews3.txt.tmp-Ab12Cd", true},
         {"news/ll.txt.tmp-Ab12Cd", true},
+        {"news/story123456789.txt.tmp-Ab12Cd", true},  // the longest number
         {"news/agentlog.txt.tmp-Ab12Cd", true},
         {"news/notes.txt.tmp-Qw3rty", false},
         {"news/story.txt.tmp-Ab12Cd", false},
