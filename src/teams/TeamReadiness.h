@@ -12,6 +12,9 @@ class CTeam;
 // September 1 raises the limit.
 inline constexpr int kPlayingRosterSize = 25;
 
+// What a team without an active pitcher in its next rotation spot lacks.
+inline constexpr const char* kNoStartingPitcher = "no starting pitcher";
+
 // The team's shortcomings, one text each ("15 of 25 active players", "no
 // starting pitcher"); empty when it can play. Builds the team's player list
 // as its active roster.
