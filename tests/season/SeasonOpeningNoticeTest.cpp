@@ -89,7 +89,8 @@ TEST_F(SeasonOpeningNoticeTest, TheLinesNameTheShortRosterTheStarterAndEachLineu
              for (CLineupSpot& spot : t.Lineups[DEPTH_VS_RHP].Spots)
                  if (spot.Position == POS_CATCHER) spot = CLineupSpot{};
          },
-         {lacks, "no starting pitcher, empty lineup spots: RHP 1", under + "\"Pitching staff\" and \"Lineups\" pages."}},
+         {lacks, "no starting pitcher, empty lineup spots: RHP 1",
+          under + "\"Pitching staff\" and \"Lineups\" pages."}},
         {"the shortstop against right-handers left the active roster",
          [](CTeam& t) {
              for (std::uint16_t& id : t.PlayerSlots)

@@ -657,7 +657,9 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
 void GiveAWholeActiveRoster(int number) {
     CTeam team;
     team.Load(number);
-    const auto starter = [&](int id) { return std::find(std::begin(team.Rotation), std::end(team.Rotation), id) != std::end(team.Rotation); };
+    const auto starter = [&](int id) {
+        return std::find(std::begin(team.Rotation), std::end(team.Rotation), id) != std::end(team.Rotation);
+    };
     for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First; --slot)
         if (const int id = team.PlayerSlots[slot]; id != 0 && !starter(id) && team.CountActive() > kPlayingRosterSize) {
             RemoveFromSlots(team, kActiveSlots, id);
@@ -692,8 +694,8 @@ std::function<std::vector<std::string>(HeadlessDisplay&)> NoneIn(TextArea area, 
         std::vector<std::string> found;
         for (const Placed& t : screen.VisibleTexts())
             for (const std::string& text : texts)
-                if (t.Drawn.Text == text && t.Left < area.Right && t.Left + t.Width > area.Left && t.Top < area.Bottom &&
-                    t.Top + t.Height > area.Top)
+                if (t.Drawn.Text == text && t.Left < area.Right && t.Left + t.Width > area.Left &&
+                    t.Top < area.Bottom && t.Top + t.Height > area.Top)
                     found.push_back("\"" + text + "\" lies on the pane");
         return found;
     };

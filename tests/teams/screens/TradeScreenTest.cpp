@@ -329,13 +329,14 @@ TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
         for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
              --slot)
             if (const int id = user.PlayerSlots[slot];
-                id != 0 && std::find(std::begin(user.Rotation), std::end(user.Rotation), id) == std::end(user.Rotation)) {
+                id != 0 &&
+                std::find(std::begin(user.Rotation), std::end(user.Rotation), id) == std::end(user.Rotation)) {
                 RemoveFromSlots(user, kActiveSlots, id);
                 ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
             }
         ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
-        for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End && user.CountActive() < kPlayingRosterSize + c.Extras;
-             ++slot)
+        for (int slot = kLevelAAASlots.First;
+             slot < kLevelAAASlots.End && user.CountActive() < kPlayingRosterSize + c.Extras; ++slot)
             if (const int id = user.PlayerSlots[slot]) {
                 RemoveFromSlots(user, kLevelAAASlots, id);
                 ASSERT_TRUE(PutInFirstEmptySlot(user, kActiveSlots, id));
