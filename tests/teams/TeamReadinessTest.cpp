@@ -56,6 +56,8 @@ TEST_F(TeamReadinessTest, EmptyRotationSpotsAreThoseWithoutAnActivePitcher) {
         {"a position player in the third spot", [&](CTeam& t) { t.Rotation[2] = static_cast<std::uint16_t>(batter); },
          "3"},
         {"three spots emptied", [](CTeam& t) { t.Rotation[0] = t.Rotation[2] = t.Rotation[4] = 0; }, "1, 3 and 5"},
+        {"a rotation size past the five spots there are",
+         [](CTeam& t) { t.RotationSize = 9; }, ""},
         {"a fifth spot emptied past a rotation of four",
          [](CTeam& t) {
              t.RotationSize = 4;

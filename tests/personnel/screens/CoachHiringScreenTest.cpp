@@ -180,8 +180,9 @@ TEST_F(CoachHiringScreenTest, AnOfferBecomesTheCoachsStandingOffer) {
 
 // The salary typed into the offer: more than the team's available money
 // (also more than a salary holds) is refused with a word naming the money,
-// the offer kept as it was; the available money itself is taken. A window
-// close at the word ends the popup with the quit, never as an answer.
+// less than the minimum with the minimum, the offer kept as it was; the
+// available money itself is taken. A window close at the word ends the
+// popup with the quit, never as an answer.
 TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
     FreeCoaches(1);
     CTeam team;
@@ -192,18 +193,21 @@ TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
     coach.CoachId = 1;
     const int available = team.GetSpendingRoom(false);
     ASSERT_GT(available, 100000);
-    const std::string word = "available money: $ " + FormatThousands(available) + " !";
+    const std::string money = "available money: $ " + FormatThousands(available) + " !";
+    const std::string minimum = "The minimum is $ 100.000 !";
     struct Case {
         const char* Name;
         std::string Typed;
         bool CloseAtWord;
-        bool Refused;
+        std::string Word;  // empty: taken
     };
     const Case cases[] = {
-        {"past what a salary holds", "99999999999", false, true},
-        {"a dollar more than the money", std::to_string(available + 1LL), false, true},
-        {"the money", std::to_string(available), false, false},
-        {"past the money, the window closed at the word", "99999999999", true, true},
+        {"past what a salary holds", "99999999999", false, money},
+        {"a dollar more than the money", std::to_string(available + 1LL), false, money},
+        {"the money", std::to_string(available), false, ""},
+        {"a dollar under the minimum", "99999", false, minimum},
+        {"the minimum", "100000", false, ""},
+        {"past the money, the window closed at the word", "99999999999", true, money},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -211,12 +215,16 @@ TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
         screen_.Click(460, 403);  // "Yearly Salary:"
         screen_.Type(c.Typed);
         screen_.Key(KEY_ENTER);
+        const bool refused = !c.Word.empty();
         if (c.CloseAtWord) screen_.CloseWindow();
-        else if (c.Refused) screen_.Key(KEY_ENTER);  // the word's OK
-        screen_.Key(KEY_ESCAPE);                      // Cancel
+        else if (refused) screen_.Key(KEY_ENTER);  // the word's OK
+        screen_.Key(KEY_ESCAPE);                    // Cancel
         RunCoachOfferScreen(team, coach);
-        EXPECT_EQ(screen_.HasText(word), c.Refused);
-        EXPECT_EQ(screen_.HasText(DollarText(available)), !c.Refused);
+        for (const std::string& word : {money, minimum}) EXPECT_EQ(screen_.HasText(word), word == c.Word) << word;
+        if (!refused) {
+            EXPECT_TRUE(screen_.HasText(DollarText(ReadTypedNumber(c.Typed))));
+        }
+        EXPECT_FALSE(screen_.HasText(DollarText(available)) && c.Typed != std::to_string(available));
         EXPECT_FALSE(screen_.HasText("$2147.483.647"));
         EXPECT_EQ(g_ScreenCommand, c.CloseAtWord ? CMD_QUIT : 0);
         // The close comes last: the Escape queued after it is left.
