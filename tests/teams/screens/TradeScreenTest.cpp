@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,34 @@ protected:
     void Run(CTradeScreen& page) {
         screen_.QuitWhenIdle();
         page.Run();
+    }
+
+    // The user's team with exactly a whole active roster: the extras go
+    // down to AAA, the rotation's starters stay.
+    static void CutToAWholeActiveRoster(CTeam& user) {
+        const auto starter = [&](int id) {
+            return std::find(std::begin(user.Rotation), std::end(user.Rotation), id) != std::end(user.Rotation);
+        };
+        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
+             --slot)
+            if (const int id = user.PlayerSlots[slot]; id != 0 && !starter(id)) {
+                RemoveFromSlots(user, kActiveSlots, id);
+                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
+            }
+        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+    }
+
+    // The user's offers shown, `answer` giving the input at each look of a
+    // waiting loop until it has none; the window close that ends the
+    // script is taken back afterwards.
+    void ShowOffersAnswering(std::function<bool()> answer) {
+        screen_.ClearTexts();
+        screen_.SetIdleInput(std::move(answer));
+        screen_.QuitWhenIdle();
+        ShowIncomingTradeOffers(kUser);
+        screen_.SetIdleInput({});
+        TakeCloseRequest();
+        ClearScreenCommand();
     }
 
     int kUser = 3;
@@ -264,14 +293,7 @@ TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt)
         CTeam user, proposing;
         user.Load(kUser);
         user.TeamNumber = kUser;
-        // Exactly a whole active roster: the extras go down to AAA.
-        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
-             --slot)
-            if (const int id = user.PlayerSlots[slot]) {
-                RemoveFromSlots(user, kActiveSlots, id);
-                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
-            }
-        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+        ASSERT_NO_FATAL_FAILURE(CutToAWholeActiveRoster(user));
         user.Save(kUser);
         proposing.Load(1);
         proposing.TeamNumber = 1;
@@ -285,17 +307,11 @@ TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt)
             if (id != 0 && id != user.Rotation[user.NextStarter - 1]) offer->Requested[asked++] = id;
         }
         SubmitTradeProposal(std::move(offer), user, proposing);
-        screen_.ClearTexts();
         bool clicked = false;
-        screen_.SetIdleInput([&] {
+        ShowOffersAnswering([&] {
             if (!clicked) return clicked = ClickCaption(screen_, "Accept Offer");
             return false;
         });
-        screen_.QuitWhenIdle();
-        ShowIncomingTradeOffers(kUser);
-        screen_.SetIdleInput({});
-        TakeCloseRequest();
-        ClearScreenCommand();
         screen_.SaveScreen("trade-offer-accepted-short");
         const std::string name = ReadFixedBuffer(user.Name);
         EXPECT_TRUE(screen_.HasText(name + " cannot play:"));
@@ -326,15 +342,7 @@ TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
         CTeam user, proposing;
         user.Load(kUser);
         user.TeamNumber = static_cast<std::uint8_t>(kUser);
-        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
-             --slot)
-            if (const int id = user.PlayerSlots[slot];
-                id != 0 &&
-                std::find(std::begin(user.Rotation), std::end(user.Rotation), id) == std::end(user.Rotation)) {
-                RemoveFromSlots(user, kActiveSlots, id);
-                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
-            }
-        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+        ASSERT_NO_FATAL_FAILURE(CutToAWholeActiveRoster(user));
         for (int slot = kLevelAAASlots.First;
              slot < kLevelAAASlots.End && user.CountActive() < kPlayingRosterSize + c.Extras; ++slot)
             if (const int id = user.PlayerSlots[slot]) {
@@ -360,22 +368,16 @@ TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
                 spots.push_back(spot);
             }
         SubmitTradeProposal(std::move(offer), user, proposing);
-        screen_.ClearTexts();
         const std::string name = ReadFixedBuffer(user.Name);
         // Accept, then OK each notice (or close the window at the first).
         int step = 0;
-        screen_.SetIdleInput([&] {
+        ShowOffersAnswering([&] {
             if (step++ == 0) return ClickCaption(screen_, "Accept Offer");
             if (step > 4) return false;
             if (c.CloseAtFirst) screen_.CloseWindow();
             else screen_.Key(KEY_ENTER);
             return true;
         });
-        screen_.QuitWhenIdle();
-        ShowIncomingTradeOffers(kUser);
-        screen_.SetIdleInput({});
-        TakeCloseRequest();
-        ClearScreenCommand();
         screen_.SaveScreen(std::string("trade-two-starters-") + c.Name);
         EXPECT_EQ(screen_.HasText(name + " cannot play:"), c.Extras < 2);
         const bool toldRotation = !c.CloseAtFirst;
