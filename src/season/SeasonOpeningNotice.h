@@ -10,8 +10,8 @@ class CLeague;
 class CTeam;
 
 // The notice's three lines for the team: its name, what its roster and
-// rotation lack, its lineups' empty spots (a line empty when nothing is
-// missing there); empty when the team lacks nothing.
+// rotation lack and its lineups' empty spots, and the pages of the team's
+// menu (under "Teams") that fill them; empty when the team lacks nothing.
 std::vector<std::string> SeasonOpeningLines(CTeam& team, int rosterLimit);
 // One notice (ShowNotice3 of the current season view) per human-managed
 // team that lacks something.

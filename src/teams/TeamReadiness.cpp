@@ -18,7 +18,7 @@ std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
     // The next starter must be an active pitcher of the rotation.
     const int spot = team.NextStarter >= 1 && team.NextStarter <= 5 ? team.NextStarter : 1;
     const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
-    if (!starter || !starter->IsPitcher) missing.push_back("no starting pitcher");
+    if (!starter || !starter->IsPitcher) missing.push_back(kNoStartingPitcher);
     return missing;
 }
 
@@ -28,10 +28,33 @@ std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
     std::string what;
     for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
     // Short of players unless the only lack is the starter.
-    const bool shortOfPlayers = missing.size() > 1 || missing.front() != "no starting pitcher";
+    const bool shortOfPlayers = missing.size() > 1 || missing.front() != kNoStartingPitcher;
     return {JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"),
             shortOfPlayers ? "Move a player up on the team menu's \"Transactions\" page."
                            : "Set the rotation on the team menu's \"Pitching staff\" page."};
+}
+
+std::string EmptyRotationSpots(CTeam& team) {
+    team.BuildActiveList();
+    std::vector<int> empty;
+    const int size = std::clamp<int>(team.RotationSize, 1, 5);
+    for (int spot = 1; spot <= size; ++spot) {
+        const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
+        if (!starter || !starter->IsPitcher) empty.push_back(spot);
+    }
+    std::string spots;
+    for (std::size_t i = 0; i < empty.size(); ++i)
+        AppendText(spots, i == 0 ? "" : i + 1 == empty.size() ? " and " : ", ", std::to_string(empty[i]));
+    return spots;
+}
+
+std::vector<std::string> EmptyRotationLines(CTeam& team) {
+    const std::string spots = EmptyRotationSpots(team);
+    if (spots.empty()) return {};
+    const bool one = spots.find(' ') == std::string::npos;
+    return {JoinText(ReadFixedBuffer(team.Name), "'s rotation lacks starters:"),
+            JoinText("no pitcher in spot", one ? " " : "s ", spots, "!"),
+            "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."};
 }
 
 std::string EmptyLineupSpots(CTeam& team) {

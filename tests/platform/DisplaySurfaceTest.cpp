@@ -42,7 +42,7 @@ struct PictureSettling {
     ~PictureSettling() { SetPictureSettleNs(before); }
 };
 // How a picture over the bound is named, after its path.
-constexpr const char* kTooLarge = ": has more than 16 million pixels (4096 x 4096)";
+constexpr const char* kTooLarge = ": has more pixels than 4096 x 4096, the largest shown";
 
 Surface Checker2x2() {
     const std::vector<Pixel> pixels = {kRed, 0, kBlue, kWhite};

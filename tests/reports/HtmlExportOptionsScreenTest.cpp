@@ -154,7 +154,9 @@ TEST_P(HtmlExportRefusedDays, AreRefusedWithAWord) {
     EXPECT_EQ(g_League.HtmlBoxScoreDays, 7);
     EXPECT_EQ(ValueOf(8), "Last 7 Days");
     EXPECT_TRUE(screen_.HasText("Box scores go back 365 days at most."));
-    if (GetParam().word) EXPECT_TRUE(screen_.HasText(GetParam().word));
+    if (GetParam().word) {
+        EXPECT_TRUE(screen_.HasText(GetParam().word));
+    }
     else EXPECT_FALSE(screen_.HasText("No more than 3 characters"));
 }
 
@@ -173,7 +175,9 @@ TEST_F(HtmlExportOptions, AYearOfDaysStaysBeforeTheButtonBesideIt) {
     EXPECT_EQ(options_.Run(), 0);
     screen_.SaveScreen("html_export_options_year_of_days");
     for (const auto& t : screen_.VisibleTexts())
-        if (t.Drawn.Text == "Last 365 Days") EXPECT_LT(t.Left + t.Width, 540);
+        if (t.Drawn.Text == "Last 365 Days") {
+            EXPECT_LT(t.Left + t.Width, 540);
+        }
     EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
 }
 
@@ -186,7 +190,9 @@ TEST_F(HtmlExportOptions, DaysFromAFileStayBeforeTheButtonBesideThem) {
     const std::string shown = ValueOf(8);
     EXPECT_NE(shown.find("..."), std::string::npos) << shown;
     for (const auto& t : screen_.VisibleTexts())
-        if (t.Drawn.Text == shown) EXPECT_LT(t.Left + t.Width, 540);
+        if (t.Drawn.Text == shown) {
+            EXPECT_LT(t.Left + t.Width, 540);
+        }
     EXPECT_EQ(screen_.TextOverlaps(), std::vector<std::string>{});
     screen_.Key(KEY_ESCAPE);
     EXPECT_EQ(options_.Run(), 0);

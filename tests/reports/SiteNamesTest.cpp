@@ -127,8 +127,12 @@ TEST_F(SiteOfOddNames, EveryPagePassesTidyAndXmllint) {
     ASSERT_GT(result.Pages, 100);
 
     // tidy's errors (its warnings pass) and anything xmllint says.
-    if (tidy) EXPECT_EQ(LinesWith(CheckerReport(folder, "tidy -q -e"), "Error:"), "");
-    if (xmllint) EXPECT_EQ(CheckerReport(folder, "xmllint --html --noout"), "");
+    if (tidy) {
+        EXPECT_EQ(LinesWith(CheckerReport(folder, "tidy -q -e"), "Error:"), "");
+    }
+    if (xmllint) {
+        EXPECT_EQ(CheckerReport(folder, "xmllint --html --noout"), "");
+    }
     const std::string teamPage = ReadWholeFile(folder + "/team1.htm");
     EXPECT_NE(teamPage.find("O&lt;Ne l&amp; Smith"), std::string::npos);
 }

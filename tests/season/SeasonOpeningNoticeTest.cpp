@@ -1,5 +1,6 @@
 // The new season tells each human manager what his team lacks: the
-// readiness the day's run asks for, and the stored lineups' empty spots.
+// readiness the day's run asks for, and the stored lineups' empty spots, and
+// the pages of the team's menu that fill them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,6 +61,7 @@ TEST_F(SeasonOpeningNoticeTest, TheLinesNameTheShortRosterTheStarterAndEachLineu
     const CTeamRecord original = loaded.Record();
     ASSERT_NE(Shortstop(original), 0);
     const std::string lacks = ReadFixedBuffer(original.Name) + " lacks for the new season:";
+    const std::string under = "Fix it under \"Teams\", then the team's ";
     struct Case {
         const char* Name;
         std::function<void(CTeam&)> Change;
@@ -72,20 +74,30 @@ TEST_F(SeasonOpeningNoticeTest, TheLinesNameTheShortRosterTheStarterAndEachLineu
              for (CLineupSpot& spot : t.Lineups[DEPTH_VS_RHP].Spots)
                  if (spot.Position == POS_RIGHT_FIELD) spot.PlayerId = 0;
          },
-         {lacks, "", "empty lineup spots: RHP 1"}},
+         {lacks, "empty lineup spots: RHP 1", under + "\"Lineups\" page."}},
         {"the designated hitter and the catcher against left-handers",
          [](CTeam& t) {
              for (CLineupSpot& spot : t.Lineups[DEPTH_VS_LHP_DH].Spots)
                  if (spot.Position == POS_DESIGNATED_HITTER || spot.Position == POS_CATCHER) spot = CLineupSpot{};
          },
-         {lacks, "", "empty lineup spots: LHP+DH 2"}},
-        {"no starter", [](CTeam& t) { t.Rotation[t.NextStarter - 1] = 0; }, {lacks, "no starting pitcher", ""}},
+         {lacks, "empty lineup spots: LHP+DH 2", under + "\"Lineups\" page."}},
+        {"no starter", [](CTeam& t) { t.Rotation[t.NextStarter - 1] = 0; },
+         {lacks, "no starting pitcher", under + "\"Pitching staff\" page."}},
+        {"no starter, the catcher against right-handers",
+         [](CTeam& t) {
+             t.Rotation[t.NextStarter - 1] = 0;
+             for (CLineupSpot& spot : t.Lineups[DEPTH_VS_RHP].Spots)
+                 if (spot.Position == POS_CATCHER) spot = CLineupSpot{};
+         },
+         {lacks, "no starting pitcher, empty lineup spots: RHP 1",
+          under + "\"Pitching staff\" and \"Lineups\" pages."}},
         {"the shortstop against right-handers left the active roster",
          [](CTeam& t) {
              for (std::uint16_t& id : t.PlayerSlots)
                  if (id == Shortstop(t)) id = 0;
          },
-         {lacks, "24 of 25 active players", SpotsOfShortstop(original)}},
+         {lacks, "24 of 25 active players, " + SpotsOfShortstop(original),
+          under + "\"Transactions\" and \"Lineups\" pages."}},
     };
     for (const Case& c : cases) {
         CTeam team;
@@ -111,7 +123,8 @@ TEST_F(SeasonOpeningNoticeTest, EachHumanManagerWhoseTeamLacksSomethingIsToldOnc
     CTeam second;
     second.Load(2);
     EXPECT_EQ(view.Shown, std::vector<std::string>{ReadFixedBuffer(second.Name) +
-                                                   " lacks for the new season:|no starting pitcher|"});
+                                                   " lacks for the new season:|no starting pitcher|"
+                                                   "Fix it under \"Teams\", then the team's \"Pitching staff\" page."});
 }
 
 } // namespace

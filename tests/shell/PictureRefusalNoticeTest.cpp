@@ -60,7 +60,7 @@ TEST_F(PictureRefusalNoticeTest, NamedOnceOverTheScreenBeingDrawn) {
             notices += t.Text == "This picture is not shown:" && t.Colour != 0;  // not its shadow
         EXPECT_EQ(notices, 1);
         EXPECT_TRUE(screen.HasTextOverRows("my logo.bmp"));
-        EXPECT_TRUE(screen.HasTextOverRows("has more than 16 million pixels (4096 x 4096)"));
+        EXPECT_TRUE(screen.HasTextOverRows("has more pixels than 4096 x 4096, the largest shown"));
         // What lay under the notice is back.
         EXPECT_EQ(screen.Pixel(512, 384), plat::ToRgb(0x336699));
     }

@@ -652,30 +652,81 @@ TEST_F(ScreenTour, TradePickerAndCoachPopupLeaveNothingBehind) {
     SetPictureRefusalReporter({});
 }
 
-// A whole active roster for the team (the extras down to AAA): an offer of
-// one player for two leaves it short.
+// A whole active roster for the team (the extras down to AAA, the starters
+// of the rotation kept): an offer of one player for two leaves it short.
 void GiveAWholeActiveRoster(int number) {
     CTeam team;
     team.Load(number);
+    const auto starter = [&](int id) {
+        return std::find(std::begin(team.Rotation), std::end(team.Rotation), id) != std::end(team.Rotation);
+    };
     for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First; --slot)
-        if (const int id = team.PlayerSlots[slot]; id != 0 && team.CountActive() > kPlayingRosterSize) {
+        if (const int id = team.PlayerSlots[slot]; id != 0 && !starter(id) && team.CountActive() > kPlayingRosterSize) {
             RemoveFromSlots(team, kActiveSlots, id);
             PutInFirstEmptySlot(team, kLevelAAASlots, id);
         }
     team.Save(number);
 }
 
-// An offer of one player for two active players of the receiving team (not
-// its next starter), made as a run goes on.
-void OfferOneForTwo(int receivingNumber, int proposingNumber) {
+// An offer of one player for two starters of the receiving team's rotation
+// (not its next one), made as a run goes on.
+void OfferOneForTwoStarters(int receivingNumber, int proposingNumber) {
     SubmitOffer(receivingNumber, proposingNumber, [](CTradeProposal& p, const CTeam& receiving, const CTeam& proposing) {
         p.Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
         int asked = 0;
-        for (int slot = kActiveSlots.First; slot < kActiveSlots.End && asked < 2; ++slot)
-            if (const int id = receiving.PlayerSlots[slot]; id != 0 && id != receiving.Rotation[receiving.NextStarter - 1])
-                p.Requested[asked++] = id;
+        for (int spot = 1; spot <= 5 && asked < 2; ++spot)
+            if (spot != receiving.NextStarter) p.Requested[asked++] = receiving.Rotation[spot - 1];
     });
 }
+
+// A stop's check: the text is drawn, whole or over rows.
+std::function<std::vector<std::string>(HeadlessDisplay&)> Says(std::string text) {
+    return [text = std::move(text)](HeadlessDisplay& screen) {
+        return screen.HasTextOverRows(text) ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"\"" + text + "\" is not on the screen"};
+    };
+}
+
+// A stop's check: no text among `texts` lies in the area (a pane drawn
+// below them on the screen).
+std::function<std::vector<std::string>(HeadlessDisplay&)> NoneIn(TextArea area, std::vector<std::string> texts) {
+    return [area, texts = std::move(texts)](HeadlessDisplay& screen) {
+        std::vector<std::string> found;
+        for (const Placed& t : screen.VisibleTexts())
+            for (const std::string& text : texts)
+                if (t.Drawn.Text == text && t.Left < area.Right && t.Left + t.Width > area.Left &&
+                    t.Top < area.Bottom && t.Top + t.Height > area.Top)
+                    found.push_back("\"" + text + "\" lies on the pane");
+        return found;
+    };
+}
+
+// The pixels of a strip beside the boxes in the middle of the screen (the
+// boxes are 360 to 663 wide; a popup of 335 to 685 before them): kept at
+// one stop, the same at later stops, nothing of the popup left there.
+class CStripBesideTheBoxes {
+public:
+    std::vector<std::string> Keep(HeadlessDisplay& screen) {
+        kept_ = Read(screen);
+        return {};
+    }
+    std::vector<std::string> Same(HeadlessDisplay& screen) const {
+        return Read(screen) == kept_ ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"the strips beside the box are not the screen's"};
+    }
+
+private:
+    static std::vector<std::uint32_t> Read(HeadlessDisplay& screen) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 300; y < 490; y += 3)
+            for (const int x : {337, 345, 355, 668, 675, 683}) {
+                const plat::Rgb p = screen.Pixel(x, y);
+                pixels.push_back(std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b);
+            }
+        return pixels;
+    }
+    std::vector<std::uint32_t> kept_;
+};
 
 // A stop's check: the text is drawn whole and ends before x `right`.
 std::function<std::vector<std::string>(HeadlessDisplay&)> WholeBefore(std::string text, int right) {
@@ -704,10 +755,12 @@ std::vector<std::string> ScoreboardOfTheEnd(HeadlessDisplay& screen) {
 // The faults met on the road from one season to the next: a league name
 // typed past its field and shown on its panel, the days of box scores past
 // a year, a farm team's long name beside the roster tabs, an accepted offer
-// that leaves the roster short (over the run's screen, which no longer
-// names the key that interrupts it), a game simulated to its end under its
-// box score, and the season-over popup over the stopped run. At each stop
-// the checks of the tour above.
+// for two starters that leaves the roster short and the rotation with
+// empty spots (over the run's screen, which no longer names the key that
+// interrupts it), a coach's salary past the money, Create Player's position
+// popup before the questions after it, the player viewer with its editor
+// on, a game simulated to its end under its box score, and the season-over
+// popup over the stopped run. At each stop the checks of the tour above.
 TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
     HeadlessDisplay& screen = StartTour();
     LoadInjuryTable();
@@ -717,6 +770,9 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
     const std::string farmName = "Greater Bellmont Fields Reapers";
     const std::string managed = GetTeamNameById(kHumanTeam);
     const auto runHeaderGone = NoneShown({"SIMULATING", "(Press SPACE to interrupt)"});
+    CStripBesideTheBoxes strip;
+    // The player screen's scouting report, under the defensive ratings.
+    constexpr TextArea kScoutingPane{360, 605, 998, 768};
     stops_ = {
         {"road-main", "STANDINGS", ChooseFromMenu(0, "Create New League")},
         {"road-new-league", "CREATE NEW LEAGUE", ClickOn("League Name:")},
@@ -757,15 +813,59 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
              ChooseMenuItem(s, 1, ItemIndex(1, "Schedule"));
          }},
         {"road-calendar", "Displayed date", [](HeadlessDisplay& s) { ChooseMenuItem(s, 3, 1); }},  // WEEK
-        {"road-simulating", "SIMULATING", [](HeadlessDisplay&) { OfferOneForTwo(kHumanTeam, kHumanTeam + 1); }, true},
+        {"road-simulating", "SIMULATING", [](HeadlessDisplay&) { OfferOneForTwoStarters(kHumanTeam, kHumanTeam + 1); },
+         true},
         {"road-trade-offer", "TRADE OFFER", ClickOn("Accept Offer"), true, runHeaderGone},
         {"road-short-roster", managed + " cannot play:", PressKey(KEY_ENTER), false,
-         [](HeadlessDisplay& s) {
-             return s.HasTextOverRows("Move a player up on the team menu's \"Transactions\" page.")
-                        ? std::vector<std::string>{}
-                        : std::vector<std::string>{"the notice names no page to fix the roster"};
-         }},
+         Says("Move a player up on the team menu's \"Transactions\" page.")},
+        // The two starters' spots: the day they come round would stop.
+        {"road-rotation-short", managed + "'s rotation lacks starters:", PressKey(KEY_ENTER), false,
+         Both(Says("Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."),
+              NoneShown({managed + " cannot play:"}))},
         {"road-team-overview-after-trade", "Possible Free Agents:", PressKey(KEY_ESCAPE)},
+        // A salary past the money (and past what a salary holds) is refused
+        // with a word; the offer shows no sum it was cut to.
+        {"road-main-before-coach-offer", "STANDINGS", [&](HeadlessDisplay& s) {
+             g_League.CoachSystemOn = 1;
+             g_League.InCoachHiring = 1;
+             g_League.CoachHiringRound = 2;
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Coaches/Scouts"));
+         }},
+        {"road-coach-hiring", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
+        {"road-coach-offer", "Coach commentary:", ClickOn("Yearly Salary:")},
+        {"road-coach-salary-entry", "Please enter", TypeAndEnter("99999999999")},
+        {"road-coach-salary-refused", "The most you can offer is the", PressKey(KEY_ENTER), false,
+         Says("available money: $ ")},
+        {"road-coach-offer-unchanged", "Coach commentary:", PressKey(KEY_ESCAPE), false, NoneShown({"$2147.483.647"})},
+        {"road-coach-hiring-after-offer", "Round: 2/5", [](HeadlessDisplay& s) {
+             g_League.InCoachHiring = 0;
+             s.Key(KEY_ESCAPE);
+         }},
+        // Create Player: the questions and the notice after the position
+        // popup lie on the pool's screen, nothing of the popup beside them.
+        {"road-main-before-create-player", "STANDINGS", [](HeadlessDisplay& s) {
+             BuildMainMenu();
+             ChooseMenuItem(s, 1, ItemIndex(1, "Free Agents"));
+         }},
+        {"road-free-agent-pool", "SIGN FREE AGENTS", ClickOn("Create Player")},
+        {"road-youngster-question", "Generate a youngster ?", PressKey(KEY_ESCAPE), false,
+         [&](HeadlessDisplay& s) { return strip.Keep(s); }},
+        {"road-select-position", "SELECT POSITION", ClickOn("SS")},
+        {"road-draft-question", "Make him available for rookie draft ?", PressKey(KEY_ESCAPE), false,
+         [&](HeadlessDisplay& s) { return strip.Same(s); }},
+        {"road-player-created", "Created: ", PressKey(KEY_ENTER), false,
+         [&](HeadlessDisplay& s) { return strip.Same(s); }},
+        {"road-free-agent-pool-after", "SIGN FREE AGENTS", PressKey(KEY_ESCAPE)},
+        // The player viewer's editor: its buttons beside its values, none
+        // on the scouting report's pane.
+        {"road-main-before-player", "STANDINGS", ClickAtPoint(kTeamX, kTeamY)},
+        {"road-team-overview-before-player", "Possible Free Agents:", ClickAtPoint(kOverviewRowX, kOverviewRowY)},
+        {"road-player-general", "General", ClickOn("Editor :")},
+        {"road-player-editor", "DL time left", PressKey(KEY_ESCAPE), false,
+         NoneIn(kScoutingPane, {"DL time left", "Days on DL left", "Recovery Time", "Status", "Diagnosis",
+                                "Effectiveness"})},
+        {"road-team-overview-after-player", "Possible Free Agents:", PressKey(KEY_ESCAPE)},
         {"road-main-before-game", "STANDINGS", ChooseFromMenu(0, "Exhibition Game")},
         {"road-choose-away", "CHOOSE AWAY TEAM", ClickAtPoint(330, 240)},
         {"road-choose-home", "CHOOSE HOME TEAM", ClickAtPoint(630, 240)},

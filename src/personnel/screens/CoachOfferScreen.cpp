@@ -1,5 +1,6 @@
 #include "personnel/screens/CoachOfferScreen.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "display/Boxes.h"
@@ -48,6 +49,10 @@ public:
 private:
     void Submit();
     bool ChooseOpenJob(int& job);
+    // The terms' prompts; false when the window was closed at the prompt
+    // or at its notice.
+    bool AskSalary();
+    bool AskYears();
 
     CTeam& Team;
     CCoach& Coach;
@@ -113,21 +118,9 @@ void CCoachOfferScreen::Run() {
         TakeButtonPageInput(Buttons, FocusIndex);
         const int command = g_ScreenCommand;
         if (command == CMD_BACK || command == CMD_QUIT) break;
-        if (command == CMD_OFFER_SALARY) {
-            const int amount = ReadTypedNumber(AskText("Enter amount of $ :", "", TypedNumberLengthOf<std::int32_t>()));
-            if (amount < 100000) ShowNotice("The minimum is $ 100.000 !", "");
-            else {
-                OfferSalary = amount;
-                if (OfferYears > 0) IsOfferMade = true;
-            }
-            Draw();
-        } else if (command == CMD_OFFER_YEARS) {
-            const int years = ReadTypedNumber(AskText("Enter Number of Years :", "", kTypedContractYearsLength));
-            if (years < 1) ShowNotice("The minimum is 1 year !", "");
-            else {
-                OfferYears = years;
-                if (OfferSalary > 0) IsOfferMade = true;
-            }
+        if (command == CMD_OFFER_SALARY || command == CMD_OFFER_YEARS) {
+            // A close at the prompt or at its notice ends the popup.
+            if (!(command == CMD_OFFER_SALARY ? AskSalary() : AskYears())) break;
             Draw();
         } else if (command == CMD_OFFER_SUBMIT) {
             Submit();
@@ -135,6 +128,34 @@ void CCoachOfferScreen::Run() {
         }
     }
     ClearScreenCommand();  // a close goes on up
+}
+
+bool CCoachOfferScreen::AskSalary() {
+    const auto typed = AskTextUnlessClosed("Enter amount of $ :", "", TypedNumberLengthOf<std::int32_t>());
+    if (!typed) return false;
+    // Read whole (eleven characters fit): a number past what the salary
+    // holds is refused as more than the money, never cut to fit.
+    const long long amount = std::strtoll(typed->c_str(), nullptr, 10);
+    const int available = Team.GetSpendingRoom(false);
+    int answer = 0;
+    if (amount < kMinimumSalary) answer = ShowNotice("The minimum is $ 100.000 !", "");
+    else if (amount > available)
+        answer = ShowNotice("The most you can offer is the", "available money: $ " + FormatThousands(available) + " !");
+    else {
+        OfferSalary = static_cast<int>(amount);
+        if (OfferYears > 0) IsOfferMade = true;
+    }
+    return answer != CMD_QUIT;
+}
+
+bool CCoachOfferScreen::AskYears() {
+    const auto typed = AskTextUnlessClosed("Enter Number of Years :", "", kTypedContractYearsLength);
+    if (!typed) return false;
+    const int years = ReadTypedNumber(*typed);
+    if (years < 1) return ShowNotice("The minimum is 1 year !", "") != CMD_QUIT;
+    OfferYears = years;
+    if (OfferSalary > 0) IsOfferMade = true;
+    return true;
 }
 
 // A closed window in the job popup gives no job: the submission ends.

@@ -51,7 +51,7 @@ std::int64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t 
 }
 
 constexpr const char* kNotAPicture = "is not a picture the program can show";
-constexpr const char* kTooLarge = "has more than 16 million pixels (4096 x 4096)";
+constexpr const char* kTooLarge = "has more pixels than 4096 x 4096, the largest shown";
 
 // A picture file reaches SDL only when it is a regular file of sane size
 // whose header names a sane width, height and depth, and whose rows are all

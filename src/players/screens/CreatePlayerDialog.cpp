@@ -5,6 +5,7 @@
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "display/Panels.h"
+#include "display/PopupBackdrop.h"
 #include "display/Text.h"
 #include "players/NameLists.h"
 #include "players/PlayerGeneration.h"
@@ -28,9 +29,11 @@ constexpr int kButtonWidth = 55, kButtonHeight = 30;
 
 CPositionChoicePopup::~CPositionChoicePopup() { Buttons.DeleteAll(); }
 
+CPositionChoicePopup::CPositionChoicePopup() : Backdrop(kWholeScreen) {}
+
 void CPositionChoicePopup::Draw() {
     BeginScreenUpdate();
-    FadeScreen();
+    Backdrop.Lay();
     SelectPanelTile(14);
     DrawPanel(335, 305, 350, 180, 220);
     SetFontNumber(2);
@@ -63,6 +66,9 @@ int ChoosePosition() {
     CPositionChoicePopup popup;
     popup.Draw();
     const int choice = popup.Run();
+    // The wait box and the question that follow lie on the screen as it was.
+    popup.Backdrop.Lift();
+    PresentBackBuffer();
     ClearScreenCommand();
     return choice;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Creating a single player on request (the free-agent pool's "create
 // player"): the "SELECT POSITION" popup, the generation and the question
-// whether he goes into the rookie draft.
+// whether he goes into the rookie draft. The popup puts back the screen it
+// faded when it closes: the boxes after it lie on a clean screen.
+#include "display/PopupBackdrop.h"
 #include "display/ScreenButton.h"
 #include "records/ItemArray.h"
 
@@ -9,6 +11,7 @@ class CPlayer;
 
 class CPositionChoicePopup : public CObject {
 public:
+    CPositionChoicePopup();
     ~CPositionChoicePopup() override;
     void Draw();
     // 1..9 a position, 10 "Random"; 0 for Back, a closed window or any
@@ -17,6 +20,8 @@ public:
 
     CScreenButtonArray Buttons;  // owned
     int FocusIndex = 0;
+    // The screen faded under the popup; lifted when a position is chosen.
+    CPopupBackdrop Backdrop;
 };
 
 int ChoosePosition();

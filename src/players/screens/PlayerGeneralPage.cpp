@@ -26,6 +26,10 @@ std::string LoyaltyWord(int loyalty) { return loyalty == 0 ? "Minimal" : loyalty
 
 bool IsHurt(int status) { return status == GAMESTATUS_INJURED || status == GAMESTATUS_DAY_TO_DAY; }
 
+// The injury panel under the positions, its labels as wide as its longest
+// ("Days on DL left") before the ":".
+constexpr int kInjuryPanelTop = 455, kInjuryColonX = 165;
+
 void Label(int x, int y, const std::string& text) {
     SetTextColourIndex(6);
     PaintShadowText(x, y, text);
@@ -117,8 +121,11 @@ void CPlayerScreen::DrawGeneralPage() {
         editButton(30, 415, 130, 435, EDIT_PITCHER_ROLE, "Role");
     }
 
-    // Workload of a pitcher fit to pitch.
-    if (p.IsPitcher && !IsHurt(p.GameStatus) && !edit) {
+    // Below the positions: the injury (also the editor's fields for it),
+    // else the workload of a pitcher fit to pitch. Both lie in the left
+    // column, clear of the scouting report under the defensive ratings.
+    const bool injuryShown = IsHurt(p.GameStatus) || edit || p.DlDaysLeft > 0;
+    if (p.IsPitcher && !injuryShown) {
         DrawPanel(20, 455, 330, 80, 200);
         SetFontNumber(5);
         std::string today;
@@ -132,30 +139,33 @@ void CPlayerScreen::DrawGeneralPage() {
             Value(x, 510, IntToString(p.PitchesLast5Days[5 - daysAgo]));
         }
     }
-
-    // Injury.
-    if (IsHurt(p.GameStatus) || edit || p.DlDaysLeft > 0) {
-        DrawPanel(380, 530, 330, 140, 200);
+    if (injuryShown) {
+        const bool dayToDay = p.GameStatus == GAMESTATUS_DAY_TO_DAY;
+        DrawPanel(20, kInjuryPanelTop, 330, dayToDay ? 140 : 115, 200);
         SetFontNumber(5);
         SetTextAnchor(0);
-        LabelRow(390, 540, "Status", GameStatusWord(p.GameStatus));
-        editButton(390, 540, 520, 560, EDIT_GAME_STATUS, "Status");
-        LabelRow(390, 565, "Diagnosis", "");
+        int rowY = kInjuryPanelTop + 10;
+        auto row = [&](const std::string& label, const std::string& value, int field, const std::string& caption) {
+            Label(30, rowY, label);
+            Label(kInjuryColonX, rowY, ":");
+            Value(kInjuryColonX + 10, rowY, value);
+            if (field != 0) editButton(30, rowY, kInjuryColonX - 5, rowY + 20, field, caption);
+            rowY += 25;
+        };
+        row("Status", GameStatusWord(p.GameStatus), EDIT_GAME_STATUS, "Status");
+        const int diagnosisY = rowY;
+        row("Diagnosis", "", 0, "");
         if (p.GameStatus > 4 && p.InjuryType > 0) {
             if (const CInjuryType* injury = FindInjuryType(p.InjuryType)) {
                 SetFontNumber(1);
-                Value(530, 568, injury->GetName());
+                Value(kInjuryColonX + 10, diagnosisY + 3, injury->GetName());
                 SetFontNumber(5);
             }
         }
-        LabelRow(390, 590, "Recovery Time", FormatRecoveryTime(p.InjuryDays));
-        editButton(390, 590, 520, 610, EDIT_INJURY_DAYS, "Recovery Time");
-        if (p.GameStatus == GAMESTATUS_DAY_TO_DAY) {
-            LabelRow(390, 615, "Effectiveness", IntToString(100 - p.EffectivenessLoss) + " %");
-            editButton(390, 615, 520, 635, EDIT_EFFECTIVENESS, "Effectiveness");
-        }
-        LabelRow(390, 640, "Days on DL left", IntToString(p.DlDaysLeft) + " days");
-        editButton(390, 640, 520, 660, EDIT_DL_DAYS, "DL time left");
+        row("Recovery Time", FormatRecoveryTime(p.InjuryDays), EDIT_INJURY_DAYS, "Recovery Time");
+        if (dayToDay)
+            row("Effectiveness", IntToString(100 - p.EffectivenessLoss) + " %", EDIT_EFFECTIVENESS, "Effectiveness");
+        row("Days on DL left", IntToString(p.DlDaysLeft) + " days", EDIT_DL_DAYS, "DL time left");
     }
 
     // Defence by position and the throwing arms.
@@ -233,7 +243,8 @@ void CPlayerScreen::DrawGeneralPage() {
     DrawPanel(670, 518, 327, 70, 200);
     Label(680, 533, "Desire to play for winner:");
     Value(860, 533, DesireWord(p.DesireToWin));
-    editButton(680, 533, 850, 553, EDIT_DESIRE_TO_WIN, "Desire to play for winner");
+    // As wide as the label with its ":" under it: nothing of the label shows beside the button.
+    editButton(680, 533, 856, 553, EDIT_DESIRE_TO_WIN, "Desire to play for winner");
     Label(680, 558, "Loyalty:");
     Value(860, 558, LoyaltyWord(p.Loyalty));
     editButton(680, 558, 850, 578, EDIT_LOYALTY, "Loyalty");

@@ -4,8 +4,10 @@
 // simulated day would stop with and the page where he fixes it.
 class CTeam;
 
-// Shows the notice for a human-managed team that cannot play; afterwards
-// the team's player list is its organisation again (BuildRoster).
+// Shows the notice for a human-managed team that cannot play, then the one
+// for its rotation's spots without a starter (a later day would stop on
+// them); afterwards the team's player list is its organisation again
+// (BuildRoster).
 void TellIfTeamCannotPlay(CTeam& team);
 // The same for the team as saved under number n.
 void TellIfTeamCannotPlay(int n);

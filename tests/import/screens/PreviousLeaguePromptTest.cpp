@@ -22,7 +22,9 @@ TEST(PreviousLeaguePrompt, TheExampleIsAPathOfThisSystem) {
     const std::string example = "Example: /home/user/velk2/league.lg";
     EXPECT_TRUE(screen.HasText(example));
     for (const auto& t : screen.Texts())
-        if (t.Text.rfind("Example", 0) == 0) EXPECT_EQ(t.Text.find_first_of("\\:", 8), std::string::npos) << t.Text;
+        if (t.Text.rfind("Example", 0) == 0) {
+            EXPECT_EQ(t.Text.find_first_of("\\:", 8), std::string::npos) << t.Text;
+        }
     EXPECT_EQ(screen.TextsOffScreen(), std::vector<std::string>{});
 }
 

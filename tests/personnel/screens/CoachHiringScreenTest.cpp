@@ -11,12 +11,14 @@
 #include "personnel/CoachHiring.h"
 #include "personnel/screens/CoachHiringScreen.h"
 #include "personnel/screens/CoachList.h"
+#include "personnel/screens/CoachOfferScreen.h"
 #include "personnel/screens/CoachPopups.h"
 #include "platform/Random.h"
 #include "records/Coach.h"
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/MoneyText.h"
 #include "records/Team.h"
 #include "records/NameTables.h"
 #include "records/TextHelpers.h"
@@ -174,6 +176,62 @@ TEST_F(CoachHiringScreenTest, AnOfferBecomesTheCoachsStandingOffer) {
                                 ", Age: " + std::to_string(coach.Age) + " Years (" +
                                 std::to_string(coach.Experience) + " Exp)"));
     screen_.SaveScreen("coach-hiring");
+}
+
+// The salary typed into the offer: more than the team's available money
+// (also more than a salary holds) is refused with a word naming the money,
+// less than the minimum with the minimum, the offer kept as it was; the
+// available money itself is taken. A window close at the word ends the
+// popup with the quit, never as an answer.
+TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
+    FreeCoaches(1);
+    CTeam team;
+    team.Load(1);
+    team.TeamNumber = 1;
+    CCoach coach;
+    coach.Load(1);
+    coach.CoachId = 1;
+    const int available = team.GetSpendingRoom(false);
+    ASSERT_GT(available, 100000);
+    const std::string money = "available money: $ " + FormatThousands(available) + " !";
+    const std::string minimum = "The minimum is $ 100.000 !";
+    struct Case {
+        const char* Name;
+        std::string Typed;
+        bool CloseAtWord;
+        std::string Word;  // empty: taken
+    };
+    const Case cases[] = {
+        {"past what a salary holds", "99999999999", false, money},
+        {"a dollar more than the money", std::to_string(available + 1LL), false, money},
+        {"the money", std::to_string(available), false, ""},
+        {"a dollar under the minimum", "99999", false, minimum},
+        {"the minimum", "100000", false, ""},
+        {"past the money, the window closed at the word", "99999999999", true, money},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        screen_.ClearTexts();
+        screen_.Click(460, 403);  // "Yearly Salary:"
+        screen_.Type(c.Typed);
+        screen_.Key(KEY_ENTER);
+        const bool refused = !c.Word.empty();
+        if (c.CloseAtWord) screen_.CloseWindow();
+        else if (refused) screen_.Key(KEY_ENTER);  // the word's OK
+        screen_.Key(KEY_ESCAPE);                    // Cancel
+        RunCoachOfferScreen(team, coach);
+        for (const std::string& word : {money, minimum}) EXPECT_EQ(screen_.HasText(word), word == c.Word) << word;
+        if (!refused) {
+            EXPECT_TRUE(screen_.HasText(DollarText(ReadTypedNumber(c.Typed))));
+        }
+        EXPECT_FALSE(screen_.HasText(DollarText(available)) && c.Typed != std::to_string(available));
+        EXPECT_FALSE(screen_.HasText("$2147.483.647"));
+        EXPECT_EQ(g_ScreenCommand, c.CloseAtWord ? CMD_QUIT : 0);
+        // The close comes last: the Escape queued after it is left.
+        if (c.CloseAtWord) EXPECT_GT(screen_.PendingInput(), 0u) << "the Escape after the close was taken";
+        TakeCloseRequest();
+        ClearScreenCommand();
+    }
 }
 
 TEST_F(CoachHiringScreenTest, RoundCommandsInOrder) {

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "display/CoveredAreas.h"
 #include "display/Input.h"
+#include "display/MainWindow.h"
 #include "platform/Random.h"
 #include "players/PlayerGeneration.h"
 #include "players/screens/CreatePlayerDialog.h"
@@ -68,6 +70,22 @@ TEST_F(CreatePlayerDialogTest, AYoungsterKeptOutOfTheDraftCountsAsAProfessional)
     screen_.Click(kPitcherX, kPitcherY);
     screen_.Click(585, 460);
     EXPECT_EQ(CreatePlayerOnRequest(false)->PlayerId, 2);  // the next id at the end
+}
+
+// The popup is wider than the boxes after it: it puts back the screen it
+// faded before them, and nothing of its edges is left beside the question.
+TEST_F(CreatePlayerDialogTest, TheQuestionAfterThePopupLiesOnTheScreenAsItWas) {
+    constexpr std::uint32_t kScreenColour = 0x336699;
+    g_BackBuffer.Fill(kScreenColour);
+    ReportCoveredArea(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 255);  // a screen drawn, as screens report it
+    screen_.Click(kShortstopX, kShortstopY);
+    screen_.Key(KEY_ESCAPE);
+    ASSERT_NE(CreatePlayerOnRequest(true), nullptr);
+    ASSERT_TRUE(screen_.HasText("Make him available for rookie draft ?"));
+    // Beside the question box (360 to 663), where the popup's panel lay
+    // (335 to 685), and far from both.
+    for (const int x : {340, 680, 100})
+        EXPECT_EQ(screen_.Pixel(x, 400), plat::ToRgb(kScreenColour)) << "at x " << x;
 }
 
 TEST_F(CreatePlayerDialogTest, AWindowCloseIsNeverTakenAsAPositionAndCreatesNobody) {

@@ -76,6 +76,56 @@ TEST_F(PlayerScreenUse, InjuredBatterShowsTheInjuryPanelAndNoPitcherPanels) {
     EXPECT_FALSE(DrewTextContaining("Pitches thrown"));
 }
 
+// The injury panel (with the editor's buttons while it is on) lies below
+// the positions, clear of the scouting report's pane under the defensive
+// ratings; a pitcher's workload gives way to it. No text lies on another.
+TEST_F(PlayerScreenUse, TheInjuryPanelLiesClearOfTheScoutingReport) {
+    if (!Loaded()) return;
+    struct Case {
+        const char* Name;
+        bool Pitcher;
+        int Status;
+        int DlDaysLeft;
+        bool Editor;
+    };
+    const Case cases[] = {
+        {"a healthy pitcher, the editor on", true, 0, 0, true},
+        {"a batter day-to-day, the editor on", false, GAMESTATUS_DAY_TO_DAY, 0, true},
+        {"a pitcher out of the game with days on the DL left", true, 0, 12, false},
+    };
+    constexpr int kPaneLeft = 360, kPaneTop = 605;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlayer& p = TeamPlayer(c.Pitcher);
+        p.GameStatus = static_cast<std::uint8_t>(c.Status);
+        p.DlDaysLeft = static_cast<std::uint8_t>(c.DlDaysLeft);
+        p.EffectivenessLoss = 20;
+        Screen().ClearTexts();
+        if (c.Editor) Screen().Click(kEditorX, kEditorY);
+        bool looked = false;
+        Screen().SetIdleInput([&] {
+            if (looked) return false;
+            looked = true;
+            for (const HeadlessDisplay::PlacedText& t : Screen().VisibleTexts())
+                for (const char* text : {"Status", "Diagnosis", "Recovery Time", "Effectiveness", "Days on DL left",
+                                         "DL time left", "Pitches thrown last 5 days :   "})
+                    if (t.Drawn.Text == text && t.Left + t.Width > kPaneLeft && t.Top + t.Height > kPaneTop)
+                        ADD_FAILURE() << text << " lies on the scouting report";
+            EXPECT_EQ(Screen().TextOverlaps(), std::vector<std::string>{});
+            EXPECT_TRUE(Screen().HasText("Days on DL left"));
+            for (const HeadlessDisplay::PlacedText& t : Screen().VisibleTexts())
+                EXPECT_EQ(t.Drawn.Text.find("Pitches thrown"), std::string::npos);
+            Screen().SaveScreen(std::string("player-injury-panel-") + (c.Editor ? "editor" : "viewer") +
+                                (c.Pitcher ? "-pitcher" : "-batter"));
+            Screen().Key(KEY_ESCAPE);
+            return true;
+        });
+        ShowPlayerScreen(p, &Team());
+        Screen().SetIdleInput({});
+        ClearScreenCommand();
+    }
+}
+
 TEST_F(PlayerScreenUse, EveryTabAndTheCareerAndGameLogSubPages) {
     if (!Loaded()) return;
     CPlayer& p = TeamPlayer(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "TeamScreenFixture.h"
@@ -284,7 +285,8 @@ TEST_F(RosterScreenTest, APlayerScreenCloseThatFailsKeepsThePagesPlayers) {
 
 // A move off a whole active roster (a player sent down, a release) tells
 // the manager at once that his team cannot play, with the page where he
-// fixes it; the move of a spare player says nothing.
+// fixes it; the move of a spare player says nothing of the roster. A
+// starter of the rotation moved is told after it.
 struct ShortRosterCase {
     const char* Name;
     int Spare;     // active players beyond a whole roster
@@ -322,10 +324,15 @@ TEST_P(RosterShortTest, AMoveThatLeavesTheRosterShortSaysWhereToFixIt) {
     } else {
         Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, ListX(ROSTER_LIST_AAA), 400);
     }
+    // A starter of the rotation moved leaves his spot empty: told after.
+    const bool starter =
+        std::find(std::begin(Team().Rotation), std::end(Team().Rotation), moved) != std::end(Team().Rotation);
     if (c.Told) ClickOk();
+    if (starter) ClickOk();
     Screen().Key(KEY_ESCAPE);
     page.Run();
     Screen().SaveScreen(std::string("team-roster-short-") + c.Name);
+    EXPECT_EQ(Screen().HasText(ReadFixedBuffer(Team().Name) + "'s rotation lacks starters:"), starter);
     EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, moved));
     const std::string name = ReadFixedBuffer(Team().Name);
     EXPECT_EQ(Screen().HasText(name + " cannot play:"), c.Told);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,34 @@ protected:
     void Run(CTradeScreen& page) {
         screen_.QuitWhenIdle();
         page.Run();
+    }
+
+    // The user's team with exactly a whole active roster: the extras go
+    // down to AAA, the rotation's starters stay.
+    static void CutToAWholeActiveRoster(CTeam& user) {
+        const auto starter = [&](int id) {
+            return std::find(std::begin(user.Rotation), std::end(user.Rotation), id) != std::end(user.Rotation);
+        };
+        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
+             --slot)
+            if (const int id = user.PlayerSlots[slot]; id != 0 && !starter(id)) {
+                RemoveFromSlots(user, kActiveSlots, id);
+                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
+            }
+        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+    }
+
+    // The user's offers shown, `answer` giving the input at each look of a
+    // waiting loop until it has none; the window close that ends the
+    // script is taken back afterwards.
+    void ShowOffersAnswering(std::function<bool()> answer) {
+        screen_.ClearTexts();
+        screen_.SetIdleInput(std::move(answer));
+        screen_.QuitWhenIdle();
+        ShowIncomingTradeOffers(kUser);
+        screen_.SetIdleInput({});
+        TakeCloseRequest();
+        ClearScreenCommand();
     }
 
     int kUser = 3;
@@ -264,14 +293,7 @@ TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt)
         CTeam user, proposing;
         user.Load(kUser);
         user.TeamNumber = kUser;
-        // Exactly a whole active roster: the extras go down to AAA.
-        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && user.CountActive() > kPlayingRosterSize;
-             --slot)
-            if (const int id = user.PlayerSlots[slot]) {
-                RemoveFromSlots(user, kActiveSlots, id);
-                ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
-            }
-        ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+        ASSERT_NO_FATAL_FAILURE(CutToAWholeActiveRoster(user));
         user.Save(kUser);
         proposing.Load(1);
         proposing.TeamNumber = 1;
@@ -285,17 +307,11 @@ TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt)
             if (id != 0 && id != user.Rotation[user.NextStarter - 1]) offer->Requested[asked++] = id;
         }
         SubmitTradeProposal(std::move(offer), user, proposing);
-        screen_.ClearTexts();
         bool clicked = false;
-        screen_.SetIdleInput([&] {
+        ShowOffersAnswering([&] {
             if (!clicked) return clicked = ClickCaption(screen_, "Accept Offer");
             return false;
         });
-        screen_.QuitWhenIdle();
-        ShowIncomingTradeOffers(kUser);
-        screen_.SetIdleInput({});
-        TakeCloseRequest();
-        ClearScreenCommand();
         screen_.SaveScreen("trade-offer-accepted-short");
         const std::string name = ReadFixedBuffer(user.Name);
         EXPECT_TRUE(screen_.HasText(name + " cannot play:"));
@@ -304,5 +320,81 @@ TEST_F(TradeScreenTest, AnAcceptedOfferThatLeavesTheRosterShortSaysWhereToFixIt)
         EXPECT_LT(user.CountActive(), kPlayingRosterSize);
     }
 }
+
+// Accepting an offer for two starters of the rotation (not the next one)
+// empties their spots: the day after next would stop with "no starting
+// pitcher". The manager is told with the trade, with the button that fills
+// the spots; after the short roster's notice where a whole roster loses a
+// player, never instead of it. A close at the first notice passes up
+// without the second.
+struct TwoStartersCase {
+    const char* Name;
+    int Extras;         // players moved up past a whole active roster of 25
+    bool CloseAtFirst;  // the window closed at the first notice
+};
+void PrintTo(const TwoStartersCase& c, std::ostream* os) { *os << c.Name; }
+
+class TradeTwoStarters : public TradeScreenTest, public ::testing::WithParamInterface<TwoStartersCase> {};
+
+TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
+    const TwoStartersCase& c = GetParam();
+    {
+        CTeam user, proposing;
+        user.Load(kUser);
+        user.TeamNumber = static_cast<std::uint8_t>(kUser);
+        ASSERT_NO_FATAL_FAILURE(CutToAWholeActiveRoster(user));
+        for (int slot = kLevelAAASlots.First;
+             slot < kLevelAAASlots.End && user.CountActive() < kPlayingRosterSize + c.Extras; ++slot)
+            if (const int id = user.PlayerSlots[slot]) {
+                RemoveFromSlots(user, kLevelAAASlots, id);
+                ASSERT_TRUE(PutInFirstEmptySlot(user, kActiveSlots, id));
+            }
+        user.Save(kUser);
+        {
+            CTeam before;
+            before.Load(kUser);
+            ASSERT_EQ(EmptyRotationSpots(before), "");
+        }
+        proposing.Load(1);
+        proposing.TeamNumber = 1;
+        auto offer = std::make_unique<CTradeProposal>();
+        offer->ProposingTeam = 1;
+        offer->ReceivingTeam = kUser;
+        offer->Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        std::vector<int> spots;
+        for (int spot = 1; spot <= 5 && spots.size() < 2; ++spot)
+            if (spot != user.NextStarter) {
+                offer->Requested[spots.size()] = user.Rotation[spot - 1];
+                spots.push_back(spot);
+            }
+        SubmitTradeProposal(std::move(offer), user, proposing);
+        const std::string name = ReadFixedBuffer(user.Name);
+        // Accept, then OK each notice (or close the window at the first).
+        int step = 0;
+        ShowOffersAnswering([&] {
+            if (step++ == 0) return ClickCaption(screen_, "Accept Offer");
+            if (step > 4) return false;
+            if (c.CloseAtFirst) screen_.CloseWindow();
+            else screen_.Key(KEY_ENTER);
+            return true;
+        });
+        screen_.SaveScreen(std::string("trade-two-starters-") + c.Name);
+        EXPECT_EQ(screen_.HasText(name + " cannot play:"), c.Extras < 2);
+        const bool toldRotation = !c.CloseAtFirst;
+        EXPECT_EQ(screen_.HasText(name + "'s rotation lacks starters:"), toldRotation);
+        EXPECT_EQ(screen_.HasTextOverRows("no pitcher in spots " + std::to_string(spots[0]) + " and " +
+                                          std::to_string(spots[1]) + "!"),
+                  toldRotation);
+        EXPECT_EQ(screen_.HasTextOverRows(
+                      "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."),
+                  toldRotation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, TradeTwoStarters,
+                         ::testing::Values(TwoStartersCase{"TwoExtrasUp", 2, false},
+                                           TwoStartersCase{"AWholeRoster", 0, false},
+                                           TwoStartersCase{"AWholeRosterClosedAtTheFirstNotice", 0, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
