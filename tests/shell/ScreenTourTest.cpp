@@ -823,8 +823,8 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
          Both(Says("Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."),
               NoneShown({managed + " cannot play:"}))},
         {"road-team-overview-after-trade", "Possible Free Agents:", PressKey(KEY_ESCAPE)},
-        // A salary past the money (and past what a salary holds) is refused
-        // with a word; the offer shows no sum it was cut to.
+        // A salary past what a salary holds is refused with a word naming the
+        // most and the money; the offer shows no sum it was cut to.
         {"road-main-before-coach-offer", "STANDINGS", [&](HeadlessDisplay& s) {
              g_League.CoachSystemOn = 1;
              g_League.InCoachHiring = 1;
@@ -835,8 +835,8 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
         {"road-coach-hiring", "Round: 2/5", [](HeadlessDisplay& s) { s.RightClick(100, 215); }},
         {"road-coach-offer", "Coach commentary:", ClickOn("Yearly Salary:")},
         {"road-coach-salary-entry", "Please enter", TypeAndEnter("99999999999")},
-        {"road-coach-salary-refused", "The most you can offer is the", PressKey(KEY_ENTER), false,
-         Says("available money: $ ")},
+        {"road-coach-salary-refused", "The most is $ 2147.483.647 !", PressKey(KEY_ENTER), false,
+         Says("Available money: $ ")},
         {"road-coach-offer-unchanged", "Coach commentary:", PressKey(KEY_ESCAPE), false, NoneShown({"$2147.483.647"})},
         {"road-coach-hiring-after-offer", "Round: 2/5", [](HeadlessDisplay& s) {
              g_League.InCoachHiring = 0;

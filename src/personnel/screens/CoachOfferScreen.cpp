@@ -1,6 +1,8 @@
 #include "personnel/screens/CoachOfferScreen.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "display/Boxes.h"
@@ -133,14 +135,15 @@ void CCoachOfferScreen::Run() {
 bool CCoachOfferScreen::AskSalary() {
     const auto typed = AskTextUnlessClosed("Enter amount of $ :", "", TypedNumberLengthOf<std::int32_t>());
     if (!typed) return false;
-    // Read whole (eleven characters fit): a number past what the salary
-    // holds is refused as more than the money, never cut to fit.
+    // Read whole (eleven characters fit): a number past what a salary holds
+    // is refused with a word, never cut to fit. Within it, an offer beyond
+    // the money is the club's to make and is told after the deal.
     const long long amount = std::strtoll(typed->c_str(), nullptr, 10);
-    const int available = Team.GetSpendingRoom(false);
     int answer = 0;
     if (amount < kMinimumSalary) answer = ShowNotice("The minimum is $ 100.000 !", "");
-    else if (amount > available)
-        answer = ShowNotice("The most you can offer is the", "available money: $ " + FormatThousands(available) + " !");
+    else if (amount > std::numeric_limits<std::int32_t>::max())
+        answer = ShowNotice("The most is $ " + FormatThousands(std::numeric_limits<std::int32_t>::max()) + " !",
+                            "Available money: $ " + FormatThousands(Team.GetSpendingRoom(false)));
     else {
         OfferSalary = static_cast<int>(amount);
         if (OfferYears > 0) IsOfferMade = true;

@@ -178,12 +178,12 @@ TEST_F(CoachHiringScreenTest, AnOfferBecomesTheCoachsStandingOffer) {
     screen_.SaveScreen("coach-hiring");
 }
 
-// The salary typed into the offer: more than the team's available money
-// (also more than a salary holds) is refused with a word naming the money,
-// less than the minimum with the minimum, the offer kept as it was; the
-// available money itself is taken. A window close at the word ends the
-// popup with the quit, never as an answer.
-TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
+// The salary typed into the offer: more than a salary holds is refused with
+// a word naming the most and the available money, never cut to fit; less than
+// the minimum with the minimum, the offer kept as it was. Within the salary's
+// range, more than the money is taken (the club hears of it after the deal).
+// A window close at the word ends the popup with the quit, never as an answer.
+TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanASalaryHolds) {
     FreeCoaches(1);
     CTeam team;
     team.Load(1);
@@ -193,7 +193,7 @@ TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
     coach.CoachId = 1;
     const int available = team.GetSpendingRoom(false);
     ASSERT_GT(available, 100000);
-    const std::string money = "available money: $ " + FormatThousands(available) + " !";
+    const std::string most = "The most is $ 2147.483.647 !";
     const std::string minimum = "The minimum is $ 100.000 !";
     struct Case {
         const char* Name;
@@ -202,12 +202,13 @@ TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
         std::string Word;  // empty: taken
     };
     const Case cases[] = {
-        {"past what a salary holds", "99999999999", false, money},
-        {"a dollar more than the money", std::to_string(available + 1LL), false, money},
-        {"the money", std::to_string(available), false, ""},
+        {"past what a salary holds", "99999999999", false, most},
+        {"a dollar past what a salary holds", "2147483648", false, most},
+        {"the most a salary holds", "2147483647", false, ""},
+        {"a dollar more than the money", std::to_string(available + 1LL), false, ""},
         {"a dollar under the minimum", "99999", false, minimum},
         {"the minimum", "100000", false, ""},
-        {"past the money, the window closed at the word", "99999999999", true, money},
+        {"past what a salary holds, the window closed at the word", "99999999999", true, most},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -220,12 +221,15 @@ TEST_F(CoachHiringScreenTest, TheSalaryPromptRefusesMoreThanTheAvailableMoney) {
         else if (refused) screen_.Key(KEY_ENTER);  // the word's OK
         screen_.Key(KEY_ESCAPE);                    // Cancel
         RunCoachOfferScreen(team, coach);
-        for (const std::string& word : {money, minimum}) EXPECT_EQ(screen_.HasText(word), word == c.Word) << word;
-        if (!refused) {
-            EXPECT_TRUE(screen_.HasText(DollarText(ReadTypedNumber(c.Typed))));
+        for (const std::string& word : {most, minimum}) EXPECT_EQ(screen_.HasText(word), word == c.Word) << word;
+        if (c.Word == most) {
+            EXPECT_TRUE(screen_.HasText("Available money: $ " + FormatThousands(available)));
         }
-        EXPECT_FALSE(screen_.HasText(DollarText(available)) && c.Typed != std::to_string(available));
-        EXPECT_FALSE(screen_.HasText("$2147.483.647"));
+        if (!refused) {
+            EXPECT_TRUE(screen_.HasText(DollarText(std::stoi(c.Typed))));
+        } else {
+            EXPECT_FALSE(screen_.HasText("$2147.483.647"));
+        }
         EXPECT_EQ(g_ScreenCommand, c.CloseAtWord ? CMD_QUIT : 0);
         // The close comes last: the Escape queued after it is left.
         if (c.CloseAtWord) EXPECT_GT(screen_.PendingInput(), 0u) << "the Escape after the close was taken";
