@@ -73,8 +73,10 @@ protected:
     // still holds; the home chooser is drawn the same way over a log of its own.
     void ExpectAChooserThatReadsWell(bool countCut = true) const {
         EXPECT_TRUE(cancelShown_);
-        if (countCut) EXPECT_EQ(overlaps_, std::vector<std::string>{});
-        if (countCut) EXPECT_EQ(cut_, std::vector<std::string>{});
+        if (countCut) {
+            EXPECT_EQ(overlaps_, std::vector<std::string>{});
+            EXPECT_EQ(cut_, std::vector<std::string>{});
+        }
         EXPECT_EQ(offScreen_, std::vector<std::string>{});
     }
 
