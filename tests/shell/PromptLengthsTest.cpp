@@ -140,7 +140,9 @@ TEST_P(PromptLengths, OneCharacterPastTheFieldIsRefusedWithAWord) {
     screen.SetIdleInput({});
     EXPECT_TRUE(answered) << "the prompt never opened";
     EXPECT_TRUE(screen.HasText(TooLongWord(c.Length))) << "no word under the field";
-    if (c.Stored) EXPECT_EQ(c.Stored(opened), typed.substr(0, c.Length));
+    if (c.Stored) {
+        EXPECT_EQ(c.Stored(opened), typed.substr(0, c.Length));
+    }
     ClearScreenCommand();
 }
 
