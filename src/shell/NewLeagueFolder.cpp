@@ -28,6 +28,9 @@ constexpr const char* kBuildingMarkText = "A new league is built here. A start o
 constexpr const char* kBuiltLeague = "league";
 constexpr const char* kNotCreated = "The new league was not created.";
 
+// The league open before the build that is entered, while it is.
+std::optional<std::string> g_openBefore;
+
 bool WriteInfoFile(const std::string& path) {
     plat::TextFile file = plat::OpenTextFile(path, "w+t");
     return file && std::fputs("INFO\n", file.get()) >= 0;
@@ -148,6 +151,7 @@ bool CNewLeagueBuild::Enter() {
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
     SetLeagueOpen(true);
     entered_ = true;
+    g_openBefore = before_;
     return true;
 }
 
@@ -168,6 +172,7 @@ bool CNewLeagueBuild::Finish() {
         return false;
     }
     finished_ = true;
+    g_openBefore.reset();
     g_LeagueFolder = final_;
     plat::RemoveFolderTree(building_);  // its mark alone
     // The league as every league is opened: from its folder, under its name.
@@ -178,6 +183,7 @@ bool CNewLeagueBuild::Finish() {
 
 void CNewLeagueBuild::Undo() {
     if (entered_) {
+        g_openBefore.reset();
         DropPlayers();
         ResetLeagueObjects();
         g_LeagueFolder = before_;
@@ -191,6 +197,8 @@ void CNewLeagueBuild::Undo() {
     }
     entered_ = false;
 }
+
+std::optional<std::string> LeagueOpenBeforeTheBuild() { return g_openBefore; }
 
 void RemoveLeftoverNewLeagueFolders() {
     for (const std::string& name : plat::ListFolders(g_ProgramDir, kBuildingPattern)) {
