@@ -167,6 +167,19 @@ TEST_F(LeagueStepRecords, ATeamSaveAfterAFailedSmallStepIsOnTheDisk) {
     EXPECT_EQ(StoredSalary(2), 777);
 }
 
+// Within a step, a team's save waits for the step's commit.
+TEST_F(LeagueStepRecords, ATeamSaveWithinAStepWaitsForItsCommit) {
+    const std::string teams = ReadWholeFile(LeaguePath(fname::kTeams));
+    CTeam team;
+    team.Load(1);
+    CLeagueStep step(StepPlayers::AsRecords);
+    team.Cash = 4321;
+    ASSERT_TRUE(team.SaveAsOneStep(1));
+    EXPECT_TRUE(ReadWholeFile(LeaguePath(fname::kTeams)) == teams) << "saved before the step's commit";
+    ASSERT_TRUE(step.Commit());
+    EXPECT_FALSE(ReadWholeFile(LeaguePath(fname::kTeams)) == teams);
+}
+
 // Record writes within a step answer as they are taken: true when the step
 // holds them, false (told naming the file) when the file cannot take them.
 TEST_F(LeagueStepRecords, RecordWritesInAStepAnswerWhetherTheStepTookThem) {
