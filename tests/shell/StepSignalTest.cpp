@@ -24,13 +24,11 @@
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
-#include "records/SpecialEvents.h"
 #include "shell/LeagueSession.h"
 #include "shell/NewLeagueScreen.h"
 #include "shell/Program.h"
 #include "shell/SeasonChange.h"
 #include "support/LeagueFolderCrash.h"
-#include "support/MinimalLeague.h"
 #include "support/NewLeagueTemplates.h"
 #include "support/SimulatedSeason.h"
 
@@ -184,18 +182,14 @@ TEST_F(TerminationHandlerTest, SavesOnlyAWholeLeague) {
     }
 }
 
-// A real league open, saved as its own save leaves it, and the templates of
-// a new league.
+// A real league open, and the templates of a new league.
 class NewLeagueSignalTest : public NewLeagueTemplatesTest {
 protected:
     NewLeagueSignalTest() : NewLeagueTemplatesTest(2005) {}
     void SetUp() override {
         NewLeagueTemplatesTest::SetUp();
         if (IsSkipped()) return;
-        WriteMinimalLeague(LeagueFolderPath(), "Old League", 2, 60);
-        LoadOpenLeague();
-        ASSERT_TRUE(SaveOpenLeague());
-        ASSERT_TRUE(g_SpecialEvents->Save());
+        OpenSavedOldLeague();
     }
 
     HeadlessDisplay screen_;
