@@ -4,9 +4,11 @@
 // while it waits for input and ends the program as Quit does.
 //
 // Work that must end at a point of its own choosing (a run of simulated
-// days, which ends at a game boundary and then commits what it did) opens a
+// days, which ends at a game boundary and then commits what it did; a step
+// that changes a league, which runs to its end and commits) opens a
 // TerminationDeferral: while one is open the interface leaves the request to
-// the work, which sees TerminationRequested() and ends early.
+// the work, which sees TerminationRequested() and ends early, or hears it as
+// a window close at its questions.
 namespace plat {
 
 // Installs the handlers (replacing any the window system installed), and

@@ -43,6 +43,10 @@ bool CLeague::Save() const {
 
 void CLeague::Load() {
     ResetHtmlSettings(*this);
+    ReadBack();
+}
+
+void CLeague::ReadBack() {
     StopSimulationRequest = 0;
     NoScheduleNoticeShown = 0;
     if (const SHeldFile* held = FindHeldRecordFile(LeaguePath(fname::kLeague))) {

@@ -247,7 +247,7 @@ static_assert(offsetof(CLeagueRecord, InjuryFrequency) == 1080);
 static_assert(offsetof(CLeagueRecord, SpringTrainingOpen) == 1084);
 
 // Defaults of the run-time settings; the HTML colours and folder return to
-// them at every load.
+// them at every load of a league (not at a read-back of the same one).
 inline constexpr const char* kDefaultHtmlTextColour = "#FFFFFF";
 inline constexpr const char* kDefaultHtmlBackgroundColour = "#353585";
 inline constexpr const char* kDefaultHtmlLinkColour = "#00FFFF";
@@ -272,6 +272,9 @@ public:
     // HTML settings back to their defaults, then "league.dat" (when present)
     // into the saved block, then ChallengeLeague, the special events and the era.
     void Load();
+    // As Load, the HTML settings kept: the same league read back (after a
+    // step whose commit failed) keeps what the user set in memory.
+    void ReadBack();
 
     CLeagueRecord& Record() { return *this; }
     const CLeagueRecord& Record() const { return *this; }

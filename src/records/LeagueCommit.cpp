@@ -110,7 +110,7 @@ void ReloadLeagueFromFolder() {
     // The special events are saved only at a switch or the Quit: those in
     // memory stay (a step puts back its own copy).
     auto events = std::move(g_SpecialEvents);
-    g_League.Load();
+    g_League.ReadBack();
     g_SpecialEvents = std::move(events);
     LoadAllPlayers();
     // A record book open meanwhile (the calendar's) is committed with the league.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Signals.h"
 #include "records/HeldRecordFiles.h"
 #include "records/LeagueCheck.h"
 #include "records/PlayerFiles.h"
@@ -32,7 +33,8 @@ bool CommitLeague(const PlayerFileProgress& progress = {});
 // The league record, the players, the held record files and an open record
 // book read again from the league folder, every change not committed
 // dropped: after a step whose commit failed, the league in memory is the one
-// the folder holds. The special events in memory stay.
+// the folder holds. The special events and the settings held in memory only
+// (the HTML export's) stay.
 void ReloadLeagueFromFolder();
 // How many times the league was read back so far: a screen that holds
 // players or teams compares it before and after work that may fail a step,
@@ -66,6 +68,12 @@ long long LeagueReadBacks();
 // 35 MB of "players.dat". Opened within another step or a run it joins it
 // as any step does; a step opened InMemory within one opened AsRecords
 // makes the outermost commit save every player.
+//
+// A request to end the program (a termination signal) never saves the
+// league from within a step: the step defers it (plat::TerminationDeferral),
+// so a question or notice inside it hears the request as a window close and
+// the step runs to its end and commits; the program saves and ends at the
+// next wait after it.
 enum class StepPlayers { InMemory, AsRecords };
 
 class CLeagueStep {
@@ -89,6 +97,7 @@ public:
     void AfterCommit(std::function<void()> work);
 
 private:
+    plat::TerminationDeferral deferral_;
     bool joinsRun_;  // opened within a run, outside any step: the run commits
     CHeldRecordFiles held_;
     std::optional<CPlayersInMemory> players_;  // InMemory, or within such a step

@@ -7,6 +7,7 @@
 #include "records/GlobalPools.h"
 #include "records/HeldRecordFiles.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/RecordIo.h"
 #include "records/ScoutingView.h"
@@ -55,11 +56,16 @@ bool CTeam::Save(int n) const {
 }
 
 bool CTeam::SaveAsOneStep(int n) const {
-    if (AnyHeldRecordFiles()) return Save(n);
+    // Within a run or a step the blocks go to its held copies, for its commit.
+    if (RecordFilesHeld()) return Save(n);
+    // Changes a failed commit kept (a player's edit with his team's records)
+    // wait for the league's next commit: this save is it, the players in
+    // memory with them, so that a save that answers true is on the disk.
+    const bool changesKept = AnyHeldRecordFiles();
     // Held, the two record writes go to memory; the flush puts both files
     // in place together.
     const CHeldRecordFiles held{fname::kTeams, fname::kTeams2};
-    return Save(n) && FlushHeldRecordFiles();
+    return Save(n) && (changesKept ? CommitLeague() : FlushHeldRecordFiles());
 }
 
 bool CTeam::SaveInPlace() const { return LoadedRecord >= 1 && Save(LoadedRecord); }

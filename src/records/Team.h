@@ -356,9 +356,10 @@ public:
     // outside 0..kMaxTeamRecords writes nothing; false (reported) on any failure.
     bool Save(int n) const;
     // The same as one step: both blocks in place together, or neither
-    // (told; the changes then stay held for the league's next commit). While
-    // files are held already (a run, a failed commit's changes) the blocks go
-    // to the held copies, for the next commit.
+    // (told; the changes then stay held for the league's next commit). Within
+    // a run or a step the blocks go to its held copies, for its commit; after
+    // a failed commit whose changes are still held the save is the league's
+    // commit (CommitLeague), those changes and every player with it.
     bool SaveAsOneStep(int n) const;
     // Reads both blocks. A missing "Teams.dat" leaves the whole object as it
     // was; a missing "Teams2.dat" only the staff block. Remembers n.

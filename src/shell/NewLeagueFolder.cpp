@@ -32,6 +32,9 @@ constexpr const char* kBuildingMarkText = "A new league is built here. A start o
 constexpr const char* kBuiltLeague = "league";
 constexpr const char* kNotCreated = "The new league was not created.";
 
+// The league open before the build that is entered, while it is.
+std::optional<std::string> g_openBefore;
+
 bool WriteInfoFile(const std::string& path) {
     plat::TextFile file = plat::OpenTextFile(path, "w+t");
     return file && std::fputs("INFO\n", file.get()) >= 0;
@@ -166,6 +169,7 @@ bool CNewLeagueBuild::Enter() {
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
     SetLeagueOpen(true);
     entered_ = true;
+    g_openBefore = before_;
     return true;
 }
 
@@ -186,6 +190,7 @@ bool CNewLeagueBuild::Finish() {
         return false;
     }
     finished_ = true;
+    g_openBefore.reset();
     g_LeagueFolder = final_;
     plat::RemoveFolderTree(building_);  // its mark alone
     // The league as every league is opened: from its folder, under its name.
@@ -196,6 +201,7 @@ bool CNewLeagueBuild::Finish() {
 
 void CNewLeagueBuild::Undo() {
     if (entered_) {
+        g_openBefore.reset();
         DropPlayers();
         ResetLeagueObjects();
         g_LeagueFolder = before_;
@@ -209,6 +215,8 @@ void CNewLeagueBuild::Undo() {
     }
     entered_ = false;
 }
+
+std::optional<std::string> LeagueOpenBeforeTheBuild() { return g_openBefore; }
 
 void RemoveLeftoverNewLeagueFolders() {
     for (const std::string& name : plat::ListFolders(g_ProgramDir, kBuildingPattern)) {

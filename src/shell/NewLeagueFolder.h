@@ -6,6 +6,7 @@
 // under its name by one rename at the end; a crash at any moment leaves
 // either no new league or the whole new league, and the league before whole.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,12 @@ private:
     bool entered_ = false;
     bool finished_ = false;
 };
+
+// While a league is being built and open in its building folder (from
+// Enter to Finish or the undoing), the folder of the league open before it:
+// the one "setup.dat" names should the program end meanwhile, the building
+// given up. Nothing otherwise.
+std::optional<std::string> LeagueOpenBeforeTheBuild();
 
 // Removes the building folders a crash left in the program folder: only
 // those named as the program names them that hold its mark (or nothing at

@@ -30,6 +30,7 @@
 #include "records/TextHelpers.h"
 #include "shell/LeagueSession.h"
 #include "shell/MainScreen.h"
+#include "shell/NewLeagueFolder.h"
 #include "shell/ScreenCommands.h"
 #include "shell/EngineViews.h"
 
@@ -78,12 +79,34 @@ bool SaveAndCloseLeague() {
     return saved;
 }
 
+namespace {
+
+// What an end the user did not choose (a termination signal, a lost display)
+// saves: the open league and "setup.dat" naming it, as Quit does. A league
+// being built is given up (the next start removes its folder): "setup.dat"
+// names the league open before it, which was saved as the building began.
+// True when the league named is saved.
+bool SaveForAnUnchosenEnd() {
+    if (const auto before = LeagueOpenBeforeTheBuild()) {
+        g_LeagueFolder = *before;
+        SaveSetupFile(false);  // the special events in memory are the building's
+        return true;
+    }
+    const bool saved = SaveOpenLeague();
+    SaveSetupFile(LeagueIsOpen());
+    return saved;
+}
+
+} // namespace
+
 void EndOnTerminationSignals() {
     // As Quit does: the league and "setup.dat" saved, then the program ends
-    // (with a failure status when the league could not be saved).
+    // (with a failure status when the league could not be saved). A step
+    // defers the request to its end (records/LeagueCommit.h); the league in
+    // memory part way otherwise (a commit under way) is not saved, as at a
+    // lost display.
     SetTerminationHandler([] {
-        const bool saved = SaveOpenLeague();
-        SaveSetupFile(LeagueIsOpen());
+        const bool saved = LeagueInMemoryIsWhole() && SaveForAnUnchosenEnd();
         ReleaseDisplay();
         std::_Exit(saved ? 0 : kLeagueNotSavedStatus);
     });
@@ -106,8 +129,7 @@ void SaveOnLostDisplay() {
                        stderr);
             std::_Exit(kLeagueNotSavedStatus);
         }
-        const bool saved = SaveOpenLeague();
-        SaveSetupFile(LeagueIsOpen());
+        const bool saved = SaveForAnUnchosenEnd();
         std::fputs(saved ? "The display was lost: the league was saved.\n"
                          : "The display was lost and the league could not be saved: "
                            "it stays as it was last saved.\n",

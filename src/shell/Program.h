@@ -40,7 +40,10 @@ void ShowFileErrors();
 void ShowPictureRefusals();
 // SIGTERM, SIGINT and SIGHUP (watched from start-up on) save the league and
 // end the program as Quit does, the next time a loop waits for input (a run
-// of simulated days ends at a game boundary and commits first).
+// of simulated days ends at a game boundary and commits first; a step that
+// changes the league hears the request as a window close, runs to its end
+// and commits first). While a new league is built, "setup.dat" names the
+// league open before it and nothing of the building is saved.
 void EndOnTerminationSignals();
 // Until the league is loaded they end the program where it waits (a notice
 // of start-up), saving nothing.
@@ -51,8 +54,8 @@ void EndOnTerminationSignalsAtStartUp();
 // failed or could not be made safely (the display lost within a run, a day
 // or a commit: the league stays as its last commit left it), said on stderr.
 void SaveOnLostDisplay();
-// False within a run of simulated days or a day (record files held), a
-// game played from its card, or a commit of the league's files: the league
+// False within a step, a run of simulated days or a day (record files
+// held), a game played from its card, or a commit of the league's files: the league
 // in memory is then part way between two commits.
 bool LeagueInMemoryIsWhole();
 // Saves the league, every player, "setup.dat" and the special events, then

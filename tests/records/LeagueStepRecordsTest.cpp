@@ -18,6 +18,7 @@
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/RecordIo.h"
+#include "records/Team.h"
 #include "support/FileErrorLog.h"
 #include "support/MinimalLeague.h"
 #include "support/TempFolder.h"
@@ -136,6 +137,47 @@ TEST_F(LeagueStepRecords, AStepNotCommittedOrFailedLeavesThePlayersFileAsItWas) 
         }
         g_Players.GetAt(1)->Salary() = 0;
     }
+}
+
+// After a small step whose commit failed (a player screen's save: its
+// changes kept in memory for the next commit), a team's save that answers
+// true is on the disk, the changes kept with it; nothing of it waits in
+// memory only.
+TEST_F(LeagueStepRecords, ATeamSaveAfterAFailedSmallStepIsOnTheDisk) {
+    const fs::path data = LeaguePath(fname::kCommitJournal) + ".data";
+    CTeam team;
+    team.Load(1);
+    {
+        FileErrorLog errors;
+        CLeagueStep step(StepPlayers::AsRecords);
+        step.SavesOnly();
+        Change(2, 777, true);
+        team.Cash = 1234;
+        ASSERT_TRUE(team.SaveInPlace());
+        fs::create_directory(data);
+        EXPECT_FALSE(step.Commit());
+    }
+    fs::remove(data);
+    team.Cash = 5678;
+    ASSERT_TRUE(team.SaveAsOneStep(1));
+    ForgetUnsavedHeldRecordFiles();  // what memory alone holds, as a crash would lose it
+    CTeam stored;
+    stored.Load(1);
+    EXPECT_EQ(stored.Cash, 5678);
+    EXPECT_EQ(StoredSalary(2), 777);
+}
+
+// Within a step, a team's save waits for the step's commit.
+TEST_F(LeagueStepRecords, ATeamSaveWithinAStepWaitsForItsCommit) {
+    const std::string teams = ReadWholeFile(LeaguePath(fname::kTeams));
+    CTeam team;
+    team.Load(1);
+    CLeagueStep step(StepPlayers::AsRecords);
+    team.Cash = 4321;
+    ASSERT_TRUE(team.SaveAsOneStep(1));
+    EXPECT_TRUE(ReadWholeFile(LeaguePath(fname::kTeams)) == teams) << "saved before the step's commit";
+    ASSERT_TRUE(step.Commit());
+    EXPECT_FALSE(ReadWholeFile(LeaguePath(fname::kTeams)) == teams);
 }
 
 // Record writes within a step answer as they are taken: true when the step

@@ -27,6 +27,7 @@
 #include "records/LeagueState.h"
 #include "records/SpecialEvents.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "season/FantasyDraft.h"
 #include "season/SeasonReset.h"
 #include "setup/CommissionerActions.h"
@@ -188,8 +189,31 @@ TEST_P(LeagueStepRefusalTest, WithoutAnOpenLeagueTheStepWritesNothingIntoTheRefu
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
 }
 
+// The HTML export's settings, held in memory only, as the user set them.
+struct HtmlSettings {
+    const char* folder = "mysite";
+    const char* text = "#101010";
+    const char* background = "#202020";
+    const char* link = "#303030";
+};
+
+void SetHtmlSettings(const HtmlSettings& html) {
+    CopyToFixedBuffer(html.folder, g_League.HtmlFolder);
+    CopyToFixedBuffer(html.text, g_League.HtmlTextColour);
+    CopyToFixedBuffer(html.background, g_League.HtmlBackgroundColour);
+    CopyToFixedBuffer(html.link, g_League.HtmlLinkColour);
+}
+
+void ExpectHtmlSettings(const HtmlSettings& html) {
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlFolder), html.folder);
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlTextColour), html.text);
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlBackgroundColour), html.background);
+    EXPECT_EQ(ReadFixedBuffer(g_League.HtmlLinkColour), html.link);
+}
+
 // A folder where a file of the step goes: the step is refused naming the
-// file, and the folder and the league in memory are as before it.
+// file, and the folder and the league in memory are as before it, the
+// settings held in memory only (the HTML export's) as the user set them.
 TEST_P(LeagueStepRefusalTest, AStepWhoseCommitFailsIsToldAndLeavesTheLeagueAsBefore) {
     OpenWithDisplay();
     const Snapshot original = TakeSnapshot(LeagueFolderPath());
@@ -200,11 +224,13 @@ TEST_P(LeagueStepRefusalTest, AStepWhoseCommitFailsIsToldAndLeavesTheLeagueAsBef
     const Snapshot before = TakeSnapshot(LeagueFolderPath());
     const std::string league = LeagueBytes(), players = PlayerBytes();
     g_SpecialEvents->Cycles = 3;  // in memory only, as between two saves
+    SetHtmlSettings({});
 
     FileErrorLog errors;
     EXPECT_FALSE(GetParam().run());
     EXPECT_TRUE(errors.Mentions(GetParam().failing));
     EXPECT_EQ(g_SpecialEvents->Cycles, 3);
+    ExpectHtmlSettings({});
     EXPECT_EQ(Differences(before, TakeSnapshot(LeagueFolderPath())), "");
     EXPECT_TRUE(LeagueBytes() == league) << "the league record in memory changed";
     EXPECT_TRUE(PlayerBytes() == players) << "the players in memory changed";

@@ -81,11 +81,7 @@ protected:
     void SetUp() override {
         NewLeagueTemplatesTest::SetUp();
         if (IsSkipped()) return;
-        // A real league is open, saved as its own save leaves it.
-        WriteMinimalLeague(LeagueFolderPath(), "Old League", 2, 60);
-        LoadOpenLeague();
-        ASSERT_TRUE(SaveOpenLeague());
-        ASSERT_TRUE(g_SpecialEvents->Save());
+        OpenSavedOldLeague();
         before_ = ProgramFiles(Program());
     }
 

@@ -15,26 +15,29 @@ protected:
         std::filesystem::create_directories(LeaguePath(fname::kNewsFolder));
         WriteWholeFile(LeagueSubPath(fname::kNewsFolder, kTickerFile), text);
     }
-    static std::string Blanks() { return std::string(kTickerLeadingBlanks, ' '); }
+    // The text after the ticker's leading blanks.
+    static std::string AfterBlanks(const std::string& text) {
+        return std::string(kTickerLeadingBlanks, ' ').append(text);
+    }
 };
 
 TEST_F(NewsTickerTest, TextIsTheLinesOfTodayAfterTheLeadingBlanks) {
     struct Case {
         const char* file;  // null: no file
-        std::string text;
+        const char* text;  // after the leading blanks
     };
     const Case cases[] = {
-        {nullptr, Blanks() + kNoNewsText},
-        {"", Blanks() + kNoNewsText},
-        {"\n", Blanks() + "  "},
-        {" News from Monday, 5/14/2001\nBoston wins\r\n\nlast line", Blanks() + "  News from Monday, 5/14/2001 Boston wins   last line"},
+        {nullptr, kNoNewsText},
+        {"", kNoNewsText},
+        {"\n", "  "},
+        {" News from Monday, 5/14/2001\nBoston wins\r\n\nlast line", "  News from Monday, 5/14/2001 Boston wins   last line"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(LeaguePath(fname::kNewsFolder));
         if (c.file) WriteToday(c.file);
         CNewsTicker ticker;
         ticker.Load();
-        EXPECT_EQ(ticker.Text, c.text) << (c.file ? c.file : "(no file)");
+        EXPECT_EQ(ticker.Text, AfterBlanks(c.text)) << (c.file ? c.file : "(no file)");
     }
 }
 
@@ -67,7 +70,7 @@ TEST_F(NewsTickerTest, ReloadRestartsAtTheFirstCharacter) {
     ticker.Load();
     EXPECT_EQ(ticker.ScrollPosition, 0);
     EXPECT_EQ(ticker.SubStep, 0);
-    EXPECT_EQ(ticker.Text, Blanks() + kNoNewsText);
+    EXPECT_EQ(ticker.Text, AfterBlanks(kNoNewsText));
 }
 
 TEST_F(NewsTickerTest, BandIsDrawnInTheFixedFontAtTheBottom) {

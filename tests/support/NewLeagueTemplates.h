@@ -11,8 +11,10 @@
 #include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeagueState.h"
+#include "records/SpecialEvents.h"
 #include "records/TextHelpers.h"
 #include "shell/LeagueSession.h"
+#include "support/MinimalLeague.h"
 #include "support/TempLeagueFolder.h"
 
 class NewLeagueTemplatesTest : public TempLeagueTest {
@@ -34,6 +36,15 @@ protected:
         plat::SeedRandom(seed_);
         ready_ = true;
     }
+    // A real league open in "old.lg" (60 players), saved as its own save
+    // leaves it.
+    static void OpenSavedOldLeague() {
+        WriteMinimalLeague(LeagueFolderPath(), "Old League", 2, 60);
+        LoadOpenLeague();
+        ASSERT_TRUE(SaveOpenLeague());
+        ASSERT_TRUE(g_SpecialEvents->Save());
+    }
+
     void TearDown() override {
         if (!ready_) return;
         ResetLeagueState();
