@@ -43,7 +43,6 @@ const SField kOnePerPlateAppearance[] = {
     VELK_FIELD(SplitBattingLine, SacrificeFlies), VELK_FIELD(SplitBattingLine, HitByPitch),
 };
 const SField kPlateAppearances = VELK_FIELD(SplitBattingLine, PlateAppearances);
-const SField kRunsBattedIn = VELK_FIELD(SplitBattingLine, RunsBattedIn);
 // What each pitch of a play adds to every pitching line (the innings apart).
 const SField kPitchingPlays[] = {
     VELK_FIELD(SplitPitchingLine, BattersFaced), VELK_FIELD(SplitPitchingLine, AtBats),
@@ -135,13 +134,14 @@ void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& ex
 
 // A close-and-late line's growth: plate appearances within the most the
 // game allows, and each count a plate appearance adds at most one of within
-// them (four runs batted in each).
+// them (a run batted in may come in a line without its plate appearance:
+// the game line bounds those).
 bool CloseLateFits(const SplitBattingLine& league, const SplitBattingLine& exported, int most) {
     const std::uint32_t appearances = Grown(&league, &exported, kPlateAppearances);
     if (appearances > static_cast<std::uint32_t>(std::max(most, 0))) return false;
     for (const SField& f : kOnePerPlateAppearance)
         if (Grown(&league, &exported, f) > appearances) return false;
-    return Grown(&league, &exported, kRunsBattedIn) <= 4 * appearances;
+    return true;
 }
 
 // Outs recorded carry into whole innings as the engine's lines carry them.

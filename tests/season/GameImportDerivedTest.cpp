@@ -149,16 +149,27 @@ SFilePlayer BatterFacingOnlyRightHanders(SGameResultFile& f) {
     }
     throw std::runtime_error("no batter who faced only right-handers");
 }
-// The other side's batters who batted bat right, in the file and (league)
-// in the league.
-void EveryBatterBatsRight(SExportedTeam& side, bool league) {
-    for (std::size_t i = 0; i < side.Lines.size(); ++i)
-        if (side.Lines[i].Batting.PlateAppearances > 0)
-            (league ? g_Players[side.Players[i].PlayerId - 1]->Body() : side.Players[i]).Bats = 'R';
+// The away side's batters who batted bat one way, in the file and (league)
+// in the league; the home pitchers who faced them are checked after them.
+void EveryAwayBatterBats(SGameResultFile& f, std::uint8_t bats, bool league) {
+    for (std::size_t i = 0; i < f.Away.Lines.size(); ++i)
+        if (f.Away.Lines[i].Batting.PlateAppearances > 0)
+            (league ? g_Players[f.Away.Players[i].PlayerId - 1]->Body() : f.Away.Players[i]).Bats = bats;
 }
-// The batters' side of the file that faced pitchers: the away side's batters
-// face the home pitchers, checked after them.
-SExportedTeam& BattersOfAPitcherAfterThem(SGameResultFile& f) { return f.Away; }
+// The runs batted in against the home pitchers all on one side, as they go
+// when every batter bats that way.
+void HomeRunsBattedInAllOn(SGameResultFile& f, bool right) {
+    for (std::size_t i = 0; i < f.Home.Lines.size(); ++i) {
+        if (!PitchedIn(f.Home.Lines[i])) continue;
+        PlayerRecord& b = f.Home.Players[i];
+        const PlayerRecord& own = Own(b.PlayerId);
+        const int grown = (b.PitchingVsLeft.RunsBattedIn - own.PitchingVsLeft.RunsBattedIn) +
+                          (b.PitchingVsRight.RunsBattedIn - own.PitchingVsRight.RunsBattedIn);
+        b.PitchingVsLeft.RunsBattedIn = own.PitchingVsLeft.RunsBattedIn;
+        b.PitchingVsRight.RunsBattedIn = own.PitchingVsRight.RunsBattedIn;
+        AddTo(right ? b.PitchingVsRight.RunsBattedIn : b.PitchingVsLeft.RunsBattedIn, grown);
+    }
+}
 // A catcher's steal attempts in the game set to attempts, his throw-out
 // percentage refreshed as each attempt refreshes it.
 void SetAttemptsGrown(SFilePlayer p, int attempts) {
@@ -393,8 +404,17 @@ const std::vector<SDerivedForgery>& Forgeries() {
          },
          "other batting splits"},
         {"a pitcher's plays against left-handed batters when every batter he faced bats right",
-         [](SGameResultFile& f) { EveryBatterBatsRight(BattersOfAPitcherAfterThem(f), false); }, "other pitching splits",
-         [](SGameResultFile& f) { EveryBatterBatsRight(BattersOfAPitcherAfterThem(f), true); }},
+         [](SGameResultFile& f) {
+             EveryAwayBatterBats(f, 'R', false);
+             HomeRunsBattedInAllOn(f, true);
+         },
+         "other pitching splits", [](SGameResultFile& f) { EveryAwayBatterBats(f, 'R', true); }},
+        {"a pitcher's plays against right-handed batters when every batter he faced bats left",
+         [](SGameResultFile& f) {
+             EveryAwayBatterBats(f, 'L', false);
+             HomeRunsBattedInAllOn(f, false);
+         },
+         "other pitching splits", [](SGameResultFile& f) { EveryAwayBatterBats(f, 'L', true); }},
         {"a pinch-hitting line for a starter",
          [](SGameResultFile& f) {
              SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
@@ -417,6 +437,16 @@ const std::vector<SDerivedForgery>& Forgeries() {
              late.PlateAppearances =
                  static_cast<std::uint8_t>(Own(p.Line.PlayerId).CloseLateBatting.PlateAppearances + most + 1);
              Refresh(late);
+         },
+         "other batting splits"},
+        {"a close-and-late hit without a close-and-late plate appearance",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return body.CloseLateBatting.PlateAppearances == own.CloseLateBatting.PlateAppearances &&
+                        body.SeasonBatting.Hits != own.SeasonBatting.Hits;
+             });
+             AddTo(p.Body.CloseLateBatting.Hits, 1);
+             Refresh(p.Body.CloseLateBatting);
          },
          "other batting splits"},
         {"a stored month average of .999",
