@@ -108,8 +108,10 @@ void SetDrawn(SExportedTeam& side, std::int32_t CTeamRecord::*field, int share) 
     side.Team.*field = LeagueTeam(side).*field + share;
 }
 
-// A split line's stored rates as the engine refreshes them from its counts.
+// A split line's stored rates as the engine refreshes them from its counts
+// (a line without a plate appearance is left as it is).
 void Refresh(SplitBattingLine& l) {
+    if (l.PlateAppearances == 0) return;
     l.TotalBases = static_cast<std::uint16_t>(l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns);
     if (l.AtBats != 0) {
         l.Average = static_cast<double>(l.Hits) / l.AtBats;
