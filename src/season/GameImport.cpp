@@ -215,11 +215,23 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         side.LongestHomeRun = LongestHomeRunIn(park);
         side.Day = g_League.Day;
         side.Month = g_League.Month;
-        for (const CExportedGameLine& line : sections[i]->Lines)
+        side.Innings = t.InningsPlayed;
+        for (const CExportedGameLine& line : sections[i]->Lines) {
             side.OutsInField += 3 * line.Pitching.Innings + line.Pitching.Thirds;
+            side.PlateAppearances += line.Batting.PlateAppearances;
+        }
         for (const CExportedGameLine& line : sections[1 - i]->Lines) {
             side.OpponentPlateAppearances += line.Batting.PlateAppearances;
             side.OpponentStealAttempts += line.Batting.StolenBases + line.Batting.CaughtStealing;
+        }
+        // The other side's pitchers' hands and batters' sides (their records
+        // are checked against the league's below).
+        const SExportedTeam& other = *sections[1 - i];
+        for (std::size_t k = 0; k < other.Lines.size() && k < other.Players.size(); ++k) {
+            const SplitPitchingLine& p = other.Lines[k].Pitching;
+            if (p.Games > 0 || p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0)
+                AddPitcherHand(side.OpponentPitchers, other.Players[k].Throws);
+            if (other.Lines[k].Batting.PlateAppearances > 0) AddBatterSide(side.OpponentBatters, other.Players[k].Bats);
         }
     }
     std::set<int> ids;

@@ -125,6 +125,15 @@ bool Started(const PlayerRecord& league, const PlayerRecord& exported, const Spl
     return g.GamesStarted > 0 || exported.ThisWeekPitching.GamesStarted != league.ThisWeekPitching.GamesStarted;
 }
 
+// In the starting lineup (game/GameSetup.cpp): a start at bat, or in the
+// field (a pitcher under the designated hitter does not bat).
+bool StartedInLineup(const PlayerRecord& league, const PlayerRecord& exported) {
+    if (exported.SeasonBatting.GamesStarted != league.SeasonBatting.GamesStarted) return true;
+    for (int pos = 1; pos <= 9; ++pos)
+        if (exported.FieldingByPosition[pos].GamesStarted != league.FieldingByPosition[pos].GamesStarted) return true;
+    return false;
+}
+
 // The streaks of a batter, as the end of a game keeps them.
 void KeepStreak(std::uint8_t& current, std::uint8_t& longest, bool played, bool feat) {
     if (played && !feat) current = 0;
@@ -355,8 +364,9 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         take(offsetof(PlayerRecord, PostseasonBatting), offsetof(PlayerRecord, LastWeekBatting));
         take(offsetof(PlayerRecord, MonthBatting), offsetof(PlayerRecord, MinorLeagueBatting));
         take(offsetof(PlayerRecord, PinchHittingBatting), offsetof(PlayerRecord, PitchingRates));
-        // A hold goes to a pitcher of the winning side who neither won nor saved it.
-        const bool mayHold = pitched && side.Won && line.Pitching.Wins == 0 && line.Pitching.Saves == 0;
+        // A hold goes to a reliever of the winning side who neither won nor saved it.
+        const bool mayHold =
+            pitched && !started && side.Won && line.Pitching.Wins == 0 && line.Pitching.Saves == 0;
         if (!side.Postseason) DeriveSeasonBatting(d, league, exported, line.Batting, side.Home);
         if (pitched) {
             take(offsetof(PlayerRecord, SeasonPitching), offsetof(PlayerRecord, LastYearPitching));
@@ -365,10 +375,20 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
             DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
-            if (exported.PitchesToday <= MostPitchesInGame(line.Pitching)) d.PitchesToday = exported.PitchesToday;
+            // The file's count when the game can give it, else the nearest
+            // it can (never the file's, which may be the league's own 0).
+            d.PitchesToday = static_cast<std::uint8_t>(PitchesInGame(exported.PitchesToday, line.Pitching, started));
         }
         if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
-        const SSplitGame splitGame{side.Postseason, side.Home, pitched};
+        SSplitGame splitGame;
+        splitGame.Postseason = side.Postseason;
+        splitGame.Home = side.Home;
+        splitGame.Pitched = pitched;
+        splitGame.Started = StartedInLineup(league, exported);
+        splitGame.PitchersFaced = side.OpponentPitchers;
+        splitGame.BattersFaced = SidesOfPlays(side.OpponentBatters, league.Throws);
+        splitGame.BattersDrivingIn = SidesOfRunsBattedIn(side.OpponentBatters, league.Throws);
+        splitGame.MostCloseLatePlateAppearances = MostCloseLatePlateAppearances(side.Innings, side.PlateAppearances);
         DeriveSplitLines(d, league, exported, line, splitGame);
         DeriveSeasonRates(d, league, splitGame);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
@@ -464,13 +484,15 @@ void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
 // The side's fielding against its game in the field and the other side's
 // steal attempts, from the game lines.
 bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool postseason) {
-    int outs = 0, steals = 0, caught = 0;
+    int outs = 0;
+    SOpponentRunning running;
     for (const CExportedGameLine& line : team.Lines) outs += 3 * line.Pitching.Innings + line.Pitching.Thirds;
     for (const CExportedGameLine& line : other.Lines) {
-        steals += line.Batting.StolenBases;
-        caught += line.Batting.CaughtStealing;
+        running.Steals += line.Batting.StolenBases;
+        running.Caught += line.Batting.CaughtStealing;
+        running.MostStealsOfOne = std::max<int>(running.MostStealsOfOne, line.Batting.StolenBases);
     }
-    return SideFieldingFits(team.SideFielding, postseason, outs, steals, caught);
+    return SideFieldingFits(team.SideFielding, postseason, outs, running);
 }
 
 } // namespace

@@ -30,6 +30,13 @@ struct SImportSide {
     int OpponentStealAttempts = 0;  // the other side's stolen bases and caught stealing
     int LongestHomeRun = 0;     // the farthest a home run can go in the park, in feet
     int Day = 0, Month = 0;     // the league's date
+    // For the splits (season/ImportedSplits.h): the hands of the other
+    // side's pitchers who pitched, the sides of its batters who batted, the
+    // game's innings and the side's plate appearances.
+    SHands OpponentPitchers{false, false};
+    SBatterSides OpponentBatters;
+    int Innings = 0;
+    int PlateAppearances = 0;
 };
 
 // True when the file shows the player in the game: a game line that is not

@@ -1,5 +1,6 @@
 #include "season/ImportedSplits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,15 @@ const SField kRunning[] = {
     VELK_FIELD(SplitBattingLine, CaughtStealing),
 };
 const SField kStolenBases[] = {VELK_FIELD(SplitBattingLine, StolenBases)};
+// What a plate appearance adds one of at the most.
+const SField kOnePerPlateAppearance[] = {
+    VELK_FIELD(SplitBattingLine, AtBats),        VELK_FIELD(SplitBattingLine, Hits),
+    VELK_FIELD(SplitBattingLine, Strikeouts),    VELK_FIELD(SplitBattingLine, Doubles),
+    VELK_FIELD(SplitBattingLine, Triples),       VELK_FIELD(SplitBattingLine, HomeRuns),
+    VELK_FIELD(SplitBattingLine, Walks),         VELK_FIELD(SplitBattingLine, SacrificeHits),
+    VELK_FIELD(SplitBattingLine, SacrificeFlies), VELK_FIELD(SplitBattingLine, HitByPitch),
+};
+const SField kPlateAppearances = VELK_FIELD(SplitBattingLine, PlateAppearances);
 // What each pitch of a play adds to every pitching line (the innings apart).
 const SField kPitchingPlays[] = {
     VELK_FIELD(SplitPitchingLine, BattersFaced), VELK_FIELD(SplitPitchingLine, AtBats),
@@ -52,6 +62,15 @@ const SField kPitchingCredits[] = {
     VELK_FIELD(SplitPitchingLine, GamesStarted),
 };
 const SField kPitcherRunsBattedIn[] = {VELK_FIELD(SplitPitchingLine, RunsBattedIn)};
+// What a pitcher allows that only the plate appearance's own draw books by
+// the batter's side; a bunt's plate appearance and the runs, wild pitches
+// and balks of a play may go by the side of the last draw of the game
+// (game/PitchingRecording.cpp books them by BatterHitsRight).
+const SField kPitcherHanded[] = {
+    VELK_FIELD(SplitPitchingLine, Walks),   VELK_FIELD(SplitPitchingLine, HitBatsmen),
+    VELK_FIELD(SplitPitchingLine, Doubles), VELK_FIELD(SplitPitchingLine, Triples),
+    VELK_FIELD(SplitPitchingLine, HomeRuns),
+};
 #undef VELK_FIELD
 
 std::uint32_t Mask(const SField& f) { return f.Size == 1 ? 0xFFu : 0xFFFFu; }
@@ -83,25 +102,46 @@ bool GrowthWithin(const Line& league, const Line& exported, const Line& game, st
 }
 
 // A line of some of the game's plays: the file's growth when no count grows
-// by more than the game line's, else none (so the file's line differs).
+// by more than the game line's and the game allows it, else none (so the
+// file's line differs).
 template <typename Line>
-void AddPart(Line& derived, const Line& league, const Line& exported, const Line& game, std::span<const SField> fields) {
-    if (!GrowthWithin(league, exported, game, fields)) return;
+void AddPart(Line& derived, const Line& league, const Line& exported, const Line& game, std::span<const SField> fields,
+             bool allowed = true) {
+    if (!allowed || !GrowthWithin(league, exported, game, fields)) return;
     for (const SField& f : fields) Write(&derived, f, Read(&derived, f) + Grown(&league, &exported, f));
 }
 
-// Two lines that divide the game line between them: the first takes the
-// file's part when it fits within the game line, the second the rest, so
-// both add up to it exactly.
+// Two lines that divide the game line between them (against left- and
+// right-handers): the first takes the file's part when it fits within the
+// game line and puts none of the handed counts on a side the game could not
+// book, the second the rest, so both add up to it exactly. Else the whole
+// goes to the side the game could book.
 template <typename Line>
 void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& exportedFirst, const Line& game,
-              std::span<const SField> fields) {
-    const bool fits = GrowthWithin(leagueFirst, exportedFirst, game, fields);
+              std::span<const SField> fields, SHands hands, std::span<const SField> handed) {
+    bool fits = GrowthWithin(leagueFirst, exportedFirst, game, fields);
+    for (const SField& f : handed) {
+        const std::uint32_t part = Grown(&leagueFirst, &exportedFirst, f);
+        if ((!hands.Left && part != 0) || (!hands.Right && part != Read(&game, f))) fits = false;
+    }
+    const bool whole = !fits && hands.Left && !hands.Right;
     for (const SField& f : fields) {
-        const std::uint32_t part = fits ? Grown(&leagueFirst, &exportedFirst, f) : 0;
+        const std::uint32_t part = fits ? Grown(&leagueFirst, &exportedFirst, f) : whole ? Read(&game, f) : 0;
         Write(&first, f, Read(&first, f) + part);
         Write(&second, f, Read(&second, f) + Read(&game, f) - part);
     }
+}
+
+// A close-and-late line's growth: plate appearances within the most the
+// game allows, and each count a plate appearance adds at most one of within
+// them (a run batted in may come in a line without its plate appearance:
+// the game line bounds those).
+bool CloseLateFits(const SplitBattingLine& league, const SplitBattingLine& exported, int most) {
+    const std::uint32_t appearances = Grown(&league, &exported, kPlateAppearances);
+    if (appearances > static_cast<std::uint32_t>(std::max(most, 0))) return false;
+    for (const SField& f : kOnePerPlateAppearance)
+        if (Grown(&league, &exported, f) > appearances) return false;
+    return true;
 }
 
 // Outs recorded carry into whole innings as the engine's lines carry them.
@@ -168,15 +208,22 @@ void DeriveBattingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRec
     } else {
         AddWholeBatting(d.MonthBatting[LeagueMonthIndex()], lines, games);
         AddWholeBatting(game.Home ? d.HomeBatting : d.AwayBatting, lines, games);
-        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kBattingPlays);
-        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kRunning);
-        for (SplitBattingLine PlayerRecord::*part : {&PlayerRecord::PinchHittingBatting, &PlayerRecord::CloseLateBatting,
-                                                     &PlayerRecord::ScoringPositionBatting}) {
-            AddPart(d.*part, l.*part, e.*part, lines, kBattingPlays);
-            // A run or a steal is not a plate appearance with runners in
-            // scoring position.
-            if (part != &PlayerRecord::ScoringPositionBatting) AddPart(d.*part, l.*part, e.*part, lines, kRunning);
-        }
+        // Every play goes by the hand of the pitcher who pitched then.
+        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kBattingPlays,
+                 game.PitchersFaced, kBattingPlays);
+        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kRunning,
+                 game.PitchersFaced, kRunning);
+        // A starter never pinch hits; close and late only as the innings
+        // from the seventh allow.
+        const bool closeLate = CloseLateFits(l.CloseLateBatting, e.CloseLateBatting, game.MostCloseLatePlateAppearances);
+        const bool closeLateRuns = game.MostCloseLatePlateAppearances > 0;
+        AddPart(d.PinchHittingBatting, l.PinchHittingBatting, e.PinchHittingBatting, lines, kBattingPlays, !game.Started);
+        AddPart(d.PinchHittingBatting, l.PinchHittingBatting, e.PinchHittingBatting, lines, kRunning, !game.Started);
+        AddPart(d.CloseLateBatting, l.CloseLateBatting, e.CloseLateBatting, lines, kBattingPlays, closeLate);
+        AddPart(d.CloseLateBatting, l.CloseLateBatting, e.CloseLateBatting, lines, kRunning, closeLateRuns);
+        // A run or a steal is not a plate appearance with runners in scoring
+        // position.
+        AddPart(d.ScoringPositionBatting, l.ScoringPositionBatting, e.ScoringPositionBatting, lines, kBattingPlays);
     }
     // Each plate appearance refreshes the rates and total bases of his lines
     // from their counts (a refresh of lines whose plays did not change, as a
@@ -218,12 +265,13 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
     } else {
         AddWholePitching(d.MonthPitching[month], added);
         AddWholePitching(game.Home ? d.HomePitching : d.AwayPitching, added);
-        AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, g, kPitchingPlays);
+        AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, g, kPitchingPlays,
+                 game.BattersFaced, kPitcherHanded);
         // The runs the batters drove in against him, in the season line.
         SplitPitchingLine drivenIn{};
         Add(drivenIn.RunsBattedIn, e.SeasonPitching.RunsBattedIn - l.SeasonPitching.RunsBattedIn);
         AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, drivenIn,
-                 kPitcherRunsBattedIn);
+                 kPitcherRunsBattedIn, game.BattersDrivingIn, kPitcherRunsBattedIn);
     }
     AddWholePitching(d.ThisWeekPitching, added);
     // Every pitch of his refreshes the rates of his lines from their counts
@@ -266,10 +314,60 @@ void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const 
     }
 }
 
+void AddPitcherHand(SHands& hands, std::uint8_t throws) { (throws == 'R' ? hands.Right : hands.Left) = true; }
+
+void AddBatterSide(SBatterSides& sides, std::uint8_t bats) {
+    (bats == 'L' ? sides.Left : bats == 'S' ? sides.Switch : bats == 'R' ? sides.Right : sides.Other) = true;
+}
+
+SHands SidesOfPlays(const SBatterSides& b, std::uint8_t throws) {
+    return {b.Left || (b.Switch && throws == 'R'), b.Right || b.Other || (b.Switch && throws != 'R')};
+}
+
+SHands SidesOfRunsBattedIn(const SBatterSides& b, std::uint8_t throws) {
+    return {b.Left || b.Other || (b.Switch && throws != 'L'), b.Right || (b.Switch && throws == 'L')};
+}
+
+int MostCloseLatePlateAppearances(int innings, int sidePlateAppearances) {
+    constexpr int kFirstLateInning = 7;
+    constexpr int kLeastBeforeLate = 3 * (kFirstLateInning - 1);
+    constexpr int kSpots = 9;
+    if (innings < kFirstLateInning) return 0;
+    const int late = std::max(sidePlateAppearances - kLeastBeforeLate, 0);
+    return (late + kSpots - 1) / kSpots;
+}
+
+namespace {
+constexpr int kMostInCount = 3 + 2;
+constexpr int kMostPerBatter = kMostInCount + 1;
+constexpr int kLeastPerBatter = 1;
+constexpr int kBallsBeforeWalk = 3;
+constexpr int kStrikesBeforeStrikeout = 2;
+// A reliever's first batter may come with a count of three balls already.
+constexpr int kMostTakenOver = kBallsBeforeWalk;
+} // namespace
+
+int LeastPitchesInGame(const SplitPitchingLine& game, bool started) {
+    const int least = kLeastPerBatter * game.BattersFaced + kBallsBeforeWalk * game.Walks +
+                      kStrikesBeforeStrikeout * game.Strikeouts - (started ? 0 : kMostTakenOver);
+    return std::max(least, 0);
+}
+
 int MostPitchesInGame(const SplitPitchingLine& game) {
-    constexpr int kMostInCount = 3 + 2;
-    constexpr int kMostPerBatter = kMostInCount + 1 + 3 + 1;
-    return kMostPerBatter * game.BattersFaced + kMostInCount * (3 * game.Innings + game.Thirds + 1);
+    const int outs = 3 * game.Innings + game.Thirds;
+    const int inningsEnded = (outs + 2) / 3;
+    // A passed ball takes back a ball as a wild pitch does, but it is the
+    // catcher's: one count more is room for those.
+    constexpr int kCountsBeyondInnings = 2;
+    return kMostPerBatter * game.BattersFaced + game.WildPitches + game.Balks +
+           kMostInCount * (inningsEnded + kCountsBeyondInnings);
+}
+
+int PitchesInGame(int pitches, const SplitPitchingLine& game, bool started) {
+    // Today's pitches are kept in one byte (game/PostGame.cpp).
+    constexpr int kMostKept = 255;
+    const int least = std::min(LeastPitchesInGame(game, started), kMostKept);
+    return std::clamp(pitches, least, std::max(least, MostPitchesInGame(game)));
 }
 
 void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported, bool postseason) {
@@ -302,15 +400,17 @@ void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, S
     }
 }
 
-bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, int opponentSteals,
-                      int opponentCaught) {
+bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running) {
     const long long outs = postseason ? 0 : outsInField;
     const long long starts = postseason ? 0 : 1;
     for (int pos = 1; pos <= 9; ++pos)
         if (sum.OutsAt[pos] != outs || sum.StartsAt[pos] != starts) return false;
     // The trailing runner of a double steal makes no attempt of his own.
-    const long long caught = postseason ? 0 : opponentCaught;
-    const long long steals = postseason ? 0 : opponentSteals;
-    return sum.Putouts == outs && sum.StealAttempts >= caught && sum.StealAttempts <= caught + steals &&
+    const long long caught = postseason ? 0 : running.Caught;
+    const long long steals = postseason ? 0 : running.Steals;
+    const long long besideTeammate = caught + steals - sum.StealAttempts;
+    const long long mostBesideTeammate =
+        postseason ? 0 : std::min<long long>(steals / 2, steals - running.MostStealsOfOne);
+    return sum.Putouts == outs && besideTeammate >= 0 && besideTeammate <= mostBesideTeammate &&
            sum.RunnersThrownOut == caught;
 }

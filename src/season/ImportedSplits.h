@@ -10,14 +10,54 @@
 // position) grows by at most the game line, field by field. Which plays
 // went where among the parts is the only thing the file decides. The rates
 // they keep are recomputed by the engine's own refresh.
+#include <cstdint>
+
 #include "game/ResultExport.h"
 #include "records/Player.h"
+
+// Which of the lines against left- and right-handers a play of the game can
+// have gone to; a play never goes to a side the game could not book.
+struct SHands {
+    bool Left = true;
+    bool Right = true;
+};
 
 struct SSplitGame {
     bool Postseason = false;
     bool Home = false;
     bool Pitched = false;  // the pitching lines are the file's to divide only then
+    // What the game's lines and the league tell beyond the player's own line.
+    bool Started = false;      // in the starting lineup: never a pinch hitter
+    SHands PitchersFaced;      // the hands of the other side's pitchers who pitched
+    SHands BattersFaced;       // his batters' sides against his hand (a pitcher)
+    SHands BattersDrivingIn;   // the same as a run batted in against him books it
+    int MostCloseLatePlateAppearances = 0xFFFF;
 };
+
+// The hands a batter's plays against the other side's pitchers go to
+// (game/BattingRecording.cpp, game/RunsRecording.cpp): the line against
+// right-handers for a pitcher who throws right, else against left-handers.
+void AddPitcherHand(SHands& hands, std::uint8_t throws);
+// The sides of the other side's batters who batted.
+struct SBatterSides {
+    bool Left = false, Switch = false, Right = false, Other = false;
+};
+void AddBatterSide(SBatterSides& sides, std::uint8_t bats);
+// The sides a pitcher's plays against those batters go to: his plate
+// appearances and what they allow as game/OutcomeModel.cpp books them (a
+// switch hitter bats left against a right-hander, right otherwise), his
+// runs batted in as game/BattingRecording.cpp does (a switch hitter bats
+// right against a left-hander, left otherwise).
+SHands SidesOfPlays(const SBatterSides& batters, std::uint8_t throws);
+SHands SidesOfRunsBattedIn(const SBatterSides& batters, std::uint8_t throws);
+
+// The most plate appearances a batter can have had close and late (game/
+// OutcomeModel.cpp: the seventh inning or later, the score tied or a run
+// apart): none in a game of fewer than seven innings; else his turns in the
+// order among the side's plate appearances beyond the 18 its first six
+// innings take at the least (each out of a half-inning is a batter or a
+// runner who came to the plate in it).
+int MostCloseLatePlateAppearances(int innings, int sidePlateAppearances);
 
 // Sets every split and period line of derived (a copy of the league's
 // player, the file's elsewhere) to what the game gives him, taking from the
@@ -32,12 +72,21 @@ void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const P
 // never the file's.
 void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const SSplitGame& game);
 
-// The most pitches a pitcher can have thrown in the game (game/ApplyOutcome.cpp:
-// a count holds three balls and two strikes, the deciding pitch is one more,
-// an intentional walk at most three and a bunt's last strike one), for his
-// batters faced and outs recorded; a count cut off by an out on the bases or
-// by his leaving adds one count more.
+// The pitches a pitcher can have thrown in the game (game/ApplyOutcome.cpp,
+// game/Bunts.cpp, game/PrePitchPlays.cpp). At the least: the deciding pitch
+// of each batter he faced, three balls more for a walk and two strikes more
+// for a strikeout; a reliever may take over a count, so his first batter may
+// have had those before him. At the most: a full count and the deciding
+// pitch for each batter (an intentional walk's four pitches are within it),
+// one more for each wild pitch and balk (a play before the pitch may take
+// back a ball of the count), and a count cut off without a batter faced in
+// each inning he ended and once more (an out on the bases ends an inning
+// with the batter at the plate; he may leave, or the game end, in a count),
+// and one count more for the balls passed balls take back (the catcher's).
+int LeastPitchesInGame(const SplitPitchingLine& game, bool started);
 int MostPitchesInGame(const SplitPitchingLine& game);
+// The pitches when the game can give them, else the nearest it can.
+int PitchesInGame(int pitches, const SplitPitchingLine& game, bool started);
 
 // A player's fielding this season as the game books it: nothing in the
 // postseason; else the file's counts (which fielder made which play), the
@@ -55,9 +104,18 @@ struct SSideFielding {
 };
 void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum);
 
+// The other side's running of the game, from its game lines.
+struct SOpponentRunning {
+    int Steals = 0;
+    int Caught = 0;
+    int MostStealsOfOne = 0;  // the most stolen bases of one runner
+};
+
 // True when the side's fielding is its game in the field: in the regular
 // season each of the nine positions has one starter, every out it recorded
-// counts at each of them and as one putout, its catchers throw out every runner caught stealing and face
-// every steal attempt (a trailing runner of a double steal makes none).
-bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, int opponentSteals,
-                      int opponentCaught);
+// counts at each of them and as one putout, its catchers throw out every
+// runner caught stealing and face every steal attempt. The trailing runner
+// of a double steal makes none, and steals beside a teammate who stole on
+// the same play: such steals are at most half the side's and at most those
+// of the runners other than the one who stole most.
+bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running);

@@ -18,6 +18,7 @@
 #include "game/GameFinances.h"
 #include "season/GameImportFixture.h"
 #include "season/ImportedSplits.h"
+#include "season/ImportedDerivation.h"
 
 namespace {
 
@@ -105,6 +106,108 @@ void ToEveryDayOfFive(std::uint8_t (&days)[5], std::uint8_t pitches) { std::fill
 // A side's money as the league's before the game plus one draw's share.
 void SetDrawn(SExportedTeam& side, std::int32_t CTeamRecord::*field, int share) {
     side.Team.*field = LeagueTeam(side).*field + share;
+}
+
+// A split line's stored rates as the engine refreshes them from its counts
+// (a line without a plate appearance is left as it is).
+void Refresh(SplitBattingLine& l) {
+    if (l.PlateAppearances == 0) return;
+    l.TotalBases = static_cast<std::uint16_t>(l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns);
+    if (l.AtBats != 0) {
+        l.Average = static_cast<double>(l.Hits) / l.AtBats;
+        l.SluggingPct = static_cast<double>(l.TotalBases) / l.AtBats;
+    }
+    if (l.PlateAppearances != 0) l.OnBasePct = static_cast<double>(l.Hits + l.Walks + l.HitByPitch) / l.PlateAppearances;
+}
+// The plays of a game line added to a batting line.
+void AddPlays(SplitBattingLine& to, const SplitBattingLine& g) {
+    AddTo(to.PlateAppearances, g.PlateAppearances);
+    AddTo(to.AtBats, g.AtBats);
+    AddTo(to.Hits, g.Hits);
+    AddTo(to.Strikeouts, g.Strikeouts);
+    AddTo(to.Doubles, g.Doubles);
+    AddTo(to.Triples, g.Triples);
+    AddTo(to.HomeRuns, g.HomeRuns);
+    AddTo(to.RunsBattedIn, g.RunsBattedIn);
+    AddTo(to.Walks, g.Walks);
+    AddTo(to.SacrificeHits, g.SacrificeHits);
+    AddTo(to.SacrificeFlies, g.SacrificeFlies);
+    AddTo(to.HitByPitch, g.HitByPitch);
+}
+bool PitchedIn(const CExportedGameLine& l) {
+    return l.Pitching.Games > 0 || l.Pitching.BattersFaced > 0 || l.Pitching.Innings > 0 || l.Pitching.Thirds > 0;
+}
+// A batter of a side all of whose opponents' pitchers threw right.
+SFilePlayer BatterFacingOnlyRightHanders(SGameResultFile& f) {
+    for (SExportedTeam* side : {&f.Away, &f.Home}) {
+        const SExportedTeam& other = side == &f.Away ? f.Home : f.Away;
+        bool left = false;
+        for (std::size_t i = 0; i < other.Lines.size(); ++i)
+            left = left || (PitchedIn(other.Lines[i]) && other.Players[i].Throws != 'R');
+        if (left) continue;
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (side->Lines[i].Batting.PlateAppearances > 0 && side->Lines[i].Batting.StolenBases == 0)
+                return {side->Players[i], side->Lines[i]};
+    }
+    throw std::runtime_error("no batter who faced only right-handers");
+}
+// The away side's batters who batted bat one way, in the file and (league)
+// in the league; the home pitchers who faced them are checked after them.
+void EveryAwayBatterBats(SGameResultFile& f, std::uint8_t bats, bool league) {
+    for (std::size_t i = 0; i < f.Away.Lines.size(); ++i)
+        if (f.Away.Lines[i].Batting.PlateAppearances > 0)
+            (league ? g_Players[f.Away.Players[i].PlayerId - 1]->Body() : f.Away.Players[i]).Bats = bats;
+}
+// The runs batted in against the home pitchers all on one side, as they go
+// when every batter bats that way.
+void HomeRunsBattedInAllOn(SGameResultFile& f, bool right) {
+    for (std::size_t i = 0; i < f.Home.Lines.size(); ++i) {
+        if (!PitchedIn(f.Home.Lines[i])) continue;
+        PlayerRecord& b = f.Home.Players[i];
+        const PlayerRecord& own = Own(b.PlayerId);
+        const int grown = (b.PitchingVsLeft.RunsBattedIn - own.PitchingVsLeft.RunsBattedIn) +
+                          (b.PitchingVsRight.RunsBattedIn - own.PitchingVsRight.RunsBattedIn);
+        b.PitchingVsLeft.RunsBattedIn = own.PitchingVsLeft.RunsBattedIn;
+        b.PitchingVsRight.RunsBattedIn = own.PitchingVsRight.RunsBattedIn;
+        AddTo(right ? b.PitchingVsRight.RunsBattedIn : b.PitchingVsLeft.RunsBattedIn, grown);
+    }
+}
+// A catcher's steal attempts in the game set to attempts, his throw-out
+// percentage refreshed as each attempt refreshes it.
+void SetAttemptsGrown(SFilePlayer p, int attempts) {
+    FieldingLine& line = p.Body.FieldingByPosition[POS_CATCHER];
+    line.StolenBaseAttempts =
+        static_cast<std::uint16_t>(Own(p.Line.PlayerId).FieldingByPosition[POS_CATCHER].StolenBaseAttempts + attempts);
+    if (line.StolenBaseAttempts != 0)
+        line.ThrowOutPct = static_cast<double>(line.RunnersThrownOut) / line.StolenBaseAttempts;
+}
+// The starting catcher of a side whose opponents stole a base.
+SFilePlayer CatcherFacingSteals(SGameResultFile& f) {
+    for (SExportedTeam* side : {&f.Away, &f.Home}) {
+        const SExportedTeam& other = side == &f.Away ? f.Home : f.Away;
+        int steals = 0;
+        for (const CExportedGameLine& l : other.Lines) steals += l.Batting.StolenBases;
+        if (steals == 0) continue;
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (side->Players[i].FieldingByPosition[POS_CATCHER].GamesStarted !=
+                Own(side->Players[i].PlayerId).FieldingByPosition[POS_CATCHER].GamesStarted)
+                return {side->Players[i], side->Lines[i]};
+    }
+    throw std::runtime_error("no catcher who faced a stolen base");
+}
+// The other side's steals and runners caught stealing, against a player.
+SOpponentRunning RunningAgainst(SGameResultFile& f, int id) {
+    const SExportedTeam& other = &SideOf(f, id) == &f.Away ? f.Home : f.Away;
+    SOpponentRunning running;
+    for (const CExportedGameLine& l : other.Lines) {
+        running.Steals += l.Batting.StolenBases;
+        running.Caught += l.Batting.CaughtStealing;
+        running.MostStealsOfOne = std::max<int>(running.MostStealsOfOne, l.Batting.StolenBases);
+    }
+    return running;
+}
+SFilePlayer StartingPitcher(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.GamesStarted > 0; });
 }
 
 struct SDerivedForgery {
@@ -290,6 +393,64 @@ const std::vector<SDerivedForgery>& Forgeries() {
                    -1);
          },
          "other batting splits"},
+        {"a batter's game against left-handers when every pitcher he faced threw right",
+         [](SGameResultFile& f) {
+             SFilePlayer p = BatterFacingOnlyRightHanders(f);
+             const PlayerRecord& own = Own(p.Line.PlayerId);
+             p.Body.BattingVsRight = own.BattingVsRight;
+             p.Body.BattingVsLeft = own.BattingVsLeft;
+             AddPlays(p.Body.BattingVsLeft, p.Line.Batting);
+             AddTo(p.Body.BattingVsLeft.Runs, p.Line.Batting.Runs);
+             AddTo(p.Body.BattingVsLeft.CaughtStealing, p.Line.Batting.CaughtStealing);
+             Refresh(p.Body.BattingVsLeft);
+         },
+         "other batting splits"},
+        {"a pitcher's plays against left-handed batters when every batter he faced bats right",
+         [](SGameResultFile& f) {
+             EveryAwayBatterBats(f, 'R', false);
+             HomeRunsBattedInAllOn(f, true);
+         },
+         "other pitching splits", [](SGameResultFile& f) { EveryAwayBatterBats(f, 'R', true); }},
+        {"a pitcher's plays against right-handed batters when every batter he faced bats left",
+         [](SGameResultFile& f) {
+             EveryAwayBatterBats(f, 'L', false);
+             HomeRunsBattedInAllOn(f, false);
+         },
+         "other pitching splits", [](SGameResultFile& f) { EveryAwayBatterBats(f, 'L', true); }},
+        {"a pinch-hitting line for a starter",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return body.SeasonBatting.GamesStarted != own.SeasonBatting.GamesStarted &&
+                        body.PinchHittingBatting.PlateAppearances == own.PinchHittingBatting.PlateAppearances;
+             });
+             AddPlays(p.Body.PinchHittingBatting, p.Line.Batting);
+             Refresh(p.Body.PinchHittingBatting);
+         },
+         "other batting splits"},
+        {"close-and-late plate appearances one more than the innings from the seventh hold",
+         [](SGameResultFile& f) {
+             int appearances = 0;
+             for (const CExportedGameLine& l : f.Away.Lines) appearances += l.Batting.PlateAppearances;
+             const int most = MostCloseLatePlateAppearances(f.Trailer.InningsPlayed, appearances);
+             SFilePlayer p = FindPlayer(f, [&](const CExportedGameLine& l) {
+                 return &SideOf(f, l.PlayerId) == &f.Away && l.Batting.PlateAppearances > most;
+             });
+             SplitBattingLine& late = p.Body.CloseLateBatting;
+             late.PlateAppearances =
+                 static_cast<std::uint8_t>(Own(p.Line.PlayerId).CloseLateBatting.PlateAppearances + most + 1);
+             Refresh(late);
+         },
+         "other batting splits"},
+        {"a close-and-late hit without a close-and-late plate appearance",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindBody(f, [](const PlayerRecord& body, const PlayerRecord& own) {
+                 return body.CloseLateBatting.PlateAppearances == own.CloseLateBatting.PlateAppearances &&
+                        body.SeasonBatting.Hits != own.SeasonBatting.Hits;
+             });
+             AddTo(p.Body.CloseLateBatting.Hits, 1);
+             Refresh(p.Body.CloseLateBatting);
+         },
+         "other batting splits"},
         {"a stored month average of .999",
          [](SGameResultFile& f) { Batter(f).Body.MonthBatting[LeagueMonthIndex()].Average = 0.999; },
          "other batting of the month"},
@@ -399,6 +560,34 @@ const std::vector<SDerivedForgery>& Forgeries() {
                    1);
          },
          "other fielding than the game"},
+        {"a catcher's steal attempts one more than the other side's",
+         [](SGameResultFile& f) {
+             SFilePlayer p = CatcherFacingSteals(f);
+             const SOpponentRunning running = RunningAgainst(f, p.Line.PlayerId);
+             SetAttemptsGrown(p, running.Steals + running.Caught + 1);
+         },
+         "more fielding than the game had"},
+        {"the side's steal attempts one more than the other side's, one of them at a second catcher",
+         [](SGameResultFile& f) {
+             SFilePlayer p = CatcherFacingSteals(f);
+             const SOpponentRunning running = RunningAgainst(f, p.Line.PlayerId);
+             SetAttemptsGrown(p, running.Steals + running.Caught);
+             SExportedTeam& side = SideOf(f, p.Line.PlayerId);
+             for (std::size_t i = 0; i < side.Lines.size(); ++i)
+                 if (side.Lines[i].Batting.PlateAppearances > 0 && side.Players[i].PlayerId != p.Line.PlayerId) {
+                     SetAttemptsGrown({side.Players[i], side.Lines[i]}, 1);
+                     return;
+                 }
+         },
+         "other fielding than the game"},
+        {"more trailing runners of a double steal than teammates who stole beside them",
+         [](SGameResultFile& f) {
+             SFilePlayer p = CatcherFacingSteals(f);
+             const SOpponentRunning r = RunningAgainst(f, p.Line.PlayerId);
+             const int mostTrailing = std::min(r.Steals / 2, r.Steals - r.MostStealsOfOne);
+             SetAttemptsGrown(p, r.Steals + r.Caught - (mostTrailing + 1));
+         },
+         "other fielding than the game"},
         {"a stale fielding percentage of the team",
          [](SGameResultFile& f) { f.Home.Team.Fielding.FieldingPct = LeagueTeam(f.Home).Fielding.FieldingPct; },
          "other fielding than the game"},
@@ -425,6 +614,22 @@ const std::vector<SDerivedForgery>& Forgeries() {
                  return l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) < 255;
              });
              p.Body.PitchesToday = static_cast<std::uint8_t>(MostPitchesInGame(p.Line.Pitching) + 1);
+         },
+         "other pitch counts"},
+        {"no pitches for a starter who faced his batters",
+         [](SGameResultFile& f) { StartingPitcher(f).Body.PitchesToday = 0; }, "other pitch counts"},
+        {"a pitch fewer than a starter's batters, walks and strikeouts take",
+         [](SGameResultFile& f) {
+             SFilePlayer p = StartingPitcher(f);
+             p.Body.PitchesToday = static_cast<std::uint8_t>(LeastPitchesInGame(p.Line.Pitching, true) - 1);
+         },
+         "other pitch counts"},
+        {"a reliever tired out for the next day: 70 pitches",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+                 return l.Pitching.GamesStarted == 0 && l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) < 70;
+             });
+             p.Body.PitchesToday = 70;
          },
          "other pitch counts"},
         // The other side's fatigue.
@@ -558,8 +763,9 @@ TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
     }
 }
 
-// A pitcher's pitches may reach the most his batters faced and his outs
-// allow (one more is refused above).
+// A reliever's pitches may reach the most his batters faced and his outs
+// allow, a starter's the least his batters, walks and strikeouts take (one
+// step past either is refused above).
 TEST_F(GameImportTest, PitchesAtTheMostTheBattersFacedAllowImport) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
@@ -567,15 +773,20 @@ TEST_F(GameImportTest, PitchesAtTheMostTheBattersFacedAllowImport) {
     SGameResultFile file;
     ASSERT_TRUE(ParseGameResultFile(played.File, file));
     SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
-        return l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) <= 255;
+        return l.Pitching.GamesStarted == 0 && l.Pitching.BattersFaced > 0 && MostPitchesInGame(l.Pitching) <= 255;
     });
     const int most = MostPitchesInGame(p.Line.Pitching);
     p.Body.PitchesToday = static_cast<std::uint8_t>(most);
+    SFilePlayer starter = StartingPitcher(file);
+    const int least = LeastPitchesInGame(starter.Line.Pitching, true);
+    ASSERT_GT(least, starter.Line.Pitching.BattersFaced);
+    starter.Body.PitchesToday = static_cast<std::uint8_t>(least);
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
         << (view_.notices.empty() ? "" : view_.notices.back());
     EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->PitchesToday, most);
+    EXPECT_EQ(g_Players[starter.Line.PlayerId - 1]->PitchesToday, least);
 }
 
 // A player already playing hurt who is hurt again in the game played: the
@@ -634,6 +845,125 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
         << (view_.notices.empty() ? "" : view_.notices.back());
     EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->BattingRatings[0], p.Body.BattingRatings[0]);
+}
+
+} // namespace
+
+namespace {
+
+// A hold goes to a reliever: a game of today whose winning side's starter
+// neither won nor saved it, with a hold for him, is refused by name with
+// every league file as it was.
+TEST_F(GameImportTest, AHoldForAStarterIsRefused) {
+    if (!Loaded()) return;
+    for (const int slot : GameSlotsOfToday()) {
+        const SPlayedGame played = PlaySlot(slot);
+        Rewind();
+        SGameResultFile file;
+        ASSERT_TRUE(ParseGameResultFile(played.File, file));
+        SExportedTeam& winners = Winners(file);
+        for (std::size_t i = 0; i < winners.Lines.size(); ++i) {
+            const SplitPitchingLine& p = winners.Lines[i].Pitching;
+            if (p.GamesStarted == 0 || p.Wins > 0 || p.Saves > 0) continue;
+            AddTo(winners.Players[i].SeasonPitching.Holds, 1);
+            WriteFile(played.Id, FileBytes(file));
+            const auto files = LeagueFiles();
+            view_.notices.clear();
+            EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+            ASSERT_EQ(view_.notices.size(), 1u);
+            EXPECT_NE(view_.notices[0].find("player " + std::to_string(winners.Lines[i].PlayerId) +
+                                            " other season pitching"),
+                      std::string::npos)
+                << view_.notices[0];
+            EXPECT_TRUE(LeagueFiles() == files);
+            return;
+        }
+    }
+    FAIL() << "no game of today whose winning side's starter neither won nor saved it";
+}
+
+} // namespace
+
+namespace {
+
+// The bounds of season/ImportedSplits.h at their edges.
+TEST(ImportedSplitsBounds, CloseAndLatePlateAppearancesOfTheGame) {
+    struct SRow {
+        int Innings, SidePlateAppearances, Most;
+    };
+    const SRow rows[] = {
+        {6, 60, 0},  // no seventh inning
+        {7, 18, 0},  // the first six innings take 18 at the least
+        {7, 19, 1}, {7, 27, 1}, {7, 28, 2}, {9, 36, 2}, {12, 64, 6},
+    };
+    for (const SRow& r : rows)
+        EXPECT_EQ(MostCloseLatePlateAppearances(r.Innings, r.SidePlateAppearances), r.Most)
+            << r.Innings << " innings, " << r.SidePlateAppearances << " plate appearances";
+}
+
+TEST(ImportedSplitsBounds, PitchesOfTheBattersWalksStrikeoutsAndOuts) {
+    struct SRow {
+        int BattersFaced, Walks, Strikeouts, Innings, Thirds, WildPitches, Balks;
+        bool Started;
+        int Least, Most;
+    };
+    const SRow rows[] = {
+        // 33 + 3 + 2 * 6; 6 * 33 and a count for each of 8 innings ended and 2 more.
+        {33, 1, 6, 7, 1, 0, 0, true, 48, 198 + 5 * 10},
+        // A reliever may take over a count of three balls.
+        {5, 1, 1, 1, 0, 0, 0, false, 7, 30 + 5 * 3},
+        {1, 0, 0, 0, 1, 1, 1, false, 0, 6 + 2 + 5 * 3},
+        {0, 0, 0, 0, 0, 0, 0, false, 0, 10},
+    };
+    for (const SRow& r : rows) {
+        SplitPitchingLine g{};
+        g.BattersFaced = static_cast<std::uint16_t>(r.BattersFaced);
+        g.Walks = static_cast<std::uint8_t>(r.Walks);
+        g.Strikeouts = static_cast<std::uint16_t>(r.Strikeouts);
+        g.Innings = static_cast<std::uint16_t>(r.Innings);
+        g.Thirds = static_cast<std::uint8_t>(r.Thirds);
+        g.WildPitches = static_cast<std::uint8_t>(r.WildPitches);
+        g.Balks = static_cast<std::uint8_t>(r.Balks);
+        EXPECT_EQ(LeastPitchesInGame(g, r.Started), r.Least) << r.BattersFaced << " batters";
+        EXPECT_EQ(MostPitchesInGame(g), r.Most) << r.BattersFaced << " batters";
+        EXPECT_EQ(PitchesInGame(r.Least, g, r.Started), r.Least);
+        EXPECT_EQ(PitchesInGame(r.Most, g, r.Started), r.Most);
+        EXPECT_EQ(PitchesInGame(r.Most + 1, g, r.Started), r.Most);
+        if (r.Least > 0) {
+            EXPECT_EQ(PitchesInGame(r.Least - 1, g, r.Started), r.Least);
+        }
+    }
+}
+
+// The catchers' steal attempts against the other side's steals: a double
+// steal's trailing runner makes none, so the side's steals beyond its
+// attempts are at most half its steals and those of all but its best thief.
+TEST(ImportedSplitsBounds, StealAttemptsOfTheCatchers) {
+    struct SRow {
+        int Steals, Caught, MostOfOne, Attempts;
+        bool Fits;
+    };
+    const SRow rows[] = {
+        {2, 1, 1, 3, true},  {2, 1, 1, 2, true},  {2, 1, 1, 1, false},  // two runners: one double steal at most
+        {2, 1, 2, 3, true},  {2, 1, 2, 2, false},                      // one runner stole both
+        {3, 0, 1, 2, true},  {3, 0, 1, 1, false},                      // three runners: one double steal at most
+        {4, 0, 2, 2, true},  {4, 0, 2, 1, false}, {4, 0, 3, 3, true}, {4, 0, 3, 2, false},
+        {2, 1, 1, 4, false},  // an attempt more than the other side's
+    };
+    for (const SRow& r : rows) {
+        SSideFielding sum;
+        for (int pos = 1; pos <= 9; ++pos) {
+            sum.OutsAt[pos] = 27;
+            sum.StartsAt[pos] = 1;
+        }
+        sum.Putouts = 27;
+        sum.StealAttempts = r.Attempts;
+        sum.RunnersThrownOut = r.Caught;
+        const SOpponentRunning running{r.Steals, r.Caught, r.MostOfOne};
+        EXPECT_EQ(SideFieldingFits(sum, false, 27, running), r.Fits)
+            << r.Steals << " steals, " << r.Caught << " caught, " << r.MostOfOne << " of one, " << r.Attempts
+            << " attempts";
+    }
 }
 
 } // namespace

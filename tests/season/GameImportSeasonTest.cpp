@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "season/GameImportFixture.h"
+#include "season/ImportedSplits.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
                 return false;
             }
             WriteFile(played.Id, played.File);
+            MeasureNearness(played.File);
             view_.notices.clear();
             if (!ImportGameResult(played.Id, g_League.CurrentDay, false, view_)) {
                 const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
@@ -138,6 +140,49 @@ protected:
             }
     }
 
+    // How near an honest game comes to the bounds of its pitches and its
+    // close-and-late plate appearances (season/ImportedSplits.h), measured
+    // against the league before the game: the least room left at each end.
+    struct SNearness {
+        int AboveLeast = 1 << 30, BelowMost = 1 << 30, BelowMostCloseLate = 1 << 30;
+        int MostPitches = 0, BattersFacedThen = 0;
+        double MostPerBatter = 0;  // pitches a batter faced, for 10 or more
+        int PitcherGames = 0;
+    };
+    void MeasureNearness(const std::string& bytes) {
+        SGameResultFile file;
+        if (!ParseGameResultFile(bytes, file)) return;
+        for (const SExportedTeam* side : {&file.Away, &file.Home}) {
+            int appearances = 0;
+            for (const CExportedGameLine& line : side->Lines) appearances += line.Batting.PlateAppearances;
+            const int mostLate = MostCloseLatePlateAppearances(file.Trailer.InningsPlayed, appearances);
+            for (std::size_t i = 0; i < side->Lines.size() && i < side->Players.size(); ++i) {
+                const PlayerRecord& body = side->Players[i];
+                if (body.PlayerId < 1 || body.PlayerId > g_Players.GetSize()) continue;
+                const PlayerRecord& own = g_Players[body.PlayerId - 1]->Body();
+                const SplitPitchingLine& p = side->Lines[i].Pitching;
+                if (g_League.InPostseason == 0) {
+                    const int late = static_cast<std::uint16_t>(body.CloseLateBatting.PlateAppearances -
+                                                                own.CloseLateBatting.PlateAppearances);
+                    nearness_.BelowMostCloseLate = std::min(nearness_.BelowMostCloseLate, mostLate - late);
+                }
+                const bool started =
+                    p.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted;
+                if (p.BattersFaced == 0 && p.Games == 0 && p.Innings == 0 && p.Thirds == 0 && !started) continue;
+                ++nearness_.PitcherGames;
+                const int pitches = body.PitchesToday;
+                nearness_.AboveLeast = std::min(nearness_.AboveLeast, pitches - LeastPitchesInGame(p, started));
+                nearness_.BelowMost = std::min(nearness_.BelowMost, MostPitchesInGame(p) - pitches);
+                if (pitches > nearness_.MostPitches) {
+                    nearness_.MostPitches = pitches;
+                    nearness_.BattersFacedThen = p.BattersFaced;
+                }
+                if (p.BattersFaced >= 10)
+                    nearness_.MostPerBatter = std::max(nearness_.MostPerBatter, static_cast<double>(pitches) / p.BattersFaced);
+            }
+        }
+    }
+
     void Reload() {
         book_.reset();
         ResetLeagueState();
@@ -186,6 +231,7 @@ protected:
         return games;
     }
 
+    SNearness nearness_;
     int imported_ = 0;
     int postseason_ = 0;
     int refused_ = 0;
@@ -233,6 +279,13 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
                      "seed %u: %d games imported, %d of them in the postseason (%d scheduled in the regular season), "
                      "%d refused, season over: %d\n",
                      seed, imported_, postseason_, scheduled, refused_, g_League.SeasonOver);
+        std::fprintf(stderr,
+                     "seed %u: %d pitcher games; pitches at least %d above the least, at least %d below the most; "
+                     "most pitches %d (%d batters faced), most %.2f a batter (10 or more faced); close-and-late "
+                     "plate appearances at least %d below the most\n",
+                     seed, nearness_.PitcherGames, nearness_.AboveLeast, nearness_.BelowMost, nearness_.MostPitches,
+                     nearness_.BattersFacedThen, nearness_.MostPerBatter, nearness_.BelowMostCloseLate);
+        nearness_ = SNearness{};
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
         // Every game of the schedule, and a division's tie-break games.
         if (refused_ == 0) {
