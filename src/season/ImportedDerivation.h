@@ -16,6 +16,7 @@
 #include "game/ResultExport.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "season/ImportedOutcomes.h"
 #include "season/ImportedSplits.h"
 
 // The game as one side's players saw it.
@@ -30,6 +31,7 @@ struct SImportSide {
     int OpponentStealAttempts = 0;  // the other side's stolen bases and caught stealing
     int LongestHomeRun = 0;     // the farthest a home run can go in the park, in feet
     int Day = 0, Month = 0;     // the league's date
+    SRatingsView View;          // how the export shows the side's players
 };
 
 // True when the file shows the player in the game: a game line that is not
@@ -52,6 +54,7 @@ struct SImportTeam {
     CTeamFielding FieldingAdded{};
     int Salaries = 0;      // what its contracts and staff cost a game
     int ParkCapacity = 0;  // the home park's, for a postseason crowd
+    int NewsDay = 0;       // the day the game's news is dated
     // The same by position, for the side's game in the field (season/ImportedSplits.h).
     SSideFielding SideFielding{};
 };

@@ -606,7 +606,7 @@ TEST_F(GameImportTest, APlayerPlayingHurtWhoIsHurtAgainImports) {
 }
 
 // Only an injury of the game that puts a player out for the season may
-// lower his ratings (at random, so the file's are taken).
+// lower his ratings, and then as the engine's collapse does.
 TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
@@ -616,15 +616,24 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
         return l.Batting.PlateAppearances > 0 && l.InjuredInGame == 0;
     });
-    const PlayerRecord& own = g_Players[p.Line.PlayerId - 1]->Body();
+    const int id = p.Line.PlayerId;
+    const PlayerRecord& own = g_Players[id - 1]->Body();
     ASSERT_EQ(own.InjuryDays, 0);
-    p.Body.BattingRatings[0] = static_cast<std::uint8_t>(p.Body.BattingRatings[0] / 2);
-    p.Body.PitchingRates.Hits = static_cast<std::uint16_t>(p.Body.PitchingRates.Hits + 1);
+    const int teamNumber = (&p.Body >= file.Home.Players.data() &&
+                            &p.Body < file.Home.Players.data() + file.Home.Players.size())
+                               ? played.Home
+                               : played.Away;
+    plat::SeedRandom(5u);
+    const PlayerRecord collapsed = CollapsedAsExported(id, teamNumber);
+    ASSERT_NE(std::memcmp(&collapsed.BattingRatesVsLeft, &own.BattingRatesVsLeft, sizeof own.BattingRatesVsLeft), 0);
+    CopyRatingsSpans(p.Body, collapsed);
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_NE(view_.notices[0].find("ratings"), std::string::npos) << view_.notices[0];
+    EXPECT_NE(view_.notices[0].find("player " + std::to_string(id) + " other shown batting talent"),
+              std::string::npos)
+        << view_.notices[0];
 
     p.Line.InjuredInGame = 1;
     p.Body.InjuryDays = kInjuryOutForSeason;
@@ -633,7 +642,10 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
         << (view_.notices.empty() ? "" : view_.notices.back());
-    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->BattingRatings[0], p.Body.BattingRatings[0]);
+    EXPECT_EQ(std::memcmp(&g_Players[id - 1]->BattingRatesVsLeft, &collapsed.BattingRatesVsLeft,
+                          sizeof collapsed.BattingRatesVsLeft),
+              0);
+    EXPECT_EQ(g_Players[id - 1]->Value, collapsed.Value);
 }
 
 } // namespace
