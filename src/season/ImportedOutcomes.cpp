@@ -222,23 +222,23 @@ void TakeStalePitchingRates(PitchingLine& derived, const PitchingLine& league, c
     for (double PitchingLine::*rate : rates)
         TakeIf(derived.*rate, exported.*rate, league.*rate,
                Same(exported.*rate, league.*rate) || Same(exported.*rate, refreshed.*rate));
-    // A run scored while a pitcher he left on base or inherited was on
-    // base sets the rate of the runners scored so far.
+    // Each play after a pitcher left runners on base, or a reliever
+    // inherited them, sets the rate of the runners scored so far.
     const auto scoredSoFar = [&](std::uint8_t PitchingLine::*scored, std::uint8_t PitchingLine::*runners,
                                  double PitchingLine::*rate) {
         const int most = std::min<int>(derived.*scored, league.*scored + kMostSteps);
-        for (int k = league.*scored + 1; k <= most && derived.*runners != 0; ++k)
+        for (int k = league.*scored; k <= most && derived.*runners != 0; ++k)
             if (Same(exported.*rate, static_cast<double>(k) / derived.*runners)) derived.*rate = exported.*rate;
     };
     scoredSoFar(&PitchingLine::InheritedRunnersScored, &PitchingLine::InheritedRunners,
                 &PitchingLine::InheritedRunnersScoredPct);
     scoredSoFar(&PitchingLine::RunnersLeftScored, &PitchingLine::RunnersLeft, &PitchingLine::RunnersLeftScoredPct);
-    // Each run his side scored while he started sets his run support per
-    // nine innings from the innings he had then.
+    // Each play of his side at bat while he is its only pitcher sets his
+    // run support per nine innings from the runs and innings he had then.
     bool supported = Same(exported.RunSupportPer9, league.RunSupportPer9);
     const int mostRuns = std::min<int>(derived.RunSupport, league.RunSupport + kMostSteps);
     const int mostInnings = std::min<int>(derived.StarterInnings, league.StarterInnings + kMostSteps);
-    for (int runs = league.RunSupport + 1; runs <= mostRuns && !supported; ++runs)
+    for (int runs = league.RunSupport; runs <= mostRuns && !supported; ++runs)
         for (int innings = std::max<int>(league.StarterInnings, 1); innings <= mostInnings && !supported; ++innings) {
             PitchingLine line{};
             line.RunSupport = static_cast<std::uint16_t>(runs);

@@ -81,6 +81,29 @@ SFilePlayer FindBody(SGameResultFile& f, const std::function<bool(const PlayerRe
             if (wanted(side->Players[i], Own(side->Players[i].PlayerId))) return {side->Players[i], side->Lines[i]};
     throw std::runtime_error("no such player in the file");
 }
+// A batter of the game, fit before it, whom the file puts out for the
+// season with an injury of the game: the best of the home side, or the
+// first of the visitors.
+SFilePlayer InjuredForTheSeason(SGameResultFile& f, bool bestOfHome) {
+    SExportedTeam& side = bestOfHome ? f.Home : f.Away;
+    std::size_t chosen = side.Lines.size();
+    for (std::size_t i = 0; i < side.Lines.size(); ++i) {
+        const PlayerRecord& b = side.Players[i];
+        if (side.Lines[i].Batting.PlateAppearances == 0 || b.InjuryDays != 0 || b.IsPitcher) continue;
+        if (chosen == side.Lines.size() || (bestOfHome && b.Value > side.Players[chosen].Value)) chosen = i;
+        if (!bestOfHome) break;
+    }
+    if (chosen == side.Lines.size()) throw std::runtime_error("no fit batter in the file");
+    SFilePlayer p{side.Players[chosen], side.Lines[chosen]};
+    p.Line.InjuredInGame = 1;
+    p.Line.InjuryCause = 1;
+    p.Body.InjuryDays = kInjuryOutForSeason;
+    p.Body.InjuryType = 1;
+    return p;
+}
+SFilePlayer Starter(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.GamesStarted > 0; });
+}
 SFilePlayer PitcherWhoAllowed(SGameResultFile& f) {
     return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.Hits > 0 && l.Pitching.Strikeouts > 0; });
 }
@@ -484,6 +507,44 @@ const std::vector<SDerivedForgery>& Forgeries() {
          [](SGameResultFile& f) { f.Away.Team.PlayerExpenses = LeagueTeam(f.Away).PlayerExpenses; },
          "other money than the game"},
         {"cash a game does not book", [](SGameResultFile& f) { f.Home.Team.Cash += 1; }, "other money than the game"},
+        // What only the engine's outcomes from the league before the game
+        // may give: the collapse of a season-ending injury, the statuses
+        // after the game's reset, the stored rates as they stood.
+        {"a season-ending injury raising the batter's ratings and talent to 99, his values to 9999",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, false);
+             PlayerRecord& b = p.Body;
+             for (std::uint8_t(*grades)[6] : {&b.BattingTalent, &b.TrueBattingTalent, &b.BattingRatings,
+                                              &b.BattingRatingsVsLeft, &b.BattingRatingsVsRight})
+                 std::fill(std::begin(*grades), std::end(*grades), std::uint8_t{99});
+             for (std::uint16_t* value = &b.Value; value <= &b.AdjustedValueVsLeft; ++value) *value = 9999;
+         },
+         "other shown batting talent than the game"},
+        {"a season-ending injury setting the other side's best batter's ratings and talent to 1",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, true);
+             PlayerRecord& b = p.Body;
+             for (std::uint8_t(*grades)[6] : {&b.BattingTalent, &b.TrueBattingTalent, &b.BattingRatings,
+                                              &b.BattingRatingsVsLeft, &b.BattingRatingsVsRight})
+                 std::fill(std::begin(*grades), std::end(*grades), std::uint8_t{1});
+         },
+         "other batting ratings than the game"},
+        {"game status 3 on every player of the other side",
+         [](SGameResultFile& f) {
+             for (PlayerRecord& body : f.Home.Players) body.GameStatus = GAMESTATUS_EJECTED;
+         },
+         "other game status than the game"},
+        {"injured, the status, on an idle player of the other side",
+         [](SGameResultFile& f) { Unhurt(f).Body.GameStatus = GAMESTATUS_INJURED; }, "other game status than the game"},
+        {"runs created of 999", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.RunsCreated = 999; },
+         "other season batting: runs created than the game"},
+        {"a total average of 9.99", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.TotalAverage = 9.99; },
+         "other season batting: total average than the game"},
+        {"a save percentage of 1.0", [](SGameResultFile& f) { Starter(f).Body.SeasonPitching.SavePct = 1.0; },
+         "other season pitching: save percentage than the game"},
+        {"a quality-start percentage of 1.0",
+         [](SGameResultFile& f) { Starter(f).Body.SeasonPitching.QualityStartPct = 1.0; },
+         "other season pitching: quality-start percentage than the game"},
     };
     return rows;
 }
