@@ -520,13 +520,19 @@ const std::vector<SDerivedForgery>& Forgeries() {
              for (std::uint16_t* value = &b.Value; value <= &b.AdjustedValueVsLeft; ++value) *value = 9999;
          },
          "other shown batting talent than the game"},
-        {"a season-ending injury setting the other side's best batter's ratings and talent to 1",
+        {"a season-ending injury collapsing the other side's best batter to 1, his ratings and values recomputed",
          [](SGameResultFile& f) {
              SFilePlayer p = InjuredForTheSeason(f, true);
-             PlayerRecord& b = p.Body;
-             for (std::uint8_t(*grades)[6] : {&b.BattingTalent, &b.TrueBattingTalent, &b.BattingRatings,
-                                              &b.BattingRatingsVsLeft, &b.BattingRatingsVsRight})
-                 std::fill(std::begin(*grades), std::end(*grades), std::uint8_t{1});
+             CPlayer player;
+             player.Body() = p.Body;
+             std::fill(std::begin(player.TrueBattingTalent), std::end(player.TrueBattingTalent), std::uint8_t{1});
+             for (SplitBattingLine* line : {&player.BattingRatesVsLeft, &player.BattingRatesVsRight}) {
+                 line->Hits = 1;
+                 line->Doubles = line->Triples = line->HomeRuns = line->Walks = 0;
+                 line->Strikeouts = 400;
+                 line->Average = line->Hits / 550.0;
+             }
+             CopyRatingsSpans(p.Body, AsExported(player, f.Home.Team.TeamNumber));
          },
          "other batting ratings than the game"},
         {"game status 3 on every player of the other side",

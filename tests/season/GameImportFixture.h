@@ -25,6 +25,7 @@
 #include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
+#include "records/PlayerRatings.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/ScoutingView.h"
@@ -220,21 +221,33 @@ inline void AddTo(Count& count, int value) {
     count = static_cast<Count>(count + value);
 }
 
+// A player with his ratings and values computed from his talent and rate
+// lines as the export shows them: through his team's scouting director when
+// the coach system is on.
+inline PlayerRecord AsExported(CPlayer player, int teamNumber) {
+    ComputeDisplayRatings(player);
+    ComputePlayerValues(player);
+    if (g_League.CoachSystemOn) {
+        CTeam team;
+        team.Load(teamNumber);
+        team.LoadStaff();
+        const std::int16_t id = player.PlayerId;
+        player.PlayerId = 0;
+        ApplyScoutingView(player, team.FindStaff(STAFF_SCOUTING_DIRECTOR));
+        player.PlayerId = id;
+    }
+    return player.Body();
+}
+
 // The league's player after the collapse a season-ending injury may bring
-// (the engine's own, drawn now), as the export shows him: through his
-// team's scouting director when the coach system is on.
+// (the engine's own, drawn now), as the export shows him.
 inline PlayerRecord CollapsedAsExported(int id, int teamNumber) {
     CTeam team;
     team.Load(teamNumber);
     team.LoadStaff();
     CPlayer player = *g_Players[id - 1];
     CollapsePlayerRatings(player, team);
-    if (g_League.CoachSystemOn) {
-        player.PlayerId = 0;
-        ApplyScoutingView(player, team.FindStaff(STAFF_SCOUTING_DIRECTOR));
-        player.PlayerId = static_cast<std::int16_t>(id);
-    }
-    return player.Body();
+    return AsExported(player, teamNumber);
 }
 
 // The fields a collapse and the engine's recomputing of it change.
