@@ -134,12 +134,13 @@ void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExport
     const bool playerOfGame = line.PlayerId == side.PlayerOfGame && side.PlayerOfGame != 0;
     const SGameLogDate date{side.Day, side.Month, side.Opponent};
     const int batting = std::clamp(d.BattingGameLogCount, 0, kBattingGameLogCapacity);
-    // Who had a place in the batting order is the file's to say (a pitcher
+    // Who had a place in the batting order, and which (1-9), is the file's
+    // to say: the game logs only the players of its nine spots (a pitcher
     // under the designated hitter has none).
-    if (batting < kBattingGameLogCapacity && exported.BattingGameLogCount == batting + 1) {
-        const std::uint8_t spot = exported.BattingGameLog[batting].LineupSpot;
-        FillBattingLogEntry(d.BattingGameLog[batting], line.Batting, spot >= 1 && spot <= 9 ? spot : 0, date,
-                            playerOfGame);
+    const std::uint8_t spot =
+        batting < kBattingGameLogCapacity ? exported.BattingGameLog[batting].LineupSpot : std::uint8_t{0};
+    if (batting < kBattingGameLogCapacity && exported.BattingGameLogCount == batting + 1 && spot >= 1 && spot <= 9) {
+        FillBattingLogEntry(d.BattingGameLog[batting], line.Batting, spot, date, playerOfGame);
         d.BattingGameLogCount = batting + 1;
     }
     const int pitching = std::clamp(d.PitchingGameLogCount, 0, kPitchingGameLogCapacity);

@@ -520,6 +520,15 @@ const std::vector<SDerivedForgery>& Forgeries() {
              for (std::uint16_t* value = &b.Value; value <= &b.AdjustedValueVsLeft; ++value) *value = 9999;
          },
          "other shown batting talent than the game"},
+        {"a season-ending injury raising the batter's talent past its top, his ratings and values recomputed",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, false);
+             CPlayer player;
+             player.Body() = p.Body;
+             std::fill(std::begin(player.TrueBattingTalent), std::end(player.TrueBattingTalent), std::uint8_t{6});
+             CopyRatingsSpans(p.Body, AsExported(player, f.Away.Team.TeamNumber));
+         },
+         "than the game"},
         {"a season-ending injury collapsing the other side's best batter to 1, his ratings and values recomputed",
          [](SGameResultFile& f) {
              SFilePlayer p = InjuredForTheSeason(f, true);

@@ -198,8 +198,19 @@ protected:
                                          f.Field->End - f.Field->Begin) == 0;
         if (unmoved) ++tally.Unmoved;
         else ++tally.Taken;
-        EXPECT_TRUE(!fixed || unmoved) << what << " was taken";
+        EXPECT_TRUE(!fixed || unmoved || IsNewLineupSpot(f, now)) << what << " was taken";
         Rewind();
+    }
+
+    // The lineup spot of the batting game-log entry the game adds is the
+    // file's, 1 to 9 (docs/FILES.md): the one derived field a forgery may move.
+    bool IsNewLineupSpot(const SForgery& f, const unsigned char* now) const {
+        if (f.Team || f.Field->Begin != offsetof(PlayerRecord, BattingGameLog)) return false;
+        const auto& league = *reinterpret_cast<const PlayerRecord*>(now);
+        const std::size_t entry = static_cast<std::size_t>(league.BattingGameLogCount - 1);
+        const std::size_t spot =
+            offsetof(PlayerRecord, BattingGameLog) + entry * sizeof(BattingGameLogEntry) + offsetof(BattingGameLogEntry, LineupSpot);
+        return f.Cell == spot && league.BattingGameLog[entry].LineupSpot >= 1 && league.BattingGameLog[entry].LineupSpot <= 9;
     }
 
     SPlayedGame played_;
