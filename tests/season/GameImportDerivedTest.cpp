@@ -538,7 +538,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
              for (SplitBattingLine* line : {&player.BattingRatesVsLeft, &player.BattingRatesVsRight}) {
                  line->Hits = 1;
                  line->Doubles = line->Triples = line->HomeRuns = line->Walks = 0;
-                 line->Strikeouts = 400;
                  line->Average = line->Hits / 550.0;
              }
              CopyRatingsSpans(p.Body, AsExported(player, f.Home.Team.TeamNumber));
@@ -548,6 +547,8 @@ const std::vector<SDerivedForgery>& Forgeries() {
          [](SGameResultFile& f) {
              for (PlayerRecord& body : f.Home.Players) body.GameStatus = GAMESTATUS_EJECTED;
          },
+         "other game status than the game"},
+        {"game status 3 on a batter of the game", [](SGameResultFile& f) { Batter(f).Body.GameStatus = GAMESTATUS_EJECTED; },
          "other game status than the game"},
         {"injured, the status, on an idle player of the other side",
          [](SGameResultFile& f) { Unhurt(f).Body.GameStatus = GAMESTATUS_INJURED; }, "other game status than the game"},
