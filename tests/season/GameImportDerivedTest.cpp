@@ -3,7 +3,8 @@
 // row (players who could not play, credits without a line, counters only a
 // game's rules move, fields no game changes, fielding and counts beyond the
 // line, fatigue, the game log, standings, attendance, the rotation, money
-// beyond its draws), is
+// beyond its draws, a collapse the engine's cannot reach, a status the
+// game's reset cannot leave, stored rates no refresh gives), is
 // refused by name with every league file as it was; a real game of a player
 // already playing hurt and hurt again imports.
 #include <gtest/gtest.h>
