@@ -27,35 +27,12 @@
 #include "season/GameImportLines.h"
 #include "season/ImportedCounts.h"
 #include "season/ImportedDerivation.h"
+#include "season/ImportedFieldTable.h"
 #include "season/ImportedMilestones.h"
 #include "season/ImportedRecords.h"
 #include "season/SeasonView.h"
 
 namespace {
-
-struct SSpan {
-    std::size_t Begin;
-    std::size_t End;
-};
-
-// What a game changes in a team's record: the rotation's next starter, the
-// won-lost records with their splits, the standings, the season totals and
-// the money (checked to be the game's by season/ImportedMoney.h). The rest
-// (names, password, roster slots, lineups, the human flag, ticket price)
-// stays as the league has it.
-const SSpan kGameTeamSpans[] = {
-    {offsetof(CTeamRecord, NextStarter), offsetof(CTeamRecord, UsesDh)},
-    {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Tendencies)},
-    {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear)},
-    {offsetof(CTeamRecord, MerchandisingRevenue), offsetof(CTeamRecord, TotalAttendance)},
-    {offsetof(CTeamRecord, TotalAttendanceLastYear), offsetof(CTeamRecord, TicketPrice)},
-};
-
-void CopySpans(void* to, const void* from, const SSpan* spans, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        std::memcpy(static_cast<unsigned char*>(to) + spans[i].Begin,
-                    static_cast<const unsigned char*>(from) + spans[i].Begin, spans[i].End - spans[i].Begin);
-}
 
 bool InRange(long long value, long long low, long long high) { return value >= low && value <= high; }
 
@@ -73,7 +50,7 @@ bool PlayerIndexesFit(const PlayerRecord& p) {
 
 // One team section against the league's team n: "" when it fits. Collects
 // the section's player ids and what its players add to their fielding.
-std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, const SImportSide& side,
+std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, SImportSide side,
                            std::set<int>& ids, SImportTeam& derived) {
     if (section.Team.TeamNumber != n) return "its teams are not this game's";
     CTeam team;
@@ -91,6 +68,7 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         team.LoadStaff();
         scout = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
     }
+    side.View = SRatingsView{g_League.CoachSystemOn != 0, scout};
     int starts = 0;
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
@@ -250,6 +228,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         derived[i].Lines = sections[i]->Lines;
         league[i].LoadStaff();
         derived[i].Salaries = SalariesPerGame(league[i]);
+        derived[i].NewsDay = g_League.CurrentDay;
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
@@ -271,7 +250,7 @@ std::string TeamName(int n) {
 void TakeTeam(const SExportedTeam& section) {
     CTeam team;
     team.Load(section.Team.TeamNumber);
-    CopySpans(&team.Record(), &section.Team, std::data(kGameTeamSpans), std::size(kGameTeamSpans));
+    CopyGameFields(TeamFieldTable(), &team.Record(), &section.Team);
     team.SaveInPlace();
     for (const PlayerRecord& body : section.Players) g_Players[body.PlayerId - 1]->Body() = body;
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "season/ImportedFieldTable.h"
+
 namespace {
 
 // How far one game can move a field.
@@ -186,40 +188,6 @@ static_assert(offsetof(PlayerRecord, HomePitching) + sizeof(SplitPitchingLine) =
 struct SSpan {
     std::size_t Begin;
     std::size_t End;
-};
-
-// What a game never changes in a player's record: who he is, his ratings and
-// talent, his simulation rates and his contracts.
-const SSpan kFixedSpans[] = {
-    {offsetof(PlayerRecord, LastName), offsetof(PlayerRecord, InjuryDays)},
-    {offsetof(PlayerRecord, YearsOfService), offsetof(PlayerRecord, PlayingHurt)},
-    {offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting)},
-    {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
-    {offsetof(PlayerRecord, Contract), offsetof(PlayerRecord, IsRegular)},
-    {offsetof(PlayerRecord, IsRetired), offsetof(PlayerRecord, Unused11702)},
-};
-
-bool IsRatingsSpan(const SSpan& span) {
-    return span.Begin == offsetof(PlayerRecord, BattingTalent) || span.Begin == offsetof(PlayerRecord, PitchingRates);
-}
-
-// Nor does it touch last season, last week, the minor leagues (their
-// games follow the export), the past seasons, the bests and awards as the
-// season began.
-const SSpan kPastSpans[] = {
-    {offsetof(PlayerRecord, LastYearBatting), offsetof(PlayerRecord, BattingVsLeft)},
-    {offsetof(PlayerRecord, LastYearBattingVsLeft), offsetof(PlayerRecord, SeasonPitching)},
-    {offsetof(PlayerRecord, LastYearPitching), offsetof(PlayerRecord, PitchingVsLeft)},
-    {offsetof(PlayerRecord, LastYearPitchingVsLeft), offsetof(PlayerRecord, FieldingByPosition)},
-    {offsetof(PlayerRecord, FieldingByPosition) + kThisSeasonPositions * sizeof(FieldingLine),
-     offsetof(PlayerRecord, LastName)},
-    {offsetof(PlayerRecord, LastWeekBatting), offsetof(PlayerRecord, MonthBatting)},
-    {offsetof(PlayerRecord, MinorLeagueBatting), offsetof(PlayerRecord, PinchHittingBatting)},
-    {offsetof(PlayerRecord, LastWeekPitching), offsetof(PlayerRecord, MonthPitching)},
-    {offsetof(PlayerRecord, MinorLeaguePitching), offsetof(PlayerRecord, HomePitching)},
-    {offsetof(PlayerRecord, BattingHistory), offsetof(PlayerRecord, BattingGameLog)},
-    {offsetof(PlayerRecord, AwardsAtSeasonStart), offsetof(PlayerRecord, Value)},
-    {offsetof(PlayerRecord, BestsAtSeasonStart), offsetof(PlayerRecord, CurrentHittingStreak)},
 };
 
 std::int64_t ReadCount(const void* record, std::size_t offset, std::size_t size) {
@@ -500,15 +468,14 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
 
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays) {
-    const auto same = [&](const SSpan& span) { return SameBytes(&league, &exported, span.Begin, span.End); };
-    // A season-ending injury of the game may lower the ratings (see
-    // RatingsMayCollapse); the rest of who he is stays.
-    const bool collapse = RatingsMayCollapse(league, exported, game);
-    for (const SSpan& span : kFixedSpans)
-        if (!same(span) && !(collapse && IsRatingsSpan(span))) return "it changes a player's ratings or contract";
+    // What no game changes (docs/FILES.md, season/ImportedFieldTable.h):
+    // who he is, his contracts, last season, last week, the minor leagues,
+    // the past seasons, the bests and awards as the season began.
     const std::string who = "player " + std::to_string(league.PlayerId) + "'s statistics";
-    for (const SSpan& span : kPastSpans)
-        if (!same(span)) return "it changes " + who + " of the past";
+    for (const SRecordField& field : PlayerFieldTable())
+        if (field.Class == EFieldClass::Unchanged &&
+            !SameBytes(&league, &exported, field.Begin, field.End))
+            return "it gives player " + std::to_string(league.PlayerId) + " other " + field.Name + " than the game";
     if (!OldLogEntriesKept(league, exported)) return "it changes " + who + " of the past";
     for (const SLines& lines : kPlayerLines)
         if (std::string wrong = LinesProblem(&league, &exported, lines, game, plays); !wrong.empty())

@@ -20,11 +20,11 @@
 // runs batted in).
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 
-// "" when the exported player is the league's own plus his game line: his
-// identity, ratings, rates and contracts as they are, last season, last
-// week, the minor leagues and the history untouched; the season line (the
-// postseason line in the postseason) grows by exactly the game line, every
-// split and period line by at most it, a career high of a game becomes this
+// "" when the exported player is the league's own plus his game line: the
+// fields no game changes (season/ImportedFieldTable.h: identity, contracts,
+// last season, last week, the minor leagues, the history) untouched; the
+// season line (the postseason line in the postseason) grows by exactly the
+// game line, every split and period line by at most it, a career high of a game becomes this
 // game's when it is higher; the counts no game line holds (fielding,
 // sacrifices allowed, ...) grow by 0 to plays, the games and awards of a
 // game by at most one, a streak goes on by one game or ends, the game logs
@@ -33,8 +33,8 @@ std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& 
                                 bool postseason, int plays);
 
 // True when the game line records an injury that puts the player out for
-// the season: such an injury may lower his ratings at random, so his talent,
-// ratings, rates and values are then the file's (docs/FILES.md).
+// the season: such an injury may bring the engine's collapse of his ratings,
+// within the bounds of season/ImportedOutcomes.h (docs/FILES.md).
 bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game);
 
 // "" when the exported player's injury is the league's, or a new one the

@@ -13,7 +13,9 @@
 #include "game/stats/GameLogEntries.h"
 #include "records/CountFields.h"
 #include "season/ImportedCounts.h"
+#include "season/ImportedFieldTable.h"
 #include "season/ImportedMoney.h"
+#include "season/ImportedOutcomes.h"
 #include "season/ImportedSplits.h"
 
 namespace {
@@ -25,79 +27,6 @@ template <typename Count>
 void TakeWithin(Count& derived, Count exported, Count league, int most) {
     const int grown = static_cast<int>(exported) - static_cast<int>(league);
     derived = grown >= 0 && grown <= std::max(most, 0) ? exported : league;
-}
-
-// The field a byte of the player record belongs to, for the refusal: each
-// entry names the bytes from its offset to the next entry's.
-struct SNamedField {
-    std::size_t Begin;
-    const char* Name;
-};
-#define VELK_AT(field, name) SNamedField{offsetof(PlayerRecord, field), name}
-const SNamedField kPlayerFields[] = {
-    VELK_AT(SeasonBatting, "season batting"),
-    VELK_AT(LastYearBatting, "last season"),
-    VELK_AT(BattingVsLeft, "batting splits"),
-    VELK_AT(LastYearBattingVsLeft, "last season"),
-    VELK_AT(SeasonPitching, "season pitching"),
-    VELK_AT(LastYearPitching, "last season"),
-    VELK_AT(PitchingVsLeft, "pitching splits"),
-    VELK_AT(LastYearPitchingVsLeft, "last season"),
-    VELK_AT(FieldingByPosition, "fielding"),
-    SNamedField{offsetof(PlayerRecord, FieldingByPosition) + 10 * sizeof(FieldingLine), "last season"},
-    VELK_AT(LastName, "identity or ratings"),
-    VELK_AT(InjuryDays, "injury"),
-    VELK_AT(YearsOfService, "identity or ratings"),
-    VELK_AT(PlayingHurt, "injury"),
-    VELK_AT(Unused1985, "identity or ratings"),
-    VELK_AT(PostseasonBatting, "postseason batting"),
-    VELK_AT(ThisWeekBatting, "batting of the week"),
-    VELK_AT(LastWeekBatting, "last week"),
-    VELK_AT(MonthBatting, "batting of the month"),
-    VELK_AT(MinorLeagueBatting, "minor league batting"),
-    VELK_AT(PinchHittingBatting, "batting splits"),
-    VELK_AT(PitchingRates, "identity or ratings"),
-    VELK_AT(PostseasonPitching, "postseason pitching"),
-    VELK_AT(ThisWeekPitching, "pitching of the week"),
-    VELK_AT(LastWeekPitching, "last week"),
-    VELK_AT(MonthPitching, "pitching of the month"),
-    VELK_AT(MinorLeaguePitching, "minor league pitching"),
-    VELK_AT(HomePitching, "pitching splits"),
-    VELK_AT(BattingHistory, "career history"),
-    VELK_AT(BattingGameLog, "batting game log"),
-    VELK_AT(PitchingGameLog, "pitching game log"),
-    VELK_AT(Awards, "awards"),
-    VELK_AT(Value, "values"),
-    VELK_AT(MostRunsInGame, "career highs"),
-    VELK_AT(LongestCareerHittingStreak, "streaks"),
-    VELK_AT(MostHitsAllowedInGame, "career highs"),
-    VELK_AT(LongestCareerLosingStreak, "streaks"),
-    VELK_AT(LongestHomeRuns, "longest home runs"),
-    VELK_AT(BestsAtSeasonStart, "career highs"),
-    VELK_AT(CurrentHittingStreak, "streaks"),
-    VELK_AT(Contract, "contract"),
-    VELK_AT(IsRegular, "flags"),
-    VELK_AT(PitchesLast5Days, "pitch counts"),
-    VELK_AT(Unused11711, "game status"),
-};
-#undef VELK_AT
-
-const char* FieldAt(std::size_t offset) {
-    const char* name = kPlayerFields[0].Name;
-    for (const SNamedField& field : kPlayerFields)
-        if (field.Begin <= offset) name = field.Name;
-    return name;
-}
-
-// The first byte where two records differ, or npos.
-template <typename Record>
-std::size_t FirstDifference(const Record& a, const Record& b, std::size_t begin = 0,
-                            std::size_t end = sizeof(Record)) {
-    const auto* x = reinterpret_cast<const unsigned char*>(&a);
-    const auto* y = reinterpret_cast<const unsigned char*>(&b);
-    for (std::size_t i = begin; i < end; ++i)
-        if (x[i] != y[i]) return i;
-    return static_cast<std::size_t>(-1);
 }
 
 // A value the game may leave as it was or set anew: the file's is taken when
@@ -214,12 +143,13 @@ void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExport
     const bool playerOfGame = line.PlayerId == side.PlayerOfGame && side.PlayerOfGame != 0;
     const SGameLogDate date{side.Day, side.Month, side.Opponent};
     const int batting = std::clamp(d.BattingGameLogCount, 0, kBattingGameLogCapacity);
-    // Who had a place in the batting order is the file's to say (a pitcher
+    // Who had a place in the batting order, and which (1-9), is the file's
+    // to say: the game logs only the players of its nine spots (a pitcher
     // under the designated hitter has none).
-    if (batting < kBattingGameLogCapacity && exported.BattingGameLogCount == batting + 1) {
-        const std::uint8_t spot = exported.BattingGameLog[batting].LineupSpot;
-        FillBattingLogEntry(d.BattingGameLog[batting], line.Batting, spot >= 1 && spot <= 9 ? spot : 0, date,
-                            playerOfGame);
+    const std::uint8_t spot =
+        batting < kBattingGameLogCapacity ? exported.BattingGameLog[batting].LineupSpot : std::uint8_t{0};
+    if (batting < kBattingGameLogCapacity && exported.BattingGameLogCount == batting + 1 && spot >= 1 && spot <= 9) {
+        FillBattingLogEntry(d.BattingGameLog[batting], line.Batting, spot, date, playerOfGame);
         d.BattingGameLogCount = batting + 1;
     }
     const int pitching = std::clamp(d.PitchingGameLogCount, 0, kPitchingGameLogCapacity);
@@ -251,6 +181,7 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
                g.AtBats - g.Hits);
     TakeWithin(s.CatcherInterference, exported.SeasonBatting.CatcherInterference, l.CatcherInterference,
                g.PlateAppearances - g.AtBats - g.Walks - g.HitByPitch - g.SacrificeHits - g.SacrificeFlies);
+    TakeStaleBattingRates(s, l, exported.SeasonBatting, home);
     CPlayer refreshed;
     refreshed.Body() = exported;
     RefreshBattingAverages(refreshed, home);
@@ -319,6 +250,7 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const Pla
     Add(s.Shutouts, g.Shutouts);
     Add(s.GamesStarted, g.GamesStarted);
     if (started && g.Innings >= 6 && g.EarnedRuns <= 3) Inc(s.QualityStarts);
+    TakeStalePitchingRates(s, l, exported.SeasonPitching);
 }
 
 } // namespace
@@ -346,10 +278,10 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
                                  const CExportedGameLine& line, const SImportSide& side) {
     const std::string who = "player " + std::to_string(league.PlayerId);
     PlayerRecord d = league;
-    // The status the end of every game resets; a number that names a status.
-    if (exported.GameStatus <= GAMESTATUS_DAY_TO_DAY) d.GameStatus = exported.GameStatus;
-    if (PlayedInGame(league, exported, line)) {
-        const bool pitched = Pitched(league, exported, line.Pitching);
+    const bool played = PlayedInGame(league, exported, line);
+    const bool pitched = played && Pitched(league, exported, line.Pitching);
+    TakeGameStatus(d, league, exported, played, pitched);
+    if (played) {
         const bool started = pitched && Started(league, exported, line.Pitching);
         // The counts of single plays the game lines do not carry, bounded by
         // season/ImportedCounts.h and below: the season, split and period
@@ -404,11 +336,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         // The injury of the game (season/ImportedCounts.h: InjuryChangeProblem).
         take(offsetof(PlayerRecord, InjuryDays), offsetof(PlayerRecord, YearsOfService));
         d.PlayingHurt = exported.PlayingHurt;
-        if (RatingsMayCollapse(league, exported, line)) {
-            take(offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting));
-            take(offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching));
-            take(offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame));
-        }
+        if (RatingsMayCollapse(league, exported, line)) DeriveCollapsedRatings(d, exported, side.View);
         if (LongestHomeRunsFit(league, exported, line.Batting.HomeRuns, side.LongestHomeRun))
             std::copy(std::begin(exported.LongestHomeRuns), std::end(exported.LongestHomeRuns), d.LongestHomeRuns);
         d.GamePosition = exported.GamePosition;
@@ -425,9 +353,9 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (line.PlayerId == side.PlayerOfGame && side.PlayerOfGame != 0) Inc(d.Awards[AWARD_PLAYER_OF_THE_GAME]);
         DeriveGameLogs(d, exported, line, side, pitched, started);
     }
-    const std::size_t at = FirstDifference(d, exported);
-    if (at == static_cast<std::size_t>(-1)) return "";
-    return "it gives " + who + " other " + FieldAt(at) + " than the game";
+    if (const SRecordField* field = FirstDifferingField(PlayerFieldTable(), &d, &exported))
+        return "it gives " + who + " other " + field->Name + " than the game";
+    return "";
 }
 
 namespace {
@@ -452,22 +380,6 @@ void TakeLateSeasonRotation(CTeamRecord& derived, const SImportTeam& team, bool 
         if (from.NextStarter == team.Exported->NextStarter) derived.NextStarter = from.NextStarter;
     }
 }
-
-struct SNamedTeamSpan {
-    std::size_t Begin;
-    std::size_t End;
-    const char* Name;
-};
-// What a game changes in a team's record, by name.
-const SNamedTeamSpan kTeamGameSpans[] = {
-    {offsetof(CTeamRecord, NextStarter), offsetof(CTeamRecord, GamesPlayed), "rotation"},
-    {offsetof(CTeamRecord, GamesPlayed), offsetof(CTeamRecord, UsesDh), "standings"},
-    {offsetof(CTeamRecord, TeamAverage), offsetof(CTeamRecord, Fielding), "totals"},
-    {offsetof(CTeamRecord, Fielding), offsetof(CTeamRecord, Tendencies), "fielding"},
-    {offsetof(CTeamRecord, TotalAttendance), offsetof(CTeamRecord, TotalAttendanceLastYear), "attendance"},
-    {offsetof(CTeamRecord, MerchandisingRevenue), offsetof(CTeamRecord, TotalAttendance), "money"},
-    {offsetof(CTeamRecord, TotalAttendanceLastYear), offsetof(CTeamRecord, TicketPrice), "money"},
-};
 
 void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
     CTeamFielding& f = d.Fielding;
@@ -531,9 +443,17 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
         AdvanceRotation(derived[s]);
         TakeLateSeasonRotation(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
-        for (const SNamedTeamSpan& span : kTeamGameSpans)
-            if (FirstDifference(derived[s], *teams[s]->Exported, span.Begin, span.End) != static_cast<std::size_t>(-1))
-                return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + span.Name + " than the game";
+        // The export zeroes the password, and the game's own news may have
+        // dated the team's logs today (the import writes none of it, so
+        // neither is taken); every other field is compared.
+        CTeamRecord shown = *teams[s]->Exported;
+        if (std::all_of(std::begin(shown.Password), std::end(shown.Password), [](std::uint8_t b) { return b == 0; }))
+            std::copy(std::begin(derived[s].Password), std::end(derived[s].Password), shown.Password);
+        for (std::int32_t CTeamRecord::*day : {&CTeamRecord::LastInjuryNewsDay, &CTeamRecord::LastNewsDay,
+                                               &CTeamRecord::LastTransactionDay, &CTeamRecord::LastDevelopmentNewsDay})
+            if (shown.*day == teams[s]->NewsDay) shown.*day = derived[s].*day;
+        if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
+            return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }
     return "";
 }

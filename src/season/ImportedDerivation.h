@@ -16,6 +16,7 @@
 #include "game/ResultExport.h"
 #include "records/Player.h"
 #include "records/Team.h"
+#include "season/ImportedOutcomes.h"
 #include "season/ImportedSplits.h"
 
 // The game as one side's players saw it.
@@ -37,6 +38,7 @@ struct SImportSide {
     SBatterSides OpponentBatters;
     int Innings = 0;
     int PlateAppearances = 0;
+    SRatingsView View;          // how the export shows the side's players
 };
 
 // True when the file shows the player in the game: a game line that is not
@@ -59,6 +61,7 @@ struct SImportTeam {
     CTeamFielding FieldingAdded{};
     int Salaries = 0;      // what its contracts and staff cost a game
     int ParkCapacity = 0;  // the home park's, for a postseason crowd
+    int NewsDay = 0;       // the day the game's news is dated
     // The same by position, for the side's game in the field (season/ImportedSplits.h).
     SSideFielding SideFielding{};
 };

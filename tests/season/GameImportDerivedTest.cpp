@@ -3,7 +3,8 @@
 // row (players who could not play, credits without a line, counters only a
 // game's rules move, fields no game changes, fielding and counts beyond the
 // line, fatigue, the game log, standings, attendance, the rotation, money
-// beyond its draws), is
+// beyond its draws, a collapse the engine's cannot reach, a status the
+// game's reset cannot leave, stored rates no refresh gives), is
 // refused by name with every league file as it was; a real game of a player
 // already playing hurt and hurt again imports.
 #include <gtest/gtest.h>
@@ -81,6 +82,29 @@ SFilePlayer FindBody(SGameResultFile& f, const std::function<bool(const PlayerRe
         for (std::size_t i = 0; i < side->Lines.size(); ++i)
             if (wanted(side->Players[i], Own(side->Players[i].PlayerId))) return {side->Players[i], side->Lines[i]};
     throw std::runtime_error("no such player in the file");
+}
+// A batter of the game, fit before it, whom the file puts out for the
+// season with an injury of the game: the best of the home side, or the
+// first of the visitors.
+SFilePlayer InjuredForTheSeason(SGameResultFile& f, bool bestOfHome) {
+    SExportedTeam& side = bestOfHome ? f.Home : f.Away;
+    std::size_t chosen = side.Lines.size();
+    for (std::size_t i = 0; i < side.Lines.size(); ++i) {
+        const PlayerRecord& b = side.Players[i];
+        if (side.Lines[i].Batting.PlateAppearances == 0 || b.InjuryDays != 0 || b.IsPitcher) continue;
+        if (chosen == side.Lines.size() || (bestOfHome && b.Value > side.Players[chosen].Value)) chosen = i;
+        if (!bestOfHome) break;
+    }
+    if (chosen == side.Lines.size()) throw std::runtime_error("no fit batter in the file");
+    SFilePlayer p{side.Players[chosen], side.Lines[chosen]};
+    p.Line.InjuredInGame = 1;
+    p.Line.InjuryCause = 1;
+    p.Body.InjuryDays = kInjuryOutForSeason;
+    p.Body.InjuryType = 1;
+    return p;
+}
+SFilePlayer Starter(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.GamesStarted > 0; });
 }
 SFilePlayer PitcherWhoAllowed(SGameResultFile& f) {
     return FindPlayer(f, [](const CExportedGameLine& l) { return l.Pitching.Hits > 0 && l.Pitching.Strikeouts > 0; });
@@ -689,6 +713,60 @@ const std::vector<SDerivedForgery>& Forgeries() {
          [](SGameResultFile& f) { f.Away.Team.PlayerExpenses = LeagueTeam(f.Away).PlayerExpenses; },
          "other money than the game"},
         {"cash a game does not book", [](SGameResultFile& f) { f.Home.Team.Cash += 1; }, "other money than the game"},
+        // What only the engine's outcomes from the league before the game
+        // may give: the collapse of a season-ending injury, the statuses
+        // after the game's reset, the stored rates as they stood.
+        {"a season-ending injury raising the batter's ratings and talent to 99, his values to 9999",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, false);
+             PlayerRecord& b = p.Body;
+             for (std::uint8_t(*grades)[6] : {&b.BattingTalent, &b.TrueBattingTalent, &b.BattingRatings,
+                                              &b.BattingRatingsVsLeft, &b.BattingRatingsVsRight})
+                 std::fill(std::begin(*grades), std::end(*grades), std::uint8_t{99});
+             for (std::uint16_t* value = &b.Value; value <= &b.AdjustedValueVsLeft; ++value) *value = 9999;
+         },
+         "other shown batting talent than the game"},
+        {"a season-ending injury raising the batter's talent past its top, his ratings and values recomputed",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, false);
+             CPlayer player;
+             player.Body() = p.Body;
+             std::fill(std::begin(player.TrueBattingTalent), std::end(player.TrueBattingTalent), std::uint8_t{6});
+             CopyRatingsSpans(p.Body, AsExported(player, f.Away.Team.TeamNumber));
+         },
+         "than the game"},
+        {"a season-ending injury collapsing the other side's best batter to 1, his ratings and values recomputed",
+         [](SGameResultFile& f) {
+             SFilePlayer p = InjuredForTheSeason(f, true);
+             CPlayer player;
+             player.Body() = p.Body;
+             std::fill(std::begin(player.TrueBattingTalent), std::end(player.TrueBattingTalent), std::uint8_t{1});
+             for (SplitBattingLine* line : {&player.BattingRatesVsLeft, &player.BattingRatesVsRight}) {
+                 line->Hits = 1;
+                 line->Doubles = line->Triples = line->HomeRuns = line->Walks = 0;
+                 line->Average = line->Hits / 550.0;
+             }
+             CopyRatingsSpans(p.Body, AsExported(player, f.Home.Team.TeamNumber));
+         },
+         "other batting ratings than the game"},
+        {"game status 3 on every player of the other side",
+         [](SGameResultFile& f) {
+             for (PlayerRecord& body : f.Home.Players) body.GameStatus = GAMESTATUS_EJECTED;
+         },
+         "other game status than the game"},
+        {"game status 3 on a batter of the game", [](SGameResultFile& f) { Batter(f).Body.GameStatus = GAMESTATUS_EJECTED; },
+         "other game status than the game"},
+        {"injured, the status, on an idle player of the other side",
+         [](SGameResultFile& f) { Unhurt(f).Body.GameStatus = GAMESTATUS_INJURED; }, "other game status than the game"},
+        {"runs created of 999", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.RunsCreated = 999; },
+         "other season batting: runs created than the game"},
+        {"a total average of 9.99", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.TotalAverage = 9.99; },
+         "other season batting: total average than the game"},
+        {"a save percentage of 1.0", [](SGameResultFile& f) { Starter(f).Body.SeasonPitching.SavePct = 1.0; },
+         "other season pitching: save percentage than the game"},
+        {"a quality-start percentage of 1.0",
+         [](SGameResultFile& f) { Starter(f).Body.SeasonPitching.QualityStartPct = 1.0; },
+         "other season pitching: quality-start percentage than the game"},
     };
     return rows;
 }
@@ -817,7 +895,7 @@ TEST_F(GameImportTest, APlayerPlayingHurtWhoIsHurtAgainImports) {
 }
 
 // Only an injury of the game that puts a player out for the season may
-// lower his ratings (at random, so the file's are taken).
+// lower his ratings, and then as the engine's collapse does.
 TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
@@ -827,15 +905,24 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     SFilePlayer p = FindPlayer(file, [](const CExportedGameLine& l) {
         return l.Batting.PlateAppearances > 0 && l.InjuredInGame == 0;
     });
-    const PlayerRecord& own = g_Players[p.Line.PlayerId - 1]->Body();
+    const int id = p.Line.PlayerId;
+    const PlayerRecord& own = g_Players[id - 1]->Body();
     ASSERT_EQ(own.InjuryDays, 0);
-    p.Body.BattingRatings[0] = static_cast<std::uint8_t>(p.Body.BattingRatings[0] / 2);
-    p.Body.PitchingRates.Hits = static_cast<std::uint16_t>(p.Body.PitchingRates.Hits + 1);
+    const int teamNumber = (&p.Body >= file.Home.Players.data() &&
+                            &p.Body < file.Home.Players.data() + file.Home.Players.size())
+                               ? played.Home
+                               : played.Away;
+    plat::SeedRandom(5u);
+    const PlayerRecord collapsed = CollapsedAsExported(id, teamNumber);
+    ASSERT_NE(std::memcmp(&collapsed.BattingRatesVsLeft, &own.BattingRatesVsLeft, sizeof own.BattingRatesVsLeft), 0);
+    CopyRatingsSpans(p.Body, collapsed);
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_NE(view_.notices[0].find("ratings"), std::string::npos) << view_.notices[0];
+    EXPECT_NE(view_.notices[0].find("player " + std::to_string(id) + " other shown batting talent"),
+              std::string::npos)
+        << view_.notices[0];
 
     p.Line.InjuredInGame = 1;
     p.Body.InjuryDays = kInjuryOutForSeason;
@@ -844,7 +931,10 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
         << (view_.notices.empty() ? "" : view_.notices.back());
-    EXPECT_EQ(g_Players[p.Line.PlayerId - 1]->BattingRatings[0], p.Body.BattingRatings[0]);
+    EXPECT_EQ(std::memcmp(&g_Players[id - 1]->BattingRatesVsLeft, &collapsed.BattingRatesVsLeft,
+                          sizeof collapsed.BattingRatesVsLeft),
+              0);
+    EXPECT_EQ(g_Players[id - 1]->Value, collapsed.Value);
 }
 
 } // namespace

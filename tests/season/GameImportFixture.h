@@ -18,14 +18,17 @@
 #include "game/InjuryTable.h"
 #include "game/ResultExport.h"
 #include "platform/Random.h"
+#include "players/Development.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueCommit.h"
 #include "records/LeaguePaths.h"
 #include "records/LeagueState.h"
+#include "records/PlayerRatings.h"
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
+#include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "season/DaySimulation.h"
 #include "season/GameImport.h"
@@ -216,6 +219,45 @@ inline SFilePlayer Unhurt(SGameResultFile& f) {
 template <typename Count>
 inline void AddTo(Count& count, int value) {
     count = static_cast<Count>(count + value);
+}
+
+// A player with his ratings and values computed from his talent and rate
+// lines as the export shows them: through his team's scouting director when
+// the coach system is on.
+inline PlayerRecord AsExported(CPlayer player, int teamNumber) {
+    ComputeDisplayRatings(player);
+    ComputePlayerValues(player);
+    if (g_League.CoachSystemOn) {
+        CTeam team;
+        team.Load(teamNumber);
+        team.LoadStaff();
+        const std::int16_t id = player.PlayerId;
+        player.PlayerId = 0;
+        ApplyScoutingView(player, team.FindStaff(STAFF_SCOUTING_DIRECTOR));
+        player.PlayerId = id;
+    }
+    return player.Body();
+}
+
+// The league's player after the collapse a season-ending injury may bring
+// (the engine's own, drawn now), as the export shows him.
+inline PlayerRecord CollapsedAsExported(int id, int teamNumber) {
+    CTeam team;
+    team.Load(teamNumber);
+    team.LoadStaff();
+    CPlayer player = *g_Players[id - 1];
+    CollapsePlayerRatings(player, team);
+    return AsExported(player, teamNumber);
+}
+
+// The fields a collapse and the engine's recomputing of it change.
+inline void CopyRatingsSpans(PlayerRecord& to, const PlayerRecord& from) {
+    const auto copy = [&](std::size_t begin, std::size_t end) {
+        std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin, end - begin);
+    };
+    copy(offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting));
+    copy(offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching));
+    copy(offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame));
 }
 
 } // namespace gameimport

@@ -116,15 +116,6 @@ void CountCompleteGame(CGame& game, CPlayer& s, int side, bool regularSeason, in
         AnnouncePitchingFeat(game, s, *game.TeamOfSide(side), *game.TeamOfSide(1 - side), game.ErrorsOf(side));
 }
 
-void RefreshPercentages(PitchingLine& l) {
-    if (l.GamesStarted > 0) {
-        l.QualityStartPct = l.QualityStarts * 100.0 / l.GamesStarted;
-        l.CompleteGamePct = l.CompleteGames * 100.0 / l.GamesStarted;
-    }
-    if (l.SaveOpportunities > 0) l.SavePct = static_cast<double>(l.Saves) / l.SaveOpportunities;
-    if (l.InheritedRunners > 0) l.InheritedRunnersScoredPct = l.InheritedRunnersScored * 100.0 / l.InheritedRunners;
-    if (l.RunnersLeft > 0) l.RunnersLeftScoredPct = l.RunnersLeftScored * 100.0 / l.RunnersLeft;
-}
 
 // A full log keeps its entries; the newest game is not logged.
 void AppendPitchingLogEntry(CPlayer& p, std::uint8_t decision, int opponent, bool playerOfGame, bool started) {
@@ -136,6 +127,16 @@ void AppendPitchingLogEntry(CPlayer& p, std::uint8_t decision, int opponent, boo
 }
 
 } // namespace
+
+void RefreshPercentages(PitchingLine& l) {
+    if (l.GamesStarted > 0) {
+        l.QualityStartPct = l.QualityStarts * 100.0 / l.GamesStarted;
+        l.CompleteGamePct = l.CompleteGames * 100.0 / l.GamesStarted;
+    }
+    if (l.SaveOpportunities > 0) l.SavePct = static_cast<double>(l.Saves) / l.SaveOpportunities;
+    if (l.InheritedRunners > 0) l.InheritedRunnersScoredPct = l.InheritedRunnersScored * 100.0 / l.InheritedRunners;
+    if (l.RunnersLeft > 0) l.RunnersLeftScoredPct = l.RunnersLeftScored * 100.0 / l.RunnersLeft;
+}
 
 void CGame::RecordGameEnd() {
     const bool regularSeason = !IsPostseason();
