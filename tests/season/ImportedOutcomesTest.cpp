@@ -60,6 +60,41 @@ TEST(ImportedOutcomes, PercentagesOfTheGamesEndAsTheEngineRefreshesThem) {
     }
 }
 
+// Runs created per 27 outs and total average: the league's or a refresh
+// of the game's counts while the line has outs to divide by; without them
+// (at bats not past the hits) the refresh leaves both alone, and an honest
+// game has been seen to export other figures there.
+TEST(ImportedOutcomes, StaleBattingRatesAsARefreshLeavesThem) {
+    struct Case {
+        const char* Name;
+        int AtBats, Hits;
+        double Filed;  // the file's runs created per 27 outs and total average
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"outs, as the league had it", 3, 0, 0.5, true},
+        {"outs, any other figure", 3, 0, 9.99, false},
+        {"no outs: at bats equal to the hits", 1, 1, 9.99, true},
+        {"no outs: no at bat", 0, 0, 4.9e-09, true},
+    };
+    for (const Case& c : cases) {
+        BattingLine league{};
+        league.PlateAppearances = static_cast<std::uint16_t>(c.AtBats + 1);
+        league.AtBats = static_cast<std::uint16_t>(c.AtBats);
+        league.Hits = static_cast<std::uint16_t>(c.Hits);
+        league.Walks = 1;
+        league.RunsCreatedPer27 = league.TotalAverage = 0.5;
+        BattingLine exported = league;
+        ++exported.PlateAppearances;
+        ++exported.SacrificeFlies;
+        exported.RunsCreatedPer27 = exported.TotalAverage = c.Filed;
+        BattingLine derived = exported;
+        TakeStaleBattingRates(derived, league, exported, true);
+        EXPECT_EQ(derived.RunsCreatedPer27 == c.Filed, c.Taken) << c.Name;
+        EXPECT_EQ(derived.TotalAverage == c.Filed, c.Taken) << c.Name;
+    }
+}
+
 struct SStatusCase {
     const char* Name;
     std::uint8_t Before;
