@@ -20,7 +20,7 @@
 #include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
-#include "season/GameImport.h"
+#include "season/gameimport/GameImport.h"
 
 namespace {
 

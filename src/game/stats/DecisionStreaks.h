@@ -1,7 +1,7 @@
 #pragma once
 // A pitcher's streaks of decisions as a win or a loss moves them: one
 // bookkeeping for the games played here and an imported game's derivation
-// (season/ImportedDerivation), so both keep them alike. The venue is the
+// (season/gameimport/ImportedDerivation), so both keep them alike. The venue is the
 // pitcher's own side's.
 #include "records/Player.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The steps by which the end of a game books its counts into a player's
 // fields, wrapping as the fields do: shared by the games played here and
-// an imported game's derivation (season/ImportedDerivation), so both book
+// an imported game's derivation (season/gameimport/ImportedDerivation), so both book
 // alike.
 template <typename Count>
 void Inc(Count& field) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game-log entries a finished game appends for a batter and a pitcher,
 // from their game lines: one writer for the games played here and for an
-// imported game's derivation (season/ImportedDerivation).
+// imported game's derivation (season/gameimport/ImportedDerivation).
 #include <cstdint>
 
 #include "records/Player.h"

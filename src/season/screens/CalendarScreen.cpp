@@ -22,7 +22,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
-#include "season/GameImport.h"
+#include "season/gameimport/GameImport.h"
 #include "season/screens/SimOptionsScreen.h"
 #include "season/screens/SimulatingScreen.h"
 

@@ -7,7 +7,7 @@
 
 #include "display/Input.h"
 #include "records/GlobalPools.h"
-#include "season/GameImportFixture.h"
+#include "season/gameimport/GameImportFixture.h"
 #include "season/screens/CalendarScreen.h"
 #include "support/Headless.h"
 

@@ -1,0 +1,416 @@
+#include "season/gameimport/ImportedSplits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+#include "game/Game.h"
+#include "game/stats/GameCountSteps.h"
+
+namespace {
+
+// A count of a line, by its place and width (one or two bytes).
+struct SField {
+    std::size_t Offset;
+    std::size_t Size;
+};
+#define VELK_FIELD(Line, field) SField{offsetof(Line, field), sizeof(Line::field)}
+
+// What each plate appearance adds to every batting line it reaches.
+const SField kBattingPlays[] = {
+    VELK_FIELD(SplitBattingLine, PlateAppearances), VELK_FIELD(SplitBattingLine, AtBats),
+    VELK_FIELD(SplitBattingLine, Hits),             VELK_FIELD(SplitBattingLine, Strikeouts),
+    VELK_FIELD(SplitBattingLine, Doubles),          VELK_FIELD(SplitBattingLine, Triples),
+    VELK_FIELD(SplitBattingLine, HomeRuns),         VELK_FIELD(SplitBattingLine, RunsBattedIn),
+    VELK_FIELD(SplitBattingLine, Walks),            VELK_FIELD(SplitBattingLine, SacrificeHits),
+    VELK_FIELD(SplitBattingLine, SacrificeFlies),   VELK_FIELD(SplitBattingLine, HitByPitch),
+};
+// What a runner adds: every line but that of runners in scoring position.
+const SField kRunning[] = {
+    VELK_FIELD(SplitBattingLine, Runs),
+    VELK_FIELD(SplitBattingLine, StolenBases),
+    VELK_FIELD(SplitBattingLine, CaughtStealing),
+};
+const SField kStolenBases[] = {VELK_FIELD(SplitBattingLine, StolenBases)};
+// What a plate appearance adds one of at the most.
+const SField kOnePerPlateAppearance[] = {
+    VELK_FIELD(SplitBattingLine, AtBats),        VELK_FIELD(SplitBattingLine, Hits),
+    VELK_FIELD(SplitBattingLine, Strikeouts),    VELK_FIELD(SplitBattingLine, Doubles),
+    VELK_FIELD(SplitBattingLine, Triples),       VELK_FIELD(SplitBattingLine, HomeRuns),
+    VELK_FIELD(SplitBattingLine, Walks),         VELK_FIELD(SplitBattingLine, SacrificeHits),
+    VELK_FIELD(SplitBattingLine, SacrificeFlies), VELK_FIELD(SplitBattingLine, HitByPitch),
+};
+const SField kPlateAppearances = VELK_FIELD(SplitBattingLine, PlateAppearances);
+// What each pitch of a play adds to every pitching line (the innings apart).
+const SField kPitchingPlays[] = {
+    VELK_FIELD(SplitPitchingLine, BattersFaced), VELK_FIELD(SplitPitchingLine, AtBats),
+    VELK_FIELD(SplitPitchingLine, Hits),         VELK_FIELD(SplitPitchingLine, Doubles),
+    VELK_FIELD(SplitPitchingLine, Triples),      VELK_FIELD(SplitPitchingLine, HomeRuns),
+    VELK_FIELD(SplitPitchingLine, Runs),         VELK_FIELD(SplitPitchingLine, EarnedRuns),
+    VELK_FIELD(SplitPitchingLine, Walks),        VELK_FIELD(SplitPitchingLine, Strikeouts),
+    VELK_FIELD(SplitPitchingLine, HitBatsmen),   VELK_FIELD(SplitPitchingLine, WildPitches),
+    VELK_FIELD(SplitPitchingLine, Balks),
+};
+// What the game's setup, its pitching changes and its end add to the lines
+// that keep them.
+const SField kPitchingCredits[] = {
+    VELK_FIELD(SplitPitchingLine, Wins),          VELK_FIELD(SplitPitchingLine, Losses),
+    VELK_FIELD(SplitPitchingLine, Saves),         VELK_FIELD(SplitPitchingLine, CompleteGames),
+    VELK_FIELD(SplitPitchingLine, Shutouts),      VELK_FIELD(SplitPitchingLine, Games),
+    VELK_FIELD(SplitPitchingLine, GamesStarted),
+};
+const SField kPitcherRunsBattedIn[] = {VELK_FIELD(SplitPitchingLine, RunsBattedIn)};
+// What a pitcher allows that only the plate appearance's own draw books by
+// the batter's side; a bunt's plate appearance and the runs, wild pitches
+// and balks of a play may go by the side of the last draw of the game
+// (game/PitchingRecording.cpp books them by BatterHitsRight).
+const SField kPitcherHanded[] = {
+    VELK_FIELD(SplitPitchingLine, Walks),   VELK_FIELD(SplitPitchingLine, HitBatsmen),
+    VELK_FIELD(SplitPitchingLine, Doubles), VELK_FIELD(SplitPitchingLine, Triples),
+    VELK_FIELD(SplitPitchingLine, HomeRuns),
+};
+#undef VELK_FIELD
+
+std::uint32_t Mask(const SField& f) { return f.Size == 1 ? 0xFFu : 0xFFFFu; }
+
+std::uint32_t Read(const void* line, const SField& f) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, static_cast<const unsigned char*>(line) + f.Offset, f.Size);
+    return value;
+}
+void Write(void* line, const SField& f, std::uint32_t value) {
+    value &= Mask(f);
+    std::memcpy(static_cast<unsigned char*>(line) + f.Offset, &value, f.Size);
+}
+// How much a count grew, as the field wraps.
+std::uint32_t Grown(const void* before, const void* after, const SField& f) {
+    return (Read(after, f) - Read(before, f)) & Mask(f);
+}
+
+// to += the same fields of from.
+void AddFields(void* to, const void* from, std::span<const SField> fields) {
+    for (const SField& f : fields) Write(to, f, Read(to, f) + Read(from, f));
+}
+
+template <typename Line>
+bool GrowthWithin(const Line& league, const Line& exported, const Line& game, std::span<const SField> fields) {
+    for (const SField& f : fields)
+        if (Grown(&league, &exported, f) > Read(&game, f)) return false;
+    return true;
+}
+
+// A line of some of the game's plays: the file's growth when no count grows
+// by more than the game line's and the game allows it, else none (so the
+// file's line differs).
+template <typename Line>
+void AddPart(Line& derived, const Line& league, const Line& exported, const Line& game, std::span<const SField> fields,
+             bool allowed = true) {
+    if (!allowed || !GrowthWithin(league, exported, game, fields)) return;
+    for (const SField& f : fields) Write(&derived, f, Read(&derived, f) + Grown(&league, &exported, f));
+}
+
+// Two lines that divide the game line between them (against left- and
+// right-handers): the first takes the file's part when it fits within the
+// game line and puts none of the handed counts on a side the game could not
+// book, the second the rest, so both add up to it exactly. Else the whole
+// goes to the side the game could book.
+template <typename Line>
+void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& exportedFirst, const Line& game,
+              std::span<const SField> fields, SHands hands, std::span<const SField> handed) {
+    bool fits = GrowthWithin(leagueFirst, exportedFirst, game, fields);
+    for (const SField& f : handed) {
+        const std::uint32_t part = Grown(&leagueFirst, &exportedFirst, f);
+        if ((!hands.Left && part != 0) || (!hands.Right && part != Read(&game, f))) fits = false;
+    }
+    const bool whole = !fits && hands.Left && !hands.Right;
+    for (const SField& f : fields) {
+        const std::uint32_t part = fits ? Grown(&leagueFirst, &exportedFirst, f) : whole ? Read(&game, f) : 0;
+        Write(&first, f, Read(&first, f) + part);
+        Write(&second, f, Read(&second, f) + Read(&game, f) - part);
+    }
+}
+
+// A close-and-late line's growth: plate appearances within the most the
+// game allows, and each count a plate appearance adds at most one of within
+// them (a run batted in may come in a line without its plate appearance:
+// the game line bounds those).
+bool CloseLateFits(const SplitBattingLine& league, const SplitBattingLine& exported, int most) {
+    const std::uint32_t appearances = Grown(&league, &exported, kPlateAppearances);
+    if (appearances > static_cast<std::uint32_t>(std::max(most, 0))) return false;
+    for (const SField& f : kOnePerPlateAppearance)
+        if (Grown(&league, &exported, f) > appearances) return false;
+    return true;
+}
+
+// Outs recorded carry into whole innings as the engine's lines carry them.
+template <typename Whole, typename Thirds>
+void AddOuts(Whole& innings, Thirds& thirds, long long outs) {
+    const long long total = thirds + outs;
+    Add(innings, static_cast<int>(total / 3));
+    thirds = static_cast<Thirds>(total % 3);
+}
+
+// The season line's rates each play refreshes; the others (runs created,
+// the percentages of the game's end, ...) may stand stale between plays.
+double BattingLine::* const kSeasonBattingRates[] = {&BattingLine::Average, &BattingLine::SluggingPct,
+                                                     &BattingLine::IsolatedPower};
+double PitchingLine::* const kSeasonPitchingRates[] = {
+    &PitchingLine::Era,          &PitchingLine::HitsPer9,        &PitchingLine::StrikeoutsPer9,
+    &PitchingLine::HomeRunsPer9, &PitchingLine::WalksPer9,       &PitchingLine::RunnersPer9,
+    &PitchingLine::OpponentAverage, &PitchingLine::OpponentSluggingPct, &PitchingLine::OpponentOnBasePct,
+    &PitchingLine::ComponentEra,
+};
+
+void AddWholeBatting(SplitBattingLine& to, const SplitBattingLine& game, int games) {
+    AddFields(&to, &game, kBattingPlays);
+    AddFields(&to, &game, kRunning);
+    Add(to.TotalBases, game.TotalBases);
+    Add(to.Games, games);
+}
+
+void AddWholePitching(SplitPitchingLine& to, const SplitPitchingLine& added) {
+    AddFields(&to, &added, kPitchingPlays);
+    AddFields(&to, &added, kPitchingCredits);
+    AddOuts(to.Innings, to.Thirds, 3LL * added.Innings + added.Thirds);
+}
+
+void DeriveBattingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRecord& e, const SplitBattingLine& g,
+                         const SSplitGame& game) {
+    // Start from the league's lines: the file gives only the division.
+    d.BattingVsLeft = l.BattingVsLeft;
+    d.BattingVsRight = l.BattingVsRight;
+    d.PostseasonBatting = l.PostseasonBatting;
+    d.ThisWeekBatting = l.ThisWeekBatting;
+    std::memcpy(d.MonthBatting, l.MonthBatting, sizeof d.MonthBatting);
+    d.PinchHittingBatting = l.PinchHittingBatting;
+    d.HomeBatting = l.HomeBatting;
+    d.AwayBatting = l.AwayBatting;
+    d.CloseLateBatting = l.CloseLateBatting;
+    d.ScoringPositionBatting = l.ScoringPositionBatting;
+    // A game at bat counts in the season line and the week's; in the
+    // postseason in the week's, and for a starter in the postseason line
+    // too (who played and who started: "Who played" in docs/FILES.md).
+    const int games = game.Postseason ? static_cast<std::uint8_t>(e.ThisWeekBatting.Games - l.ThisWeekBatting.Games)
+                                      : static_cast<std::uint8_t>(e.SeasonBatting.Games - l.SeasonBatting.Games);
+    const int started = static_cast<std::uint8_t>(e.PostseasonBatting.Games - l.PostseasonBatting.Games);
+    // A base stolen behind another runner's counts only in the game line
+    // and the season's or postseason's; how many of the game line's were
+    // such is the file's (within the game line), the same for every other
+    // line.
+    SplitBattingLine lines = g;
+    lines.StolenBases = 0;
+    AddPart(lines, l.ThisWeekBatting, e.ThisWeekBatting, g, kStolenBases);
+    AddWholeBatting(d.ThisWeekBatting, lines, games);
+    if (game.Postseason) {
+        AddWholeBatting(d.PostseasonBatting, g, started <= games ? started : 0);
+    } else {
+        AddWholeBatting(d.MonthBatting[LeagueMonthIndex()], lines, games);
+        AddWholeBatting(game.Home ? d.HomeBatting : d.AwayBatting, lines, games);
+        // Every play goes by the hand of the pitcher who pitched then.
+        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kBattingPlays,
+                 game.PitchersFaced, kBattingPlays);
+        AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kRunning,
+                 game.PitchersFaced, kRunning);
+        // A starter never pinch hits; close and late only as the innings
+        // from the seventh allow.
+        const bool closeLate = CloseLateFits(l.CloseLateBatting, e.CloseLateBatting, game.MostCloseLatePlateAppearances);
+        const bool closeLateRuns = game.MostCloseLatePlateAppearances > 0;
+        AddPart(d.PinchHittingBatting, l.PinchHittingBatting, e.PinchHittingBatting, lines, kBattingPlays, !game.Started);
+        AddPart(d.PinchHittingBatting, l.PinchHittingBatting, e.PinchHittingBatting, lines, kRunning, !game.Started);
+        AddPart(d.CloseLateBatting, l.CloseLateBatting, e.CloseLateBatting, lines, kBattingPlays, closeLate);
+        AddPart(d.CloseLateBatting, l.CloseLateBatting, e.CloseLateBatting, lines, kRunning, closeLateRuns);
+        // A run or a steal is not a plate appearance with runners in scoring
+        // position.
+        AddPart(d.ScoringPositionBatting, l.ScoringPositionBatting, e.ScoringPositionBatting, lines, kBattingPlays);
+    }
+    // Each plate appearance refreshes the rates and total bases of his lines
+    // from their counts (a refresh of lines whose plays did not change, as a
+    // runner's, leaves them as they are).
+    CPlayer refreshed;
+    refreshed.Body() = d;
+    RefreshBattingAverages(refreshed, game.Home);
+    const BattingLine season = d.SeasonBatting;
+    d = refreshed.Body();
+    d.SeasonBatting = season;
+}
+
+void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRecord& e, const SplitPitchingLine& g,
+                          const SSplitGame& game) {
+    d.PitchingVsLeft = l.PitchingVsLeft;
+    d.PitchingVsRight = l.PitchingVsRight;
+    d.PostseasonPitching = l.PostseasonPitching;
+    d.ThisWeekPitching = l.ThisWeekPitching;
+    std::memcpy(d.MonthPitching, l.MonthPitching, sizeof d.MonthPitching);
+    d.HomePitching = l.HomePitching;
+    d.AwayPitching = l.AwayPitching;
+    SplitPitchingLine added = g;
+    const int month = LeagueMonthIndex();
+    if (game.Postseason) {
+        // The postseason game line counts neither the starter's game nor a
+        // shutout; the postseason line (the file's "who played") and the
+        // game's end do.
+        added.Games = static_cast<std::uint8_t>(e.PostseasonPitching.Games - l.PostseasonPitching.Games);
+        added.GamesStarted =
+            static_cast<std::uint8_t>(e.PostseasonPitching.GamesStarted - l.PostseasonPitching.GamesStarted);
+        added.Shutouts = g.CompleteGames > 0 && g.Runs == 0 ? 1 : 0;
+        AddWholePitching(d.PostseasonPitching, added);
+        // The month line takes the complete game, the shutout and the save
+        // in the postseason too, the home or away line the save.
+        Add(d.MonthPitching[month].CompleteGames, added.CompleteGames);
+        Add(d.MonthPitching[month].Shutouts, added.Shutouts);
+        Add(d.MonthPitching[month].Saves, added.Saves);
+        Add((game.Home ? d.HomePitching : d.AwayPitching).Saves, added.Saves);
+    } else {
+        AddWholePitching(d.MonthPitching[month], added);
+        AddWholePitching(game.Home ? d.HomePitching : d.AwayPitching, added);
+        AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, g, kPitchingPlays,
+                 game.BattersFaced, kPitcherHanded);
+        // The runs the batters drove in against him, in the season line.
+        SplitPitchingLine drivenIn{};
+        Add(drivenIn.RunsBattedIn, e.SeasonPitching.RunsBattedIn - l.SeasonPitching.RunsBattedIn);
+        AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, drivenIn,
+                 kPitcherRunsBattedIn, game.BattersDrivingIn, kPitcherRunsBattedIn);
+    }
+    AddWholePitching(d.ThisWeekPitching, added);
+    // Every pitch of his refreshes the rates of his lines from their counts
+    // (a refresh of lines that did not change leaves them as they are).
+    CPlayer refreshed;
+    refreshed.Body() = d;
+    RefreshPitchingAverages(refreshed, game.Home);
+    const PitchingLine season = d.SeasonPitching;
+    d = refreshed.Body();
+    d.SeasonPitching = season;
+}
+
+// Outs recorded in a fielding line.
+long long OutsOf(const FieldingLine& line) { return 3LL * line.Innings + line.Thirds; }
+
+} // namespace
+
+void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
+                      const CExportedGameLine& line, const SSplitGame& game) {
+    DeriveBattingSplits(derived, league, exported, line.Batting, game);
+    if (game.Pitched) DerivePitchingSplits(derived, league, exported, line.Pitching, game);
+}
+
+void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const SSplitGame& game) {
+    if (game.Postseason) return;
+    // The refresh starts from the league's rates: one it does not set (no
+    // at bat, no out yet) stays as it was.
+    CPlayer refreshed;
+    refreshed.Body() = derived;
+    for (double BattingLine::*rate : kSeasonBattingRates) refreshed.SeasonBatting.*rate = league.SeasonBatting.*rate;
+    for (double PitchingLine::*rate : kSeasonPitchingRates)
+        refreshed.SeasonPitching.*rate = league.SeasonPitching.*rate;
+    RefreshBattingAverages(refreshed, game.Home);
+    for (double BattingLine::*rate : kSeasonBattingRates) derived.SeasonBatting.*rate = refreshed.SeasonBatting.*rate;
+    derived.SeasonBatting.ExtraBaseHits = refreshed.SeasonBatting.ExtraBaseHits;
+    if (game.Pitched) {
+        RefreshPitchingAverages(refreshed, game.Home);
+        for (double PitchingLine::*rate : kSeasonPitchingRates)
+            derived.SeasonPitching.*rate = refreshed.SeasonPitching.*rate;
+    }
+}
+
+void AddPitcherHand(SHands& hands, std::uint8_t throws) { (throws == 'R' ? hands.Right : hands.Left) = true; }
+
+void AddBatterSide(SBatterSides& sides, std::uint8_t bats) {
+    (bats == 'L' ? sides.Left : bats == 'S' ? sides.Switch : bats == 'R' ? sides.Right : sides.Other) = true;
+}
+
+SHands SidesOfPlays(const SBatterSides& b, std::uint8_t throws) {
+    return {b.Left || (b.Switch && throws == 'R'), b.Right || b.Other || (b.Switch && throws != 'R')};
+}
+
+SHands SidesOfRunsBattedIn(const SBatterSides& b, std::uint8_t throws) {
+    return {b.Left || b.Other || (b.Switch && throws != 'L'), b.Right || (b.Switch && throws == 'L')};
+}
+
+int MostCloseLatePlateAppearances(int innings, int sidePlateAppearances) {
+    constexpr int kFirstLateInning = 7;
+    constexpr int kLeastBeforeLate = 3 * (kFirstLateInning - 1);
+    constexpr int kSpots = 9;
+    if (innings < kFirstLateInning) return 0;
+    const int late = std::max(sidePlateAppearances - kLeastBeforeLate, 0);
+    return (late + kSpots - 1) / kSpots;
+}
+
+namespace {
+constexpr int kMostInCount = 3 + 2;
+constexpr int kMostPerBatter = kMostInCount + 1;
+constexpr int kLeastPerBatter = 1;
+constexpr int kBallsBeforeWalk = 3;
+constexpr int kStrikesBeforeStrikeout = 2;
+// A reliever's first batter may come with a count of three balls already.
+constexpr int kMostTakenOver = kBallsBeforeWalk;
+} // namespace
+
+int LeastPitchesInGame(const SplitPitchingLine& game, bool started) {
+    const int least = kLeastPerBatter * game.BattersFaced + kBallsBeforeWalk * game.Walks +
+                      kStrikesBeforeStrikeout * game.Strikeouts - (started ? 0 : kMostTakenOver);
+    return std::max(least, 0);
+}
+
+int MostPitchesInGame(const SplitPitchingLine& game) {
+    const int outs = 3 * game.Innings + game.Thirds;
+    const int inningsEnded = (outs + 2) / 3;
+    // A passed ball takes back a ball as a wild pitch does, but it is the
+    // catcher's: one count more is room for those.
+    constexpr int kCountsBeyondInnings = 2;
+    return kMostPerBatter * game.BattersFaced + game.WildPitches + game.Balks +
+           kMostInCount * (inningsEnded + kCountsBeyondInnings);
+}
+
+int PitchesInGame(int pitches, const SplitPitchingLine& game, bool started) {
+    // Today's pitches are kept in one byte (game/PostGame.cpp).
+    constexpr int kMostKept = 255;
+    const int least = std::min(LeastPitchesInGame(game, started), kMostKept);
+    return std::clamp(pitches, least, std::max(least, MostPitchesInGame(game)));
+}
+
+void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported, bool postseason) {
+    for (int pos = 1; pos <= 9; ++pos) {
+        const FieldingLine& before = league.FieldingByPosition[pos];
+        FieldingLine& d = derived.FieldingByPosition[pos];
+        d = before;
+        if (postseason) continue;
+        const FieldingLine& e = exported.FieldingByPosition[pos];
+        // The counts are the file's (which play went to whom); the rates
+        // follow them as each credit refreshes them.
+        d = e;
+        d.FieldingPct = before.FieldingPct;
+        d.ThrowOutPct = before.ThrowOutPct;
+        if (d.TotalChances != 0) d.FieldingPct = static_cast<double>(d.Putouts + d.Assists) / d.TotalChances;
+        if (d.StolenBaseAttempts != 0)
+            d.ThrowOutPct = static_cast<double>(d.RunnersThrownOut) / d.StolenBaseAttempts;
+    }
+}
+
+void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum) {
+    for (int pos = 1; pos <= 9; ++pos) {
+        const FieldingLine& a = league.FieldingByPosition[pos];
+        const FieldingLine& b = exported.FieldingByPosition[pos];
+        sum.OutsAt[pos] += OutsOf(b) - OutsOf(a);
+        sum.StartsAt[pos] += b.GamesStarted - a.GamesStarted;
+        sum.Putouts += b.Putouts - a.Putouts;
+        sum.StealAttempts += b.StolenBaseAttempts - a.StolenBaseAttempts;
+        sum.RunnersThrownOut += b.RunnersThrownOut - a.RunnersThrownOut;
+    }
+}
+
+bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running) {
+    const long long outs = postseason ? 0 : outsInField;
+    const long long starts = postseason ? 0 : 1;
+    for (int pos = 1; pos <= 9; ++pos)
+        if (sum.OutsAt[pos] != outs || sum.StartsAt[pos] != starts) return false;
+    // The trailing runner of a double steal makes no attempt of his own.
+    const long long caught = postseason ? 0 : running.Caught;
+    const long long steals = postseason ? 0 : running.Steals;
+    const long long besideTeammate = caught + steals - sum.StealAttempts;
+    const long long mostBesideTeammate =
+        postseason ? 0 : std::min<long long>(steals / 2, steals - running.MostStealsOfOne);
+    return sum.Putouts == outs && besideTeammate >= 0 && besideTeammate <= mostBesideTeammate &&
+           sum.RunnersThrownOut == caught;
+}

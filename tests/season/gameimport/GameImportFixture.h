@@ -1,0 +1,263 @@
+#pragma once
+// A copy of the shipped league in internet league mode where one game of
+// today is played with its result exported, and the league is then put back
+// as it was before the game, with the result file in place: the start of a
+// game import.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/GameView.h"
+#include "game/InjuryTable.h"
+#include "game/ResultExport.h"
+#include "platform/Random.h"
+#include "players/Development.h"
+#include "records/FileNames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/LeagueCommit.h"
+#include "records/LeaguePaths.h"
+#include "records/LeagueState.h"
+#include "records/PlayerRatings.h"
+#include "records/Player.h"
+#include "records/ScheduleDay.h"
+#include "records/ScoutingView.h"
+#include "records/Team.h"
+#include "season/DaySimulation.h"
+#include "season/gameimport/GameImport.h"
+#include "season/RecordBookVisit.h"
+#include "support/ShippedLeagueCopy.h"
+#include "support/TempFolder.h"
+
+namespace gameimport {
+
+namespace fs = std::filesystem;
+
+// A hidden game that answers yes to the export.
+class ExportingGameView : public CNullGameView {
+public:
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+};
+
+class RecordingView : public ISeasonView {
+public:
+    void ShowNotice(const std::string& first, const std::string& second) override {
+        notices.push_back(first + "|" + second);
+    }
+    CGameView& GameView(bool) override { return game; }
+    std::vector<std::string> notices;
+    ExportingGameView game;
+};
+
+// Every file of the league folder, its sub-folders included.
+inline std::map<std::string, std::string> LeagueFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(LeagueFolderPath()))
+        if (entry.is_regular_file()) files[entry.path().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+struct SPlayedGame {
+    int Id = 0;
+    int Slot = -1;
+    int Away = 0, Home = 0;
+    std::string File;
+    std::map<int, std::string> Bodies;  // player id -> record bytes
+    CTeamRecord Teams[2]{};
+    CGameSlot Result{};
+};
+
+class GameImportTest : public ShippedLeagueCopy {
+protected:
+    GameImportTest() : ShippedLeagueCopy({fname::kEras, fname::kInjuryTable}) {}
+    void SetUp() override {
+        ShippedLeagueCopy::SetUp();
+        if (!Loaded()) return;
+        LoadInjuryTable();
+        plat::SeedRandom(11u);
+        g_League.InternetLeague = 1;
+        g_League.SimulateMinors = 0;
+        ASSERT_TRUE(CommitLeague());
+        backup_ = (fs::path(ProgramDir()) / "before").string();
+        fs::copy(LeagueFolderPath(), backup_, fs::copy_options::recursive);
+        book_.emplace();
+    }
+    void TearDown() override {
+        book_.reset();
+        g_InjuryTypes.DeleteAll();
+        ShippedLeagueCopy::TearDown();
+    }
+
+    // The slots of today that hold a league game, in order.
+    static std::vector<int> GameSlotsOfToday() {
+        CScheduleDay day;
+        day.Load(g_League.CurrentDay);
+        std::vector<int> slots;
+        for (int i = 0; i < kGameSlotsPerDay; ++i)
+            if (day.Games[i].GameId > 0 && day.Games[i].GameId != GAME_KEY_ALL_STAR) slots.push_back(i);
+        return slots;
+    }
+
+    // Plays the game of today's slot with an export and keeps what it left.
+    SPlayedGame PlaySlot(int slot) {
+        SPlayedGame played;
+        const int today = g_League.CurrentDay;
+        CScheduleDay day;
+        day.Load(today);
+        played.Slot = slot;
+        played.Id = day.Games[slot].GameId;
+        played.Away = day.Games[slot].AwayTeam;
+        played.Home = day.Games[slot].HomeTeam;
+        CDaySimulation simulation(view_);
+        simulation.PlayGame(slot, true);
+        day.Load(today);
+        played.Result = day.Games[slot];
+        for (int side = 0; side < 2; ++side) {
+            CTeam team;
+            team.Load(side == 0 ? played.Away : played.Home);
+            played.Teams[side] = team.Record();
+            for (int s = kOrganisationSlots.First; s < kOrganisationSlots.End; ++s) {
+                const int id = team.PlayerSlots[s];
+                if (id < 1 || id > g_Players.GetSize()) continue;
+                const PlayerRecord& body = g_Players[id - 1]->Body();
+                played.Bodies[id] = std::string(reinterpret_cast<const char*>(&body), sizeof body);
+            }
+        }
+        played.File = ReadWholeFile(GameResultFilePath(played.Id));
+        return played;
+    }
+
+    // Plays the first game of today with an export, keeps what it left, then
+    // puts the league back as it was before the game with the file in place.
+    SPlayedGame PlayAndRewind() {
+        const std::vector<int> slots = GameSlotsOfToday();
+        if (slots.empty()) return {};
+        SPlayedGame played = PlaySlot(slots.front());
+        Rewind();
+        return played;
+    }
+    void Rewind() {
+        book_.reset();
+        ResetLeagueState();
+        fs::remove_all(LeagueFolderPath());
+        fs::copy(backup_, LeagueFolderPath(), fs::copy_options::recursive);
+        g_League.Load();
+        g_League.LoadPlayers();
+        book_.emplace();
+    }
+    // The league as it is now becomes the point Rewind goes back to.
+    void KeepAsRewindPoint() {
+        fs::remove_all(backup_);
+        fs::copy(LeagueFolderPath(), backup_, fs::copy_options::recursive);
+    }
+    static void WriteFile(int id, const std::string& bytes) {
+        fs::create_directories(fs::path(GameResultFilePath(id)).parent_path());
+        ASSERT_TRUE(WriteGameResultFile(GameResultFilePath(id), bytes));
+    }
+
+    std::string backup_;
+    std::optional<CRecordBookVisit> book_;
+    RecordingView view_;
+};
+
+// The file and its players, for the tests that forge one.
+template <typename T>
+inline void AppendBytes(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The file as the export lays it out.
+inline std::string FileBytes(const SGameResultFile& file) {
+    std::string bytes;
+    for (const SExportedTeam* side : {&file.Away, &file.Home}) {
+        AppendBytes(bytes, side->Team);
+        AppendBytes(bytes, static_cast<std::int32_t>(side->Players.size()));
+        for (const PlayerRecord& body : side->Players) AppendBytes(bytes, body);
+        for (const CExportedGameLine& line : side->Lines) AppendBytes(bytes, line);
+    }
+    AppendBytes(bytes, file.Trailer);
+    return bytes;
+}
+
+// A player of the file: his record and his game line.
+struct SFilePlayer {
+    PlayerRecord& Body;
+    CExportedGameLine& Line;
+};
+
+inline SFilePlayer FindPlayer(SGameResultFile& file, const std::function<bool(const CExportedGameLine&)>& wanted,
+                       bool homeFirst = false) {
+    for (SExportedTeam* side : homeFirst ? std::vector{&file.Home, &file.Away} : std::vector{&file.Away, &file.Home})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i)
+            if (wanted(side->Lines[i])) return {side->Players[i], side->Lines[i]};
+    throw std::runtime_error("no such player in the file");
+}
+
+inline SFilePlayer Batter(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.PlateAppearances > 0; });
+}
+inline SFilePlayer Pitcher(SGameResultFile& f, int id) {
+    return FindPlayer(f, [id](const CExportedGameLine& l) { return l.PlayerId == id; });
+}
+inline bool EmptyLine(const CExportedGameLine& l) {
+    return l.Batting.PlateAppearances == 0 && l.Batting.Runs == 0 && l.Pitching.Games == 0 &&
+           l.Pitching.BattersFaced == 0 && l.InjuredInGame == 0;
+}
+// A player of the home side who sat the game out.
+inline SFilePlayer Unhurt(SGameResultFile& f) {
+    return FindPlayer(
+        f, [](const CExportedGameLine& l) { return EmptyLine(l) && l.PlayerId > 0; }, true);
+}
+
+template <typename Count>
+inline void AddTo(Count& count, int value) {
+    count = static_cast<Count>(count + value);
+}
+
+// A player with his ratings and values computed from his talent and rate
+// lines as the export shows them: through his team's scouting director when
+// the coach system is on.
+inline PlayerRecord AsExported(CPlayer player, int teamNumber) {
+    ComputeDisplayRatings(player);
+    ComputePlayerValues(player);
+    if (g_League.CoachSystemOn) {
+        CTeam team;
+        team.Load(teamNumber);
+        team.LoadStaff();
+        const std::int16_t id = player.PlayerId;
+        player.PlayerId = 0;
+        ApplyScoutingView(player, team.FindStaff(STAFF_SCOUTING_DIRECTOR));
+        player.PlayerId = id;
+    }
+    return player.Body();
+}
+
+// The league's player after the collapse a season-ending injury may bring
+// (the engine's own, drawn now), as the export shows him.
+inline PlayerRecord CollapsedAsExported(int id, int teamNumber) {
+    CTeam team;
+    team.Load(teamNumber);
+    team.LoadStaff();
+    CPlayer player = *g_Players[id - 1];
+    CollapsePlayerRatings(player, team);
+    return AsExported(player, teamNumber);
+}
+
+// The fields a collapse and the engine's recomputing of it change.
+inline void CopyRatingsSpans(PlayerRecord& to, const PlayerRecord& from) {
+    const auto copy = [&](std::size_t begin, std::size_t end) {
+        std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin, end - begin);
+    };
+    copy(offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting));
+    copy(offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching));
+    copy(offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame));
+}
+
+} // namespace gameimport
