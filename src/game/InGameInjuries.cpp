@@ -102,12 +102,38 @@ const char* InjuryCauseText(int playType) {
     return playType >= 0 && playType < kInjuryPlayTypes ? kCauseTexts[playType] : "";
 }
 
+bool CanBeInjuredOn(const PlayerRecord& player, int playType) {
+    if (playType < 0 || playType >= kInjuryPlayTypes) return false;
+    const EAtRisk who = kRisks[playType].Who;
+    if (who == AT_RISK_NOT_PITCHER && player.IsPitcher) return false;
+    if (who == AT_RISK_PITCHER && !player.IsPitcher) return false;
+    return true;
+}
+
+bool InjuryMayCollapse(const PlayerRecord& player) { return player.InjuryDays == kInjuryOutForSeason; }
+
+int DrawInjuryDays(int playType) { return DrawDays(kRisks[std::clamp(playType, 0, kInjuryPlayTypes - 1)]); }
+
+const CInjuryType* InjurePlayer(CPlayer& player, int playType) {
+    const int days = DrawInjuryDays(playType);
+    const CInjuryType* type = PickInjuryType(playType + 1, days);
+    if (!type) return nullptr;
+    player.InjuryDays = static_cast<std::int16_t>(days);
+    player.InjuryType = static_cast<std::int16_t>(type->Number);
+    if (type->PlayingHurtLoss == 0 || (days > 7 && CoinFlip())) {
+        player.GameStatus = GAME_STATUS_INJURED;
+    } else {
+        player.GameStatus = GAME_STATUS_DAY_TO_DAY;
+        player.PlayingHurt = 1;
+        player.EffectivenessLoss = static_cast<std::int16_t>(type->PlayingHurtLoss);
+    }
+    return type;
+}
+
 bool CGame::RollInjury(CPlayer* player, int playType) {
-    if (!player || playType < 0 || playType >= kInjuryPlayTypes) return false;
+    if (!player || !CanBeInjuredOn(*player, playType)) return false;
     if (IsExhibition || !g_League.InjuriesOn()) return false;
     const SInjuryRisk& risk = kRisks[playType];
-    if (risk.Who == AT_RISK_NOT_PITCHER && player->IsPitcher) return false;
-    if (risk.Who == AT_RISK_PITCHER && !player->IsPitcher) return false;
 
     const int proneness = player->InjuryRating;
     int r = RandomInt(RoundToInt(risk.Odds / FrequencyFactor()));
@@ -119,22 +145,11 @@ bool CGame::RollInjury(CPlayer* player, int playType) {
     if (risk.LessHitByPitch) threshold -= HitByPitchRating(*player);
     if (r >= threshold) return false;
 
-    const int days = DrawDays(risk);
-    const CInjuryType* type = PickInjuryType(playType + 1, days);
-    if (!type) return false;
-
     const int side = risk.ChargesBattingSide ? BattingSide : FieldingSide;
+    const CInjuryType* type = InjurePlayer(*player, playType);
+    if (!type) return false;
     InjuryInGame[side] = true;
-    player->InjuryDays = static_cast<std::int16_t>(days);
     InjuredPlayer = player;
-    player->InjuryType = static_cast<std::int16_t>(type->Number);
-    if (type->PlayingHurtLoss == 0 || (days > 7 && CoinFlip())) {
-        player->GameStatus = GAME_STATUS_INJURED;
-    } else {
-        player->GameStatus = GAME_STATUS_DAY_TO_DAY;
-        player->PlayingHurt = 1;
-        player->EffectivenessLoss = static_cast<std::int16_t>(type->PlayingHurtLoss);
-    }
     ApplyInjury(*this, *player, *TeamOfSide(side), playType, *type);
     return true;
 }
@@ -184,7 +199,7 @@ SInjuryReport BuildInjuryReport(const CPlayer& player, const CTeam& team, int pl
 void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const CInjuryType& type) {
     player.InjuredInGame = 1;
     player.InjuryCause = static_cast<std::uint16_t>(playType);
-    if (player.InjuryDays == kInjuryOutForSeason && CoinFlip()) CollapsePlayerRatings(player, team);
+    if (InjuryMayCollapse(player) && CoinFlip()) CollapsePlayerRatings(player, team);
     if (player.InjuryDays >= 30) {
         const double factor = player.PitcherRole == 2 ? 0.75 : (player.PitcherRole == 1 ? 0.9 : 1.0);
         if (player.Value > 375 * factor) CallWriteLongInjuryStory(playType, player, team, game);

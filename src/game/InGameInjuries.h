@@ -7,6 +7,7 @@ class CGame;
 class CPlayer;
 class CTeam;
 class CInjuryType;
+struct PlayerRecord;
 
 // Injury play types: the argument of CGame::RollInjury; the cause key of an
 // injury type is the play type + 1.
@@ -22,6 +23,22 @@ enum EInjuryPlayType {
     kInjuryPlayTypes = 8
 };
 
+// Whether the play type can hurt the player at all: some plays hurt only
+// pitchers, most only the others.
+bool CanBeInjuredOn(const PlayerRecord& player, int playType);
+// The days out of an injury on the play type (a full season 255, a career
+// 254), from the play type's draws.
+int DrawInjuryDays(int playType);
+// What an injury the roll of a play struck does to the player, from the
+// draws alone: the days, a type of the table that fits them, and out
+// (status 5) or day-to-day (status 6, playing hurt with exactly the type's
+// loss). Null, the player untouched, when no type fits the days. The game
+// and the import of a game played elsewhere both run it.
+const CInjuryType* InjurePlayer(CPlayer& player, int playType);
+// An injury that may bring the collapse of the player's ratings (on a coin,
+// CollapsePlayerRatings, players/Development.h): one for the season.
+bool InjuryMayCollapse(const PlayerRecord& player);
+
 // A type of the table that can follow the cause and lasts the days, drawn
 // among all that can; null when none can.
 const CInjuryType* PickInjuryType(int causeKey, int days);
@@ -36,8 +53,9 @@ struct SInjuryReport {
 SInjuryReport BuildInjuryReport(const CPlayer& player, const CTeam& team, int playType, const CInjuryType& type,
                                 bool outlookCoin);
 
-// Marks the player hurt in this game and writes the injury's news, note and
-// (for a long injury of a valuable player) story.
+// Marks the player hurt in this game (InjurePlayer has hurt him), collapses
+// his ratings on a coin when the injury may, and writes the injury's news,
+// note and (for a long injury of a valuable player) story.
 void ApplyInjury(CGame& game, CPlayer& player, CTeam& team, int playType, const CInjuryType& type);
 
 // " was injured while running the bases." and the like: how an injury of

@@ -23,11 +23,8 @@ namespace {
 constexpr int kFarmLevels = 3;  // 1 AAA, 2 AA, 3 A
 
 void ResetStatuses(CTeam& team) {
-    for (CPlayer* p : PlayersIn(team.Players)) {
-        if (!p) continue;
-        if (p->GameStatus < GAME_STATUS_TIRED) p->GameStatus = GAME_STATUS_AVAILABLE;
-        if (p->PlayingHurt) p->GameStatus = GAME_STATUS_DAY_TO_DAY;
-    }
+    for (CPlayer* p : PlayersIn(team.Players))
+        if (p) ResetGameStatus(*p);
 }
 
 void AdvanceRotation(CTeam& team) {
@@ -42,6 +39,11 @@ void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
 }
 
 } // namespace
+
+void ResetGameStatus(PlayerRecord& p) {
+    if (p.GameStatus < GAME_STATUS_TIRED) p.GameStatus = GAME_STATUS_AVAILABLE;
+    if (p.PlayingHurt) p.GameStatus = GAME_STATUS_DAY_TO_DAY;
+}
 
 bool IsAllStarDayToday() { return g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay; }
 

@@ -7,8 +7,14 @@
 class CGame;
 class CScheduleDay;
 struct CTeamRecord;
+struct PlayerRecord;
 struct SplitBattingLine;
 struct SplitPitchingLine;
+
+// A player's status as the end of a game leaves it for every player of
+// both teams: in the lineup, removed or ejected become available, tired
+// and injured stay, one playing hurt is day-to-day.
+void ResetGameStatus(PlayerRecord& player);
 
 // True on the all-star day, whose games keep nothing (a day of 0 is none).
 bool IsAllStarDayToday();

@@ -19,7 +19,10 @@ std::string TeamLogPath(const CTeam& team, const char* logName) {
 
 // A log that cannot be opened keeps its day field, so the header still
 // comes with the first item that does get written.
+// A team record of no number is no league team's (a scratch copy that runs
+// an engine routine to see what it gives): it keeps no log.
 void AppendDatedItem(const CTeam& team, const char* logName, std::int32_t& lastDay, const std::string& item) {
+    if (team.TeamNumber == 0) return;
     const bool newDay = lastDay != g_League.CurrentDay;
     std::string text = newDay ? NewsDayHeader() : std::string();
     text.append(item).push_back('\n');

@@ -24,20 +24,31 @@ std::uint64_t g_drawCount = 0;
 // The size of Script(): a draw with nothing queued (every draw outside
 // tests) looks at no queue.
 std::size_t g_scriptedDraws = 0;
+IDrawSource* g_source = nullptr;
+// Nonzero while a source is installed or draws are queued: one test on the
+// way of every ordinary draw.
+std::size_t g_redirected = 0;
 
-// Out of line: no draw outside tests takes this way.
-[[gnu::cold, gnu::noinline]] int NextScriptedDraw() {
+void UpdateRedirected() { g_redirected = g_scriptedDraws + (g_source != nullptr ? 1 : 0); }
+
+// Out of line: no ordinary draw takes this way.
+[[gnu::cold, gnu::noinline]] int NextRedirectedDraw(int range) {
+    if (g_source) {
+        const int v = g_source->Draw(range);
+        return v < 0 ? 0 : (v > kRandomMax ? kRandomMax : v);
+    }
     auto& script = Script();
     const int v = script.front();
     script.pop_front();
     g_scriptedDraws = script.size();
+    UpdateRedirected();
     return v < 0 ? 0 : (v > kRandomMax ? kRandomMax : v);
 }
 } // namespace
 
-int NextRandom15() {
+int NextRandom15(int range) {
     ++g_drawCount;
-    if (g_scriptedDraws != 0) return NextScriptedDraw();
+    if (g_redirected != 0) return NextRedirectedDraw(range);
     return static_cast<int>(Engine()() >> 17);  // top 15 bits
 }
 
@@ -52,13 +63,24 @@ void ScriptRandomDraws(const std::vector<int>& draws) {
     auto& script = Script();
     script.insert(script.end(), draws.begin(), draws.end());
     g_scriptedDraws = script.size();
+    UpdateRedirected();
 }
 
 void ClearScriptedDraws() {
     Script().clear();
     g_scriptedDraws = 0;
+    UpdateRedirected();
 }
 std::size_t ScriptedDrawsLeft() { return Script().size(); }
 std::uint64_t RandomDrawCount() { return g_drawCount; }
+
+ScopedDrawSource::ScopedDrawSource(IDrawSource& source) : before_(g_source) {
+    g_source = &source;
+    UpdateRedirected();
+}
+ScopedDrawSource::~ScopedDrawSource() {
+    g_source = before_;
+    UpdateRedirected();
+}
 
 } // namespace plat

@@ -238,15 +238,23 @@ void DevelopOrganisation(CTeam& team, Develop develop) {
 void DevelopOrganisationWeekly(CTeam& team) { DevelopOrganisation(team, DevelopPlayerWeekly); }
 void DevelopOrganisationOffseason(CTeam& team) { DevelopOrganisation(team, DevelopPlayerOffseason); }
 
-void CollapsePlayerRatings(CPlayer& p, CTeam& team) {
+void CollapseTalents(CPlayer& p, CTeam& team) {
     for (const int group : {RATING_GROUP_HITS, RATING_GROUP_HOMERS, RATING_GROUP_WALKS, RATING_GROUP_STRIKEOUTS})
         if (CoinFlip()) LowerTalent(p, group, team);
     if (p.IsPitcher && CoinFlip() && CoinFlip()) LowerPitcherDuration(p, team);
+}
+
+void CollapseRates(CPlayer& p, CTeam& team) {
     const StepRoutine lower = p.IsPitcher ? LowerPitcherRatings : LowerBatterRatings;
     // The overall rates stay as they were until the end, so a group that may
     // fall in the first pass falls in every one.
-    for (int pass = 0; pass < 10; ++pass)
+    for (int pass = 0; pass < kCollapsePasses; ++pass)
         for (int g = 1; g <= kRatingGroupCount; ++g)
             if (CanLowerRatingGroup(p, g)) lower(g, 1, p, team);
     FinishPass(p);
+}
+
+void CollapsePlayerRatings(CPlayer& p, CTeam& team) {
+    CollapseTalents(p, team);
+    CollapseRates(p, team);
 }

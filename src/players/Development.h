@@ -26,8 +26,14 @@ void DevelopPlayerOffseason(CPlayer& player, CTeam& team);
 void DevelopOrganisationWeekly(CTeam& team);
 void DevelopOrganisationOffseason(CTeam& team);
 // Talent grades fall and the rates are dragged down by ten passes; chance
-// events of development and the worst in-game injuries call it.
+// events of development and the worst in-game injuries call it. Its two
+// halves: the talent grades (and a pitcher's duration) on coins, then the
+// passes over the rate lines, ending with the ratings and values computed
+// anew.
 void CollapsePlayerRatings(CPlayer& player, CTeam& team);
+void CollapseTalents(CPlayer& player, CTeam& team);
+void CollapseRates(CPlayer& player, CTeam& team);
+inline constexpr int kCollapsePasses = 10;
 
 // Whether this week finds the player in decline: from his decline age on,
 // two draws of RandomInt(7) - 1 must both exceed 2 x type + 35 - age (6 at

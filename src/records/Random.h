@@ -18,15 +18,16 @@ inline int RoundToInt(double x) {
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0);
 }
+// RandomInt(n) for the 15-bit draw; RandomInt(n):
 // 1 to n (for n >= 1), from one 15-bit draw scaled and rounded half up, so
 // the end values get half the share of the values between them. Inline: the
 // engines draw tens of millions of times a season.
-inline int RandomInt(int n) {
+inline int RandomIntFromDraw(int draw, int n) {
     const double span = static_cast<double>(n) - 1.0;
-    const int r = plat::NextRandom15();
-    const double x = (r / 32767.0) * span;
+    const double x = (draw / 32767.0) * span;
     return RoundToInt(x) + 1;
 }
+inline int RandomInt(int n) { return RandomIntFromDraw(plat::NextRandom15(n), n); }
 int RoundToHundred(double x);
 int RoundToTenThousand(double x);
 // lo < v <= hi.

@@ -41,10 +41,10 @@ constexpr int kLineupPlaces = 9;
 constexpr int kMostRuns = 999;
 constexpr int kMostInnings = 99;
 
-// The indexes later code reads from a player's record.
+// The indexes later code reads from a player's record (his injury's days
+// and type are judged with the game's outcomes, which name them).
 bool PlayerIndexesFit(const PlayerRecord& p) {
-    return InRange(p.InjuryDays, 0, 255) && InRange(p.InjuryType, 0, g_InjuryTypes.GetSize()) &&
-           InRange(p.BattingGameLogCount, 0, kBattingGameLogCapacity) &&
+    return InRange(p.BattingGameLogCount, 0, kBattingGameLogCapacity) &&
            InRange(p.PitchingGameLogCount, 0, kPitchingGameLogCapacity);
 }
 

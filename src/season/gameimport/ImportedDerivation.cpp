@@ -38,11 +38,14 @@ void TakeIfOneOf(T& derived, const T& exported, const T& kept, const T& set) {
     derived = same(exported, kept) ? kept : set;
 }
 
+// A line that counts nothing; an injury flag alone shows no part in the
+// game (the engine's roll strikes only one who batted, ran, fielded or
+// pitched).
 bool LineIsEmpty(const CExportedGameLine& line) {
     const auto* b = reinterpret_cast<const unsigned char*>(&line.Batting);
     const auto* p = reinterpret_cast<const unsigned char*>(&line.Pitching);
     return std::all_of(b, b + sizeof line.Batting, [](unsigned char c) { return c == 0; }) &&
-           std::all_of(p, p + sizeof line.Pitching, [](unsigned char c) { return c == 0; }) && line.InjuredInGame == 0;
+           std::all_of(p, p + sizeof line.Pitching, [](unsigned char c) { return c == 0; });
 }
 
 bool Pitched(const PlayerRecord& league, const PlayerRecord& exported, const SplitPitchingLine& g) {
@@ -281,7 +284,6 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
     PlayerRecord d = league;
     const bool played = PlayedInGame(league, exported, line);
     const bool pitched = played && Pitched(league, exported, line.Pitching);
-    TakeGameStatus(d, league, exported, played, pitched);
     if (played) {
         const bool started = pitched && Started(league, exported, line.Pitching);
         // The counts of single plays the game lines do not carry, bounded by
@@ -334,10 +336,6 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
               &PlayerRecord::MostHomeRunsInGame, &PlayerRecord::MostWalksAllowedInGame,
               &PlayerRecord::MostStrikeoutsInGame, &PlayerRecord::MostHitsAllowedInGame})
             d.*best = exported.*best;
-        // The injury of the game (season/gameimport/ImportedCounts.h: InjuryChangeProblem).
-        take(offsetof(PlayerRecord, InjuryDays), offsetof(PlayerRecord, YearsOfService));
-        d.PlayingHurt = exported.PlayingHurt;
-        if (RatingsMayCollapse(league, exported, line)) DeriveCollapsedRatings(d, exported, side.View);
         if (LongestHomeRunsFit(league, exported, line.Batting.HomeRuns, side.LongestHomeRun))
             std::copy(std::begin(exported.LongestHomeRuns), std::end(exported.LongestHomeRuns), d.LongestHomeRuns);
         d.GamePosition = exported.GamePosition;
@@ -354,6 +352,9 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (line.PlayerId == side.PlayerOfGame && side.PlayerOfGame != 0) Inc(d.Awards[AWARD_PLAYER_OF_THE_GAME]);
         DeriveGameLogs(d, exported, line, side, pitched, started);
     }
+    // The injury of the game, the collapse it may bring and the game status,
+    // as the engine's own code gives them (season/gameimport/ImportedOutcomes.h).
+    DeriveGameOutcomes(d, league, exported, line, SPlayerPart{played, pitched}, side.View);
     if (const SRecordField* field = FirstDifferingField(PlayerFieldTable(), &d, &exported))
         return "it gives " + who + " other " + field->Name + " than the game";
     return "";

@@ -1,127 +1,197 @@
 #include "season/gameimport/ImportedOutcomes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <span>
 #include <limits>
+#include <map>
+#include <span>
+#include <utility>
 
-#include "game/Game.h"
-#include "game/stats/GameEndSteps.h"
-#include "players/DevelopmentProfile.h"
+#include "game/GameConstants.h"
+#include "game/InGameInjuries.h"
+#include "game/PostGame.h"
+#include "players/Development.h"
 #include "records/PlayerRatings.h"
 #include "records/ScoutingView.h"
+#include "records/Team.h"
+#include "season/gameimport/ImportedDraws.h"
 
 namespace {
 
-template <typename T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+// Far more runs than any of the walks below takes; a walk cut short only
+// leaves an outcome unseen (the file refused), never a wrong one taken.
+constexpr std::size_t kMostRuns = 20'000'000;
 
-// The file's value when it is one the engine could have written, else the
-// league's (which the comparison then finds different).
-template <typename T>
-void TakeIf(T& derived, const T& exported, const T& league, bool possible) {
-    derived = possible ? exported : league;
-}
-
-std::uint8_t StatusAfterReset(std::uint8_t status, bool playingHurt) {
-    if (playingHurt) return GAMESTATUS_DAY_TO_DAY;
-    return status < GAMESTATUS_TIRED ? std::uint8_t{GAMESTATUS_AVAILABLE} : status;
-}
-
-// One count of a side's rate line as the collapse moves it: the way it
-// moves (+1 up, -1 down), its largest step in a pass and the least a drop
-// leaves.
-struct SCollapseStep {
-    std::size_t Offset;
-    std::size_t Size;
-    int Direction;
-    int MostPerPass;
-    int Least;
-};
-constexpr int kCollapsePasses = 10;
-
-#define VELK_STEP(Line, field, direction, most, least) \
-    SCollapseStep{offsetof(Line, field), sizeof(Line::field), direction, most, least}
-// A batter loses hits (one or two a pass, never the last), doubles, triples,
-// home runs and walks, and gains strikeouts (one to three a pass).
-const SCollapseStep kBatterSteps[] = {
-    VELK_STEP(SplitBattingLine, Hits, -1, 2, 1),     VELK_STEP(SplitBattingLine, Doubles, -1, 1, 0),
-    VELK_STEP(SplitBattingLine, Triples, -1, 1, 0),  VELK_STEP(SplitBattingLine, HomeRuns, -1, 1, 0),
-    VELK_STEP(SplitBattingLine, Walks, -1, 1, 0),    VELK_STEP(SplitBattingLine, Strikeouts, +1, 3, 0),
-};
-// A pitcher allows more hits, doubles, home runs and walks, and strikes out
-// fewer (never none); his triples never move.
-const SCollapseStep kPitcherSteps[] = {
-    VELK_STEP(SplitPitchingLine, Hits, +1, 2, 0),     VELK_STEP(SplitPitchingLine, Doubles, +1, 1, 0),
-    VELK_STEP(SplitPitchingLine, HomeRuns, +1, 1, 0), VELK_STEP(SplitPitchingLine, Walks, +1, 1, 0),
-    VELK_STEP(SplitPitchingLine, Strikeouts, -1, 3, 1),
-};
-#undef VELK_STEP
-
-std::int64_t ReadValue(const void* line, const SCollapseStep& step) {
-    const auto* at = static_cast<const unsigned char*>(line) + step.Offset;
-    if (step.Size == 1) return *at;
-    std::uint16_t value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-bool WithinCollapse(std::int64_t before, std::int64_t after, const SCollapseStep& step) {
-    const std::int64_t reach = std::int64_t{kCollapsePasses} * step.MostPerPass;
-    if (step.Direction > 0) return after >= before && after <= before + reach;
-    return after <= before && after >= before - reach && after >= std::min<std::int64_t>(before, step.Least);
-}
-
-// A rate line of the player's side: each count the collapse moves within
-// its reach and the rest as it was; the average (the hits over 550) as it
-// was or as the collapse sets it.
-template <typename Line>
-void TakeCollapsedLine(Line& derived, const Line& exported, std::span<const SCollapseStep> steps,
-                       double Line::*average) {
-    Line taken = derived;
-    for (const SCollapseStep& step : steps) {
-        if (!WithinCollapse(ReadValue(&derived, step), ReadValue(&exported, step), step)) return;
-        std::memcpy(reinterpret_cast<unsigned char*>(&taken) + step.Offset,
-                    reinterpret_cast<const unsigned char*>(&exported) + step.Offset, step.Size);
+// For each days out an injury on the play type can last, the draws of one
+// run of the engine's DrawInjuryDays that gives them (made once: they are
+// the engine's, not the league's).
+const std::map<int, DrawPath>& DaysDraws(int playType) {
+    static std::array<std::map<int, DrawPath>, kInjuryPlayTypes> draws;
+    static std::array<bool, kInjuryPlayTypes> made{};
+    std::map<int, DrawPath>& paths = draws[static_cast<std::size_t>(playType)];
+    if (!made[static_cast<std::size_t>(playType)]) {
+        int days = 0;
+        ForEveryDraw({}, [&] { days = DrawInjuryDays(playType); },
+                     [&](const DrawPath& path) { paths.try_emplace(days, path); }, kMostRuns);
+        made[static_cast<std::size_t>(playType)] = true;
     }
-    constexpr double kRateBase = 550.0;
-    if (Same(exported.*average, taken.Hits / kRateBase)) taken.*average = exported.*average;
-    derived = taken;
+    return paths;
 }
 
-void TakeLowerTalents(std::uint8_t (&derived)[6], const std::uint8_t (&exported)[6], bool pitcher) {
-    for (int group = 1; group <= kRatingGroupCount; ++group) {
-        // A pitcher's triples grade never moves.
-        if (pitcher && group == RATING_GROUP_TRIPLES) continue;
-        const int i = TalentIndex(group);
-        const int least = std::min<int>(derived[i], 1);
-        if (exported[i] <= derived[i] && exported[i] >= least) derived[i] = exported[i];
-    }
-}
-
-// One of the durations one step lower: the starter's while above 1, else
-// the reliever's.
-void TakeLowerDuration(PlayerRecord& derived, const PlayerRecord& exported) {
-    PlayerRecord lowered = derived;
-    if (lowered.DurationAsStarter > 1) --lowered.DurationAsStarter;
-    else if (lowered.DurationAsReliever > 1) --lowered.DurationAsReliever;
-    if (exported.DurationAsStarter == lowered.DurationAsStarter &&
-        exported.DurationAsReliever == lowered.DurationAsReliever) {
-        derived.DurationAsStarter = lowered.DurationAsStarter;
-        derived.DurationAsReliever = lowered.DurationAsReliever;
-    }
-}
-
-// The spans the engine recomputes from the true talent and the rate lines.
+// The injury fields and the status, in the order of the record: an end
+// agrees with the file up to the first byte where they differ.
 struct SSpan {
     std::size_t Begin, End;
 };
-const SSpan kComputedSpans[] = {
+constexpr SSpan kOutcomeSpans[] = {
+    {offsetof(PlayerRecord, InjuryDays), offsetof(PlayerRecord, YearsOfService)},
+    {offsetof(PlayerRecord, PlayingHurt), offsetof(PlayerRecord, PlayingHurt) + 1},
+    {offsetof(PlayerRecord, GameStatus), offsetof(PlayerRecord, GameStatus) + 1},
+};
+
+std::size_t AgreementWith(const PlayerRecord& end, const PlayerRecord& exported) {
+    const auto* a = reinterpret_cast<const unsigned char*>(&end);
+    const auto* b = reinterpret_cast<const unsigned char*>(&exported);
+    std::size_t agreed = 0;
+    for (const SSpan& span : kOutcomeSpans)
+        for (std::size_t at = span.Begin; at < span.End; ++at, ++agreed)
+            if (a[at] != b[at]) return agreed;
+    return agreed;
+}
+
+constexpr std::size_t kOutcomeBytes = [] {
+    std::size_t bytes = 0;
+    for (const SSpan& span : kOutcomeSpans) bytes += span.End - span.Begin;
+    return bytes;
+}();
+
+// ---- The collapse ----
+
+// The counts of a side's rate line the collapse moves (one per rating
+// group), and what a run reaches of each.
+struct SCount {
+    std::size_t Offset;
+    std::size_t Size;
+};
+#define VELK_COUNT(Line, field) SCount{offsetof(Line, field), sizeof(Line::field)}
+constexpr SCount kBattingCounts[] = {
+    VELK_COUNT(SplitBattingLine, Hits),     VELK_COUNT(SplitBattingLine, Doubles),
+    VELK_COUNT(SplitBattingLine, Triples),  VELK_COUNT(SplitBattingLine, HomeRuns),
+    VELK_COUNT(SplitBattingLine, Walks),    VELK_COUNT(SplitBattingLine, Strikeouts),
+};
+constexpr SCount kPitchingCounts[] = {
+    VELK_COUNT(SplitPitchingLine, Hits),     VELK_COUNT(SplitPitchingLine, Doubles),
+    VELK_COUNT(SplitPitchingLine, Triples),  VELK_COUNT(SplitPitchingLine, HomeRuns),
+    VELK_COUNT(SplitPitchingLine, Walks),    VELK_COUNT(SplitPitchingLine, Strikeouts),
+};
+#undef VELK_COUNT
+
+std::int64_t ReadCount(const unsigned char* line, const SCount& count) {
+    if (count.Size == 1) return line[count.Offset];
+    std::uint16_t value = 0;
+    std::memcpy(&value, line + count.Offset, sizeof value);
+    return value;
+}
+
+struct SRange {
+    std::int64_t Low = std::numeric_limits<std::int64_t>::max();
+    std::int64_t High = std::numeric_limits<std::int64_t>::min();
+    void Add(std::int64_t v) {
+        Low = std::min(Low, v);
+        High = std::max(High, v);
+    }
+    bool Holds(std::int64_t v) const { return v >= Low && v <= High; }
+};
+
+// Where the side's two rate lines and the talent grades lie in a record.
+struct SCollapseFields {
+    std::size_t Lines[2];
+    std::span<const SCount> Counts;
+};
+SCollapseFields FieldsOf(bool pitcher) {
+    if (pitcher)
+        return {{offsetof(PlayerRecord, PitchingRatesVsLeft), offsetof(PlayerRecord, PitchingRatesVsRight)},
+                kPitchingCounts};
+    return {{offsetof(PlayerRecord, BattingRatesVsLeft), offsetof(PlayerRecord, BattingRatesVsRight)},
+            kBattingCounts};
+}
+constexpr std::size_t kTalents[2] = {offsetof(PlayerRecord, TrueBattingTalent),
+                                     offsetof(PlayerRecord, TruePitchingTalent)};
+constexpr std::size_t kGrades = sizeof(PlayerRecord::TrueBattingTalent);
+constexpr std::size_t kCounts = std::size(kBattingCounts);
+
+// What the runs of the collapse reach.
+struct SCollapseReach {
+    SRange Grades[2][kGrades];
+    SRange Counts[2][kCounts];
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> Durations;
+
+    void Add(const PlayerRecord& p, const SCollapseFields& fields) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&p);
+        for (std::size_t t = 0; t < 2; ++t)
+            for (std::size_t g = 0; g < kGrades; ++g) Grades[t][g].Add(bytes[kTalents[t] + g]);
+        for (std::size_t l = 0; l < 2; ++l)
+            for (std::size_t c = 0; c < kCounts; ++c)
+                Counts[l][c].Add(ReadCount(bytes + fields.Lines[l], fields.Counts[c]));
+    }
+};
+
+bool SameTalentsAndDurations(const PlayerRecord& a, const PlayerRecord& b) {
+    return std::memcmp(a.TrueBattingTalent, b.TrueBattingTalent, kGrades) == 0 &&
+           std::memcmp(a.TruePitchingTalent, b.TruePitchingTalent, kGrades) == 0 &&
+           a.DurationAsStarter == b.DurationAsStarter && a.DurationAsReliever == b.DurationAsReliever;
+}
+
+SCollapseReach ReachOfCollapse(const PlayerRecord& before, const SCollapseFields& fields) {
+    // A team of no number: the collapse's news goes nowhere.
+    CTeam scratch;
+    // The talent coins over every draw, each different start kept once.
+    std::vector<PlayerRecord> starts;
+    PlayerRecord last{};
+    ForEveryDraw(
+        {},
+        [&] {
+            CPlayer p;
+            p.Body() = before;
+            CollapseTalents(p, scratch);
+            last = p.Body();
+        },
+        [&](const DrawPath&) {
+            if (std::none_of(starts.begin(), starts.end(),
+                             [&](const PlayerRecord& s) { return SameTalentsAndDurations(s, last); }))
+                starts.push_back(last);
+        },
+        kMostRuns);
+    SCollapseReach reach;
+    for (const PlayerRecord& start : starts) {
+        reach.Durations.emplace_back(start.DurationAsStarter, start.DurationAsReliever);
+        // The passes over the rate lines, each draw at an end of its range.
+        constexpr std::size_t kMostExtremeRuns = 1024;
+        ForEveryExtremeDraw(
+            [&] {
+                CPlayer p;
+                p.Body() = start;
+                CollapseRates(p, scratch);
+                reach.Add(p.Body(), fields);
+            },
+            kMostExtremeRuns);
+    }
+    return reach;
+}
+
+template <typename Line>
+void TakeAverage(Line& taken, const Line& exported, double Line::*average) {
+    // The passes set each line's average to its hits over the rate base.
+    constexpr double kRateBase = 550.0;
+    const double set = taken.Hits / kRateBase;
+    if (std::memcmp(&(exported.*average), &set, sizeof set) == 0) taken.*average = exported.*average;
+}
+
+// The spans the engine recomputes from the true talent and the rate lines.
+constexpr SSpan kComputedSpans[] = {
     {offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting)},
     {offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching)},
     {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
@@ -129,19 +199,71 @@ const SSpan kComputedSpans[] = {
 
 } // namespace
 
-void TakeGameStatus(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported, bool played,
-                    bool pitched) {
-    const std::uint8_t status = exported.GameStatus;
-    bool possible = false;
-    if (!played) {
-        possible = status == league.GameStatus || status == StatusAfterReset(league.GameStatus, league.PlayingHurt != 0);
-    } else if (exported.PlayingHurt != 0) {
-        possible = status == GAMESTATUS_DAY_TO_DAY;
-    } else {
-        possible = status == GAMESTATUS_AVAILABLE || (status == GAMESTATUS_TIRED && pitched) ||
-                   (status == GAMESTATUS_INJURED && exported.InjuryDays > 0);
+bool AtRiskOn(const PlayerRecord& league, int playType, const CExportedGameLine& line, const SPlayerPart& part) {
+    if (!part.Played || !CanBeInjuredOn(league, playType)) return false;
+    switch (playType) {
+    case INJURY_HIT_BY_PITCH: return line.Batting.HitByPitch > 0;
+    case INJURY_LINE_DRIVE:
+    case INJURY_PITCHING: return part.Pitched;
+    case INJURY_STEALING: return line.Batting.StolenBases + line.Batting.CaughtStealing > 0;
+    default: return true;  // a fielder's or a runner's play: he took the field
     }
-    TakeIf(derived.GameStatus, status, derived.GameStatus, possible);
+}
+
+std::vector<SGameEnd> GameEnds(const PlayerRecord& league, const PlayerRecord& exported,
+                               const CExportedGameLine& line, const SPlayerPart& part) {
+    std::vector<SGameEnd> ends;
+    const auto with = [&](std::uint8_t status, bool reset) {
+        SGameEnd end{league, reset, false};
+        end.Record.GameStatus = status;
+        ends.push_back(end);
+    };
+    if (!part.Played) {
+        // Off his team's game roster the end of the game leaves him alone.
+        with(league.GameStatus, false);
+        with(league.GameStatus, true);
+        return ends;
+    }
+    // In the lineup, taken out or thrown out; only the pitcher tires.
+    for (const int status : {GAME_STATUS_IN_LINEUP, GAME_STATUS_REMOVED, GAME_STATUS_EJECTED})
+        with(static_cast<std::uint8_t>(status), true);
+    if (part.Pitched) with(GAME_STATUS_TIRED, true);
+    const int cause = line.InjuryCause;
+    if (line.InjuredInGame == 0 || !AtRiskOn(league, cause, line, part)) return ends;
+    const std::map<int, DrawPath>& days = DaysDraws(cause);
+    const auto drawn = days.find(exported.InjuryDays);
+    if (drawn == days.end()) return ends;
+    ForEveryDraw(
+        drawn->second,
+        [&] {
+            CPlayer p;
+            p.Body() = league;
+            if (InjurePlayer(p, cause)) ends.push_back(SGameEnd{p.Body(), true, true});
+        },
+        [](const DrawPath&) {}, kMostRuns);
+    return ends;
+}
+
+bool TakeInjuryAndStatus(PlayerRecord& derived, const PlayerRecord& exported, const std::vector<SGameEnd>& ends) {
+    const SGameEnd* nearest = nullptr;
+    PlayerRecord taken{};
+    std::size_t best = 0;
+    for (const SGameEnd& end : ends) {
+        PlayerRecord after = end.Record;
+        if (end.ResetAtEnd) ResetGameStatus(after);
+        const std::size_t agreed = AgreementWith(after, exported);
+        if (!nearest || agreed > best) {
+            nearest = &end;
+            taken = after;
+            best = agreed;
+        }
+        if (agreed == kOutcomeBytes) break;
+    }
+    if (!nearest) return false;
+    for (const SSpan& span : kOutcomeSpans)
+        std::memcpy(reinterpret_cast<unsigned char*>(&derived) + span.Begin,
+                    reinterpret_cast<const unsigned char*>(&taken) + span.Begin, span.End - span.Begin);
+    return nearest->Injured && InjuryMayCollapse(taken);
 }
 
 void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported, const SRatingsView& view) {
@@ -149,17 +271,30 @@ void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported,
     PlayerRecord& p = player.Body();
     p = derived;
     const bool pitcher = p.IsPitcher != 0;
+    const SCollapseFields fields = FieldsOf(pitcher);
+    const SCollapseReach reach = ReachOfCollapse(derived, fields);
+    auto* to = reinterpret_cast<unsigned char*>(&p);
+    const auto* from = reinterpret_cast<const unsigned char*>(&exported);
+    for (std::size_t t = 0; t < 2; ++t)
+        for (std::size_t g = 0; g < kGrades; ++g)
+            if (reach.Grades[t][g].Holds(from[kTalents[t] + g])) to[kTalents[t] + g] = from[kTalents[t] + g];
+    const std::pair<std::uint8_t, std::uint8_t> durations{exported.DurationAsStarter, exported.DurationAsReliever};
+    if (std::find(reach.Durations.begin(), reach.Durations.end(), durations) != reach.Durations.end()) {
+        p.DurationAsStarter = exported.DurationAsStarter;
+        p.DurationAsReliever = exported.DurationAsReliever;
+    }
+    for (std::size_t l = 0; l < 2; ++l)
+        for (std::size_t c = 0; c < kCounts; ++c) {
+            const SCount& count = fields.Counts[c];
+            if (reach.Counts[l][c].Holds(ReadCount(from + fields.Lines[l], count)))
+                std::memcpy(to + fields.Lines[l] + count.Offset, from + fields.Lines[l] + count.Offset, count.Size);
+        }
     if (pitcher) {
-        TakeLowerTalents(p.TruePitchingTalent, exported.TruePitchingTalent, true);
-        TakeLowerDuration(p, exported);
-        for (auto line : {&PlayerRecord::PitchingRatesVsLeft, &PlayerRecord::PitchingRatesVsRight})
-            TakeCollapsedLine(p.*line, exported.*line, kPitcherSteps,
-                              &SplitPitchingLine::OpponentAverage);
+        TakeAverage(p.PitchingRatesVsLeft, exported.PitchingRatesVsLeft, &SplitPitchingLine::OpponentAverage);
+        TakeAverage(p.PitchingRatesVsRight, exported.PitchingRatesVsRight, &SplitPitchingLine::OpponentAverage);
     } else {
-        TakeLowerTalents(p.TrueBattingTalent, exported.TrueBattingTalent, false);
-        for (auto line : {&PlayerRecord::BattingRatesVsLeft, &PlayerRecord::BattingRatesVsRight})
-            TakeCollapsedLine(p.*line, exported.*line, kBatterSteps,
-                              &SplitBattingLine::Average);
+        TakeAverage(p.BattingRatesVsLeft, exported.BattingRatesVsLeft, &SplitBattingLine::Average);
+        TakeAverage(p.BattingRatesVsRight, exported.BattingRatesVsRight, &SplitBattingLine::Average);
     }
     // What follows from them, as the collapse ends and the export shows it.
     ComputeDisplayRatings(player);
@@ -170,7 +305,12 @@ void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported,
         player.PlayerId = 0;
         ApplyScoutingView(player, view.Scout);
     }
-    const auto* from = reinterpret_cast<const unsigned char*>(&p);
-    auto* to = reinterpret_cast<unsigned char*>(&derived);
-    for (const SSpan& span : kComputedSpans) std::memcpy(to + span.Begin, from + span.Begin, span.End - span.Begin);
+    auto* out = reinterpret_cast<unsigned char*>(&derived);
+    for (const SSpan& span : kComputedSpans) std::memcpy(out + span.Begin, to + span.Begin, span.End - span.Begin);
+}
+
+void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view) {
+    if (TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part)))
+        DeriveCollapsedRatings(derived, exported, view);
 }

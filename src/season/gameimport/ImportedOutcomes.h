@@ -1,22 +1,21 @@
 #pragma once
 // The fields of an imported player that are one of the engine's outcomes
 // from his record before the game (docs/FILES.md, the "outcome" class of
-// season/gameimport/ImportedFieldTable.h): the game status after the game's own reset,
-// the ratings after the collapse a season-ending injury may bring (the
-// stored rates are season/gameimport/ImportedStaleRates.h). Each takes the
-// file's value into the derived record only when the engine could have
-// written it; otherwise the derived record keeps the league's and the
-// comparison refuses the file.
+// season/gameimport/ImportedFieldTable.h): the injury of the game, the
+// collapse of ratings a season-ending injury may bring, and the game status
+// after the game's own reset (the stored rates are
+// season/gameimport/ImportedStaleRates.h). Each is judged by running the
+// engine's own code from the league's record over the draws it could take
+// (season/gameimport/ImportedDraws.h): the file's value goes into the
+// derived record only when a run gives it; otherwise the derived record
+// keeps the league's (or the run nearest the file) and the comparison
+// refuses the file, naming the field.
+#include <vector>
+
+#include "game/ResultExport.h"
 #include "records/Player.h"
 
 class CCoach;
-
-// The game status: one who did not play keeps the league's, or has it as
-// the end of a game resets it (1 to 3 become 0, playing hurt 6); one who
-// played has 0, 4 (tired) only when he pitched, 5 (injured) only when the
-// file injures him, and 6 when he plays hurt.
-void TakeGameStatus(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported, bool played,
-                    bool pitched);
 
 // How the file shows the players: through the team's scouting director
 // (records/ScoutingView.h) when the coach system is on.
@@ -25,10 +24,49 @@ struct SRatingsView {
     const CCoach* Scout = nullptr;
 };
 
-// After a season-ending injury of the game: each true talent grade between 1
-// and the league's, one of a pitcher's durations at most one step lower,
-// each count of his side's rate lines moved only the way the collapse moves
-// it (players/Development.h: CollapsePlayerRatings) and by at most ten passes
-// of its largest step; the shown talent, ratings and values then as the
-// engine computes them from those (and the view of the export).
+// What the file shows of the player's part in the game.
+struct SPlayerPart {
+    bool Played = false;   // he batted, ran, fielded or pitched
+    bool Pitched = false;
+};
+
+// Whether the roll of the play type could strike him: the engine's own
+// who-may-be-hurt rule (game/InGameInjuries.h: CanBeInjuredOn), and a part
+// in the game that puts him at risk on such a play (hit by a pitch, a
+// steal attempt, pitching; fielding or running for the others).
+bool AtRiskOn(const PlayerRecord& league, int playType, const CExportedGameLine& line, const SPlayerPart& part);
+
+// The player's record as the game may leave it before the end of the game
+// resets the statuses: the league's with each status the game may give
+// him, and for a game line that records an injury he was at risk of, each
+// injury the engine's InjurePlayer gives for some draw (only injuries of
+// the file's days are drawn out: no other can equal the file).
+struct SGameEnd {
+    PlayerRecord Record;
+    bool ResetAtEnd = true;  // the end of the game resets his status
+    bool Injured = false;    // hurt in this game
+};
+std::vector<SGameEnd> GameEnds(const PlayerRecord& league, const PlayerRecord& exported,
+                                   const CExportedGameLine& line, const SPlayerPart& part);
+
+// The injury fields and the game status: those of the end that, after the
+// engine's reset of the game's end (game/PostGame.h: ResetGameStatus),
+// equals the file's, else of the end that agrees with it longest in the
+// order of the record (so the refusal names the field that is wrong).
+// Returns whether the taken end is a season-ending injury of this game
+// that may collapse the player's ratings.
+bool TakeInjuryAndStatus(PlayerRecord& derived, const PlayerRecord& exported, const std::vector<SGameEnd>& ends);
+
+// After a season-ending injury of the game: the engine's collapse
+// (players/Development.h), its talent coins run over every draw and its ten
+// passes over the rate lines with each draw at its lowest or highest. Each
+// talent grade, each count of the side's rate lines and the durations are
+// the file's when they lie within what those runs reach (the durations one
+// pair they reach); the line's average as it was or the hits over the rate
+// base, as the passes set it; the shown talent, ratings and values then as
+// the engine computes them from those (and the view of the export).
 void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported, const SRatingsView& view);
+
+// The outcomes of the game for one player, all of the above.
+void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view);

@@ -97,10 +97,7 @@ SFilePlayer InjuredForTheSeason(SGameResultFile& f, bool bestOfHome) {
     }
     if (chosen == side.Lines.size()) throw std::runtime_error("no fit batter in the file");
     SFilePlayer p{side.Players[chosen], side.Lines[chosen]};
-    p.Line.InjuredInGame = 1;
-    p.Line.InjuryCause = 1;
-    p.Body.InjuryDays = kInjuryOutForSeason;
-    p.Body.InjuryType = 1;
+    InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
     return p;
 }
 SFilePlayer Starter(SGameResultFile& f) {
@@ -748,7 +745,9 @@ const std::vector<SDerivedForgery>& Forgeries() {
              }
              CopyRatingsSpans(p.Body, AsExported(player, f.Home.Team.TeamNumber));
          },
-         "other batting ratings than the game"},
+         // No collapse reaches grade 1 in every talent: the league's true
+         // talent stands, and the talent shown from it differs first.
+         "other shown batting talent than the game"},
         {"game status 3 on every player of the other side",
          [](SGameResultFile& f) {
              for (PlayerRecord& body : f.Home.Players) body.GameStatus = GAMESTATUS_EJECTED;
@@ -882,11 +881,11 @@ TEST_F(GameImportTest, APlayerPlayingHurtWhoIsHurtAgainImports) {
     own.InjuryDays = 10;
     own.InjuryType = 1;
     own.PlayingHurt = 1;
-    p.Line.InjuredInGame = 1;
-    p.Line.InjuryCause = 1;
-    p.Body.InjuryDays = 25;
-    p.Body.InjuryType = 2;
-    p.Body.PlayingHurt = 0;
+    // Out with the new injury, he keeps the flag of the old one (the engine
+    // sets it only for one who plays hurt), so the game's end has him day
+    // to day.
+    p.Body.PlayingHurt = 1;
+    InjureInFile(p, INJURY_MAKING_CATCH, 25);
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
@@ -924,9 +923,7 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
               std::string::npos)
         << view_.notices[0];
 
-    p.Line.InjuredInGame = 1;
-    p.Body.InjuryDays = kInjuryOutForSeason;
-    p.Body.InjuryType = 1;
+    InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
     EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))

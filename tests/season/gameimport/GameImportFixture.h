@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/GameView.h"
+#include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
 #include "game/ResultExport.h"
 #include "platform/Random.h"
@@ -258,6 +259,33 @@ inline void CopyRatingsSpans(PlayerRecord& to, const PlayerRecord& from) {
     copy(offsetof(PlayerRecord, BattingTalent), offsetof(PlayerRecord, PostseasonBatting));
     copy(offsetof(PlayerRecord, PitchingRates), offsetof(PlayerRecord, PostseasonPitching));
     copy(offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame));
+}
+
+// The first type of the injury table an injury on the play type can be
+// for the days (the engine draws among such types), or null.
+inline const CInjuryType* InjuryTypeFor(int playType, int days) {
+    for (int n = 1; n <= g_InjuryTypes.GetSize(); ++n)
+        if (const CInjuryType* t = FindInjuryType(n);
+            t && t->FollowsCause(playType + 1) && t->MinDays <= days && t->MaxDays >= days)
+            return t;
+    return nullptr;
+}
+
+// Marks the file's player hurt in the game on the play type for the days as
+// the engine leaves him: the first type that fits, out (status 5) or, when
+// the type lets him and dayToDay asks, playing hurt with its loss (6).
+inline void InjureInFile(SFilePlayer p, int playType, int days, bool dayToDay = false) {
+    const CInjuryType* type = InjuryTypeFor(playType, days);
+    if (!type) throw std::runtime_error("no injury type fits");
+    p.Line.InjuredInGame = 1;
+    p.Line.InjuryCause = playType;
+    p.Body.InjuryDays = static_cast<std::int16_t>(days);
+    p.Body.InjuryType = static_cast<std::int16_t>(type->Number);
+    if (dayToDay && type->PlayingHurtLoss != 0) {
+        p.Body.PlayingHurt = 1;
+        p.Body.EffectivenessLoss = static_cast<std::int16_t>(type->PlayingHurtLoss);
+    }
+    p.Body.GameStatus = p.Body.PlayingHurt ? GAMESTATUS_DAY_TO_DAY : GAMESTATUS_INJURED;
 }
 
 } // namespace gameimport

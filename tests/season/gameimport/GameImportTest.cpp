@@ -418,7 +418,8 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              p.Body.InjuryDays = 1;
              p.Body.InjuryType = 1;
          },
-         "who was not available",
+         // A line with the injury flag alone shows no part in the game.
+         "it heals player",
          [](SGameResultFile&, PlayerRecord& own) {
              own.InjuryDays = 60;
              own.InjuryType = 1;

@@ -1,11 +1,12 @@
 // The engine's outcomes an imported player may carry (season/gameimport/ImportedOutcomes.h),
 // on small records: a stale rate is taken only as the league had it or as a
 // refresh during or at the end of the game left it; a game status only as
-// the game's own reset leaves it.
+// the game's own reset leaves it (game/PostGame.h: ResetGameStatus).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/Player.h"
 #include "season/gameimport/ImportedOutcomes.h"
@@ -107,12 +108,14 @@ struct SStatusCase {
 TEST(ImportedOutcomes, GameStatusOnlyAsTheGamesResetLeavesIt) {
     const SStatusCase cases[] = {
         {"idle, as he was", GAMESTATUS_TIRED, false, false, false, false, GAMESTATUS_TIRED, true},
+        {"idle, tired filed as available", GAMESTATUS_TIRED, false, false, false, false, GAMESTATUS_AVAILABLE, false},
         {"idle, reset from removed", GAMESTATUS_REMOVED, false, false, false, false, GAMESTATUS_AVAILABLE, true},
         {"idle, injured from fit", GAMESTATUS_AVAILABLE, false, false, false, false, GAMESTATUS_INJURED, false},
         {"idle, ejected from fit", GAMESTATUS_AVAILABLE, false, false, false, false, GAMESTATUS_EJECTED, false},
         {"played, fit", GAMESTATUS_AVAILABLE, true, false, false, false, GAMESTATUS_AVAILABLE, true},
         {"played, ejected", GAMESTATUS_AVAILABLE, true, false, false, false, GAMESTATUS_EJECTED, false},
         {"pitched, tired", GAMESTATUS_AVAILABLE, true, true, false, false, GAMESTATUS_TIRED, true},
+        {"pitched tired before the game, tired", GAMESTATUS_TIRED, true, true, false, false, GAMESTATUS_TIRED, true},
         {"batted, tired", GAMESTATUS_AVAILABLE, true, false, false, false, GAMESTATUS_TIRED, false},
         {"played, injured in the game", GAMESTATUS_AVAILABLE, true, false, false, true, GAMESTATUS_INJURED, true},
         {"played, injured without injury days", GAMESTATUS_AVAILABLE, true, false, false, false, GAMESTATUS_INJURED,
@@ -123,12 +126,21 @@ TEST(ImportedOutcomes, GameStatusOnlyAsTheGamesResetLeavesIt) {
     for (const SStatusCase& c : cases) {
         PlayerRecord league{};
         league.GameStatus = c.Before;
+        league.PlayingHurt = c.Hurt ? 1 : 0;
         PlayerRecord exported = league;
         exported.GameStatus = c.Filed;
-        exported.PlayingHurt = c.Hurt ? 1 : 0;
         exported.InjuryDays = c.Injured ? 10 : 0;
+        std::vector<SGameEnd> ends = GameEnds(league, exported, CExportedGameLine{}, SPlayerPart{c.Played, c.Pitched});
+        if (c.Injured) {
+            // An injury of the game as the engine leaves him: out, or day to
+            // day when he plays hurt.
+            SGameEnd injured{league, true, true};
+            injured.Record.InjuryDays = 10;
+            injured.Record.GameStatus = c.Hurt ? GAMESTATUS_DAY_TO_DAY : GAMESTATUS_INJURED;
+            ends.push_back(injured);
+        }
         PlayerRecord derived = league;
-        TakeGameStatus(derived, league, exported, c.Played, c.Pitched);
+        TakeInjuryAndStatus(derived, exported, ends);
         EXPECT_EQ(derived.GameStatus == c.Filed, c.Taken) << c.Name;
     }
 }

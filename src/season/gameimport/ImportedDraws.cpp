@@ -1,0 +1,104 @@
+#include "season/gameimport/ImportedDraws.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/Random.h"
+#include "records/Random.h"
+
+namespace {
+
+// The least 15-bit draw that RandomInt(n) turns into value (its results
+// grow with the draw).
+int DrawGiving(int value, int n) {
+    int low = 0, high = plat::kRandomMax;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (RandomIntFromDraw(mid, n) >= value) high = mid;
+        else low = mid + 1;
+    }
+    return low;
+}
+
+// Answers the draws of one run from a path, extending it with the lowest
+// result past its end, and keeps each draw's n.
+class CPathDraws : public plat::IDrawSource {
+public:
+    explicit CPathDraws(DrawPath& path) : path_(path) {}
+    int Draw(int range) override {
+        const int n = std::max(range, 1);
+        if (at_ == path_.size()) path_.push_back(1);
+        ranges_.push_back(n);
+        return DrawGiving(path_[at_++], n);
+    }
+    std::size_t Made() const { return at_; }
+    const std::vector<int>& Ranges() const { return ranges_; }
+
+private:
+    DrawPath& path_;
+    std::size_t at_ = 0;
+    std::vector<int> ranges_;
+};
+
+// Each RandomInt(n) at its lowest, or its highest for the n of highs (every
+// n when allHigh); keeps the n drawn with.
+class CExtremeDraws : public plat::IDrawSource {
+public:
+    CExtremeDraws(const std::set<int>& highs, bool allHigh) : highs_(highs), allHigh_(allHigh) {}
+    int Draw(int range) override {
+        ranges.insert(range);
+        return allHigh_ || highs_.contains(range) ? plat::kRandomMax : 0;
+    }
+    std::set<int> ranges;
+
+private:
+    const std::set<int>& highs_;
+    bool allHigh_;
+};
+
+} // namespace
+
+bool ForEveryDraw(const DrawPath& prefix, const std::function<void()>& run,
+                  const std::function<void(const DrawPath&)>& seen, std::size_t mostRuns) {
+    DrawPath path = prefix;
+    for (std::size_t runs = 0; runs < mostRuns; ++runs) {
+        CPathDraws draws(path);
+        {
+            const plat::ScopedDrawSource source(draws);
+            run();
+        }
+        path.resize(draws.Made());
+        seen(path);
+        // The next sequence: the last draw past the prefix that has a higher
+        // result takes it, the draws after it start anew.
+        std::size_t at = path.size();
+        while (at > prefix.size() && path[at - 1] >= draws.Ranges()[at - 1]) --at;
+        if (at <= prefix.size()) return true;
+        ++path[at - 1];
+        path.resize(at);
+    }
+    return false;
+}
+
+void ForEveryExtremeDraw(const std::function<void()>& run, std::size_t mostRuns) {
+    // The n the routine draws with, from its all-lowest and all-highest runs.
+    std::set<int> ranges;
+    const std::set<int> none;
+    for (const bool allHigh : {false, true}) {
+        CExtremeDraws draws(none, allHigh);
+        const plat::ScopedDrawSource source(draws);
+        run();
+        ranges.insert(draws.ranges.begin(), draws.ranges.end());
+    }
+    const std::vector<int> kinds(ranges.begin(), ranges.end());
+    const std::size_t bits = std::min<std::size_t>(kinds.size(), 20);
+    const std::size_t mixes = std::size_t{1} << bits;
+    for (std::size_t mix = 0; mix < mixes && mix < mostRuns; ++mix) {
+        std::set<int> highs;
+        for (std::size_t k = 0; k < bits; ++k)
+            if (mix & (std::size_t{1} << k)) highs.insert(kinds[k]);
+        CExtremeDraws draws(highs, false);
+        const plat::ScopedDrawSource source(draws);
+        run();
+    }
+}
