@@ -1,0 +1,313 @@
+// The outcomes of an imported game (the injury of the game, the collapse of
+// ratings a season-ending one may bring, the game status) are taken only as
+// the engine's own code gives them for some draw: a real exported game,
+// edited one forgery a row, is refused naming the player and the field with
+// every league file as it was; outcomes the engine does give (its own
+// collapse, an injury at its type's most days, a tired reliever) import.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/InGameInjuries.h"
+#include "platform/Random.h"
+#include "players/Development.h"
+#include "players/DevelopmentProfile.h"
+#include "players/RatingSteps.h"
+#include "season/gameimport/GameImportFixture.h"
+
+namespace {
+
+using namespace gameimport;
+
+// A batter of the file who batted, fit before the game: the away side's
+// first, or the home side's most valuable.
+SFilePlayer FitBatter(SGameResultFile& f, bool bestOfHome = false) {
+    SExportedTeam& side = bestOfHome ? f.Home : f.Away;
+    std::size_t chosen = side.Lines.size();
+    for (std::size_t i = 0; i < side.Lines.size(); ++i) {
+        const PlayerRecord& b = side.Players[i];
+        if (side.Lines[i].Batting.PlateAppearances == 0 || b.InjuryDays != 0 || b.IsPitcher) continue;
+        if (chosen == side.Lines.size() || (bestOfHome && b.Value > side.Players[chosen].Value)) chosen = i;
+        if (!bestOfHome) break;
+    }
+    if (chosen == side.Lines.size()) throw std::runtime_error("no fit batter in the file");
+    return {side.Players[chosen], side.Lines[chosen]};
+}
+
+int TeamOf(const SGameResultFile& f, const PlayerRecord& body) {
+    const bool home = &body >= f.Home.Players.data() && &body < f.Home.Players.data() + f.Home.Players.size();
+    return (home ? f.Home : f.Away).Team.TeamNumber;
+}
+
+// A type of the table for the play type whose longest injury is the days.
+const CInjuryType* TypeEndingAt(int playType, int days) {
+    for (int n = 1; n <= g_InjuryTypes.GetSize(); ++n)
+        if (const CInjuryType* t = FindInjuryType(n); t && t->FollowsCause(playType + 1) && t->MaxDays == days)
+            return t;
+    throw std::runtime_error("no type ends there");
+}
+
+// Each draw by the n of its RandomInt(n).
+class CDrawsByRange : public plat::IDrawSource {
+public:
+    explicit CDrawsByRange(std::function<int(int)> draw) : draw_(std::move(draw)) {}
+    int Draw(int range) override { return draw_(range); }
+
+private:
+    std::function<int(int)> draw_;
+};
+std::function<int(int)> Always(int draw) {
+    return [draw](int) { return draw; };
+}
+// The coins down (every talent falls), each RandomInt(3) at its highest
+// (the strikeouts' largest step): a deep collapse.
+int DeepCollapse(int range) { return range == 3 ? plat::kRandomMax : 0; }
+
+// The file's batter collapsed by the engine: out for the season in the game,
+// his record as CollapsePlayerRatings leaves it with every draw at `draw`,
+// and `morePasses` passes over his rate lines beyond the collapse's ten.
+void CollapseInFile(SGameResultFile& f, SFilePlayer p, const std::function<int(int)>& draw, int morePasses = 0) {
+    InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
+    CPlayer player = *g_Players[p.Line.PlayerId - 1];
+    CTeam scratch;
+    {
+        CDrawsByRange draws(draw);
+        const plat::ScopedDrawSource source(draws);
+        if (morePasses == 0) {
+            CollapsePlayerRatings(player, scratch);
+        } else {
+            // Its steps, the passes over the rate lines (before the overall
+            // rates are computed anew) more than ten.
+            CollapseTalents(player, scratch);
+            for (int pass = 0; pass < kCollapsePasses + morePasses; ++pass)
+                for (int g = 1; g <= kRatingGroupCount; ++g)
+                    if (CanLowerRatingGroup(player, g)) LowerBatterRatings(g, 1, player, scratch);
+        }
+    }
+    if (std::memcmp(&player.BattingRatesVsLeft, &g_Players[p.Line.PlayerId - 1]->BattingRatesVsLeft,
+                    sizeof player.BattingRatesVsLeft) == 0)
+        throw std::runtime_error("the collapse moved no rate");
+    CopyRatingsSpans(p.Body, AsExported(player, TeamOf(f, p.Body)));
+}
+
+// The batter's true talent set and everything shown from it recomputed.
+void TalentInFile(SGameResultFile& f, SFilePlayer p, const std::function<void(std::uint8_t (&)[6])>& set) {
+    InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
+    CPlayer player = *g_Players[p.Line.PlayerId - 1];
+    set(player.TrueBattingTalent);
+    CopyRatingsSpans(p.Body, AsExported(player, TeamOf(f, p.Body)));
+}
+
+struct SOutcomeCase {
+    const char* Name;
+    // Forges the file (and the league's player before the game, when it
+    // must); returns the player it names.
+    std::function<int(SGameResultFile&)> Forge;
+    const char* Field;  // "" for an outcome the engine gives: the file imports
+};
+
+class GameImportOutcomes : public GameImportTest {
+protected:
+    void Check(const std::vector<SOutcomeCase>& cases) {
+        const SPlayedGame played = PlayAndRewind();
+        ASSERT_GT(played.Id, 0);
+        SGameResultFile honest;
+        ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+        const auto leagueFiles = [&] {
+            auto files = LeagueFiles();
+            files.erase(GameResultFilePath(played.Id));
+            return files;
+        };
+        WriteFile(played.Id, played.File);
+        const auto files = leagueFiles();
+        for (const SOutcomeCase& c : cases) {
+            SGameResultFile file = honest;
+            int id = 0;
+            try {
+                id = c.Forge(file);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.Name << ": " << e.what();
+                continue;
+            }
+            WriteFile(played.Id, FileBytes(file));
+            view_.notices.clear();
+            const bool taken = ImportGameResult(played.Id, g_League.CurrentDay, false, view_);
+            const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
+            if (*c.Field == '\0') {
+                EXPECT_TRUE(taken) << c.Name << ": " << notice;
+                if (taken) {
+                    const PlayerRecord& now = g_Players[id - 1]->Body();
+                    const PlayerRecord& filed = FindPlayer(file, [id](const CExportedGameLine& l) {
+                                                    return l.PlayerId == id;
+                                                }).Body;
+                    EXPECT_EQ(std::memcmp(&now, &filed, sizeof now), 0) << c.Name << ": the league takes the file's";
+                }
+                Rewind();
+                WriteFile(played.Id, played.File);
+                continue;
+            }
+            EXPECT_FALSE(taken) << c.Name;
+            const std::string named = "player " + std::to_string(id) + " other " + c.Field + " than the game";
+            EXPECT_NE(notice.find(named), std::string::npos) << c.Name << ": " << notice;
+            EXPECT_TRUE(leagueFiles() == files) << c.Name;
+            // The league's player as he was, for a case that set him.
+            Rewind();
+            WriteFile(played.Id, played.File);
+        }
+    }
+};
+
+TEST_F(GameImportOutcomes, OutcomesNoDrawGivesAreRefusedByName) {
+    if (!Loaded()) return;
+    const auto hurt = [](int days, bool dayToDay, const std::function<void(PlayerRecord&)>& edit) {
+        return [=](SGameResultFile& f) {
+            SFilePlayer p = FitBatter(f);
+            InjureInFile(p, INJURY_MAKING_CATCH, days, dayToDay);
+            edit(p.Body);
+            return p.Line.PlayerId;
+        };
+    };
+    const std::vector<SOutcomeCase> cases = {
+        {"an injury to a player who took no part",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Unhurt(f);
+             InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
+             return p.Line.PlayerId;
+         },
+         "injury days"},
+        {"a pitcher's injury to one who did not pitch",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f);
+             InjureInFile(p, INJURY_LINE_DRIVE, 5);
+             return p.Line.PlayerId;
+         },
+         "injury days"},
+        {"an effectiveness loss of -300", hurt(5, true, [](PlayerRecord& b) { b.EffectivenessLoss = -300; }),
+         "effectiveness loss"},
+        {"the type's loss and one more",
+         hurt(5, true, [](PlayerRecord& b) { b.EffectivenessLoss = static_cast<std::int16_t>(b.EffectivenessLoss + 1); }),
+         "effectiveness loss"},
+        {"8 days of a type of 1 to 7",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f);
+             InjureInFile(p, INJURY_MAKING_CATCH, 7);
+             p.Body.InjuryType = static_cast<std::int16_t>(TypeEndingAt(INJURY_MAKING_CATCH, 7)->Number);
+             p.Body.InjuryDays = 8;
+             return p.Line.PlayerId;
+         },
+         "injury type"},
+        {"253 days", hurt(255, false, [](PlayerRecord& b) { b.InjuryDays = 253; }), "injury days"},
+        {"disabled-list days of 30,000", hurt(5, false, [](PlayerRecord& b) { b.DlDaysLeft = 30000; }),
+         "disabled-list days"},
+        {"an injury type of 30,000", hurt(5, false, [](PlayerRecord& b) { b.InjuryType = 30000; }), "injury type"},
+        {"-7 injury days", hurt(5, false, [](PlayerRecord& b) { b.InjuryDays = -7; }), "injury days"},
+        {"every talent grade 1",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             TalentInFile(f, p, [](std::uint8_t(&t)[6]) { std::fill(std::begin(t), std::end(t), std::uint8_t{1}); });
+             return p.Line.PlayerId;
+         },
+         "shown batting talent"},
+        {"the doubles grade lowered one step",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             TalentInFile(f, p, [](std::uint8_t(&t)[6]) { --t[TalentIndex(RATING_GROUP_DOUBLES)]; });
+             return p.Line.PlayerId;
+         },
+         "shown batting talent"},
+        {"a talent grade of 0",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             TalentInFile(f, p, [](std::uint8_t(&t)[6]) { t[TalentIndex(RATING_GROUP_HITS)] = 0; });
+             return p.Line.PlayerId;
+         },
+         "batting talent"},
+        {"a collapse one pass past its reach",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             CollapseInFile(f, p, DeepCollapse, 1);
+             return p.Line.PlayerId;
+         },
+         "batting ratings"},
+        {"an idle player tired in the league filed as available",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Unhurt(f);
+             g_Players[p.Line.PlayerId - 1]->GameStatus = GAMESTATUS_TIRED;
+             p.Body.GameStatus = GAMESTATUS_AVAILABLE;
+             return p.Line.PlayerId;
+         },
+         "game status"},
+        {"a batter tired",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f);
+             p.Body.GameStatus = GAMESTATUS_TIRED;
+             return p.Line.PlayerId;
+         },
+         "game status"},
+    };
+    Check(cases);
+}
+
+TEST_F(GameImportOutcomes, OutcomesTheEngineGivesAreTaken) {
+    if (!Loaded()) return;
+    const std::vector<SOutcomeCase> cases = {
+        {"the engine's own collapse, every draw at its lowest",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             CollapseInFile(f, p, Always(0));
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"the engine's own deep collapse",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             CollapseInFile(f, p, DeepCollapse);
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"the engine's own collapse, every draw in the middle",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             CollapseInFile(f, p, Always(plat::kRandomMax / 2));
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"an injury at its type's most days",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f);
+             InjureInFile(p, INJURY_MAKING_CATCH, 7, true);
+             p.Body.InjuryType = static_cast<std::int16_t>(TypeEndingAt(INJURY_MAKING_CATCH, 7)->Number);
+             p.Body.EffectivenessLoss =
+                 static_cast<std::int16_t>(TypeEndingAt(INJURY_MAKING_CATCH, 7)->PlayingHurtLoss);
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"a tired reliever who pitched",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+                 return l.Pitching.BattersFaced > 0 && l.Pitching.GamesStarted == 0;
+             });
+             p.Body.GameStatus = GAMESTATUS_TIRED;
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"a reliever tired before the game who pitched and is tired",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+                 return l.Pitching.BattersFaced > 0 && l.Pitching.GamesStarted == 0;
+             });
+             g_Players[p.Line.PlayerId - 1]->GameStatus = GAMESTATUS_TIRED;
+             p.Body.GameStatus = GAMESTATUS_TIRED;
+             return p.Line.PlayerId;
+         },
+         ""},
+    };
+    Check(cases);
+}
+
+} // namespace
