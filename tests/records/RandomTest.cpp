@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/Random.h"
 #include "records/Random.h"
@@ -91,4 +92,44 @@ TEST(IsInRange, LowerBoundExcludedUpperIncluded) {
     EXPECT_FALSE(IsInRange(5, 5, 10));
     EXPECT_TRUE(IsInRange(10, 5, 10));
     EXPECT_FALSE(IsInRange(7, 10, 5));
+}
+
+namespace {
+// A source that answers every draw with one value and keeps the n asked.
+class CFixedSource : public plat::IDrawSource {
+public:
+    explicit CFixedSource(int draw) : draw_(draw) {}
+    int Draw(int range) override {
+        ranges.push_back(range);
+        return draw_;
+    }
+    std::vector<int> ranges;
+
+private:
+    int draw_;
+};
+} // namespace
+
+// While a source is installed it answers every draw, told the n of the
+// RandomInt it serves, before any scripted draw; when it goes the draws
+// come from where they came before.
+TEST(DrawSource, AnswersEveryDrawWhileInstalledAndNoLonger) {
+    plat::ClearScriptedDraws();
+    plat::ScriptRandomDraws({0});
+    CFixedSource high(plat::kRandomMax);
+    {
+        const plat::ScopedDrawSource source(high);
+        EXPECT_EQ(RandomInt(7), 7);
+        EXPECT_EQ(CoinFlip(), 0);
+        {
+            CFixedSource low(0);
+            const plat::ScopedDrawSource inner(low);
+            EXPECT_EQ(RandomInt(12), 1);
+        }
+        EXPECT_EQ(RandomInt(3), 3);
+    }
+    EXPECT_EQ(high.ranges, (std::vector<int>{7, 2, 3}));
+    EXPECT_EQ(plat::ScriptedDrawsLeft(), 1u);
+    EXPECT_EQ(RandomInt(7), 1);  // the scripted draw
+    EXPECT_EQ(RandomIntFromDraw(plat::kRandomMax, 7), 7);
 }
