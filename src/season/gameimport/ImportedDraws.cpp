@@ -9,15 +9,15 @@
 namespace {
 
 // The least 15-bit draw that RandomInt(n) turns into value (its results
-// grow with the draw).
+// grow with the draw): from the nearest guess, a step or two of the
+// engine's own mapping.
 int DrawGiving(int value, int n) {
-    int low = 0, high = plat::kRandomMax;
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (RandomIntFromDraw(mid, n) >= value) high = mid;
-        else low = mid + 1;
-    }
-    return low;
+    if (n <= 1) return 0;
+    const double guess = (value - 1.5) * plat::kRandomMax / (n - 1.0);
+    int draw = std::clamp(static_cast<int>(guess), 0, plat::kRandomMax);
+    while (draw > 0 && RandomIntFromDraw(draw - 1, n) >= value) --draw;
+    while (draw < plat::kRandomMax && RandomIntFromDraw(draw, n) < value) ++draw;
+    return draw;
 }
 
 // Answers the draws of one run from a path, extending it with the lowest

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -56,6 +58,9 @@ protected:
             }
             WriteFile(played.Id, played.File);
             MeasureNearness(played.File);
+            const SOutcomeTally outcomes = OutcomesOf(played.File);
+            tally_.Injuries += outcomes.Injuries;
+            tally_.Collapses += outcomes.Collapses;
             view_.notices.clear();
             if (!ImportGameResult(played.Id, g_League.CurrentDay, false, view_)) {
                 const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
@@ -72,6 +77,8 @@ protected:
                 return true;
             }
             ++imported_;
+            tally_.InjuriesTaken += outcomes.Injuries;
+            tally_.CollapsesTaken += outcomes.Collapses;
             // (The last game of the regular season may set up the postseason.)
             if (postseason) ++postseason_;
             // The slot holds the game's result; only a game played here was
@@ -233,6 +240,41 @@ protected:
 
     SNearness nearness_;
     int imported_ = 0;
+    // The in-game injuries and collapses of ratings the games bring, and
+    // how many of them came with a game the import took.
+    struct SOutcomeTally {
+        int Injuries = 0, InjuriesTaken = 0;
+        int Collapses = 0, CollapsesTaken = 0;
+    };
+    // The file's injuries of the game, and the collapses among them: a
+    // season-ending one with talents, durations or rate lines by side other
+    // than the league's before the game.
+    static SOutcomeTally OutcomesOf(const std::string& bytes) {
+        SOutcomeTally found;
+        SGameResultFile file;
+        if (!ParseGameResultFile(bytes, file)) return found;
+        for (const SExportedTeam* side : {&file.Away, &file.Home})
+            for (std::size_t i = 0; i < side->Lines.size() && i < side->Players.size(); ++i) {
+                if (side->Lines[i].InjuredInGame == 0) continue;
+                ++found.Injuries;
+                const PlayerRecord& body = side->Players[i];
+                if (body.PlayerId < 1 || body.PlayerId > g_Players.GetSize()) continue;
+                const PlayerRecord& before = g_Players[body.PlayerId - 1]->Body();
+                const auto differs = [&](std::size_t begin, std::size_t end) {
+                    return std::memcmp(reinterpret_cast<const char*>(&body) + begin,
+                                       reinterpret_cast<const char*>(&before) + begin, end - begin) != 0;
+                };
+                if (body.InjuryDays == kInjuryOutForSeason &&
+                    (differs(offsetof(PlayerRecord, TrueBattingTalent), offsetof(PlayerRecord, Unused1998)) ||
+                     differs(offsetof(PlayerRecord, TruePitchingTalent), offsetof(PlayerRecord, PitchingTalent)) ||
+                     differs(offsetof(PlayerRecord, DurationAsStarter), offsetof(PlayerRecord, GroundballPct)) ||
+                     differs(offsetof(PlayerRecord, BattingRatesVsLeft), offsetof(PlayerRecord, PostseasonBatting)) ||
+                     differs(offsetof(PlayerRecord, PitchingRatesVsLeft), offsetof(PlayerRecord, PostseasonPitching))))
+                    ++found.Collapses;
+            }
+        return found;
+    }
+    SOutcomeTally tally_;
     int postseason_ = 0;
     int refused_ = 0;
     bool keepGoing_ = false;  // a refused game's day is played here, and the run goes on
@@ -285,6 +327,11 @@ TEST_F(GameImportRunTest, DISABLED_EveryGameOfWholeSeasonsImports) {
                      "plate appearances at least %d below the most\n",
                      seed, nearness_.PitcherGames, nearness_.AboveLeast, nearness_.BelowMost, nearness_.MostPitches,
                      nearness_.BattersFacedThen, nearness_.MostPerBatter, nearness_.BelowMostCloseLate);
+        std::fprintf(stderr, "seed %u: %d in-game injuries, %d of them imported; %d collapses, %d of them imported\n",
+                     seed, tally_.Injuries, tally_.InjuriesTaken, tally_.Collapses, tally_.CollapsesTaken);
+        EXPECT_EQ(tally_.InjuriesTaken, tally_.Injuries) << "seed " << seed;
+        EXPECT_EQ(tally_.CollapsesTaken, tally_.Collapses) << "seed " << seed;
+        tally_ = SOutcomeTally{};
         nearness_ = SNearness{};
         EXPECT_TRUE(g_League.SeasonOver) << "seed " << seed;
         // Every game of the schedule, and a division's tie-break games.

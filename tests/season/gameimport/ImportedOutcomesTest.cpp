@@ -4,10 +4,14 @@
 // the game's own reset leaves it (game/PostGame.h: ResetGameStatus).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/InGameInjuries.h"
+#include "game/InjuryTable.h"
 #include "records/Player.h"
 #include "season/gameimport/ImportedOutcomes.h"
 #include "season/gameimport/ImportedStaleRates.h"
@@ -143,6 +147,82 @@ TEST(ImportedOutcomes, GameStatusOnlyAsTheGamesResetLeavesIt) {
         TakeInjuryAndStatus(derived, exported, ends);
         EXPECT_EQ(derived.GameStatus == c.Filed, c.Taken) << c.Name;
     }
+}
+
+// The injuries of the game a file may carry are those the engine's
+// InjurePlayer gives: for each play type a player at risk on it, at each
+// type's fewest and most days as far as the play type's draws reach them,
+// is taken with exactly the type's loss when he plays hurt; a day more than
+// the type lasts, the type's loss and one more, or a play type he was not at
+// risk on are not.
+class ImportedInjuries : public ::testing::Test {
+protected:
+    void SetUp() override { LoadInjuryTableFrom(std::string(VELK_SOURCE_DIR) + "/data/injury.txt"); }
+    void TearDown() override { g_InjuryTypes.DeleteAll(); }
+
+    // Whether an end of the game, after its reset, is the file's record.
+    static bool Taken(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line,
+                      const SPlayerPart& part) {
+        PlayerRecord derived = league;
+        TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part));
+        return std::memcmp(&derived.InjuryDays, &exported.InjuryDays,
+                           offsetof(PlayerRecord, YearsOfService) - offsetof(PlayerRecord, InjuryDays)) == 0 &&
+               derived.PlayingHurt == exported.PlayingHurt && derived.GameStatus == exported.GameStatus;
+    }
+};
+
+TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
+    ASSERT_GT(g_InjuryTypes.GetSize(), 0);
+    int taken = 0;
+    for (int playType = 0; playType < kInjuryPlayTypes; ++playType) {
+        PlayerRecord league{};
+        league.IsPitcher = playType == INJURY_LINE_DRIVE || playType == INJURY_PITCHING ? 1 : 0;
+        CExportedGameLine line{};
+        line.Batting.PlateAppearances = 1;
+        line.Batting.HitByPitch = 1;
+        line.Batting.StolenBases = 1;
+        line.Pitching.BattersFaced = 1;
+        line.InjuredInGame = 1;
+        line.InjuryCause = playType;
+        const SPlayerPart part{true, true};
+        // Whether the engine gives the injury of the type for the days, out or
+        // playing hurt, with the loss (and the status after the reset).
+        const auto filed = [&](const CInjuryType& type, int days, bool hurt, int loss) {
+            PlayerRecord exported = league;
+            exported.InjuryDays = static_cast<std::int16_t>(days);
+            exported.InjuryType = static_cast<std::int16_t>(type.Number);
+            exported.PlayingHurt = hurt ? 1 : 0;
+            exported.EffectivenessLoss = static_cast<std::int16_t>(hurt ? loss : 0);
+            exported.GameStatus = hurt ? GAMESTATUS_DAY_TO_DAY : GAMESTATUS_INJURED;
+            return Taken(league, exported, line, part);
+        };
+        for (int n = 1; n <= g_InjuryTypes.GetSize(); ++n) {
+            const CInjuryType& type = *FindInjuryType(n);
+            if (!type.FollowsCause(playType + 1)) {
+                EXPECT_FALSE(filed(type, type.MinDays, false, 0)) << type.GetName() << " on play " << playType;
+                continue;
+            }
+            const bool hurtOnly = type.PlayingHurtLoss != 0 && type.MaxDays <= 7;
+            for (const int days : {type.MinDays, type.MaxDays}) {
+                if (filed(type, days, hurtOnly, type.PlayingHurtLoss)) ++taken;
+                if (type.PlayingHurtLoss != 0 && days <= 253) {
+                    EXPECT_FALSE(filed(type, days, true, type.PlayingHurtLoss + 1)) << type.GetName();
+                    EXPECT_FALSE(filed(type, days, true, -300)) << type.GetName();
+                }
+            }
+            if (type.MaxDays < 253) EXPECT_FALSE(filed(type, type.MaxDays + 1, hurtOnly, type.PlayingHurtLoss)) << type.GetName();
+            // Not at risk: a fielder's or runner's play for one who only pitched.
+            if (!league.IsPitcher) {
+                const SPlayerPart idle{false, false};
+                PlayerRecord exported = league;
+                exported.InjuryDays = static_cast<std::int16_t>(type.MaxDays);
+                exported.InjuryType = static_cast<std::int16_t>(type.Number);
+                exported.GameStatus = GAMESTATUS_INJURED;
+                EXPECT_FALSE(Taken(league, exported, line, idle)) << type.GetName();
+            }
+        }
+    }
+    EXPECT_GT(taken, g_InjuryTypes.GetSize());
 }
 
 } // namespace
