@@ -39,6 +39,15 @@ SFilePlayer FitBatter(SGameResultFile& f, bool bestOfHome = false) {
     return {side.Players[chosen], side.Lines[chosen]};
 }
 
+// The game's starting pitcher of a side who pitched, fit before the game,
+// with a duration as a starter of 3 or more.
+SFilePlayer StarterOf(SGameResultFile& f) {
+    return FindPlayer(f, [&](const CExportedGameLine& l) {
+        const CPlayer& own = *g_Players[l.PlayerId - 1];
+        return l.Pitching.GamesStarted > 0 && own.InjuryDays == 0 && own.DurationAsStarter >= 3;
+    });
+}
+
 int TeamOf(const SGameResultFile& f, const PlayerRecord& body) {
     const bool home = &body >= f.Home.Players.data() && &body < f.Home.Players.data() + f.Home.Players.size();
     return (home ? f.Home : f.Away).Team.TeamNumber;
@@ -72,7 +81,7 @@ int DeepCollapse(int range) { return range == 3 ? plat::kRandomMax : 0; }
 // his record as CollapsePlayerRatings leaves it with every draw at `draw`,
 // and `morePasses` passes over his rate lines beyond the collapse's ten.
 void CollapseInFile(SGameResultFile& f, SFilePlayer p, const std::function<int(int)>& draw, int morePasses = 0) {
-    InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
+    InjureInFile(p, p.Body.IsPitcher ? INJURY_PITCHING : INJURY_MAKING_CATCH, kInjuryOutForSeason);
     CPlayer player = *g_Players[p.Line.PlayerId - 1];
     CTeam scratch;
     {
@@ -86,11 +95,13 @@ void CollapseInFile(SGameResultFile& f, SFilePlayer p, const std::function<int(i
             CollapseTalents(player, scratch);
             for (int pass = 0; pass < kCollapsePasses + morePasses; ++pass)
                 for (int g = 1; g <= kRatingGroupCount; ++g)
-                    if (CanLowerRatingGroup(player, g)) LowerBatterRatings(g, 1, player, scratch);
+                    if (CanLowerRatingGroup(player, g))
+                    (player.IsPitcher ? LowerPitcherRatings : LowerBatterRatings)(g, 1, player, scratch);
         }
     }
-    if (std::memcmp(&player.BattingRatesVsLeft, &g_Players[p.Line.PlayerId - 1]->BattingRatesVsLeft,
-                    sizeof player.BattingRatesVsLeft) == 0)
+    const CPlayer& before = *g_Players[p.Line.PlayerId - 1];
+    if (std::memcmp(&player.BattingRatesVsLeft, &before.BattingRatesVsLeft, sizeof player.BattingRatesVsLeft) == 0 &&
+        std::memcmp(&player.PitchingRatesVsLeft, &before.PitchingRatesVsLeft, sizeof player.PitchingRatesVsLeft) == 0)
         throw std::runtime_error("the collapse moved no rate");
     CopyRatingsSpans(p.Body, AsExported(player, TeamOf(f, p.Body)));
 }
@@ -234,6 +245,14 @@ TEST_F(GameImportOutcomes, OutcomesNoDrawGivesAreRefusedByName) {
              return p.Line.PlayerId;
          },
          "batting ratings"},
+        {"a pitcher's duration two steps lower in his collapse",
+         [](SGameResultFile& f) {
+             SFilePlayer p = StarterOf(f);
+             CollapseInFile(f, p, Always(0));
+             p.Body.DurationAsStarter = static_cast<std::uint8_t>(g_Players[p.Line.PlayerId - 1]->DurationAsStarter - 2);
+             return p.Line.PlayerId;
+         },
+         "pitching durations"},
         {"an idle player tired in the league filed as available",
          [](SGameResultFile& f) {
              SFilePlayer p = Unhurt(f);
@@ -267,6 +286,15 @@ TEST_F(GameImportOutcomes, OutcomesTheEngineGivesAreTaken) {
          [](SGameResultFile& f) {
              SFilePlayer p = FitBatter(f, true);
              CollapseInFile(f, p, DeepCollapse);
+             return p.Line.PlayerId;
+         },
+         ""},
+        {"the engine's own collapse of a starting pitcher, his duration one lower",
+         [](SGameResultFile& f) {
+             SFilePlayer p = StarterOf(f);
+             CollapseInFile(f, p, Always(0));
+             if (p.Body.DurationAsStarter + 1 != g_Players[p.Line.PlayerId - 1]->DurationAsStarter)
+                 throw std::runtime_error("the duration did not fall");
              return p.Line.PlayerId;
          },
          ""},

@@ -225,4 +225,39 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
     EXPECT_GT(taken, g_InjuryTypes.GetSize());
 }
 
+// Who the roll of a play could strike: the engine's own rule of which plays
+// hurt pitchers and which the others, and a part in the game on such a play.
+TEST(ImportedOutcomes, OnlyOneWhoTookPartInSuchAPlayIsAtRisk) {
+    struct Case {
+        const char* Name;
+        bool Pitcher;
+        int PlayType;
+        bool Played, Pitched, HitByPitch, Stole;
+        bool AtRisk;
+    };
+    const Case cases[] = {
+        {"a fielder's catch", false, INJURY_MAKING_CATCH, true, false, false, false, true},
+        {"a catch by one who took no part", false, INJURY_MAKING_CATCH, false, false, false, false, false},
+        {"a catch by a pitcher", true, INJURY_MAKING_CATCH, true, true, false, false, false},
+        {"hit by a pitch", false, INJURY_HIT_BY_PITCH, true, false, true, false, true},
+        {"hit by a pitch that did not hit him", false, INJURY_HIT_BY_PITCH, true, false, false, false, false},
+        {"a line drive at a pitcher who pitched", true, INJURY_LINE_DRIVE, true, true, false, false, true},
+        {"a line drive at a pitcher who did not pitch", true, INJURY_LINE_DRIVE, true, false, false, false, false},
+        {"a line drive at a fielder", false, INJURY_LINE_DRIVE, true, true, false, false, false},
+        {"pitching, by one who pitched", false, INJURY_PITCHING, true, true, false, false, true},
+        {"pitching, by one who did not", true, INJURY_PITCHING, true, false, false, false, false},
+        {"stealing, by one who tried", false, INJURY_STEALING, true, false, false, true, true},
+        {"stealing, by one who did not try", false, INJURY_STEALING, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord league{};
+        league.IsPitcher = c.Pitcher ? 1 : 0;
+        CExportedGameLine line{};
+        line.Batting.PlateAppearances = 1;
+        line.Batting.HitByPitch = c.HitByPitch ? 1 : 0;
+        line.Batting.StolenBases = c.Stole ? 1 : 0;
+        EXPECT_EQ(AtRiskOn(league, c.PlayType, line, SPlayerPart{c.Played, c.Pitched}), c.AtRisk) << c.Name;
+    }
+}
+
 } // namespace
