@@ -81,24 +81,34 @@ bool ForEveryDraw(const DrawPath& prefix, const std::function<void()>& run,
 }
 
 void ForEveryExtremeDraw(const std::function<void()>& run, std::size_t mostRuns) {
-    // The n the routine draws with, from its all-lowest and all-highest runs.
+    // The n the routine draws with, from its all-lowest and all-highest
+    // runs, and from every mix while the mixes show new ones.
     std::set<int> ranges;
     const std::set<int> none;
+    std::size_t runs = 0;
     for (const bool allHigh : {false, true}) {
         CExtremeDraws draws(none, allHigh);
         const plat::ScopedDrawSource source(draws);
         run();
+        ++runs;
         ranges.insert(draws.ranges.begin(), draws.ranges.end());
     }
-    const std::vector<int> kinds(ranges.begin(), ranges.end());
-    const std::size_t bits = std::min<std::size_t>(kinds.size(), 20);
-    const std::size_t mixes = std::size_t{1} << bits;
-    for (std::size_t mix = 0; mix < mixes && mix < mostRuns; ++mix) {
-        std::set<int> highs;
-        for (std::size_t k = 0; k < bits; ++k)
-            if (mix & (std::size_t{1} << k)) highs.insert(kinds[k]);
-        CExtremeDraws draws(highs, false);
-        const plat::ScopedDrawSource source(draws);
-        run();
+    constexpr std::size_t kMostKinds = 16;
+    std::set<std::set<int>> tried;
+    for (bool grew = true; grew && runs < mostRuns;) {
+        grew = false;
+        const std::vector<int> kinds(ranges.begin(), ranges.end());
+        const std::size_t bits = std::min(kinds.size(), kMostKinds);
+        for (std::size_t mix = 0; mix < (std::size_t{1} << bits) && runs < mostRuns; ++mix) {
+            std::set<int> highs;
+            for (std::size_t k = 0; k < bits; ++k)
+                if (mix & (std::size_t{1} << k)) highs.insert(kinds[k]);
+            if (!tried.insert(highs).second) continue;
+            CExtremeDraws draws(highs, false);
+            const plat::ScopedDrawSource source(draws);
+            run();
+            ++runs;
+            for (const int range : draws.ranges) grew = ranges.insert(range).second || grew;
+        }
     }
 }

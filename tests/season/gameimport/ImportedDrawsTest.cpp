@@ -49,6 +49,17 @@ TEST(ImportedDraws, EachRangeAtItsLowestOrHighestInEveryMix) {
     EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{1, 1}, {1, 7}, {2, 1}, {2, 7}}));
 }
 
+// A draw only one mix of the others reaches is then walked at both ends.
+TEST(ImportedDraws, ADrawOnlyAMixReachesIsMixedToo) {
+    std::set<int> sevens;
+    ForEveryExtremeDraw([&] {
+        const int coin = RandomInt(2);
+        const int three = RandomInt(3);
+        if (coin == 2 && three == 1) sevens.insert(RandomInt(7));
+    }, 100);
+    EXPECT_EQ(sevens, (std::set<int>{1, 7}));
+}
+
 TEST(ImportedDraws, TheDrawsComeBackWhenTheWalkEnds) {
     plat::ClearScriptedDraws();
     plat::ScriptRandomDraws({plat::kRandomMax});
