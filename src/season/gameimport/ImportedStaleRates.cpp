@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "game/Game.h"
 #include "game/stats/GameEndSteps.h"
 
 namespace {
