@@ -227,6 +227,7 @@ std::string_view FieldClassName(EFieldClass fieldClass) {
     case EFieldClass::Unchanged: return "unchanged";
     case EFieldClass::Outcome: return "outcome";
     case EFieldClass::Rule: return "rule";
+    case EFieldClass::Setting: return "setting";
     }
     return "";
 }

@@ -15,6 +15,7 @@ enum class EFieldClass {
     Unchanged,  // no game changes it
     Outcome,    // one of the engine's outcomes from the record before the game
     Rule,       // the file's, within a rule the game's lines bound
+    Setting,    // what a manager sets on his own copy: the league keeps its own
 };
 
 struct SRecordField {
@@ -28,7 +29,7 @@ struct SRecordField {
 std::span<const SRecordField> PlayerFieldTable();
 std::span<const SRecordField> TeamFieldTable();
 
-// "derived", "unchanged", "outcome" or "rule", as docs/FILES.md writes them.
+// "derived", "unchanged", "outcome", "rule" or "setting", as docs/FILES.md writes them.
 std::string_view FieldClassName(EFieldClass fieldClass);
 
 // The entry of the first byte where the records differ, or null.
