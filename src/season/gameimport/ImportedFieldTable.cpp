@@ -251,7 +251,9 @@ const SRecordField* FirstDifferingField(std::span<const SRecordField> table, con
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
     for (const SRecordField& field : table)
-        if (field.Class != EFieldClass::Setting && std::memcmp(x + field.Begin, y + field.Begin, field.End - field.Begin) != 0) return &field;
+        if (field.Class != EFieldClass::Setting &&
+            std::memcmp(x + field.Begin, y + field.Begin, field.End - field.Begin) != 0)
+            return &field;
     return nullptr;
 }
 
