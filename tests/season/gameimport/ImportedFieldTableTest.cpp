@@ -176,9 +176,8 @@ protected:
         if (!ImportGameResult(played_.Id, g_League.CurrentDay, false, view_)) {
             ++tally.Refused;
             const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
-            // A forged id names no player; every other refusal names whom.
-            const bool named = notice.find("player") != std::string::npos || notice.find("team") != std::string::npos;
-            EXPECT_TRUE(named) << what << ": " << notice;
+            // Every refusal names whom: a forged id the id it gives.
+            EXPECT_TRUE(std::regex_search(notice, std::regex(R"((player|team) -?\d+)"))) << what << ": " << notice;
             if (checkFiles) {
                 EXPECT_TRUE(LeagueFilesWithoutTheResult() == before_) << what;
             }
