@@ -31,6 +31,7 @@ struct IdleUse {
     long long WakeUps = 0;    // the program's sleeps that ended
     long long Looks = 0;      // its looks at an empty queue
     PresentCounts Presented;
+    bool Shown = false;       // the screen meant was on show at its end
 };
 
 // A screen with nothing timed wakes when its wait for input runs out: a few
@@ -47,9 +48,10 @@ long long MostWakeUpsWithNothingToDo(double milliseconds) {
 class IdleScreensTest : public MainLoopFixture {
 protected:
     // Runs `run` with `open` scripted first; once the screen waits alone,
-    // measures the window and then types `leave` keys of Escape.
+    // measures the window, sees whether a text starting with `shows` is to
+    // be seen, and then types `leave` keys of Escape.
     IdleUse MeasureIdle(HeadlessDisplay& screen, const std::function<void()>& open, const std::function<void()>& run,
-                        int leave) {
+                        const std::string& shows, int leave) {
         IdleUse use;
         bool started = false, done = false;
         std::chrono::steady_clock::time_point start;
@@ -75,6 +77,8 @@ protected:
             use.Presented = {end.Frames - presentedStart.Frames, end.Strips - presentedStart.Strips};
             use.Looks = screen.IdlePolls() - looksStart;
             use.WakeUps = static_cast<long long>(plat::WakeUpsSoFar() - wakeUpsStart);
+            for (const HeadlessDisplay::PlacedText& t : screen.VisibleTexts())
+                use.Shown = use.Shown || t.Drawn.Text.starts_with(shows);
             for (int i = 0; i < leave; ++i) screen.Key(KEY_ESCAPE);
             return true;
         });
@@ -96,18 +100,21 @@ TEST_F(IdleScreensTest, MainScreenCalendarAndABoxWakeOnlyAsTheirScreenNeedsAndSh
         const char* Name;
         std::function<void()> Open;
         std::function<void()> Run;
-        int Leave;         // Escapes that end it
-        bool TickerMoves;  // the main screen's ticker steps meanwhile
+        const char* Shows;  // a text of the screen
+        int Leave;          // Escapes that end it
+        bool TickerMoves;   // the main screen's ticker steps meanwhile
     } cases[] = {
-        {"main screen", [] {}, runMain, 2, true},
-        {"calendar", [&] { ChooseMenuItem(screen, 1, 1); }, runMain, 3, false},  // League > Schedule
-        {"modal box", [] {}, [] { ShowNotice("A box", "left alone"); }, 1, false},
+        {"main screen", [] {}, runMain, "DISPLAY:", 2, true},
+        {"calendar", [&] { ChooseMenuItem(screen, 1, 1); }, runMain, "League date :", 3, false},  // League > Schedule
+        {"modal box", [] {}, [] { ShowNotice("A box", "left alone"); }, "left alone", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         plat::ClearEvents();
+        g_ScreenCommand = 0;  // the quit that ended the case before is done with
         screen.ClearTexts();
-        const IdleUse use = MeasureIdle(screen, c.Open, c.Run, c.Leave);
+        const IdleUse use = MeasureIdle(screen, c.Open, c.Run, c.Shows, c.Leave);
+        EXPECT_TRUE(use.Shown) << "measured another screen than " << c.Name;
         const std::string counts = std::to_string(use.WakeUps) + " wake-ups, " + std::to_string(use.Looks) +
                                    " looks at the queue, " + std::to_string(use.Presented.Strips) + " ticker steps in " +
                                    std::to_string(use.Milliseconds) + " ms";
