@@ -34,13 +34,14 @@ struct IdleUse {
     bool Shown = false;       // the screen meant was on show at its end
 };
 
+// The main screen sleeps until its ticker's next step; the clock counts
+// whole milliseconds, so a wait may end one short of the step and take a
+// second, short one.
+constexpr long long kMostWakeUpsPerTickerStep = 2;
+
 // A screen with nothing timed wakes when its wait for input runs out: a few
 // short waits, then one long one after another (each lasts at least its
 // time, longer on a busy machine). Two to spare for the window's ends.
-// The main screen sleeps until its ticker's next step; a wait that ends a
-// millisecond early takes a second one for the step.
-constexpr long long kMostWakeUpsPerTickerStep = 2;
-
 long long MostWakeUpsWithNothingToDo(double milliseconds) {
     return kIdleWaitsBeforeLongWaits + static_cast<long long>(milliseconds / kLongIdleWaitMilliseconds) + 2;
 }
