@@ -218,6 +218,7 @@ constexpr int kCellSlackY = 4, kCellSlackX = 1;
 
 void HeadlessDisplay::OnCover(int x, int y, int width, int height, int opacity) {
     if (opacity <= 0) return;
+    covers_.push_back({x, y, width, height, opacity, serial_});
     std::erase_if(visible_, [&](PlacedText& t) {
         // Only the part inside the window can be covered.
         const int left = std::max(t.Left, 0), top = std::max(t.Top, 0);
