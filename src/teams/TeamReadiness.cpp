@@ -43,21 +43,6 @@ std::string SpotsText(const std::vector<int>& spots) {
     return text;
 }
 
-// How the manager fills the rotation's spots, in the order he reads it:
-// what "Generate Auto-Staff" cannot fill from the active roster comes first.
-std::string WayToFillRotation(const CTeam& team) {
-    const int size = std::clamp<int>(team.RotationSize, 1, 5);
-    const int fills = RotationSpotsAutoStaffFills(team);
-    if (fills >= size) return "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
-    const int lacking = size - fills;
-    const std::string starters = lacking == 1 ? "a starter" : JoinText(std::to_string(lacking), " starters");
-    // The page's "Rotation Size" goes no lower than the smallest rotation.
-    const std::string smaller =
-        fills >= kRotationMin ? JoinText(" or set \"Rotation Size\" to ", std::to_string(fills)) : "";
-    return JoinText("Move ", starters, " up on \"Transactions\"", smaller,
-                    ", and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
-}
-
 // The spots empty now that were not before the step.
 std::vector<int> EmptiedSpots(const CTeam& team, const std::vector<int>& emptyBefore) {
     std::vector<int> emptied = EmptyRotationSpotNumbers(team);
@@ -85,6 +70,19 @@ std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
     return CannotPlayLinesFor(team, MissingToPlay(team, rosterLimit));
 }
 
+std::string RotationFillingWay(int size, int fills) {
+    if (fills >= size) return "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
+    const int lacking = size - fills;
+    const std::string starters = lacking == 1 ? "a starter" : JoinText(std::to_string(lacking), " starters");
+    // The page's "Rotation Size" goes no lower than the smallest rotation.
+    // (Worded so that no page's or button's name breaks over two rows.)
+    const std::string first =
+        fills >= kRotationMin
+            ? JoinText(" up on \"Transactions\" or set \"Rotation Size\" to ", std::to_string(fills))
+            : " up on the team menu's \"Transactions\" page";
+    return JoinText("Move ", starters, first, " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+}
+
 std::vector<int> EmptyRotationSpotNumbers(const CTeam& team) {
     std::vector<int> empty;
     const int size = std::clamp<int>(team.RotationSize, 1, 5);
@@ -100,7 +98,7 @@ std::vector<std::string> EmptyRotationLines(const CTeam& team, const std::vector
     if (emptied.empty()) return {};
     return {JoinText(ReadFixedBuffer(team.Name), "'s rotation lacks starters:"),
             JoinText("no pitcher in spot", emptied.size() == 1 ? " " : "s ", SpotsText(emptied), "!"),
-            WayToFillRotation(team)};
+            RotationFillingWay(std::clamp<int>(team.RotationSize, 1, 5), RotationSpotsAutoStaffFills(team))};
 }
 
 std::vector<std::vector<std::string>> StepNotices(CTeam& team, int rosterLimit, const std::vector<int>& emptyBefore) {

@@ -32,16 +32,19 @@ std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit);
 std::vector<int> EmptyRotationSpotNumbers(const CTeam& team);
 // The same as one text: "2 and 4"; empty when every spot is held.
 std::string EmptyRotationSpots(const CTeam& team);
+// How a manager fills a rotation of `size` spots when "Generate Auto-Staff"
+// fills `fills` of them from the active roster, in the order he reads it:
+// the button alone when it fills all; else first the starters it lacks
+// moved up on "Transactions" (or "Rotation Size" set to what it fills, when
+// the page goes that low), and then the button. The button fills no more
+// spots than the active roster has pitchers who can start and never
+// changes the rotation's size, and a player moved up afterwards enters no
+// spot until it runs again: the other order leaves a spot empty.
+std::string RotationFillingWay(int size, int fills);
 // The notice of the spots a manager's own step emptied (empty now, not
 // among `emptyBefore`, the spots empty before it): "<team>'s rotation lacks
-// starters:", "no pitcher in spots 2 and 4!" and a way that fills them
-// taken in the order it reads. "Generate Auto-Staff" fills only as many
-// spots as the active roster has pitchers who can start, and never
-// changes the rotation's size; a player moved up afterwards enters no spot
-// until it runs again. So, when it alone falls short, the notice says to
-// move starters up first, or to set "Rotation Size" to the spots it fills
-// (never below the smallest size), and then to click it. Empty when the
-// step emptied no spot.
+// starters:", "no pitcher in spots 2 and 4!" and the way that fills them
+// (RotationFillingWay). Empty when the step emptied no spot.
 std::vector<std::string> EmptyRotationLines(const CTeam& team, const std::vector<int>& emptyBefore = {});
 // The notices a manager's own step leaves, in the order they are shown: the
 // team's "cannot play" notice (CannotPlayLines), then the rotation's

@@ -344,7 +344,16 @@ const DrawnText* HeadlessDisplay::FindText(const std::string& text) const {
 
 bool HeadlessDisplay::HasTextOverRows(const std::string& text) const {
     std::string joined;
-    for (const DrawnText& t : texts_) joined += t.Text + " ";
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const DrawnText& t = texts_[i];
+        // A shadowed row is drawn twice, its dark copy first: read it once,
+        // or a line wrapped over three rows never reads whole.
+        if (i + 1 < texts_.size()) {
+            const DrawnText& next = texts_[i + 1];
+            if (next.Text == t.Text && next.X == t.X - 2 && next.Y == t.Y - 2) continue;
+        }
+        joined += t.Text + " ";
+    }
     return joined.find(text) != std::string::npos;
 }
 

@@ -126,7 +126,8 @@ public:
     const DrawnText* FindText(const std::string& text) const;
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
     // The text drawn whole or over rows one below the other (a notice's
-    // wrapped line): the texts drawn, joined by blanks, hold it.
+    // wrapped line): the texts drawn, joined by blanks, hold it; a shadowed
+    // text is read once.
     bool HasTextOverRows(const std::string& text) const;
     plat::Rgb Pixel(int x, int y) const;
     // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the

@@ -18,7 +18,8 @@
 namespace {
 
 const std::string kClick = "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
-const std::string kThenClick = ", and then click \"Generate Auto-Staff\" on \"Pitching staff\".";
+const std::string kThenClick = " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".";
+const std::string kOnTransactions = " up on the team menu's \"Transactions\" page";
 
 class RotationNoticeTest : public TeamFixture {
 protected:
@@ -105,10 +106,10 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
          "Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 2, 3},
         {"an injured swingman does not start", 5, 2, 1, true,
          "Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 2, 3},
-        {"below the smallest rotation", 5, 3, 0, false, "Move 3 starters up on \"Transactions\"" + kThenClick, 3, 0},
+        {"below the smallest rotation", 5, 3, 0, false, "Move 3 starters" + kOnTransactions + kThenClick, 3, 0},
         {"a rotation of four, one short", 4, 2, 0, false,
          "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 1, 3},
-        {"a rotation of four, two short", 4, 3, 0, false, "Move 2 starters up on \"Transactions\"" + kThenClick, 2,
+        {"a rotation of four, two short", 4, 3, 0, false, "Move 2 starters" + kOnTransactions + kThenClick, 2,
          0},
     };
     for (const WayCase& c : cases) {
