@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Input.h"
@@ -401,6 +402,80 @@ INSTANTIATE_TEST_SUITE_P(Offers, TradeTwoStarters,
                          ::testing::Values(TwoStartersCase{"TwoExtrasUp", 2, false},
                                            TwoStartersCase{"AWholeRoster", 0, false},
                                            TwoStartersCase{"AWholeRosterClosedAtTheFirstNotice", 0, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// A spot of the rotation already empty before a trade is not named again:
+// the notice names the spots the trade emptied, made on the trade page or
+// accepted as an offer.
+struct EmptiedSpotsCase {
+    const char* Name;
+    bool OnThePage;  // else an offer accepted
+};
+void PrintTo(const EmptiedSpotsCase& c, std::ostream* os) { *os << c.Name; }
+
+class TradeEmptiesSpots : public TradeScreenTest, public ::testing::WithParamInterface<EmptiedSpotsCase> {};
+
+TEST_P(TradeEmptiesSpots, TheNoticeNamesOnlyTheSpotsTheTradeEmptied) {
+    CTeam user;
+    user.Load(kUser);
+    user.TeamNumber = static_cast<std::uint8_t>(kUser);
+    user.NextStarter = 1;
+    user.Rotation[4] = 0;  // empty before
+    user.Save(kUser);
+    const int partner = firstChoice_;
+    const int first = user.Rotation[1], second = user.Rotation[2];
+    int enters = 0;
+    const auto okEachNotice = [&] {
+        if (enters++ == 3) return false;
+        screen_.Key(KEY_ENTER);
+        return true;
+    };
+    if (GetParam().OnThePage) {
+        CTeam other;
+        other.Load(partner);
+        other.IsHumanControlled = 1;  // he takes any offer
+        other.Save(partner);
+        CTradeScreen page(nullptr);
+        screen_.Click(kReceivingTeamX, kTeamButtonY);
+        screen_.Click(kFirstChoiceX, kFirstChoiceY);
+        Run(page);
+        ASSERT_NE(page.ReceivingTeam, nullptr);
+        page.Proposal.Offered[0] = first;
+        page.Proposal.Offered[1] = second;
+        page.Proposal.Requested[0] = PlayerByValue(partner, false);
+        page.Draw();
+        screen_.ClearTexts();
+        screen_.Click(kCompleteX, kCompleteY);
+        screen_.SetIdleInput(okEachNotice);
+        Run(page);
+        screen_.SetIdleInput({});
+        TakeCloseRequest();
+        ClearScreenCommand();
+    } else {
+        CTeam proposing;
+        proposing.Load(partner);
+        auto offer = std::make_unique<CTradeProposal>();
+        offer->ProposingTeam = partner;
+        offer->ReceivingTeam = kUser;
+        offer->Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        offer->Requested[0] = first;
+        offer->Requested[1] = second;
+        SubmitTradeProposal(std::move(offer), user, proposing);
+        bool accepted = false;
+        ShowOffersAnswering([&] { return std::exchange(accepted, true) ? okEachNotice() : ClickCaption(screen_, "Accept Offer"); });
+    }
+    user.Load(kUser);
+    ASSERT_FALSE(SlotsHold(user, kOrganisationSlots, first));
+    EXPECT_TRUE(screen_.HasText("no pitcher in spots 2 and 3!"));
+    EXPECT_FALSE(screen_.HasText("no pitcher in spots 2, 3 and 5!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trades, TradeEmptiesSpots,
+                         ::testing::Values(EmptiedSpotsCase{"OnThePage", true}, EmptiedSpotsCase{"AnOffer", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
