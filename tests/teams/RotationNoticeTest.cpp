@@ -34,6 +34,10 @@ protected:
             PutInOrganisation(farmStarter);
             PutAt(farmStarter, kLevelAAASlots);
         }
+        // A starter in A's first slot, just past the active roster's block.
+        const CPlayer& low = NewPitcher(1, 90);
+        PutInOrganisation(low);
+        PutAt(low, kLevelASlots);
         team_.GenerateAutoStaff(true);
         ASSERT_EQ(EmptyRotationSpots(team_), "");
     }
@@ -119,6 +123,8 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
         team_.GenerateAutoStaff(true);
         for (int i = 0; i < c.Swingmen; ++i)
             if (CPlayer& swingman = AddSwingman(); c.SwingmanHurt) swingman.GameStatus = GAMESTATUS_INJURED;
+        // Before the step the roster has a starter for every spot.
+        EXPECT_EQ(RotationSpotsAutoStaffFills(team_), c.Size);
         const std::vector<int> before = EmptyRotationSpotNumbers(team_);
         for (int spot = 2; spot < 2 + c.Traded; ++spot) ASSERT_NO_FATAL_FAILURE(TradeAway(spot));
         const std::vector<std::string> lines = EmptyRotationLines(team_, before);

@@ -20,10 +20,10 @@ void TellIfTeamCannotPlay(CTeam& team, const std::vector<int>& emptyBefore) {
     if (!team.IsHumanControlled) return;
     const std::vector<std::vector<std::string>> notices = StepNotices(team, g_League.RosterLimit, emptyBefore);
     team.BuildRoster();
-    for (std::size_t i = 0; i < notices.size(); ++i) {
+    for (const std::vector<std::string>& lines : notices) {
         // A close at a notice goes on up without the next.
-        if (i > 0 && g_ScreenCommand == CMD_QUIT) return;
-        ShowNotice3(notices[i][0], notices[i][1], notices[i][2]);
+        if (g_ScreenCommand == CMD_QUIT) return;
+        ShowNotice3(lines[0], lines[1], lines[2]);
     }
 }
 
