@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "TeamScreenFixture.h"
 #include "records/GlobalPools.h"
@@ -376,9 +377,17 @@ TEST_P(RosterEmptiesSpot, TheNoticeNamesOnlyTheSpotTheMoveEmptied) {
     } else {
         Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y + 20 * row, ListX(ROSTER_LIST_AAA), 400);
     }
-    ClickOk();
-    Screen().Key(KEY_ESCAPE);
+    // At the notice: its picture, OK, then the page is left.
+    bool told = false;
+    Screen().SetIdleInput([&] {
+        if (std::exchange(told, true)) return false;
+        Screen().SaveScreen(std::string("team-roster-rotation-notice-") + (release ? "released" : "sent-down"));
+        ClickOk();
+        Screen().Key(KEY_ESCAPE);
+        return true;
+    });
     page.Run();
+    Screen().SetIdleInput({});
     EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, moved));
     EXPECT_TRUE(Screen().HasText("no pitcher in spot 2!"));
     EXPECT_FALSE(Screen().HasText("no pitcher in spots 2 and 5!"));
