@@ -20,10 +20,15 @@ bool HoldsActivePitcher(const CTeam& team, int spot) {
     return player && player->IsPitcher && SlotsHold(team, kActiveSlots, id);
 }
 
+constexpr int kRotationSpots = 5;
+
 // The rotation spot whose starter pitches the next game.
 int NextStarterSpot(const CTeam& team) {
-    return team.NextStarter >= 1 && team.NextStarter <= 5 ? team.NextStarter : 1;
+    return team.NextStarter >= 1 && team.NextStarter <= kRotationSpots ? team.NextStarter : 1;
 }
+
+// The spots in use: 1 to the rotation's size.
+int SpotsInUse(const CTeam& team) { return std::clamp<int>(team.RotationSize, 1, kRotationSpots); }
 
 std::vector<std::string> CannotPlayLinesFor(const CTeam& team, const std::vector<std::string>& missing) {
     if (missing.empty()) return {};
@@ -85,8 +90,7 @@ std::string RotationFillingWay(int size, int fills) {
 
 std::vector<int> EmptyRotationSpotNumbers(const CTeam& team) {
     std::vector<int> empty;
-    const int size = std::clamp<int>(team.RotationSize, 1, 5);
-    for (int spot = 1; spot <= size; ++spot)
+    for (int spot = 1; spot <= SpotsInUse(team); ++spot)
         if (!HoldsActivePitcher(team, spot)) empty.push_back(spot);
     return empty;
 }
@@ -98,7 +102,7 @@ std::vector<std::string> EmptyRotationLines(const CTeam& team, const std::vector
     if (emptied.empty()) return {};
     return {JoinText(ReadFixedBuffer(team.Name), "'s rotation lacks starters:"),
             JoinText("no pitcher in spot", emptied.size() == 1 ? " " : "s ", SpotsText(emptied), "!"),
-            RotationFillingWay(std::clamp<int>(team.RotationSize, 1, 5), RotationSpotsAutoStaffFills(team))};
+            RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team))};
 }
 
 std::vector<std::vector<std::string>> StepNotices(CTeam& team, int rosterLimit, const std::vector<int>& emptyBefore) {

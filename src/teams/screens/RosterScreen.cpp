@@ -18,6 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamReadiness.h"
 #include "teams/TeamSteps.h"
 #include "teams/screens/DragTag.h"
 #include "teams/screens/ShortRosterNotice.h"
@@ -211,7 +212,7 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
         return;
     }
     if (to == from) return;
-    const std::vector<int> emptyBefore = RotationSpotsEmptyBefore(Team);
+    const std::vector<int> emptyBefore = EmptyRotationSpotNumbers(Team);
     if (to == ROSTER_DROP_RELEASE) {
         if (ReleaseWithCost(playerId) && from == ROSTER_LIST_ACTIVE) TellIfShort(emptyBefore);
         return;

@@ -8,12 +8,10 @@
 #include "records/Team.h"
 #include "teams/TeamReadiness.h"
 
-std::vector<int> RotationSpotsEmptyBefore(const CTeam& team) { return EmptyRotationSpotNumbers(team); }
-
 std::vector<int> RotationSpotsEmptyBefore(int n) {
     CTeam team;
     team.Load(n);
-    return RotationSpotsEmptyBefore(team);
+    return EmptyRotationSpotNumbers(team);
 }
 
 void TellIfTeamCannotPlay(CTeam& team, const std::vector<int>& emptyBefore) {

@@ -6,10 +6,9 @@
 
 class CTeam;
 
-// The rotation's spots without a starter before a step (taken before it
-// runs): its notice names only the spots the step emptied.
-std::vector<int> RotationSpotsEmptyBefore(const CTeam& team);
-// The same for the team as saved under number n.
+// The rotation's spots without a starter of the team as saved under number
+// n, taken before a step runs (EmptyRotationSpotNumbers): its notice names
+// only the spots the step emptied.
 std::vector<int> RotationSpotsEmptyBefore(int n);
 
 // Shows the notices of a human-managed team after a step (StepNotices: the
