@@ -30,11 +30,6 @@ void ResetStatuses(CTeam& team) {
     }
 }
 
-void AdvanceRotation(CTeam& team) {
-    ++team.NextStarter;
-    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
-}
-
 // Today's pitches, kept in one byte: a count above 255 stays at 255.
 void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
     for (CPlayer* p : pitchers)
@@ -42,6 +37,11 @@ void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
 }
 
 } // namespace
+
+void AdvanceRotation(CTeamRecord& team) {
+    ++team.NextStarter;
+    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
+}
 
 bool IsAllStarDayToday() { return g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay; }
 
