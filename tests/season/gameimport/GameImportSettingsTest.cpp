@@ -166,4 +166,54 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
 INSTANTIATE_TEST_SUITE_P(Copies, GameImportSettingsTest, testing::ValuesIn(kCopies),
                          [](const testing::TestParamInfo<SCopies>& info) { return std::string(info.param.Name); });
 
+// In a team's last game the computer starts the first rested man of the
+// rotation's top spots and goes on from his: with the first three tired, the
+// fourth starts, and the league's rotation moves on from his spot though the
+// exporter's copy, a rotation of four, goes back to its first.
+TEST_F(GameImportTest, TheLastGameMovesTheLeaguesRotationOnFromItsStartersSpot) {
+    if (!Loaded()) return;
+    const std::vector<int> slots = GameSlotsOfToday();
+    ASSERT_FALSE(slots.empty());
+    CScheduleDay day;
+    day.Load(g_League.CurrentDay);
+    const int away = day.Games[slots.front()].AwayTeam;
+    {
+        CTeam team;
+        team.Load(away);
+        team.IsHumanControlled = 0;
+        team.RotationSize = 5;
+        team.NextStarter = 1;
+        for (int spot = 0; spot < 5; ++spot) {
+            const int id = team.Rotation[spot];
+            ASSERT_TRUE(id >= 1 && id <= g_Players.GetSize()) << "spot " << spot + 1;
+            g_Players[id - 1]->GameStatus = spot < 3 ? GAMESTATUS_TIRED : GAMESTATUS_AVAILABLE;
+        }
+        ASSERT_TRUE(team.SaveInPlace());
+        g_League.GamesPerTeam = team.GamesPlayed + 1;
+    }
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const SPlayedGame own = PlayAndRewind();
+    ASSERT_EQ(own.Away, away);
+    ASSERT_EQ(own.Teams[0].NextStarter, 5) << "the league's own engine starts the fourth man";
+
+    {
+        CTeam team;
+        team.Load(away);
+        team.RotationSize = 4;
+        ASSERT_TRUE(team.SaveInPlace());
+    }
+    const SPlayedGame played = PlayAndRewind();
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    EXPECT_EQ(file.Away.Team.NextStarter, 1);
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    CTeam after;
+    after.Load(away);
+    EXPECT_EQ(after.NextStarter, own.Teams[0].NextStarter);
+}
+
 } // namespace
