@@ -38,11 +38,6 @@ void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
 
 } // namespace
 
-void AdvanceRotation(CTeamRecord& team) {
-    ++team.NextStarter;
-    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
-}
-
 bool IsAllStarDayToday() { return g_League.AllStarDay != 0 && g_League.CurrentDay == g_League.AllStarDay; }
 
 bool CGame::KeepsItsCounts() const { return !IsExhibition && !IsAllStarDayToday(); }
@@ -58,6 +53,11 @@ SScheduleResult ScheduleResultOf(const CGame& game) {
     r.WinningPitcherId = game.WinningPitcher ? game.WinningPitcher->PlayerId : 0;
     r.LosingPitcherId = game.LosingPitcher ? game.LosingPitcher->PlayerId : 0;
     return r;
+}
+
+void AdvanceRotation(CTeamRecord& team) {
+    ++team.NextStarter;
+    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
 }
 
 void CGame::RunPostGameWork() {
