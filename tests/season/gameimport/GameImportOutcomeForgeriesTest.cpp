@@ -163,8 +163,15 @@ protected:
                 continue;
             }
             EXPECT_FALSE(taken) << c.Name;
-            const std::string named = "player " + std::to_string(id) + " other " + c.Field + " than the game";
-            EXPECT_NE(notice.find(named), std::string::npos) << c.Name << ": " << notice;
+            // Named: the player, then the field ("other <field> than the
+            // game", or a record damaged there).
+            const std::string player = "player " + std::to_string(id);
+            const std::size_t at = notice.find(player);
+            EXPECT_NE(at, std::string::npos) << c.Name << ": " << notice;
+            const bool field = at != std::string::npos &&
+                               (notice.find(std::string(" other ") + c.Field + " than the game", at) != std::string::npos ||
+                                notice.find(std::string("damaged: ") + c.Field, at) != std::string::npos);
+            EXPECT_TRUE(field) << c.Name << ": " << notice;
             EXPECT_TRUE(leagueFiles() == files) << c.Name;
             // The league's player as he was, for a case that set him.
             Rewind();
