@@ -1,11 +1,265 @@
 // An outcome field: the file's value is taken when the engine's own code,
-// run from the league's record before the game, gives it for some draw.
+// run from the league's record before the game, gives it for some draw. The
+// judge reproduces what the league took with the engine's routines: the
+// injury of the game (InjurePlayer over every draw) and the status the end
+// of the game leaves (ResetGameStatus); the collapse of a season-ending
+// injury (CollapsePlayerRatings with each draw at an end of its range, every
+// mix, and in the middle); the stored rates as the engine's refreshes leave
+// them at a point of the game (the counts between the league's and the
+// file's); the money of the game's draws (game/GameFinances.h).
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/GameConstants.h"
+#include "game/GameFinances.h"
+#include "game/InGameInjuries.h"
+#include "game/PostGame.h"
+#include "game/stats/GameEndSteps.h"
+#include "platform/Random.h"
+#include "players/Development.h"
+#include "records/CountFields.h"
+#include "records/Park.h"
 #include "season/gameimport/ForgeryJudges.h"
+#include "season/gameimport/ImportedDraws.h"
 
 namespace gameimport {
 
-// To be judged: every taken outcome forgery is accepted for now, as the
-// sweep did before it judged each class.
-bool JudgeOutcomeForgery(const STakenForgery&, std::string&) { return true; }
+namespace {
+
+bool Within(const SRecordField& field, std::size_t begin, std::size_t end) {
+    return field.Begin >= begin && field.End <= end;
+}
+
+// The bytes of [begin, end) of two records.
+bool SameBytes(const void* a, const void* b, std::size_t begin, std::size_t end) {
+    return std::memcmp(static_cast<const unsigned char*>(a) + begin, static_cast<const unsigned char*>(b) + begin,
+                       end - begin) == 0;
+}
+
+// ---- The injury of the game and the status its end leaves ----
+
+constexpr std::size_t kInjuryBegin = offsetof(PlayerRecord, InjuryDays);
+constexpr std::size_t kInjuryEnd = offsetof(PlayerRecord, YearsOfService);
+
+bool IsInjuryOrStatus(const SRecordField& field) {
+    return Within(field, kInjuryBegin, kInjuryEnd) || field.Begin == offsetof(PlayerRecord, PlayingHurt) ||
+           field.Begin == offsetof(PlayerRecord, GameStatus);
+}
+
+// The injury fields, playing hurt and the status all agree.
+bool SameInjuryAndStatus(const PlayerRecord& a, const PlayerRecord& b) {
+    return SameBytes(&a, &b, kInjuryBegin, kInjuryEnd) && a.PlayingHurt == b.PlayingHurt &&
+           a.GameStatus == b.GameStatus;
+}
+
+bool LineCounts(const CExportedGameLine& line) {
+    const auto zero = [](const auto& part) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&part);
+        for (std::size_t i = 0; i < sizeof part; ++i)
+            if (bytes[i] != 0) return false;
+        return true;
+    };
+    return !zero(line.Batting) || !zero(line.Pitching);
+}
+
+// The records the engine's end of the game may leave: idle, his status as
+// it was or reset; in the game, each status the lineup code gives, tired
+// when he pitched (the engine tires the pitcher), each injury InjurePlayer
+// gives on the play of his game line; then the end's reset.
+bool ReproducesInjuryAndStatus(const STakenForgery& taken, std::string& why) {
+    const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
+    const PlayerRecord& after = taken.Player(taken.Records.LeagueAfter);
+    const PlayerRecord& honest = taken.Player(taken.Records.HonestFile);
+    const CExportedGameLine& line = *taken.Line;
+    const bool played = LineCounts(line) || honest.SeasonBatting.Games != before.SeasonBatting.Games ||
+                        honest.PostseasonBatting.Games != before.PostseasonBatting.Games ||
+                        honest.ThisWeekBatting.Games != before.ThisWeekBatting.Games ||
+                        honest.ThisWeekPitching.Games != before.ThisWeekPitching.Games;
+    const bool pitched = line.Pitching.BattersFaced > 0 || line.Pitching.Games > 0 ||
+                         honest.ThisWeekPitching.Games != before.ThisWeekPitching.Games;
+    const auto reset = [](PlayerRecord end) {
+        ResetGameStatus(end);
+        return end;
+    };
+    std::vector<PlayerRecord> ends;
+    if (!played) {
+        ends = {before, reset(before)};
+    } else {
+        for (const int status : {GAME_STATUS_IN_LINEUP, GAME_STATUS_REMOVED, GAME_STATUS_EJECTED, GAME_STATUS_TIRED}) {
+            if (status == GAME_STATUS_TIRED && !pitched) continue;
+            PlayerRecord end = before;
+            end.GameStatus = static_cast<std::uint8_t>(status);
+            ends.push_back(reset(end));
+        }
+        if (line.InjuredInGame != 0 && CanBeInjuredOn(before, line.InjuryCause))
+            ForEveryDraw(
+                {},
+                [&] {
+                    CPlayer p;
+                    p.Body() = before;
+                    if (InjurePlayer(p, line.InjuryCause)) ends.push_back(reset(p.Body()));
+                },
+                [](const DrawPath&) {}, 20'000'000);
+    }
+    for (const PlayerRecord& end : ends)
+        if (SameInjuryAndStatus(end, after)) return true;
+    why = "no injury or status of the engine's end of the game gives it";
+    return false;
+}
+
+// ---- The collapse ----
+
+bool IsCollapse(const SRecordField& field) {
+    return Within(field, offsetof(PlayerRecord, TrueBattingTalent), offsetof(PlayerRecord, Unused1998)) ||
+           Within(field, offsetof(PlayerRecord, TruePitchingTalent), offsetof(PlayerRecord, PitchingTalent)) ||
+           Within(field, offsetof(PlayerRecord, DurationAsStarter), offsetof(PlayerRecord, GroundballPct)) ||
+           Within(field, offsetof(PlayerRecord, BattingRatesVsLeft), offsetof(PlayerRecord, PostseasonBatting)) ||
+           Within(field, offsetof(PlayerRecord, PitchingRatesVsLeft), offsetof(PlayerRecord, PostseasonPitching));
+}
+
+class CConstantDraws : public plat::IDrawSource {
+public:
+    explicit CConstantDraws(int draw) : draw_(draw) {}
+    int Draw(int) override { return draw_; }
+
+private:
+    int draw_;
+};
+
+bool ReproducesCollapse(const STakenForgery& taken, std::string& why) {
+    const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
+    const unsigned char* after = taken.Records.LeagueAfter;
+    if (taken.FieldEqual(after, taken.Records.LeagueBefore)) return true;  // no collapse
+    if (!taken.Line || taken.Line->InjuredInGame == 0 ||
+        !InjuryMayCollapse(taken.Player(after))) {
+        why = "ratings fell without an injury that may collapse them";
+        return false;
+    }
+    bool found = false;
+    const auto run = [&] {
+        CPlayer p;
+        p.Body() = before;
+        CTeam scratch;  // no league team: the collapse's news goes nowhere
+        CollapsePlayerRatings(p, scratch);
+        if (taken.FieldEqual(reinterpret_cast<const unsigned char*>(&p.Body()), after)) found = true;
+    };
+    ForEveryExtremeDraw(run, 4096);
+    for (const int draw : {plat::kRandomMax / 4, plat::kRandomMax / 2, 3 * plat::kRandomMax / 4}) {
+        CConstantDraws draws(draw);
+        const plat::ScopedDrawSource source(draws);
+        run();
+    }
+    if (!found) why = "no run of the engine's collapse gives it";
+    return found;
+}
+
+// ---- The stored rates ----
+
+// The season line at a point of the game: its counts between the league's
+// and the file's (each count of the line lowered toward the league's on its
+// own, or all of them at once), refreshed by the engine.
+bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
+    const unsigned char* after = taken.Records.LeagueAfter;
+    if (taken.FieldEqual(after, taken.Records.LeagueBefore)) return true;  // as it stood
+    const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
+    const PlayerRecord& end = taken.Player(after);
+    const bool batting = taken.Forgery.Field->Begin < offsetof(PlayerRecord, LastYearBatting);
+    std::vector<PlayerRecord> points{end};
+    // Each count of the line (its fields of 1 and 2 bytes) between the two,
+    // on its own, and all of them at the league's.
+    const std::size_t lineBegin = batting ? offsetof(PlayerRecord, SeasonBatting) : offsetof(PlayerRecord, SeasonPitching);
+    const std::size_t lineEnd = batting ? offsetof(PlayerRecord, LastYearBatting) : offsetof(PlayerRecord, LastYearPitching);
+    const auto read = [](const PlayerRecord& r, std::size_t at, std::size_t width) {
+        std::uint16_t value = 0;
+        std::memcpy(&value, reinterpret_cast<const unsigned char*>(&r) + at, width);
+        return static_cast<int>(value);
+    };
+    const auto write = [](PlayerRecord& r, std::size_t at, std::size_t width, int value) {
+        const auto v = static_cast<std::uint16_t>(value);
+        std::memcpy(reinterpret_cast<unsigned char*>(&r) + at, &v, width);
+    };
+    PlayerRecord counts = end;
+    for (const SRecordField& count : PlayerFieldTable()) {
+        if (count.Begin < lineBegin || count.End > lineEnd || count.Width > 2) continue;
+        for (std::size_t at = count.Begin; at < count.End; at += count.Width) {
+            const int was = read(before, at, count.Width), now = read(end, at, count.Width);
+            write(counts, at, count.Width, was);
+            for (int value = was; value < now && now - was <= 255; ++value) {
+                PlayerRecord point = end;
+                write(point, at, count.Width, value);
+                points.push_back(point);
+            }
+        }
+    }
+    points.push_back(counts);
+    for (const bool home : {false, true})
+        for (const PlayerRecord& point : points) {
+            CPlayer p;
+            p.Body() = point;
+            if (batting) {
+                RefreshBattingAverages(p, home);
+            } else {
+                RefreshPitchingAverages(p, home);
+                RefreshPercentages(p.SeasonPitching);
+            }
+            if (taken.FieldEqual(reinterpret_cast<const unsigned char*>(&p.Body()), after)) return true;
+        }
+    why = "no refresh of the engine at a point of the game gives it";
+    return false;
+}
+
+// ---- The money of the game's draws ----
+
+bool ReproducesMoney(const STakenForgery& taken, std::string& why) {
+    const unsigned char* after = taken.Records.LeagueAfter;
+    if (taken.FieldEqual(after, taken.Records.LeagueBefore)) return true;
+    const CTeamRecord& before = taken.Team(taken.Records.LeagueBefore);
+    const CTeamRecord& booked = taken.Team(after);
+    const std::size_t at = taken.Forgery.Field->Begin;
+    struct SDrawn {
+        std::size_t Offset;
+        int Draws;
+        std::function<int(int)> Share;
+    };
+    const SDrawn drawn[] = {
+        {offsetof(CTeamRecord, MerchandisingRevenue), kMerchandisingDraws,
+         [&](int d) { return MerchandisingShare(booked, d); }},
+        {offsetof(CTeamRecord, BroadcastingRevenue), kBroadcastingDraws,
+         [&](int d) { return BroadcastingShare(booked, d); }},
+        {offsetof(CTeamRecord, PlayoffRevenue), kPlayoffDraws, [&](int d) { return PlayoffShare(booked, d); }},
+    };
+    for (const SDrawn& field : drawn) {
+        std::int32_t was = 0, now = 0;
+        std::memcpy(&was, reinterpret_cast<const unsigned char*>(&before) + field.Offset, sizeof was);
+        std::memcpy(&now, after + field.Offset, sizeof now);
+        if (was == now) continue;
+        bool found = false;
+        for (int draw = 1; draw <= field.Draws && !found; ++draw) {
+            std::int32_t sum = was;
+            AddToCount(sum, field.Share(draw));
+            found = sum == now;
+        }
+        if (!found && field.Offset <= at) {
+            why = "no draw of the game's money gives it";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool JudgeOutcomeForgery(const STakenForgery& taken, std::string& why) {
+    // What the honest file gives is what a game of the engine gave.
+    if (taken.FieldEqual(taken.Records.LeagueAfter, taken.Records.HonestAfter)) return true;
+    const SRecordField& field = *taken.Forgery.Field;
+    if (taken.Forgery.Team) return ReproducesMoney(taken, why);
+    if (IsInjuryOrStatus(field)) return ReproducesInjuryAndStatus(taken, why);
+    if (IsCollapse(field)) return ReproducesCollapse(taken, why);
+    return ReproducesStoredRate(taken, why);
+}
 
 } // namespace gameimport
