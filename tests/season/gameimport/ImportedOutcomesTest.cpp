@@ -13,6 +13,8 @@
 #include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
 #include "records/Player.h"
+#include "season/gameimport/ForgeryJudges.h"
+#include "season/gameimport/ImportedFieldTable.h"
 #include "season/gameimport/ImportedOutcomes.h"
 #include "season/gameimport/ImportedStaleRates.h"
 
@@ -157,7 +159,11 @@ TEST(ImportedOutcomes, GameStatusOnlyAsTheGamesResetLeavesIt) {
 // risk on are not.
 class ImportedInjuries : public ::testing::Test {
 protected:
-    void SetUp() override { LoadInjuryTableFrom(std::string(VELK_SOURCE_DIR) + "/data/injury.txt"); }
+    void SetUp() override {
+        std::string path = VELK_SOURCE_DIR;
+        path.append("/data/injury.txt");
+        LoadInjuryTableFrom(path);
+    }
     void TearDown() override { g_InjuryTypes.DeleteAll(); }
 
     // Whether an end of the game, after its reset, is the file's record.
@@ -210,7 +216,9 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
                     EXPECT_FALSE(filed(type, days, true, -300)) << type.GetName();
                 }
             }
-            if (type.MaxDays < 253) EXPECT_FALSE(filed(type, type.MaxDays + 1, hurtOnly, type.PlayingHurtLoss)) << type.GetName();
+            if (type.MaxDays < 253) {
+                EXPECT_FALSE(filed(type, type.MaxDays + 1, hurtOnly, type.PlayingHurtLoss)) << type.GetName();
+            }
             // Not at risk: a fielder's or runner's play for one who only pitched.
             if (!league.IsPitcher) {
                 const SPlayerPart idle{false, false};
@@ -257,6 +265,49 @@ TEST(ImportedOutcomes, OnlyOneWhoTookPartInSuchAPlayIsAtRisk) {
         line.Batting.HitByPitch = c.HitByPitch ? 1 : 0;
         line.Batting.StolenBases = c.Stole ? 1 : 0;
         EXPECT_EQ(AtRiskOn(league, c.PlayType, line, SPlayerPart{c.Played, c.Pitched}), c.AtRisk) << c.Name;
+    }
+}
+
+// The forgery sweep's outcome judge takes a status only as the engine's end
+// of the game leaves it: an idle player's as it was or reset, tired only
+// for one who pitched.
+TEST(ImportedOutcomes, TheSweepsJudgeReproducesAStatusOnlyAsTheGamesEndLeavesIt) {
+    const SRecordField* status = nullptr;
+    for (const SRecordField& field : PlayerFieldTable())
+        if (field.Begin == offsetof(PlayerRecord, GameStatus)) status = &field;
+    ASSERT_NE(status, nullptr);
+    struct Case {
+        const char* Name;
+        std::uint8_t Before;
+        bool Batted, Pitched;
+        std::uint8_t After;
+        bool Reproduced;
+    };
+    const Case cases[] = {
+        {"idle and tired, as he was", GAMESTATUS_TIRED, false, false, GAMESTATUS_TIRED, true},
+        {"idle and tired, available", GAMESTATUS_TIRED, false, false, GAMESTATUS_AVAILABLE, false},
+        {"idle and removed, reset", GAMESTATUS_REMOVED, false, false, GAMESTATUS_AVAILABLE, true},
+        {"batted, available", GAMESTATUS_AVAILABLE, true, false, GAMESTATUS_AVAILABLE, true},
+        {"batted, tired", GAMESTATUS_AVAILABLE, true, false, GAMESTATUS_TIRED, false},
+        {"pitched, tired", GAMESTATUS_AVAILABLE, false, true, GAMESTATUS_TIRED, true},
+        {"batted, injured without an injury", GAMESTATUS_AVAILABLE, true, false, GAMESTATUS_INJURED, false},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord before{};
+        before.GameStatus = c.Before;
+        PlayerRecord after = before, elsewhere = before;
+        after.GameStatus = c.After;
+        elsewhere.GameStatus = GAMESTATUS_EJECTED;  // what the honest file gave, another status
+        CExportedGameLine line{};
+        line.Batting.PlateAppearances = c.Batted ? 1 : 0;
+        line.Pitching.BattersFaced = c.Pitched ? 1 : 0;
+        const auto bytes = [](const PlayerRecord& r) { return reinterpret_cast<const unsigned char*>(&r); };
+        const gameimport::SForgery forgery{false, 0, status, status->Begin, 0};
+        const SGameResultFile game{};
+        const gameimport::STakenForgery taken{
+            forgery, {bytes(before), bytes(before), bytes(after), bytes(elsewhere), bytes(after)}, game, game, &line};
+        std::string why;
+        EXPECT_EQ(gameimport::JudgeOutcomeForgery(taken, why), c.Reproduced) << c.Name << ": " << why;
     }
 }
 
