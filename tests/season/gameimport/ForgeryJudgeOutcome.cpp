@@ -167,7 +167,13 @@ bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
     const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
     const PlayerRecord& end = taken.Player(after);
     const bool batting = taken.Forgery.Field->Begin < offsetof(PlayerRecord, LastYearBatting);
-    std::vector<PlayerRecord> points{end};
+    // The rate as it stood before the game, for the refresh to set anew (a
+    // refresh that leaves it proves nothing of the file's).
+    PlayerRecord start = end;
+    const SRecordField& rate = *taken.Forgery.Field;
+    std::memcpy(reinterpret_cast<unsigned char*>(&start) + rate.Begin,
+                reinterpret_cast<const unsigned char*>(&before) + rate.Begin, rate.End - rate.Begin);
+    std::vector<PlayerRecord> points{start};
     // Each count of the line (its fields of 1 and 2 bytes) between the two,
     // on its own, and all of them at the league's.
     const std::size_t lineBegin = batting ? offsetof(PlayerRecord, SeasonBatting) : offsetof(PlayerRecord, SeasonPitching);
@@ -181,14 +187,14 @@ bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
         const auto v = static_cast<std::uint16_t>(value);
         std::memcpy(reinterpret_cast<unsigned char*>(&r) + at, &v, width);
     };
-    PlayerRecord counts = end;
+    PlayerRecord counts = start;
     for (const SRecordField& count : PlayerFieldTable()) {
         if (count.Begin < lineBegin || count.End > lineEnd || count.Width > 2) continue;
         for (std::size_t at = count.Begin; at < count.End; at += count.Width) {
             const int was = read(before, at, count.Width), now = read(end, at, count.Width);
             write(counts, at, count.Width, was);
             for (int value = was; value < now && now - was <= 255; ++value) {
-                PlayerRecord point = end;
+                PlayerRecord point = start;
                 write(point, at, count.Width, value);
                 points.push_back(point);
             }
