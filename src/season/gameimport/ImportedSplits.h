@@ -22,6 +22,21 @@ struct SHands {
     bool Right = true;
 };
 
+// The other side's game lines, summed wide by the hand each of its
+// pitchers throws with and the side each of its batters bats from: what the
+// players of this side can have done against each hand, and allowed to
+// each side, at the most.
+struct SHandedCounts {
+    long long PlateAppearances = 0, AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0,
+              Strikeouts = 0, HitByPitch = 0;
+};
+struct SOpponentLines {
+    SHandedCounts PitchersThrowing[2];  // left, right: what they allowed
+    SHandedCounts BattersBatting[2];    // left, right (a switch hitter's part apart): what they did
+    SHandedCounts SwitchHitters;
+};
+void AddOpponentLine(SOpponentLines& lines, const PlayerRecord& player, const CExportedGameLine& line);
+
 struct SSplitGame {
     bool Postseason = false;
     bool Home = false;
@@ -32,6 +47,9 @@ struct SSplitGame {
     SHands BattersFaced;       // his batters' sides against his hand (a pitcher)
     SHands BattersDrivingIn;   // the same as a run batted in against him books it
     int MostCloseLatePlateAppearances = 0xFFFF;
+    // The other side's game lines, when known; Throws the player's own hand.
+    const SOpponentLines* Opponents = nullptr;
+    std::uint8_t Throws = 'R';
 };
 
 // The hands a batter's plays against the other side's pitchers go to
@@ -101,6 +119,10 @@ struct SSideFielding {
     long long Putouts = 0;
     long long StealAttempts = 0;  // the catchers' lines
     long long RunnersThrownOut = 0;
+    // Stolen bases counted in the runners' week lines, and against the
+    // pitchers in their season lines.
+    long long WeekSteals = 0;
+    long long StealsAgainst = 0;
 };
 void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum);
 
@@ -109,6 +131,7 @@ struct SOpponentRunning {
     int Steals = 0;
     int Caught = 0;
     int MostStealsOfOne = 0;  // the most stolen bases of one runner
+    long long WeekSteals = 0;  // its runners' week lines (SSideFielding)
 };
 
 // True when the side's fielding is its game in the field: in the regular
@@ -119,3 +142,9 @@ struct SOpponentRunning {
 // the same play: such steals are at most half the side's and at most those
 // of the runners other than the one who stole most.
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running);
+
+// True when the side's pitchers' steals against grew by exactly the stolen
+// bases the other side's runners' week lines took (game/RunsRecording.cpp
+// books both at once; a steal of third and a double steal's trailing runner
+// neither): in the regular season (the postseason books neither).
+bool StealsAgainstFit(const SSideFielding& sum, bool postseason, const SOpponentRunning& running);
