@@ -256,45 +256,13 @@ inline constexpr const char* kDefaultHtmlLinkColour = "#00FFFF";
 inline constexpr const char* kDefaultHtmlFolder = "site";
 inline constexpr const char* kDefaultDatabaseFolder = "C:/STATS";
 
-// The saved block is the base, so g_League.Name is byte 0 of "league.dat".
-class CLeague : public CLeagueRecord {
-public:
-    CLeague();
-    CLeague(CLeague&&) noexcept = default;
-    CLeague& operator=(CLeague&&) noexcept = default;
-    CLeague(const CLeague&) = delete;
-    CLeague& operator=(const CLeague&) = delete;
-    ~CLeague() = default;
-
-    // Saves the 1088 bytes as "league.dat" of the open league, atomically.
-    // False (the old file intact, the failure reported) when it failed.
-    bool Save() const;
-    // HTML settings back to their defaults, then "league.dat" (when present)
-    // into the saved block, then ChallengeLeague, the special events and the era.
-    void Load();
-    // As Load, the HTML settings kept: the same league read back (after a
-    // step whose commit failed) keeps what the user set in memory.
-    void ReadBack();
-
-    CLeagueRecord& Record() { return *this; }
-    const CLeagueRecord& Record() const { return *this; }
-
-    // Byte 169 of the two sub-league blocks.
-    std::uint8_t& InjuriesOn() { return SubLeagues[0].InjuriesOn; }
-    std::uint8_t& ComputerTradesOn() { return SubLeagues[1].ComputerTradesOn; }
-
-    // Bounded views of counts read from a file of unknown origin: a team
-    // count within 0..40 and a sub-league count within 0..2.
-    int ValidTeamCount() const;
-    int ValidSubLeagueCount() const;
-    // Sub-league s (0 or 1), or null for any other number.
-    CSubLeague* GetSubLeague(int s);
-    const CSubLeague* GetSubLeague(int s) const;
-
-    // Steps of the options screens: 1..5, wrapping from 5 to 1.
-    static int StepFivePointOption(int value);
-
-    // Run-time settings, never written to a file.
+// The settings the user sets for the session, held in memory only: the web
+// site's colours, folder and contents, and the historical import's. A
+// read-back of the same league (after a step that failed) leaves them
+// alone, and a failed new league opens the league before with them as they
+// were (shell/NewLeagueFolder.h); opening another league puts the site's
+// colours and folder back to their defaults (Load).
+struct CLeagueSettings {
     char HtmlTextColour[10] = {};
     char HtmlBackgroundColour[10] = {};
     char HtmlLinkColour[10] = {};
@@ -318,11 +286,55 @@ public:
     std::int32_t ImportBadPitcherInnings = 0;
     std::uint8_t ImportGenericSplits = 1;
     std::uint8_t ImportWholeCareer = 1;   // 1 "Whole career", 0 "Remaining career"
+    std::string DatabaseFolder = kDefaultDatabaseFolder;
+    std::string PlayerImportFolder;  // where the player import found its database
+
+    bool operator==(const CLeagueSettings&) const = default;
+};
+
+// The saved block is the first base, so g_League.Name is byte 0 of "league.dat".
+class CLeague : public CLeagueRecord, public CLeagueSettings {
+public:
+    CLeague();
+    CLeague(CLeague&&) noexcept = default;
+    CLeague& operator=(CLeague&&) noexcept = default;
+    CLeague(const CLeague&) = delete;
+    CLeague& operator=(const CLeague&) = delete;
+    ~CLeague() = default;
+
+    // Saves the 1088 bytes as "league.dat" of the open league, atomically.
+    // False (the old file intact, the failure reported) when it failed.
+    bool Save() const;
+    // HTML settings back to their defaults, then "league.dat" (when present)
+    // into the saved block, then ChallengeLeague, the special events and the era.
+    void Load();
+    // As Load, the HTML settings kept: the same league read back (after a
+    // step whose commit failed) keeps what the user set in memory.
+    void ReadBack();
+
+    CLeagueRecord& Record() { return *this; }
+    const CLeagueRecord& Record() const { return *this; }
+    CLeagueSettings& Settings() { return *this; }
+    const CLeagueSettings& Settings() const { return *this; }
+
+    // Byte 169 of the two sub-league blocks.
+    std::uint8_t& InjuriesOn() { return SubLeagues[0].InjuriesOn; }
+    std::uint8_t& ComputerTradesOn() { return SubLeagues[1].ComputerTradesOn; }
+
+    // Bounded views of counts read from a file of unknown origin: a team
+    // count within 0..40 and a sub-league count within 0..2.
+    int ValidTeamCount() const;
+    int ValidSubLeagueCount() const;
+    // Sub-league s (0 or 1), or null for any other number.
+    CSubLeague* GetSubLeague(int s);
+    const CSubLeague* GetSubLeague(int s) const;
+
+    // Steps of the options screens: 1..5, wrapping from 5 to 1.
+    static int StepFivePointOption(int value);
+
     std::unique_ptr<CEra> CurrentEra;     // the era EraNumber; owned by the league
     std::uint8_t ChallengeLeague = 0;     // derived from LeagueSerial at every load
     std::uint8_t DraftResetPending = 0;
-    std::string DatabaseFolder = kDefaultDatabaseFolder;
-    std::string PlayerImportFolder;
     std::uint8_t OffseasonRosterRun = 0;
     std::uint8_t TradeOfferArrived = 0;
     // Raised during a simulated day (a trade offer to a human-managed team

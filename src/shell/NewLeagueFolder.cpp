@@ -164,6 +164,7 @@ bool CNewLeagueBuild::Enter() {
     }
     before_ = g_LeagueFolder;
     beforeOpen_ = LeagueIsOpen();
+    settingsBefore_ = g_League.Settings();
     DropPlayers();
     g_LeagueFolder = folder_;
     g_SpecialEvents = std::make_unique<CSpecialEvents>();
@@ -213,6 +214,10 @@ void CNewLeagueBuild::Undo() {
         ShowWaitBox(kLoadingLeagueText);
         LoadOpenLeague();
     }
+    // The building replaced the league object, and a load puts the web
+    // site's settings back to their defaults: the session's come back with
+    // the league before.
+    if (entered_) g_League.Settings() = settingsBefore_;
     entered_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "records/League.h"
 
 // A template of the program folder's "create" folder and its name in the
 // new league folder.
@@ -69,7 +70,8 @@ public:
     // and moves it under its name as the last act; then opens it there.
     // False when any of this failed (told, naming the file or the folder,
     // and that the league was not created): nothing of it is left, and the
-    // league before is open again.
+    // league before is open again, with the session's settings
+    // (CLeagueSettings) as they were at Enter.
     bool Finish();
 
 private:
@@ -80,6 +82,7 @@ private:
     std::string folder_;    // the league's folder while it is built
     std::string before_;    // the open league's folder before
     bool beforeOpen_ = false;
+    CLeagueSettings settingsBefore_;  // the session's, kept over an undoing
     bool entered_ = false;
     bool finished_ = false;
 };

@@ -4,8 +4,9 @@
 #include "import/PlayerImport.h"
 #include "import/screens/ImportBoxView.h"
 #include "records/League.h"
+#include "records/LeagueCommit.h"
 #include "records/PlayerFiles.h"
-#include "shell/LeagueSession.h"
+#include "records/SpecialEvents.h"
 #include "season/NextYear.h"
 #include "season/SeasonReset.h"
 #include "season/SeasonView.h"
@@ -34,13 +35,20 @@ public:
 bool RunProceedToNextYear() {
     CBoxSeasonView view;
     SeasonViewScope scope(view);
+    const long long readBacks = LeagueReadBacks();
+    const CSpecialEventsRecord events = g_SpecialEvents ? g_SpecialEvents->Record() : CSpecialEventsRecord{};
     if (AdvanceToNextYear(g_League)) return true;
-    // The step was not committed (its files were named as they failed): the
-    // folder holds last season still, and the league in memory, part way
-    // into the new year, is read from it again.
-    ShowWaitBox(kLoadingLeagueText);
-    ResetLeagueObjects();
-    LoadOpenLeague();
+    // Nothing of the step reached the folder (its files were named as they
+    // failed): the folder holds last season still. A commit that failed read
+    // the league back; a step that stopped before its commit left the league
+    // in memory part way into the new year, and it is read back here as the
+    // commit would have: the special events as the step found them, the
+    // session's settings kept.
+    if (LeagueReadBacks() == readBacks) {
+        ShowWaitBox(kLoadingLeagueText);
+        ReloadLeagueFromFolder();
+        if (g_SpecialEvents) g_SpecialEvents->Record() = events;
+    }
     ShowNotice("The new year could not be saved.", "The league stays at the end of its season.");
     return true;
 }

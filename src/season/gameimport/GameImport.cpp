@@ -41,25 +41,34 @@ constexpr int kLineupPlaces = 9;
 constexpr int kMostRuns = 999;
 constexpr int kMostInnings = 99;
 
-// The indexes later code reads from a player's record.
-bool PlayerIndexesFit(const PlayerRecord& p) {
-    return InRange(p.InjuryDays, 0, 255) && InRange(p.InjuryType, 0, g_InjuryTypes.GetSize()) &&
-           InRange(p.BattingGameLogCount, 0, kBattingGameLogCapacity) &&
-           InRange(p.PitchingGameLogCount, 0, kPitchingGameLogCapacity);
+// The first index later code reads from a player's record that is out of
+// its range, by name; null when all fit.
+const char* DamagedIndex(const PlayerRecord& p) {
+    if (!InRange(p.InjuryDays, 0, 255)) return "injury days";
+    if (!InRange(p.InjuryType, 0, g_InjuryTypes.GetSize())) return "injury type";
+    if (!InRange(p.BattingGameLogCount, 0, kBattingGameLogCapacity)) return "batting game log";
+    if (!InRange(p.PitchingGameLogCount, 0, kPitchingGameLogCapacity)) return "pitching game log";
+    return nullptr;
 }
+
+std::string PlayerText(int id) { return "player " + std::to_string(id); }
+std::string TeamText(int n) { return "team " + std::to_string(n); }
 
 // One team section against the league's team n: "" when it fits. Collects
 // the section's player ids and what its players add to their fielding.
 std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, SImportSide side,
                            std::set<int>& ids, SImportTeam& derived) {
-    if (section.Team.TeamNumber != n) return "its teams are not this game's";
+    if (section.Team.TeamNumber != n)
+        return "it gives " + TeamText(n) + " the team number " + std::to_string(section.Team.TeamNumber);
     CTeam team;
     team.Load(n);
     const std::set<int> organisation(std::begin(team.PlayerSlots) + kOrganisationSlots.First,
                                      std::begin(team.PlayerSlots) + kOrganisationSlots.End);
     const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
                                std::begin(team.PlayerSlots) + kActiveSlots.End);
-    if (section.Players.size() != section.Lines.size()) return "its counts do not match";
+    if (section.Players.size() != section.Lines.size())
+        return "it gives " + TeamText(n) + " " + std::to_string(section.Players.size()) + " players and " +
+               std::to_string(section.Lines.size()) + " game lines";
     // The file shows the players as the team's scouting director sees them
     // (the export builds the roster through him); the league's records are
     // looked at the same way before they are compared.
@@ -73,9 +82,9 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const PlayerRecord& body = section.Players[i];
         const int id = body.PlayerId;
-        if (!InRange(id, 1, g_Players.GetSize()) || !organisation.contains(id) || !ids.insert(id).second)
-            return "it names a player not on the team";
-        if (g_Players[id - 1]->IsEmptySlot) return "it names a player not on the team";
+        if (!InRange(id, 1, g_Players.GetSize()) || !organisation.contains(id) || g_Players[id - 1]->IsEmptySlot)
+            return "it names " + PlayerText(id) + ", who is not on " + TeamText(n);
+        if (!ids.insert(id).second) return "it names " + PlayerText(id) + " twice";
         CPlayer own = *g_Players[id - 1];
         if (g_League.CoachSystemOn) {
             // Looked at as a copy without an id: the memo of each player's
@@ -85,17 +94,18 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
             own.PlayerId = static_cast<std::int16_t>(id);
         }
         const CExportedGameLine& line = section.Lines[i];
-        if (line.PlayerId != id || !InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
-            return "a game line is damaged";
+        if (line.PlayerId != id) return PlayerText(id) + "'s game line is " + PlayerText(line.PlayerId) + "'s";
+        if (!InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
+            return PlayerText(id) + "'s game line has a damaged injury";
         // Only a player of the active roster who is fit, or playing hurt, can
         // take the field.
         if (PlayedInGame(own.Body(), body, line) &&
             (!active.contains(id) || (own.InjuryDays != 0 && own.PlayingHurt == 0)))
-            return "it gives a game to player " + std::to_string(id) + ", who was not available";
+            return "it gives a game to " + PlayerText(id) + ", who was not available";
         if (std::string problem = PlayerCountsProblem(own.Body(), body, line, !result.RegularSeason, result.Plays);
             !problem.empty())
             return problem;
-        if (!PlayerIndexesFit(body)) return "a player's record is damaged";
+        if (const char* index = DamagedIndex(body)) return PlayerText(id) + "'s record is damaged: " + index;
         if (std::string problem = InjuryChangeProblem(own.Body(), body, line.InjuredInGame != 0); !problem.empty())
             return problem;
         if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
@@ -110,7 +120,7 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         }
     }
     // Nine places in the order start a game.
-    if (starts > kLineupPlaces) return "it gives team " + std::to_string(n) + " more starters than a lineup has";
+    if (starts > kLineupPlaces) return "it gives " + TeamText(n) + " more starters than a lineup has";
     return TeamCountsProblem(team.Record(), section.Team, result);
 }
 
@@ -125,8 +135,11 @@ std::string PlayerOfGameProblem(const SGameResultFile& file, int& found) {
             const PlayerRecord& own = g_Players[body.PlayerId - 1]->Body();
             const int raised = body.Awards[AWARD_PLAYER_OF_THE_GAME] - own.Awards[AWARD_PLAYER_OF_THE_GAME];
             if (raised == 0) continue;
-            if (raised != 1 || found != 0) return "it names more than one player of the game";
-            if (!PlayedInGame(own, body, section->Lines[i])) return "its player of the game did not play";
+            const std::string who = PlayerText(body.PlayerId);
+            if (raised != 1) return "it gives " + who + " other player of the game awards than the game";
+            if (found != 0) return "it names more than one player of the game: " + PlayerText(found) + " and " + who;
+            if (!PlayedInGame(own, body, section->Lines[i]))
+                return "its player of the game did not play: " + who;
             found = body.PlayerId;
         }
     return "";
@@ -220,7 +233,8 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, sides[1], ids, derived[1]); !problem.empty())
         return problem;
     const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
-    if (!pitcherFits(t.WinningPitcherId) || !pitcherFits(t.LosingPitcherId)) return "its result is damaged";
+    for (const int id : {t.WinningPitcherId, t.LosingPitcherId})
+        if (!pitcherFits(id)) return "its decision goes to " + PlayerText(id) + ", who is not one of its players";
     CTeam league[2];
     for (int i = 0; i < 2; ++i) {
         league[i].Load(i == 0 ? s.AwayTeam : s.HomeTeam);

@@ -182,14 +182,28 @@ constexpr SRecordField kPlayerFields[] = {
 #define VELK_T_RUN(first, next, width, cls, name) VELK_RUN(CTeamRecord, first, next, width, cls, name)
 
 constexpr SRecordField kTeamFields[] = {
-    VELK_T_RUN(Name, Password, 1, Unchanged, "names"),
-    VELK_T(Password, Unchanged, "password"),
-    VELK_T_RUN(Reserved375, NextStarter, 1, Unchanged, "depth charts and staff"),
+    // The team setup page's names, manager, password and tendencies, the
+    // lineups, depth charts and pitching staff pages, and who manages the
+    // team: each manager sets them on his own copy, no game changes them.
+    VELK_T_RUN(Name, LevelAName, 1, Setting, "names"),
+    VELK_T_RUN(LevelAName, ManagerName, 1, Unchanged, "farm team names"),
+    VELK_T(ManagerName, Setting, "manager"),
+    VELK_T(Abbreviation, Setting, "abbreviation"),
+    VELK_T_RUN(Reserved303, Password, 1, Unchanged, "last season"),
+    VELK_T(Password, Setting, "password"),
+    VELK_T_RUN(Reserved375, DepthCharts, 1, Unchanged, "team number"),
+    VELK_T(DepthCharts, Setting, "depth charts"),
+    VELK_T(Lineups, Setting, "lineups"),
+    VELK_T_RUN(Rotation, Reserved1629, 1, Setting, "pitching staff"),
+    VELK_T(Reserved1629, Unchanged, "pitching staff"),
+    VELK_T(RotationSize, Setting, "pitching staff"),
     VELK_T(NextStarter, Rule, "rotation"),
     VELK_T_RUN(GamesPlayed, WinningPercentage, 1, Derived, "standings"),
     VELK_T_RUN(WinningPercentage, Streak, 8, Derived, "standings"),
     VELK_T_RUN(Streak, Reserved1764, 2, Derived, "standings"),
-    VELK_T_RUN(Reserved1764, TeamAverage, 1, Unchanged, "settings"),
+    VELK_T_RUN(Reserved1764, IsHumanControlled, 1, Unchanged, "designated hitter rule"),
+    VELK_T(IsHumanControlled, Setting, "manager control"),
+    VELK_T(Reserved1770, Unchanged, "flags"),
     VELK_T_RUN(TeamAverage, Batting, 8, Derived, "totals"),
     VELK_T(Batting, Derived, "totals"),
     VELK_T(Reserved1832, Unchanged, "totals"),
@@ -197,7 +211,8 @@ constexpr SRecordField kTeamFields[] = {
     VELK_T(Pitching, Derived, "totals"),
     VELK_T(Reserved1900, Unchanged, "totals"),
     VELK_T(Fielding, Derived, "fielding"),
-    VELK_T_RUN(Tendencies, MerchandisingRevenue, 1, Unchanged, "tendencies and market"),
+    VELK_T(Tendencies, Setting, "tendencies"),
+    VELK_T_RUN(Reserved1950, MerchandisingRevenue, 1, Unchanged, "market"),
     VELK_T_RUN(MerchandisingRevenue, MerchandisingRevenueLastYear, 4, Outcome, "money"),
     VELK_T_RUN(MerchandisingRevenueLastYear, AttendanceRevenue, 4, Unchanged, "money"),
     VELK_T(AttendanceRevenue, Derived, "money"),
@@ -238,6 +253,7 @@ std::string_view FieldClassName(EFieldClass fieldClass) {
     case EFieldClass::Unchanged: return "unchanged";
     case EFieldClass::Outcome: return "outcome";
     case EFieldClass::Rule: return "rule";
+    case EFieldClass::Setting: return "setting";
     }
     return "";
 }
@@ -246,13 +262,15 @@ const SRecordField* FirstDifferingField(std::span<const SRecordField> table, con
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
     for (const SRecordField& field : table)
-        if (std::memcmp(x + field.Begin, y + field.Begin, field.End - field.Begin) != 0) return &field;
+        if (field.Class != EFieldClass::Setting &&
+            std::memcmp(x + field.Begin, y + field.Begin, field.End - field.Begin) != 0)
+            return &field;
     return nullptr;
 }
 
 void CopyGameFields(std::span<const SRecordField> table, void* to, const void* from) {
     for (const SRecordField& field : table)
-        if (field.Class != EFieldClass::Unchanged)
+        if (field.Class != EFieldClass::Unchanged && field.Class != EFieldClass::Setting)
             std::memcpy(static_cast<unsigned char*>(to) + field.Begin, static_cast<const unsigned char*>(from) + field.Begin,
                         field.End - field.Begin);
 }

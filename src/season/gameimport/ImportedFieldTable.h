@@ -3,9 +3,9 @@
 // game result (docs/FILES.md, "What an imported game may change"): each
 // byte of both records belongs to exactly one entry. The derivation
 // (season/gameimport/ImportedDerivation.h) builds what the game gives the league's
-// record and compares the file's with it entry by entry; the first entry
-// that differs names the refusal. The same table says which fields the
-// import copies into the league.
+// record and compares the file's with it entry by entry, settings aside; the
+// first entry that differs names the refusal. The same table says which
+// fields the import copies into the league.
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -15,6 +15,7 @@ enum class EFieldClass {
     Unchanged,  // no game changes it
     Outcome,    // one of the engine's outcomes from the record before the game
     Rule,       // the file's, within a rule the game's lines bound
+    Setting,    // what a manager sets on his own copy: the league keeps its own
 };
 
 struct SRecordField {
@@ -28,11 +29,13 @@ struct SRecordField {
 std::span<const SRecordField> PlayerFieldTable();
 std::span<const SRecordField> TeamFieldTable();
 
-// "derived", "unchanged", "outcome" or "rule", as docs/FILES.md writes them.
+// "derived", "unchanged", "outcome", "rule" or "setting", as docs/FILES.md writes them.
 std::string_view FieldClassName(EFieldClass fieldClass);
 
-// The entry of the first byte where the records differ, or null.
+// The entry of the first byte where the records differ, or null. Settings
+// are not compared: a manager's own copy may hold other ones.
 const SRecordField* FirstDifferingField(std::span<const SRecordField> table, const void* a, const void* b);
 
-// Copies every field a game may change (all but the unchanged ones).
+// Copies every field a game may change (all but the unchanged ones and the
+// settings, which stay the league's).
 void CopyGameFields(std::span<const SRecordField> table, void* to, const void* from);

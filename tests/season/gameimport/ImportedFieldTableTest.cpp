@@ -1,9 +1,9 @@
 // The field table of an imported game (season/gameimport/ImportedFieldTable.h): docs/FILES.md
 // states it row for row, and every field forged alone in a real export, one
-// step up, at its maximum and at 0, is taken only where its class allows a
-// change: a derived or unchanged field that differs from the honest file is
-// refused naming the player or team, every league file as it was, or it
-// changes nothing. CI runs a seeded sample; the DISABLED_ test every field.
+// step up, at its maximum and at 0, is refused naming the player or team,
+// every league file as it was, or taken and judged by the function of its
+// field's class (ForgeryJudges.h). CI runs a seeded sample; the DISABLED_
+// test every field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "season/gameimport/ForgeryJudges.h"
 #include "season/gameimport/GameImportFixture.h"
 #include "season/gameimport/ImportedFieldTable.h"
 
@@ -45,18 +47,10 @@ TEST(ImportedFieldTable, DocsGiveEachFieldItsClass) {
     EXPECT_EQ(documented, expected) << "the table as the code has it:\n" << table;
 }
 
-// One forgery: a value written into one cell of one field of one record of
-// the file.
-struct SForgery {
-    bool Team = false;
-    int Record = 0;  // index of the target (player or team section)
-    const SRecordField* Field = nullptr;
-    std::size_t Cell = 0;  // offset of the value forged
-    int Value = 0;         // 0 one step up, 1 the maximum, 2 zero
-};
-
+// What the sweep saw: taken forgeries are counted by their field's class.
 struct STally {
     int Tried = 0, Refused = 0, Taken = 0, Unmoved = 0;
+    std::map<EFieldClass, int> TakenByClass;
 };
 
 class FieldTableForgeryTest : public GameImportTest {
@@ -97,6 +91,15 @@ protected:
         }
         Rewind();
         before_ = LeagueFilesWithoutTheResult();
+        for (const STarget& t : targets_) {
+            const int id = (t.Home ? honest_.Home : honest_.Away).Players[t.Index].PlayerId;
+            leaguePlayers_.push_back(g_Players[id - 1]->Body());
+        }
+        for (const SExportedTeam* side : {&honest_.Away, &honest_.Home}) {
+            CTeam team;
+            team.Load(side->Team.TeamNumber);
+            leagueTeams_.push_back(team.Record());
+        }
     }
 
     std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
@@ -144,20 +147,23 @@ protected:
         return std::memcmp(before, at, f.Field->Width) != 0;
     }
 
-    // Imports one forgery; records what happened and checks it against the
-    // field's class.
+    // Imports one forgery; records what happened and has the judge of the
+    // field's class rule on a forgery taken.
     void Try(const SForgery& f, bool checkFiles, STally& tally) {
         SGameResultFile file = honest_;
         std::string who;
         unsigned char* record = nullptr;
+        const CExportedGameLine* line = nullptr;
+        const auto index = static_cast<std::size_t>(f.Record);
         if (f.Team) {
             SExportedTeam& side = f.Record == 0 ? file.Away : file.Home;
             record = reinterpret_cast<unsigned char*>(&side.Team);
             who = "team " + std::to_string(side.Team.TeamNumber);
         } else {
-            const STarget& t = targets_[static_cast<std::size_t>(f.Record)];
+            const STarget& t = targets_[index];
             PlayerRecord& body = (t.Home ? file.Home : file.Away).Players[t.Index];
             record = reinterpret_cast<unsigned char*>(&body);
+            line = &(t.Home ? honest_.Home : honest_.Away).Lines[t.Index];
             who = "player " + std::to_string(body.PlayerId);
         }
         if (!Forge(record, f)) return;
@@ -167,50 +173,37 @@ protected:
                                  std::to_string(f.Value) + ")";
         WriteFile(played_.Id, FileBytes(file));
         view_.notices.clear();
-        const bool fixed = f.Field->Class == EFieldClass::Derived || f.Field->Class == EFieldClass::Unchanged;
         if (!ImportGameResult(played_.Id, g_League.CurrentDay, false, view_)) {
             ++tally.Refused;
             const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
-            // A forged id names no player; every other refusal names whom.
-            const bool named = notice.find("player") != std::string::npos || notice.find("team") != std::string::npos;
-            EXPECT_TRUE(named) << what << ": " << notice;
+            // Every refusal names whom: a forged id the id it gives.
+            EXPECT_TRUE(std::regex_search(notice, std::regex(R"((player|team) -?\d+)"))) << what << ": " << notice;
             if (checkFiles) {
                 EXPECT_TRUE(LeagueFilesWithoutTheResult() == before_) << what;
             }
             return;
         }
-        // Taken: a derived or unchanged field must have changed nothing the
-        // honest file would not.
-        const unsigned char* now = nullptr;
-        const unsigned char* honest = nullptr;
+        const auto bytes = [](const auto& value) { return reinterpret_cast<const unsigned char*>(&value); };
+        SJudgedRecords records{};
         CTeam team;
         if (f.Team) {
-            team.Load((f.Record == 0 ? honest_.Away : honest_.Home).Team.TeamNumber);
-            now = reinterpret_cast<const unsigned char*>(&team.Record());
-            honest = reinterpret_cast<const unsigned char*>(&honestTeams_[static_cast<std::size_t>(f.Record)]);
+            const SExportedTeam& honestSide = f.Record == 0 ? honest_.Away : honest_.Home;
+            team.Load(honestSide.Team.TeamNumber);
+            records = {bytes(leagueTeams_[index]), bytes(honestSide.Team), record, bytes(honestTeams_[index]),
+                       bytes(team.Record())};
         } else {
-            const STarget& t = targets_[static_cast<std::size_t>(f.Record)];
-            const int id = (t.Home ? honest_.Home : honest_.Away).Players[t.Index].PlayerId;
-            now = reinterpret_cast<const unsigned char*>(&g_Players[id - 1]->Body());
-            honest = reinterpret_cast<const unsigned char*>(&honestPlayers_[static_cast<std::size_t>(f.Record)]);
+            const STarget& t = targets_[index];
+            const PlayerRecord& honestBody = (t.Home ? honest_.Home : honest_.Away).Players[t.Index];
+            records = {bytes(leaguePlayers_[index]), bytes(honestBody), record, bytes(honestPlayers_[index]),
+                       bytes(g_Players[honestBody.PlayerId - 1]->Body())};
         }
-        const bool unmoved = std::memcmp(now + f.Field->Begin, honest + f.Field->Begin,
-                                         f.Field->End - f.Field->Begin) == 0;
-        if (unmoved) ++tally.Unmoved;
+        const STakenForgery taken{f, records, honest_, file, line};
+        if (taken.FieldEqual(records.LeagueAfter, records.HonestAfter)) ++tally.Unmoved;
         else ++tally.Taken;
-        EXPECT_TRUE(!fixed || unmoved || IsNewLineupSpot(f, now)) << what << " was taken";
+        ++tally.TakenByClass[f.Field->Class];
+        std::string why;
+        EXPECT_TRUE(JudgeOf(f.Field->Class)(taken, why)) << what << " was taken: " << why;
         Rewind();
-    }
-
-    // The lineup spot of the batting game-log entry the game adds is the
-    // file's, 1 to 9 (docs/FILES.md): the one derived field a forgery may move.
-    bool IsNewLineupSpot(const SForgery& f, const unsigned char* now) const {
-        if (f.Team || f.Field->Begin != offsetof(PlayerRecord, BattingGameLog)) return false;
-        const auto& league = *reinterpret_cast<const PlayerRecord*>(now);
-        const std::size_t entry = static_cast<std::size_t>(league.BattingGameLogCount - 1);
-        const std::size_t spot =
-            offsetof(PlayerRecord, BattingGameLog) + entry * sizeof(BattingGameLogEntry) + offsetof(BattingGameLogEntry, LineupSpot);
-        return f.Cell == spot && league.BattingGameLog[entry].LineupSpot >= 1 && league.BattingGameLog[entry].LineupSpot <= 9;
     }
 
     SPlayedGame played_;
@@ -218,12 +211,20 @@ protected:
     std::vector<STarget> targets_;
     std::vector<PlayerRecord> honestPlayers_;
     std::vector<CTeamRecord> honestTeams_;
+    std::vector<PlayerRecord> leaguePlayers_;  // before any import
+    std::vector<CTeamRecord> leagueTeams_;
     std::map<std::string, std::string> before_;
 };
 
 void Report(const STally& tally, const char* run) {
     std::fprintf(stderr, "%s: %d forgeries tried, %d refused, %d taken with a change, %d taken changing nothing\n", run,
                  tally.Tried, tally.Refused, tally.Taken, tally.Unmoved);
+    for (EFieldClass fieldClass :
+         {EFieldClass::Derived, EFieldClass::Unchanged, EFieldClass::Outcome, EFieldClass::Rule, EFieldClass::Setting}) {
+        const auto count = tally.TakenByClass.find(fieldClass);
+        std::fprintf(stderr, "%s: %d taken of class %s\n", run, count == tally.TakenByClass.end() ? 0 : count->second,
+                     std::string(FieldClassName(fieldClass)).c_str());
+    }
 }
 
 // A seeded sample (VELK_FIELD_SEED picks another).

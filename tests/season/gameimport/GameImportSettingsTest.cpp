@@ -1,0 +1,145 @@
+// An internet league: each manager keeps his own copy of the league and sets
+// his own team there (human or computer manager, lineups, depth charts,
+// pitching staff, tendencies, names). A game exported from a copy whose team
+// settings differ from the league's is taken, and the league keeps its own
+// settings; the players' records stay compared, so a forged rating in the
+// same file is refused by name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "season/gameimport/GameImportFixture.h"
+#include "season/gameimport/ImportedFieldTable.h"
+
+namespace {
+
+using namespace gameimport;
+
+// The settings of the exporter's copy and of the league, applied to the
+// away team of today's first game.
+struct SCopies {
+    const char* Name;
+    std::function<void(CTeamRecord&)> League;    // the league's own settings
+    std::function<void(CTeamRecord&)> Exporter;  // the exporter's copy's
+    const char* Differing;                        // the settings where the file differs
+};
+
+void Keep(CTeamRecord&) {}
+
+// The exporter makes the team his: he manages it himself, bats it in
+// another order, gives his utility players other shares of the starts,
+// orders his bullpen and rotation his way, sets every tendency one step on
+// and signs as another manager.
+void OwnSettings(CTeamRecord& team) {
+    team.IsHumanControlled = team.IsHumanControlled ? 0 : 1;
+    for (CLineup& lineup : team.Lineups) std::swap(lineup.Spots[0], lineup.Spots[1]);
+    for (CDepthChart& chart : team.DepthCharts)
+        for (auto& position : chart.Positions)
+            for (int entry = 2; entry < kDepthChartEntries; ++entry)
+                if (position[entry].PlayerId != 0)
+                    position[entry].StartPct = static_cast<std::uint8_t>(
+                        position[entry].StartPct >= 50 ? position[entry].StartPct - 10 : position[entry].StartPct + 10);
+    std::swap(team.MiddleRelievers[0], team.MiddleRelievers[1]);
+    std::swap(team.SetupRelievers[0], team.SetupRelievers[1]);
+    // Not the spot that starts today: the rotation's order after it.
+    const int today = team.NextStarter - 1;
+    const int a = (today + 1) % team.RotationSize, b = (today + 2) % team.RotationSize;
+    std::swap(team.Rotation[a], team.Rotation[b]);
+    for (std::int8_t& tendency : team.Tendencies) tendency = static_cast<std::int8_t>(tendency >= 2 ? -2 : tendency + 1);
+    constexpr char kManager[] = "Another Manager";
+    std::memset(team.ManagerName, 0, sizeof team.ManagerName);
+    std::memcpy(team.ManagerName, kManager, sizeof kManager - 1);
+}
+
+void Human(CTeamRecord& team) { team.IsHumanControlled = 1; }
+void Computer(CTeamRecord& team) { team.IsHumanControlled = 0; }
+
+const SCopies kCopies[] = {
+    {"TheExportersTeamHumanWithItsOwnLineupsChartsStaffAndTendencies", Keep, OwnSettings,
+     "manager, depth charts, lineups, pitching staff, manager control, tendencies"},
+    {"TheLeaguesTeamHumanTheExportersNot", Human, Computer, "manager control"},
+};
+
+class GameImportSettingsTest : public GameImportTest, public testing::WithParamInterface<SCopies> {
+protected:
+    static void Change(int teamNumber, const std::function<void(CTeamRecord&)>& change) {
+        CTeam team;
+        team.Load(teamNumber);
+        change(team.Record());
+        ASSERT_TRUE(team.SaveInPlace());
+    }
+    static CTeamRecord TeamRecord(int teamNumber) {
+        CTeam team;
+        team.Load(teamNumber);
+        return team.Record();
+    }
+    // The setting fields where two team records differ, by name.
+    static std::string DifferingSettings(const CTeamRecord& a, const CTeamRecord& b) {
+        std::string names;
+        for (const SRecordField& field : TeamFieldTable())
+            if (field.Class == EFieldClass::Setting &&
+                std::memcmp(reinterpret_cast<const char*>(&a) + field.Begin,
+                            reinterpret_cast<const char*>(&b) + field.Begin, field.End - field.Begin) != 0)
+                names += std::string(names.empty() ? "" : ", ") + field.Name;
+        return names;
+    }
+};
+
+TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKeepsItsOwn) {
+    if (!Loaded()) return;
+    const std::vector<int> slots = GameSlotsOfToday();
+    ASSERT_FALSE(slots.empty());
+    CScheduleDay day;
+    day.Load(g_League.CurrentDay);
+    const int away = day.Games[slots.front()].AwayTeam;
+    ASSERT_NO_FATAL_FAILURE(Change(away, GetParam().League));
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const CTeamRecord league = TeamRecord(away);
+
+    // The exporter's copy plays the game; the league is then as it was.
+    ASSERT_NO_FATAL_FAILURE(Change(away, GetParam().Exporter));
+    const CTeamRecord exporters = TeamRecord(away);
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    ASSERT_EQ(played.Away, away);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    EXPECT_EQ(DifferingSettings(file.Away.Team, league), GetParam().Differing);
+    EXPECT_EQ(DifferingSettings(file.Away.Team, exporters), "");
+
+    // A forged rating of a player in the same file is refused by name, the
+    // league as it was.
+    {
+        SGameResultFile forged = file;
+        PlayerRecord& batter = Batter(forged).Body;
+        AddTo(batter.BattingRatings[0], 1);
+        WriteFile(played.Id, FileBytes(forged));
+        const auto withFile = LeagueFiles();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+        ASSERT_FALSE(view_.notices.empty());
+        EXPECT_NE(view_.notices.back().find("player " + std::to_string(batter.PlayerId) + " other batting ratings"),
+                  std::string::npos)
+            << view_.notices.back();
+        EXPECT_TRUE(LeagueFiles() == withFile);
+    }
+
+    // The honest file is taken; the game counts and the settings stay the
+    // league's, byte for byte.
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    const CTeamRecord after = TeamRecord(away);
+    EXPECT_EQ(DifferingSettings(after, league), "");
+    EXPECT_EQ(after.GamesPlayed, league.GamesPlayed + 1);
+    EXPECT_EQ(after.Wins + after.Losses, league.Wins + league.Losses + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, GameImportSettingsTest, testing::ValuesIn(kCopies),
+                         [](const testing::TestParamInfo<SCopies>& info) { return std::string(info.param.Name); });
+
+} // namespace
