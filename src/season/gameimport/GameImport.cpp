@@ -210,6 +210,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         for (const CExportedGameLine& line : sections[i]->Lines) {
             side.OutsInField += 3 * line.Pitching.Innings + line.Pitching.Thirds;
             side.PlateAppearances += line.Batting.PlateAppearances;
+            side.Runs += line.Batting.Runs;
         }
         for (const CExportedGameLine& line : sections[1 - i]->Lines) {
             side.OpponentPlateAppearances += line.Batting.PlateAppearances;

@@ -136,7 +136,10 @@ bool FieldingFits(const PlayerRecord& league, const PlayerRecord& exported, cons
                           b.DoublePlays - a.DoublePlays <= side.OutsInField &&
                           attempts <= side.OpponentStealAttempts &&
                           b.RunnersThrownOut - a.RunnersThrownOut <= attempts &&
-                          b.PassedBalls - a.PassedBalls <= side.OpponentPlateAppearances;
+                          b.PassedBalls - a.PassedBalls <= side.OpponentPlateAppearances &&
+                          // Only the catcher then behind the plate lets a passed ball go.
+                          (b.PassedBalls == a.PassedBalls ||
+                           (pos == POS_CATCHER && (b.Games != a.Games || b.Innings != a.Innings || b.Thirds != a.Thirds)));
         if (!fits || b.Games - a.Games > gamesEntered) return false;
     }
     // A player moved to another position counts a game there too.
@@ -274,7 +277,7 @@ void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRe
 }
 
 void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported,
-                          const CExportedGameLine& line, bool postseason, bool started, bool mayHold) {
+                          const CExportedGameLine& line, bool postseason, bool started, bool mayHold, int sideRuns) {
     const SplitPitchingLine& g = line.Pitching;
     PitchingLine& s = d.SeasonPitching;
     const PitchingLine& l = league.SeasonPitching;
@@ -301,6 +304,18 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const Pla
     // of the starter's, none of a reliever's.
     s.StarterInnings = l.StarterInnings;
     if (started) Add(s.StarterInnings, (l.Thirds + 3 * g.Innings + g.Thirds) / 3);
+    // The runs of his side while it has used no other pitcher: some of the
+    // side's, the starter's alone.
+    TakeWithin(s.RunSupport, exported.SeasonPitching.RunSupport, l.RunSupport, started ? sideRuns : 0);
+    // The starter comes in as no reliever: no relief appearance, runners
+    // inherited, save opportunity or blown save; the game's end counts a
+    // game finished only for a side's last pitcher after him
+    // (game/manager/PitchingChanges.cpp, game/stats/GameEndPitching.cpp).
+    if (started)
+        for (std::uint8_t PitchingLine::*relief :
+             {&PitchingLine::ReliefAppearances, &PitchingLine::InheritedRunners, &PitchingLine::InheritedRunnersScored,
+              &PitchingLine::SaveOpportunities, &PitchingLine::BlownSaves, &PitchingLine::GamesFinished})
+            s.*relief = l.*relief;
     TakeStalePitchingRates(s, l, exported.SeasonPitching);
 }
 
@@ -357,7 +372,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             take(offsetof(PlayerRecord, PostseasonPitching), offsetof(PlayerRecord, LastWeekPitching));
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
-            DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
+            DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold, side.Runs);
             // The file's count when the game can give it, else the nearest
             // it can (never the file's, which may be the league's own 0).
             d.PitchesToday = static_cast<std::uint8_t>(PitchesInGame(exported.PitchesToday, line.Pitching, started));
@@ -388,9 +403,13 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (RatingsMayCollapse(league, exported, line)) DeriveCollapsedRatings(d, exported, side.View);
         if (LongestHomeRunsFit(league, exported, line.Batting.HomeRuns, side.LongestHomeRun))
             std::copy(std::begin(exported.LongestHomeRuns), std::end(exported.LongestHomeRuns), d.LongestHomeRuns);
-        // The engine leaves a position or a substitute's code there.
-        if (exported.GamePosition >= POS_PITCHER && exported.GamePosition <= POS_PINCH_RUNNER)
-            d.GamePosition = exported.GamePosition;
+        // The engine leaves a position or a substitute's code there, never
+        // anything else (the league's own value of a player before his
+        // first game included).
+        const auto isPosition = [](int code) { return code >= POS_PITCHER && code <= POS_PINCH_RUNNER; };
+        d.GamePosition = isPosition(exported.GamePosition) ? exported.GamePosition
+                         : isPosition(league.GamePosition) ? league.GamePosition
+                                                           : std::uint8_t{POS_PITCHER};
 
         DeriveBattingStreaks(d, line.Batting);
         DeriveDecisionStreaks(d, line.Pitching, side.Home);
@@ -453,6 +472,8 @@ SOpponentRunning RunningOf(const SImportTeam& other) {
         running.MostStealsOfOne = std::max<int>(running.MostStealsOfOne, line.Batting.StolenBases);
     }
     running.WeekSteals = other.SideFielding.WeekSteals;
+    running.WeekCaught = other.SideFielding.WeekCaught;
+    running.Batted = other.SideFielding.Batted;
     return running;
 }
 
@@ -500,6 +521,10 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         if (!StealsAgainstFit(teams[s]->SideFielding, postseason, RunningOf(*teams[1 - s])))
             return "it gives team " + std::to_string(derived[s].TeamNumber) +
                    " other season pitching: steals against than the game";
+    for (int s = 0; s < 2; ++s)
+        if (const std::string field = PlaysChargedProblem(teams[s]->SideFielding, postseason, RunningOf(*teams[1 - s]));
+            !field.empty())
+            return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field + " than the game";
     for (int s = 0; s < 2; ++s) {
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);

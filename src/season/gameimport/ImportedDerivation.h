@@ -39,6 +39,7 @@ struct SImportSide {
     SOpponentLines OpponentLines;  // the other side's game lines (AddOpponentLine)
     int Innings = 0;
     int PlateAppearances = 0;
+    int Runs = 0;               // the side's
     SRatingsView View;          // how the export shows the side's players
 };
 

@@ -358,6 +358,24 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
 // Outs recorded in a fielding line.
 long long OutsOf(const FieldingLine& line) { return 3LL * line.Innings + line.Thirds; }
 
+// A count a play books in the batter's season line and, at once, in the
+// pitcher's (one-byte counts both: their growth is read as they wrap).
+struct SBookedTogether {
+    std::uint8_t BattingLine::*Batted;
+    std::uint8_t PitchingLine::*Charged;
+    const char* Field;  // the pitcher's, as the field table names it
+};
+const SBookedTogether kBookedTogether[] = {
+    {&BattingLine::IntentionalWalks, &PitchingLine::IntentionalWalks, "season pitching: counts of single plays"},
+    {&BattingLine::CatcherInterference, &PitchingLine::CatcherInterference, "season pitching: counts of single plays"},
+    {&BattingLine::GroundedIntoDoublePlays, &PitchingLine::DoublePlays, "season pitching: counts of single plays"},
+    {&BattingLine::SacrificeHits, &PitchingLine::SacrificeHits, "season pitching: sacrifices allowed"},
+    {&BattingLine::SacrificeFlies, &PitchingLine::SacrificeFlies, "season pitching: sacrifices allowed"},
+    {&BattingLine::RunsBattedIn, &PitchingLine::RunsBattedIn, "season pitching: runs batted in against"},
+    {&BattingLine::Singles, &PitchingLine::Singles, "season pitching: singles allowed"},
+};
+static_assert(std::size(kBookedTogether) == std::size(SSideFielding{}.Batted));
+
 } // namespace
 
 void DeriveSplitLines(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
@@ -499,8 +517,17 @@ void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, S
         sum.StealAttempts += b.StolenBaseAttempts - a.StolenBaseAttempts;
         sum.RunnersThrownOut += b.RunnersThrownOut - a.RunnersThrownOut;
     }
-    sum.WeekSteals += Grown(&league.ThisWeekBatting, &exported.ThisWeekBatting, kStolenBases[0]);
+    for (std::size_t k = 0; k < std::size(kBookedTogether); ++k) {
+        const SBookedTogether& pair = kBookedTogether[k];
+        sum.Batted[k] += static_cast<std::uint8_t>(exported.SeasonBatting.*pair.Batted - league.SeasonBatting.*pair.Batted);
+        sum.Charged[k] +=
+            static_cast<std::uint8_t>(exported.SeasonPitching.*pair.Charged - league.SeasonPitching.*pair.Charged);
+    }
+    sum.WeekSteals += Grown(&league.ThisWeekBatting, &exported.ThisWeekBatting, kRunning[1]);
+    sum.WeekCaught += Grown(&league.ThisWeekBatting, &exported.ThisWeekBatting, kRunning[2]);
     sum.StealsAgainst += static_cast<std::uint8_t>(exported.SeasonPitching.StolenBases - league.SeasonPitching.StolenBases);
+    sum.CaughtAgainst +=
+        static_cast<std::uint8_t>(exported.SeasonPitching.CaughtStealing - league.SeasonPitching.CaughtStealing);
 }
 
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running) {
@@ -519,5 +546,12 @@ bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField
 }
 
 bool StealsAgainstFit(const SSideFielding& sum, bool postseason, const SOpponentRunning& running) {
-    return postseason || sum.StealsAgainst == running.WeekSteals;
+    return postseason || (sum.StealsAgainst == running.WeekSteals && sum.CaughtAgainst == running.WeekCaught);
+}
+
+std::string PlaysChargedProblem(const SSideFielding& sum, bool postseason, const SOpponentRunning& running) {
+    if (postseason || !running.Batted) return "";
+    for (std::size_t k = 0; k < std::size(kBookedTogether); ++k)
+        if (sum.Charged[k] != running.Batted[k]) return kBookedTogether[k].Field;
+    return "";
 }

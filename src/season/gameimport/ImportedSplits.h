@@ -11,6 +11,7 @@
 // went where among the parts is the only thing the file decides. The rates
 // they keep are recomputed by the engine's own refresh.
 #include <cstdint>
+#include <string>
 
 #include "game/ResultExport.h"
 #include "records/Player.h"
@@ -119,10 +120,15 @@ struct SSideFielding {
     long long Putouts = 0;
     long long StealAttempts = 0;  // the catchers' lines
     long long RunnersThrownOut = 0;
-    // Stolen bases counted in the runners' week lines, and against the
-    // pitchers in their season lines.
-    long long WeekSteals = 0;
-    long long StealsAgainst = 0;
+    // Stolen bases and runners caught stealing counted in the runners' week
+    // lines, and against the pitchers in their season lines.
+    long long WeekSteals = 0, WeekCaught = 0;
+    long long StealsAgainst = 0, CaughtAgainst = 0;
+    // The counts a play books at once in the batter's season line and in
+    // the pitcher's (kBookedTogether): what the side's batters took, what
+    // its pitchers were charged.
+    long long Batted[7] = {};
+    long long Charged[7] = {};
 };
 void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum);
 
@@ -131,7 +137,8 @@ struct SOpponentRunning {
     int Steals = 0;
     int Caught = 0;
     int MostStealsOfOne = 0;  // the most stolen bases of one runner
-    long long WeekSteals = 0;  // its runners' week lines (SSideFielding)
+    long long WeekSteals = 0, WeekCaught = 0;  // its runners' week lines (SSideFielding)
+    const long long* Batted = nullptr;          // its batters' (SSideFielding::Batted)
 };
 
 // True when the side's fielding is its game in the field: in the regular
@@ -143,8 +150,17 @@ struct SOpponentRunning {
 // of the runners other than the one who stole most.
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running);
 
-// True when the side's pitchers' steals against grew by exactly the stolen
-// bases the other side's runners' week lines took (game/RunsRecording.cpp
-// books both at once; a steal of third and a double steal's trailing runner
-// neither): in the regular season (the postseason books neither).
+// True when the side's pitchers' steals and runners caught stealing against
+// grew by exactly those the other side's runners' week lines took
+// (game/RunsRecording.cpp books both at once; a steal of third and a double
+// steal's trailing runner neither): in the regular season (the postseason
+// books none against the pitchers).
 bool StealsAgainstFit(const SSideFielding& sum, bool postseason, const SOpponentRunning& running);
+
+// "" when, in the regular season, the side's pitchers were charged with
+// exactly the intentional walks, catcher's interference, double plays,
+// sacrifices, runs batted in and singles the other side's batters' season
+// lines took (game/ApplyOutcome.cpp, game/GroundBalls.cpp and
+// game/BattingRecording.cpp book each in both lines at once); else the
+// field of the side's pitchers that differs, as the field table names it.
+std::string PlaysChargedProblem(const SSideFielding& sum, bool postseason, const SOpponentRunning& running);

@@ -194,6 +194,8 @@ const std::vector<SRuleForgery>& Forgeries() {
          "other game position than the game"},
         {"a game position of 255", [](SGameResultFile& f) { Starter(f).Body.GamePosition = 255; },
          "other game position than the game"},
+        {"a game position of 0 for a player who played", [](SGameResultFile& f) { Starter(f).Body.GamePosition = 0; },
+         "other game position than the game"},
         {"a fielding line's unused byte",
          [](SGameResultFile& f) { Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].Unused35[2] = 7; },
          "other fielding: unused bytes than the game"},
