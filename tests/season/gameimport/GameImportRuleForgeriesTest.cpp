@@ -232,6 +232,48 @@ const std::vector<SRuleForgery>& Forgeries() {
         {"a steal against a pitcher more than the runners' week lines took",
          [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.StolenBases, 1); },
          "other season pitching: steals against than the game"},
+        {"a runner caught stealing against the starter more than the runners' week lines took",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.CaughtStealing, 1); },
+         "other season pitching: steals against than the game"},
+        {"an intentional walk charged to the starter that no batter took",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.IntentionalWalks, 1); },
+         "other season pitching: counts of single plays than the game"},
+        {"a double play charged to the starter that no batter grounded into",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.DoublePlays, 1); },
+         "other season pitching: counts of single plays than the game"},
+        {"a sacrifice fly allowed that no batter hit",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.SacrificeFlies, 1); },
+         "other season pitching: sacrifices allowed than the game"},
+        {"a run batted in against the starter that no batter drove in",
+         [](SGameResultFile& f) {
+             // In his season line and in the split line that took his others.
+             PlayerRecord& b = Starter(f).Body;
+             AddTo(b.SeasonPitching.RunsBattedIn, 1);
+             const bool left = b.PitchingVsLeft.RunsBattedIn != Own(b.PlayerId).PitchingVsLeft.RunsBattedIn;
+             AddTo(left ? b.PitchingVsLeft.RunsBattedIn : b.PitchingVsRight.RunsBattedIn, 1);
+         },
+         "other season pitching: runs batted in against than the game"},
+        {"a single allowed that no batter hit",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.Singles, 1); },
+         "other season pitching: singles allowed than the game"},
+        {"a relief appearance for the starter",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.ReliefAppearances, 1); },
+         "other season pitching: relief counts than the game"},
+        {"a game finished for the starter",
+         [](SGameResultFile& f) { AddTo(Starter(f).Body.SeasonPitching.GamesFinished, 1); },
+         "other season pitching: counts of single plays than the game"},
+        {"run support past his side's runs",
+         [](SGameResultFile& f) {
+             SFilePlayer p = Starter(f);
+             int runs = 0;
+             for (const CExportedGameLine& l : (IsHome(f, p.Line.PlayerId) ? f.Home : f.Away).Lines) runs += l.Batting.Runs;
+             p.Body.SeasonPitching.RunSupport =
+                 static_cast<std::uint16_t>(Own(p.Line.PlayerId).SeasonPitching.RunSupport + runs + 1);
+         },
+         "other season pitching: run support than the game"},
+        {"a passed ball at shortstop",
+         [](SGameResultFile& f) { AddTo(Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].PassedBalls, 1); },
+         "fielding than the game"},
         {"a batting game-log entry with lineup spot 10",
          [](SGameResultFile& f) {
              PlayerRecord& b = Batter(f).Body;
