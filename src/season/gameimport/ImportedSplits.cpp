@@ -115,8 +115,9 @@ void AddPart(Line& derived, const Line& league, const Line& exported, const Line
 // Two lines that divide the game line between them (against left- and
 // right-handers): the first takes the file's part when it fits within the
 // game line and puts none of the handed counts on a side the game could not
-// book, the second the rest, so both add up to it exactly. Else the whole
-// goes to the side the game could book.
+// book, the second the rest, so both add up to it exactly. Else neither
+// grows, so that the file's lines, which grew, differ (no division of the
+// file's is taken then, the whole on one side included).
 // A play of the game goes to the line of the hand that faced the player
 // then, so each part is at most what the other side's players of that hand
 // did or allowed in the whole game (mostFirst, mostSecond; none when null).
@@ -132,9 +133,9 @@ void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& ex
             (part > Read(mostFirst, f) || Read(&game, f) - part > Read(mostSecond, f)))
             fits = false;
     }
-    const bool whole = !fits && hands.Left && !hands.Right;
+    if (!fits) return;
     for (const SField& f : fields) {
-        const std::uint32_t part = fits ? Grown(&leagueFirst, &exportedFirst, f) : whole ? Read(&game, f) : 0;
+        const std::uint32_t part = Grown(&leagueFirst, &exportedFirst, f);
         Write(&first, f, Read(&first, f) + part);
         Write(&second, f, Read(&second, f) + Read(&game, f) - part);
     }
@@ -495,10 +496,9 @@ void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const Pla
         if (postseason) continue;
         const FieldingLine& e = exported.FieldingByPosition[pos];
         // The counts are the file's (which play went to whom); the rates
-        // follow them as each credit refreshes them; no game writes the
-        // line's unused bytes.
+        // follow them as each credit refreshes them (the line's unused
+        // bytes are the field table's "unchanged", checked with the others).
         d = e;
-        std::copy(std::begin(before.Unused35), std::end(before.Unused35), d.Unused35);
         d.FieldingPct = before.FieldingPct;
         d.ThrowOutPct = before.ThrowOutPct;
         if (d.TotalChances != 0) d.FieldingPct = static_cast<double>(d.Putouts + d.Assists) / d.TotalChances;

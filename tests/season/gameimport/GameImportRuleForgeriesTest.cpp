@@ -109,9 +109,8 @@ SSideCounts BattersTaking(const SExportedTeam& batters, std::uint8_t throws, boo
 // they did: he allowed more walks, hit batsmen or extra-base hits than the
 // batters of that side had. Moves his whole game there, its rates refreshed
 // as the engine refreshes them.
-bool WholeGameToOneSide(SGameResultFile& f) {
-    for (bool homePitcher : {true, false})
-        for (bool left : {true, false}) {
+bool WholeGameToOneSide(SGameResultFile& f, bool left) {
+    for (bool homePitcher : {true, false}) {
             SExportedTeam& side = homePitcher ? f.Home : f.Away;
             const SExportedTeam& other = homePitcher ? f.Away : f.Home;
             for (std::size_t i = 0; i < side.Lines.size(); ++i) {
@@ -220,7 +219,12 @@ const std::vector<SRuleForgery>& Forgeries() {
          "other career highs than the game"},
         {"a pitcher's whole game against the side whose batters did less",
          [](SGameResultFile& f) {
-             if (!WholeGameToOneSide(f)) throw std::runtime_error("no pitcher allowed more than one side did");
+             if (!WholeGameToOneSide(f, true)) throw std::runtime_error("no pitcher allowed more than lefties did");
+         },
+         "other pitching splits than the game"},
+        {"a pitcher's whole game against right-handed batters who did less",
+         [](SGameResultFile& f) {
+             if (!WholeGameToOneSide(f, false)) throw std::runtime_error("no pitcher allowed more than righties did");
          },
          "other pitching splits than the game"},
         {"a stolen base of second claimed as a double steal's second runner's",
@@ -271,9 +275,37 @@ const std::vector<SRuleForgery>& Forgeries() {
                  static_cast<std::uint16_t>(Own(p.Line.PlayerId).SeasonPitching.RunSupport + runs + 1);
          },
          "other season pitching: run support than the game"},
-        {"a passed ball at shortstop",
-         [](SGameResultFile& f) { AddTo(Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].PassedBalls, 1); },
+        {"a passed ball at a position he played other than catcher",
+         [](SGameResultFile& f) {
+             for (SExportedTeam* side : {&f.Away, &f.Home})
+                 for (PlayerRecord& b : side->Players)
+                     for (int pos = POS_FIRST_BASE; pos <= POS_RIGHT_FIELD; ++pos)
+                         if (b.FieldingByPosition[pos].Games != Own(b.PlayerId).FieldingByPosition[pos].Games) {
+                             AddTo(b.FieldingByPosition[pos].PassedBalls, 1);
+                             return;
+                         }
+             throw std::runtime_error("no fielder away from the plate");
+         },
          "fielding than the game"},
+        {"a steal against a pitcher taken off as if it had been of third",
+         [](SGameResultFile& f) {
+             for (SExportedTeam* side : {&f.Away, &f.Home})
+                 for (PlayerRecord& b : side->Players)
+                     if (b.SeasonPitching.StolenBases != Own(b.PlayerId).SeasonPitching.StolenBases) {
+                         AddTo(b.SeasonPitching.StolenBases, -1);
+                         return;
+                     }
+             throw std::runtime_error("no steal against a pitcher");
+         },
+         "other season pitching: steals against than the game"},
+        {"a single allowed taken off the starter",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+                 return l.Pitching.GamesStarted > 0 && l.Pitching.Hits > l.Pitching.Doubles + l.Pitching.Triples + l.Pitching.HomeRuns;
+             });
+             AddTo(p.Body.SeasonPitching.Singles, -1);
+         },
+         "other season pitching: singles allowed than the game"},
         {"a batting game-log entry with lineup spot 10",
          [](SGameResultFile& f) {
              PlayerRecord& b = Batter(f).Body;
