@@ -9,6 +9,7 @@
 // are taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -107,58 +108,69 @@ SSideCounts BattersTaking(const SExportedTeam& batters, std::uint8_t throws, boo
 // A pitcher whose whole game could go to one side's line as far as the
 // hands that batted go (some batter took that side), but not as far as what
 // they did: he allowed more walks, hit batsmen or extra-base hits than the
-// batters of that side had. Moves his whole game there, its rates refreshed
+// batters of that side had (the least such excess, so that a bound one too
+// loose lets it through). Moves his whole game there, its rates refreshed
 // as the engine refreshes them.
 bool WholeGameToOneSide(SGameResultFile& f, bool left) {
+    PlayerRecord* chosen = nullptr;
+    const SplitPitchingLine* chosenLine = nullptr;
+    bool chosenHome = false;
+    int leastExcess = 0;
     for (bool homePitcher : {true, false}) {
-            SExportedTeam& side = homePitcher ? f.Home : f.Away;
-            const SExportedTeam& other = homePitcher ? f.Away : f.Home;
-            for (std::size_t i = 0; i < side.Lines.size(); ++i) {
-                const SplitPitchingLine& g = side.Lines[i].Pitching;
-                if (!PitchedIn(side.Lines[i])) continue;
-                PlayerRecord& b = side.Players[i];
-                bool taken = false;
-                for (std::size_t k = 0; k < other.Lines.size(); ++k) {
-                    const std::uint8_t bats = other.Players[k].Bats;
-                    const bool batsLeft = bats == 'L' || (bats == 'S' && b.Throws == 'R');
-                    taken = taken || (other.Lines[k].Batting.PlateAppearances > 0 && batsLeft == left);
-                }
-                const SSideCounts most = BattersTaking(other, b.Throws, left);
-                const bool beyond = g.Walks > most.Walks || g.HitBatsmen > most.HitByPitch || g.Doubles > most.Doubles ||
-                                    g.Triples > most.Triples || g.HomeRuns > most.HomeRuns;
-                if (!taken || !beyond) continue;
-                const PlayerRecord& own = Own(b.PlayerId);
-                SplitPitchingLine& to = left ? b.PitchingVsLeft : b.PitchingVsRight;
-                SplitPitchingLine& from = left ? b.PitchingVsRight : b.PitchingVsLeft;
-                const SplitPitchingLine& ownTo = left ? own.PitchingVsLeft : own.PitchingVsRight;
-                const SplitPitchingLine& ownFrom = left ? own.PitchingVsRight : own.PitchingVsLeft;
-                const std::uint8_t drivenTo = static_cast<std::uint8_t>(to.RunsBattedIn - ownTo.RunsBattedIn);
-                const std::uint8_t drivenFrom = static_cast<std::uint8_t>(from.RunsBattedIn - ownFrom.RunsBattedIn);
-                to = ownTo;
-                from = ownFrom;
-                AddTo(to.BattersFaced, g.BattersFaced);
-                AddTo(to.AtBats, g.AtBats);
-                AddTo(to.Hits, g.Hits);
-                AddTo(to.Doubles, g.Doubles);
-                AddTo(to.Triples, g.Triples);
-                AddTo(to.HomeRuns, g.HomeRuns);
-                AddTo(to.Runs, g.Runs);
-                AddTo(to.EarnedRuns, g.EarnedRuns);
-                AddTo(to.Walks, g.Walks);
-                AddTo(to.Strikeouts, g.Strikeouts);
-                AddTo(to.HitBatsmen, g.HitBatsmen);
-                AddTo(to.WildPitches, g.WildPitches);
-                AddTo(to.Balks, g.Balks);
-                AddTo(to.RunsBattedIn, drivenTo);
-                AddTo(from.RunsBattedIn, drivenFrom);
-                CPlayer refreshed;
-                refreshed.Body() = b;
-                RefreshPitchingAverages(refreshed, homePitcher);
-                b = refreshed.Body();
-                return true;
+        SExportedTeam& side = homePitcher ? f.Home : f.Away;
+        const SExportedTeam& other = homePitcher ? f.Away : f.Home;
+        for (std::size_t i = 0; i < side.Lines.size(); ++i) {
+            const SplitPitchingLine& g = side.Lines[i].Pitching;
+            if (!PitchedIn(side.Lines[i])) continue;
+            PlayerRecord& b = side.Players[i];
+            bool taken = false;
+            for (std::size_t k = 0; k < other.Lines.size(); ++k) {
+                const std::uint8_t bats = other.Players[k].Bats;
+                const bool batsLeft = bats == 'L' || (bats == 'S' && b.Throws == 'R');
+                taken = taken || (other.Lines[k].Batting.PlateAppearances > 0 && batsLeft == left);
             }
+            const SSideCounts most = BattersTaking(other, b.Throws, left);
+            const int excess = std::max({g.Walks - most.Walks, g.HitBatsmen - most.HitByPitch, g.Doubles - most.Doubles,
+                                         g.Triples - most.Triples, g.HomeRuns - most.HomeRuns});
+            if (!taken || excess <= 0 || (chosen && excess >= leastExcess)) continue;
+            chosen = &b;
+            chosenLine = &g;
+            chosenHome = homePitcher;
+            leastExcess = excess;
         }
-    return false;
+    }
+    if (!chosen) return false;
+    PlayerRecord& b = *chosen;
+    const SplitPitchingLine& g = *chosenLine;
+    const PlayerRecord& own = Own(b.PlayerId);
+    SplitPitchingLine& to = left ? b.PitchingVsLeft : b.PitchingVsRight;
+    SplitPitchingLine& from = left ? b.PitchingVsRight : b.PitchingVsLeft;
+    const SplitPitchingLine& ownTo = left ? own.PitchingVsLeft : own.PitchingVsRight;
+    const SplitPitchingLine& ownFrom = left ? own.PitchingVsRight : own.PitchingVsLeft;
+    const std::uint8_t drivenTo = static_cast<std::uint8_t>(to.RunsBattedIn - ownTo.RunsBattedIn);
+    const std::uint8_t drivenFrom = static_cast<std::uint8_t>(from.RunsBattedIn - ownFrom.RunsBattedIn);
+    to = ownTo;
+    from = ownFrom;
+    AddTo(to.BattersFaced, g.BattersFaced);
+    AddTo(to.AtBats, g.AtBats);
+    AddTo(to.Hits, g.Hits);
+    AddTo(to.Doubles, g.Doubles);
+    AddTo(to.Triples, g.Triples);
+    AddTo(to.HomeRuns, g.HomeRuns);
+    AddTo(to.Runs, g.Runs);
+    AddTo(to.EarnedRuns, g.EarnedRuns);
+    AddTo(to.Walks, g.Walks);
+    AddTo(to.Strikeouts, g.Strikeouts);
+    AddTo(to.HitBatsmen, g.HitBatsmen);
+    AddTo(to.WildPitches, g.WildPitches);
+    AddTo(to.Balks, g.Balks);
+    AddTo(to.RunsBattedIn, drivenTo);
+    AddTo(from.RunsBattedIn, drivenFrom);
+    CPlayer refreshed;
+    refreshed.Body() = b;
+    RefreshPitchingAverages(refreshed, chosenHome);
+    b = refreshed.Body();
+    return true;
 }
 
 struct SRuleForgery {
