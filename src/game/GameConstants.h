@@ -7,6 +7,10 @@
 constexpr int SIDE_AWAY = 0;
 constexpr int SIDE_HOME = 1;
 
+// In the postseason and a team's last game the computer starts the first
+// rested pitcher of the rotation's top spots, and it goes on from his spot.
+constexpr int kLateSeasonRotationSpots = 4;
+
 // Plate-appearance outcomes.
 constexpr int PA_NONE = 0;
 constexpr int PA_SINGLE = 1;

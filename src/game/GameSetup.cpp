@@ -279,7 +279,7 @@ void CGame::ChooseStartingPitcher(int side) {
         }
         if (IsPostseason() || team->GamesPlayed >= g_League.GamesPerTeam - 1) {
             starter = nullptr;
-            for (int spot = 1; spot <= 4; ++spot) {
+            for (int spot = 1; spot <= kLateSeasonRotationSpots; ++spot) {
                 CPlayer* p = RotationPitcher(*team, spot);
                 if (p && p->GameStatus == GAME_STATUS_AVAILABLE) {
                     starter = p;

@@ -30,11 +30,6 @@ void ResetStatuses(CTeam& team) {
     }
 }
 
-void AdvanceRotation(CTeam& team) {
-    ++team.NextStarter;
-    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
-}
-
 // Today's pitches, kept in one byte: a count above 255 stays at 255.
 void KeepTodaysPitches(const std::vector<CPlayer*>& pitchers) {
     for (CPlayer* p : pitchers)
@@ -58,6 +53,11 @@ SScheduleResult ScheduleResultOf(const CGame& game) {
     r.WinningPitcherId = game.WinningPitcher ? game.WinningPitcher->PlayerId : 0;
     r.LosingPitcherId = game.LosingPitcher ? game.LosingPitcher->PlayerId : 0;
     return r;
+}
+
+void AdvanceRotation(CTeamRecord& team) {
+    ++team.NextStarter;
+    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
 }
 
 void CGame::RunPostGameWork() {

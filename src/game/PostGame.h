@@ -29,6 +29,9 @@ struct STeamBooking {
     int Attendance = 0;    // the home crowd
 };
 void BookTeamResult(CTeamRecord& away, CTeamRecord& home, const STeamBooking& booking);
+// The rotation after a league game: the next spot, the first after the
+// last of its size.
+void AdvanceRotation(CTeamRecord& team);
 // One player's game lines in his team's season totals and averages.
 void AddTeamBattingLine(CTeamRecord& team, const SplitBattingLine& line);
 void AddTeamPitchingLine(CTeamRecord& team, const SplitPitchingLine& line);

@@ -55,6 +55,10 @@ std::size_t PendingEvents();
 // polling, so a program waiting for input uses no processor. Calls the idle
 // handler once when nothing is waiting. True when an event is waiting.
 bool WaitForEvent(std::uint32_t milliseconds);
+// How often WaitForEvent has slept since the platform started, each sleep
+// ending in a wake-up: a program left alone should wake only as often as
+// its screen has something to do.
+std::uint64_t WakeUpsSoFar();
 
 // Called each time a look at the queue finds it empty (after asking the
 // window system). It may post events; an empty handler turns it off.

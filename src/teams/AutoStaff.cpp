@@ -1,5 +1,7 @@
 // The computer's pitching staff: rotation, spot starter, closer, set-up,
 // middle and mop-up relievers, chosen from the healthy pitchers in value order.
+#include "teams/AutoStaff.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -7,6 +9,7 @@
 #include "records/PlayerSortPredicates.h"
 #include "records/Random.h"
 #include "records/Team.h"
+#include "teams/RosterLevels.h"
 #include "teams/ValueOrder.h"
 
 namespace {
@@ -50,6 +53,18 @@ int FillRotation(CTeam& team, int size, int& filled, const PitcherTest& test) {
 
 } // namespace
 
+bool IsStaffCandidate(const CPlayer& player) { return player.IsPitcher && player.GameStatus != GAMESTATUS_INJURED; }
+
+bool CanTakeRotationSpot(const CPlayer& player) { return player.PitcherRole == 1 || player.DurationAsStarter != 0; }
+
+int RotationSpotsAutoStaffFills(const CTeam& team) {
+    int candidates = 0;
+    for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
+        if (const CPlayer* p = LeaguePlayer(team.PlayerSlots[slot]); p && IsStaffCandidate(*p) && CanTakeRotationSpot(*p))
+            ++candidates;
+    return std::min({candidates, int{team.RotationSize}, kRotationSlots});
+}
+
 void CTeam::GenerateAutoStaff(bool rebuildActiveList) {
     if (rebuildActiveList) BuildActiveList();
     const bool replay = IsReplayLeague();
@@ -58,7 +73,7 @@ void CTeam::GenerateAutoStaff(bool rebuildActiveList) {
     WorkList.SetSize(0);
     for (int i = 0; i < Players.GetSize(); ++i) {
         CPlayer* p = Players.GetAt(i);
-        if (p && p->IsPitcher && p->GameStatus != GAMESTATUS_INJURED) WorkList.Add(p);
+        if (p && IsStaffCandidate(*p)) WorkList.Add(p);
     }
     SortLargestFirst(WorkList, ValueOrder());
 
@@ -74,8 +89,8 @@ void CTeam::GenerateAutoStaff(bool rebuildActiveList) {
         return p.PitcherRole == 1 && (p.IsRegular || !replay);
     });
     if (filled < size) stoppedAt = FillRotation(*this, size, filled, [](const CPlayer& p) { return p.PitcherRole == 1; });
-    if (filled < size)
-        stoppedAt = FillRotation(*this, size, filled, [](const CPlayer& p) { return p.DurationAsStarter != 0; });
+    // The starters are all in by now: the rest can start.
+    if (filled < size) stoppedAt = FillRotation(*this, size, filled, CanTakeRotationSpot);
 
     // 3. The next turn must lie within the rotation.
     if (NextStarter > RotationSize) NextStarter = 1;

@@ -2,28 +2,35 @@
 
 #include <algorithm>
 
+#include "records/Era.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
+#include "teams/AutoStaff.h"
 #include "teams/LineupVariants.h"
+#include "teams/RosterLevels.h"
 
-std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
-    std::vector<std::string> missing;
-    team.BuildActiveList();
-    const int needed = std::min(rosterLimit, kPlayingRosterSize);
-    const int active = team.Players.GetSize();
-    if (active < needed)
-        missing.push_back(JoinText(std::to_string(active), " of ", std::to_string(needed), " active players"));
-    // The next starter must be an active pitcher of the rotation.
-    const int spot = team.NextStarter >= 1 && team.NextStarter <= 5 ? team.NextStarter : 1;
-    const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
-    if (!starter || !starter->IsPitcher) missing.push_back(kNoStartingPitcher);
-    return missing;
+namespace {
+
+// The spot holds a pitcher of the active roster: one the day can start.
+bool HoldsActivePitcher(const CTeam& team, int spot) {
+    const int id = team.Rotation[spot - 1];
+    const CPlayer* player = LeaguePlayer(id);
+    return player && player->IsPitcher && SlotsHold(team, kActiveSlots, id);
 }
 
-std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
-    const std::vector<std::string> missing = MissingToPlay(team, rosterLimit);
+constexpr int kRotationSpots = 5;
+
+// The rotation spot whose starter pitches the next game.
+int NextStarterSpot(const CTeam& team) {
+    return team.NextStarter >= 1 && team.NextStarter <= kRotationSpots ? team.NextStarter : 1;
+}
+
+// The spots in use: 1 to the rotation's size.
+int SpotsInUse(const CTeam& team) { return std::clamp<int>(team.RotationSize, 1, kRotationSpots); }
+
+std::vector<std::string> CannotPlayLinesFor(const CTeam& team, const std::vector<std::string>& missing) {
     if (missing.empty()) return {};
     std::string what;
     for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
@@ -34,27 +41,81 @@ std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
                            : "Set the rotation on the team menu's \"Pitching staff\" page."};
 }
 
-std::string EmptyRotationSpots(CTeam& team) {
-    team.BuildActiveList();
-    std::vector<int> empty;
-    const int size = std::clamp<int>(team.RotationSize, 1, 5);
-    for (int spot = 1; spot <= size; ++spot) {
-        const CPlayer* starter = team.FindPlayer(team.Rotation[spot - 1]);
-        if (!starter || !starter->IsPitcher) empty.push_back(spot);
-    }
-    std::string spots;
-    for (std::size_t i = 0; i < empty.size(); ++i)
-        AppendText(spots, i == 0 ? "" : i + 1 == empty.size() ? " and " : ", ", std::to_string(empty[i]));
-    return spots;
+std::string SpotsText(const std::vector<int>& spots) {
+    std::string text;
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        AppendText(text, i == 0 ? "" : i + 1 == spots.size() ? " and " : ", ", std::to_string(spots[i]));
+    return text;
 }
 
-std::vector<std::string> EmptyRotationLines(CTeam& team) {
-    const std::string spots = EmptyRotationSpots(team);
-    if (spots.empty()) return {};
-    const bool one = spots.find(' ') == std::string::npos;
+// The spots empty now that were not before the step.
+std::vector<int> EmptiedSpots(const CTeam& team, const std::vector<int>& emptyBefore) {
+    std::vector<int> emptied = EmptyRotationSpotNumbers(team);
+    std::erase_if(emptied, [&](int spot) {
+        return std::find(emptyBefore.begin(), emptyBefore.end(), spot) != emptyBefore.end();
+    });
+    return emptied;
+}
+
+} // namespace
+
+std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit) {
+    std::vector<std::string> missing;
+    team.BuildActiveList();
+    const int needed = std::min(rosterLimit, kPlayingRosterSize);
+    const int active = team.Players.GetSize();
+    if (active < needed)
+        missing.push_back(JoinText(std::to_string(active), " of ", std::to_string(needed), " active players"));
+    // The next starter must be an active pitcher of the rotation.
+    if (!HoldsActivePitcher(team, NextStarterSpot(team))) missing.push_back(kNoStartingPitcher);
+    return missing;
+}
+
+std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
+    return CannotPlayLinesFor(team, MissingToPlay(team, rosterLimit));
+}
+
+std::string RotationFillingWay(int size, int fills) {
+    if (fills >= size) return "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
+    const int lacking = size - fills;
+    const std::string starters = lacking == 1 ? "a starter" : JoinText(std::to_string(lacking), " starters");
+    // The page's "Rotation Size" goes no lower than the smallest rotation.
+    // (Worded so that no page's or button's name breaks over two rows.)
+    const std::string first =
+        fills >= kRotationMin
+            ? JoinText(" up on \"Transactions\" or set \"Rotation Size\" to ", std::to_string(fills))
+            : " up on the team menu's \"Transactions\" page";
+    return JoinText("Move ", starters, first, " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+}
+
+std::vector<int> EmptyRotationSpotNumbers(const CTeam& team) {
+    std::vector<int> empty;
+    for (int spot = 1; spot <= SpotsInUse(team); ++spot)
+        if (!HoldsActivePitcher(team, spot)) empty.push_back(spot);
+    return empty;
+}
+
+std::string EmptyRotationSpots(const CTeam& team) { return SpotsText(EmptyRotationSpotNumbers(team)); }
+
+std::vector<std::string> EmptyRotationLines(const CTeam& team, const std::vector<int>& emptyBefore) {
+    const std::vector<int> emptied = EmptiedSpots(team, emptyBefore);
+    if (emptied.empty()) return {};
     return {JoinText(ReadFixedBuffer(team.Name), "'s rotation lacks starters:"),
-            JoinText("no pitcher in spot", one ? " " : "s ", spots, "!"),
-            "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."};
+            JoinText("no pitcher in spot", emptied.size() == 1 ? " " : "s ", SpotsText(emptied), "!"),
+            RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team))};
+}
+
+std::vector<std::vector<std::string>> StepNotices(CTeam& team, int rosterLimit, const std::vector<int>& emptyBefore) {
+    std::vector<std::string> missing = MissingToPlay(team, rosterLimit);
+    const std::vector<int> emptied = EmptiedSpots(team, emptyBefore);
+    if (std::find(emptied.begin(), emptied.end(), NextStarterSpot(team)) != emptied.end())
+        std::erase(missing, std::string(kNoStartingPitcher));
+    std::vector<std::vector<std::string>> notices;
+    if (std::vector<std::string> lines = CannotPlayLinesFor(team, missing); !lines.empty())
+        notices.push_back(std::move(lines));
+    if (std::vector<std::string> rotation = EmptyRotationLines(team, emptyBefore); !rotation.empty())
+        notices.push_back(std::move(rotation));
+    return notices;
 }
 
 std::string EmptyLineupSpots(CTeam& team) {

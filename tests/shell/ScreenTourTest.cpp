@@ -51,6 +51,7 @@
 #include "support/ClickCaption.h"
 #include "support/ShownGames.h"
 #include "support/TextBounds.h"
+#include "teams/AutoStaff.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamLookups.h"
 #include "teams/TeamReadiness.h"
@@ -819,9 +820,15 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
         {"road-short-roster", managed + " cannot play:", PressKey(KEY_ENTER), false,
          Says("Move a player up on the team menu's \"Transactions\" page.")},
         // The two starters' spots: the day they come round would stop.
+        // Its way: starters moved up first where Auto-Staff alone falls short.
         {"road-rotation-short", managed + "'s rotation lacks starters:", PressKey(KEY_ENTER), false,
-         Both(Says("Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."),
-              NoneShown({managed + " cannot play:"}))},
+         Both(
+             [](HeadlessDisplay& s) {
+                 CTeam team;
+                 team.Load(kHumanTeam);
+                 return Says(RotationFillingWay(team.RotationSize, RotationSpotsAutoStaffFills(team)))(s);
+             },
+             NoneShown({managed + " cannot play:"}))},
         {"road-team-overview-after-trade", "Possible Free Agents:", PressKey(KEY_ESCAPE)},
         // A salary past what a salary holds is refused with a word naming the
         // most and the money; the offer shows no sum it was cut to.

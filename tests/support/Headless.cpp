@@ -218,6 +218,7 @@ constexpr int kCellSlackY = 4, kCellSlackX = 1;
 
 void HeadlessDisplay::OnCover(int x, int y, int width, int height, int opacity) {
     if (opacity <= 0) return;
+    covers_.push_back({x, y, width, height, opacity, serial_});
     std::erase_if(visible_, [&](PlacedText& t) {
         // Only the part inside the window can be covered.
         const int left = std::max(t.Left, 0), top = std::max(t.Top, 0);
@@ -343,7 +344,16 @@ const DrawnText* HeadlessDisplay::FindText(const std::string& text) const {
 
 bool HeadlessDisplay::HasTextOverRows(const std::string& text) const {
     std::string joined;
-    for (const DrawnText& t : texts_) joined += t.Text + " ";
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const DrawnText& t = texts_[i];
+        // A shadowed row is drawn twice, its dark copy first: read it once,
+        // or a line wrapped over three rows never reads whole.
+        if (i + 1 < texts_.size()) {
+            const DrawnText& next = texts_[i + 1];
+            if (next.Text == t.Text && next.X == t.X - 2 && next.Y == t.Y - 2) continue;
+        }
+        joined += t.Text + " ";
+    }
     return joined.find(text) != std::string::npos;
 }
 

@@ -80,6 +80,7 @@ public:
         texts_.clear();
         visible_.clear();
         cut_.clear();
+        covers_.clear();
     }
     // A drawn text with the box of its characters (spaces at its ends left
     // out) on the back buffer.
@@ -91,6 +92,14 @@ public:
         double Showing = 1.0;
         std::size_t Serial = 0;  // the order in which the texts were drawn
     };
+    // A rectangle laid over the back buffer (a picture, a filled box, a
+    // panel) with the serial of the last text drawn before it.
+    struct PlacedCover {
+        int Left = 0, Top = 0, Width = 0, Height = 0, Opacity = 255;
+        std::size_t AfterText = 0;
+    };
+    // Since the last ClearTexts, in drawing order.
+    const std::vector<PlacedCover>& Covers() const { return covers_; }
     // The texts still to be seen: drawn and not since covered whole by a
     // picture, a filled box, or translucent panels and fades that together
     // leave less than kSeen of them showing.
@@ -117,7 +126,8 @@ public:
     const DrawnText* FindText(const std::string& text) const;
     bool HasText(const std::string& text) const { return FindText(text) != nullptr; }
     // The text drawn whole or over rows one below the other (a notice's
-    // wrapped line): the texts drawn, joined by blanks, hold it.
+    // wrapped line): the texts drawn, joined by blanks, hold it; a shadowed
+    // text is read once.
     bool HasTextOverRows(const std::string& text) const;
     plat::Rgb Pixel(int x, int y) const;
     // Saves the back buffer as a BMP file in $VELK_SCREENSHOT_DIR (or the
@@ -136,6 +146,7 @@ private:
 
     std::vector<DrawnText> texts_;
     std::vector<PlacedText> visible_;
+    std::vector<PlacedCover> covers_;
     // Each cut with the serial of the text it cut.
     std::vector<std::pair<std::size_t, std::string>> cut_;
     std::size_t serial_ = 0;

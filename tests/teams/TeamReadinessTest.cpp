@@ -77,11 +77,12 @@ TEST_F(TeamReadinessTest, EmptyRotationSpotsAreThoseWithoutAnActivePitcher) {
             EXPECT_TRUE(lines.empty());
             continue;
         }
+        // The way that fills them depends on the starters there are
+        // (RotationNoticeTest).
         const bool one = c.Spots.size() == 1;
-        EXPECT_EQ(lines, (std::vector<std::string>{
-                             name + "'s rotation lacks starters:",
-                             std::string(one ? "no pitcher in spot " : "no pitcher in spots ") + c.Spots + "!",
-                             "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."}));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], name + "'s rotation lacks starters:");
+        EXPECT_EQ(lines[1], std::string(one ? "no pitcher in spot " : "no pitcher in spots ") + c.Spots + "!");
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 std::deque<Event> s_queue;
 std::function<void()> s_idleHandler;
+std::uint64_t s_wakeUps = 0;
 
 // Looks at the window system only when nothing is waiting, so posted events
 // and real ones keep their order.
@@ -48,8 +49,11 @@ std::size_t PendingEvents() { return s_queue.size(); }
 bool WaitForEvent(std::uint32_t milliseconds) {
     if (Fill()) return true;
     backend::WaitOnSystem(milliseconds);
+    ++s_wakeUps;
     return !s_queue.empty();
 }
+
+std::uint64_t WakeUpsSoFar() { return s_wakeUps; }
 
 void SetIdleHandler(std::function<void()> handler) { s_idleHandler = std::move(handler); }
 

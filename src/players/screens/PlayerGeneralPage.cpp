@@ -46,6 +46,36 @@ void LabelRow(int x, int y, const std::string& label, const std::string& value) 
     Label(left ? 130 : 520, y, ":");
     Value(left ? 150 : 530, y, value);
 }
+
+// The workload panel's place: under the positions, or in the gap between
+// the defensive ratings (bottom 510) and the scouting report (top 605) when
+// the injury panel holds the place under the positions.
+struct PanelPlace {
+    int Left, Top, Width;
+};
+constexpr PanelPlace kWorkloadUnderPositions{20, kInjuryPanelTop, 330};
+constexpr PanelPlace kWorkloadUnderDefence{360, 517, 300};
+constexpr int kWorkloadHeight = 80;
+
+// The pitches of the last five days, the oldest first, with today's count
+// in the heading; the "1" (yesterday) column right-aligned 20 pixels inside
+// the panel's right edge, each older day 60 pixels further left.
+void DrawWorkloadPanel(const CPlayer& p, PanelPlace at) {
+    DrawPanel(at.Left, at.Top, at.Width, kWorkloadHeight, 200);
+    SetFontNumber(5);
+    std::string today;
+    if (p.PitchesThrown > 0) today = "  (" + IntToString(p.PitchesThrown) + " today)";
+    if (p.PitchesToday > 0) today = "  (" + IntToString(p.PitchesToday) + " today)";
+    Label(at.Left + 10, at.Top + 10, "Pitches thrown last 5 days : " + today);
+    SetTextAnchor(2);
+    for (int daysAgo = 5; daysAgo >= 1; --daysAgo) {
+        const int x = at.Left + at.Width - 20 - 60 * (daysAgo - 1);
+        Label(x, at.Top + 35, IntToString(daysAgo));
+        Value(x, at.Top + 55, IntToString(p.PitchesLast5Days[5 - daysAgo]));
+    }
+    SetTextAnchor(0);
+}
+
 void RatingBar(int x, int y, int rating) { DrawRatingBar(x, y - 1, 80, 20, rating, 5); }
 
 // A rated row of the offensive and pitcher panels.
@@ -121,24 +151,13 @@ void CPlayerScreen::DrawGeneralPage() {
         editButton(30, 415, 130, 435, EDIT_PITCHER_ROLE, "Role");
     }
 
-    // Below the positions: the injury (also the editor's fields for it),
-    // else the workload of a pitcher fit to pitch. Both lie in the left
-    // column, clear of the scouting report under the defensive ratings.
+    // Below the positions: the injury (also the editor's fields for it)
+    // and the workload of a pitcher fit to pitch. When both show (a healthy
+    // pitcher with days on the DL left), the workload moves to the gap
+    // under the defensive ratings; neither reaches the scouting report.
     const bool injuryShown = IsHurt(p.GameStatus) || edit || p.DlDaysLeft > 0;
-    if (p.IsPitcher && !injuryShown) {
-        DrawPanel(20, 455, 330, 80, 200);
-        SetFontNumber(5);
-        std::string today;
-        if (p.PitchesThrown > 0) today = "  (" + IntToString(p.PitchesThrown) + " today)";
-        if (p.PitchesToday > 0) today = "  (" + IntToString(p.PitchesToday) + " today)";
-        Label(30, 465, "Pitches thrown last 5 days : " + today);
-        SetTextAnchor(2);
-        for (int daysAgo = 5; daysAgo >= 1; --daysAgo) {
-            const int x = 90 + 60 * (5 - daysAgo);
-            Label(x, 490, IntToString(daysAgo));
-            Value(x, 510, IntToString(p.PitchesLast5Days[5 - daysAgo]));
-        }
-    }
+    if (p.IsPitcher && !IsHurt(p.GameStatus) && !edit)
+        DrawWorkloadPanel(p, injuryShown ? kWorkloadUnderDefence : kWorkloadUnderPositions);
     if (injuryShown) {
         const bool dayToDay = p.GameStatus == GAMESTATUS_DAY_TO_DAY;
         DrawPanel(20, kInjuryPanelTop, 330, dayToDay ? 140 : 115, 200);

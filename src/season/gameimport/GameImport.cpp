@@ -164,7 +164,7 @@ constexpr int kMostCrowdAboveCapacity = 25;
 } // namespace
 
 std::string GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
-                              const CScheduleDayRecord& day, int& slot) {
+                              const CScheduleDayRecord& day, int& slot, CTeamRecord (&given)[2]) {
     if (displayedDay != g_League.CurrentDay || day.DayNumber != displayedDay) return "it is not a game of today";
     slot = -1;
     for (int i = 0; i < kGameSlotsPerDay; ++i)
@@ -249,7 +249,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
     if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
-                                                   g_League.GamesPerTeam);
+                                                   g_League.GamesPerTeam, given);
         !problem.empty())
         return problem;
     return "";
@@ -263,10 +263,12 @@ std::string TeamName(int n) {
     return ReadFixedBuffer(team.Name);
 }
 
-void TakeTeam(const SExportedTeam& section) {
+// The team record the game gives the league (its game fields the file's,
+// its rotation moved on from its own) and the file's players.
+void TakeTeam(const CTeamRecord& given, const SExportedTeam& section) {
     CTeam team;
     team.Load(section.Team.TeamNumber);
-    CopyGameFields(TeamFieldTable(), &team.Record(), &section.Team);
+    CopyGameFields(TeamFieldTable(), &team.Record(), &given);
     team.SaveInPlace();
     for (const PlayerRecord& body : section.Players) g_Players[body.PlayerId - 1]->Body() = body;
 }
@@ -288,15 +290,16 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
     CScheduleDay day;
     if (InRange(displayedDay, 1, kDaysPerYear)) day.Load(displayedDay);
     int slot = -1;
+    CTeamRecord given[2]{};
     std::string problem = ReadGameResultFile(path, file) ? "" : "it is damaged";
-    if (problem.empty()) problem = GameImportProblem(file, gameId, displayedDay, day, slot);
+    if (problem.empty()) problem = GameImportProblem(file, gameId, displayedDay, day, slot, given);
     if (!problem.empty()) {
         view.ShowNotice("Invalid file !", JoinText(path, ": ", problem));
         return false;
     }
 
-    TakeTeam(file.Away);
-    TakeTeam(file.Home);
+    TakeTeam(given[0], file.Away);
+    TakeTeam(given[1], file.Home);
     const CExportedTrailer& t = file.Trailer;
     const CGameSlot& s = day.Games[slot];
     SScheduleResult result;

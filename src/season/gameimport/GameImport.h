@@ -18,12 +18,14 @@
 
 class ISeasonView;
 struct CScheduleDayRecord;
+struct CTeamRecord;
 
 // Why a read file does not fit the league ("" when it fits): the checks of
 // every count, id and index, without changing anything. The slot found is
-// returned through slot (0..19).
+// returned through slot (0..19), and when it fits the team records the game
+// gives the league (away, home) through given.
 std::string GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
-                              const CScheduleDayRecord& day, int& slot);
+                              const CScheduleDayRecord& day, int& slot, CTeamRecord (&given)[2]);
 
 // Imports the result file of game gameId into displayedDay, which must be
 // the league's current day. Tells the user of a missing file ("File not

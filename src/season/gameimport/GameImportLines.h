@@ -15,12 +15,14 @@
 int MostTeamPlateAppearances(int innings, int runs);
 
 // "" when one batter's game line can be: HR <= H <= AB <= PA, the extra-base
-// hits within the hits and the total bases those hits give. His plate
-// appearances are bounded by the side's (MostTeamPlateAppearances), not by a
-// ninth of them: a place in the order gets no fixed share of the side's, as
-// a turn ended by an out on the bases counts no plate appearance.
-std::string BattingGameLineProblem(const SplitBattingLine& line);
+// hits within the hits and the total bases those hits give; else what is
+// wrong, naming him. His plate appearances are bounded by the side's
+// (MostTeamPlateAppearances), not by a ninth of them: a place in the order
+// gets no fixed share of the side's, as a turn ended by an out on the bases
+// counts no plate appearance.
+std::string BattingGameLineProblem(const CExportedGameLine& line);
 
 // "" when the game lines of both sides fit the trailer's result; else what
-// is wrong. The bodies are not read.
+// is wrong, naming the player or the team (by the number its section gives).
+// The bodies are not read.
 std::string GameLinesProblem(const SGameResultFile& file);

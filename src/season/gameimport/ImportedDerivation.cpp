@@ -430,25 +430,17 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
 
 namespace {
 
-void AdvanceRotation(CTeamRecord& team) {
-    ++team.NextStarter;
-    if (team.NextStarter > team.RotationSize) team.NextStarter = 1;
-}
-
-// In the postseason and the last game of the season the computer starts the
-// first rested pitcher of the top four spots and the rotation goes on from
-// his spot; the file's next starter is taken when it follows the spot of the
-// game's starter.
-void TakeLateSeasonRotation(CTeamRecord& derived, const SImportTeam& team, bool late) {
-    constexpr int kTopSpots = 4;
-    if (!late || team.StarterId == 0) return;
-    for (int spot = 1; spot <= kTopSpots; ++spot) {
-        if (team.League->Rotation[spot - 1] != team.StarterId) continue;
-        CTeamRecord from = *team.League;
-        from.NextStarter = static_cast<std::uint8_t>(spot);
-        AdvanceRotation(from);
-        if (from.NextStarter == team.Exported->NextStarter) derived.NextStarter = from.NextStarter;
-    }
+// The league moves its own rotation on as its engine does after a game,
+// from its own next starter: in the postseason and a team's last game from
+// the spot of the game's starter among the top ones. The exporter's copy's
+// next starter is not read: each manager sets his staff on his own copy.
+void MoveRotationOn(CTeamRecord& derived, const SImportTeam& team, bool late) {
+    for (int spot = 1; late && spot <= kLateSeasonRotationSpots; ++spot)
+        if (team.StarterId != 0 && team.League->Rotation[spot - 1] == team.StarterId) {
+            derived.NextStarter = static_cast<std::uint8_t>(spot);
+            break;
+        }
+    AdvanceRotation(derived);
 }
 
 void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
@@ -489,7 +481,7 @@ bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool 
 } // namespace
 
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
-                                bool postseason, int mostCrowd, int gamesPerTeam) {
+                                bool postseason, int mostCrowd, int gamesPerTeam, CTeamRecord (&given)[2]) {
     CTeamRecord derived[2] = {*away.League, *home.League};
     const SImportTeam* teams[2] = {&away, &home};
     long long crowd = 0;
@@ -528,12 +520,12 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
     for (int s = 0; s < 2; ++s) {
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
-        AdvanceRotation(derived[s]);
-        TakeLateSeasonRotation(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
+        MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
         // The export zeroes the password, and the game's own news may have
         // dated the team's logs today (the import writes none of it, so
         // neither is taken); every other field is compared.
         CTeamRecord shown = *teams[s]->Exported;
+        shown.NextStarter = derived[s].NextStarter;  // the exporter's copy's is his own
         if (std::all_of(std::begin(shown.Password), std::end(shown.Password), [](std::uint8_t b) { return b == 0; }))
             std::copy(std::begin(derived[s].Password), std::end(derived[s].Password), shown.Password);
         for (std::int32_t CTeamRecord::*day : {&CTeamRecord::LastInjuryNewsDay, &CTeamRecord::LastNewsDay,
@@ -542,5 +534,6 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }
+    std::copy(std::begin(derived), std::end(derived), given);
     return "";
 }

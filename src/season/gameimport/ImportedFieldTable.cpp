@@ -197,7 +197,7 @@ constexpr SRecordField kTeamFields[] = {
     VELK_T_RUN(Rotation, Reserved1629, 1, Setting, "pitching staff"),
     VELK_T(Reserved1629, Unchanged, "pitching staff"),
     VELK_T(RotationSize, Setting, "pitching staff"),
-    VELK_T(NextStarter, Rule, "rotation"),
+    VELK_T(NextStarter, Derived, "next starter"),
     VELK_T_RUN(GamesPlayed, WinningPercentage, 1, Derived, "standings"),
     VELK_T_RUN(WinningPercentage, Streak, 8, Derived, "standings"),
     VELK_T_RUN(Streak, Reserved1764, 2, Derived, "standings"),

@@ -18,6 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/TeamReadiness.h"
 #include "teams/TeamSteps.h"
 #include "teams/screens/DragTag.h"
 #include "teams/screens/ShortRosterNotice.h"
@@ -211,8 +212,9 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
         return;
     }
     if (to == from) return;
+    const std::vector<int> emptyBefore = EmptyRotationSpotNumbers(Team);
     if (to == ROSTER_DROP_RELEASE) {
-        if (ReleaseWithCost(playerId) && from == ROSTER_LIST_ACTIVE) TellIfShort();
+        if (ReleaseWithCost(playerId) && from == ROSTER_LIST_ACTIVE) TellIfShort(emptyBefore);
         return;
     }
     if (to < 0 || to >= kRosterListCount) return;
@@ -231,13 +233,13 @@ void CRosterScreen::MovePlayer(int playerId, int from, int to) {
         player->Save(playerId);
     });
     RebuildLists();
-    if (from == ROSTER_LIST_ACTIVE) TellIfShort();
+    if (from == ROSTER_LIST_ACTIVE) TellIfShort(emptyBefore);
 }
 
-void CRosterScreen::TellIfShort() {
+void CRosterScreen::TellIfShort(const std::vector<int>& emptyBefore) {
     // The notice lies on the lists as the move left them.
     Draw();
-    TellIfTeamCannotPlay(Team);
+    TellIfTeamCannotPlay(Team, emptyBefore);
 }
 
 bool CRosterScreen::ReleaseWithCost(int playerId) {

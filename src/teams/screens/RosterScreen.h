@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/PlayerList.h"
 #include "teams/screens/TeamPage.h"
@@ -55,7 +56,7 @@ public:
     std::array<std::unique_ptr<CPlayerList>, kRosterListCount> Lists;
 
 protected:
-    void TellIfShort();
+    void TellIfShort(const std::vector<int>& emptyBefore);
     void HandleClick() override;
     void OnCommand(int command) override;
     void BeforeNews() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/Drawing.h"
 #include "display/Input.h"
@@ -131,9 +132,10 @@ void ShowIncomingTradeOffers(int team) {
         }
         if (answer == 0) continue;
         const bool accept = answer == OFFER_ACCEPT;
+        const std::vector<int> emptyBefore = RotationSpotsEmptyBefore(team);
         if (AnswerTradeOffer(n, proposal, accept) && accept) {
             backdrop.Lay();  // the notice lies on the screen, not on the offer
-            TellIfTeamCannotPlay(team);
+            TellIfTeamCannotPlay(team, emptyBefore);
         }
         g_ScreenCommand = 0;
     }

@@ -200,7 +200,10 @@ void CTradeScreen::OnCommand(int command) {
     else if (command == TRADE_CMD_CHOOSE_OFFERING && !g_League.ChallengeLeague) ChooseSideTeam(true);
     else if (command == TRADE_CMD_COMPLETE) {
         // Only an accepted offer shows the button; the check guards a stale press.
-        if (Evaluation.Accepted && CarryOutTrade(Proposal)) TellIfTeamCannotPlay(Proposal.ProposingTeam);
+        if (Evaluation.Accepted) {
+            const std::vector<int> emptyBefore = RotationSpotsEmptyBefore(Proposal.ProposingTeam);
+            if (CarryOutTrade(Proposal)) TellIfTeamCannotPlay(Proposal.ProposingTeam, emptyBefore);
+        }
         g_ScreenCommand = CMD_BACK;
     } else if (command >= TRADE_CMD_CLEAR_OFFERED_BASE && command < TRADE_CMD_CLEAR_OFFERED_BASE + kTradeSlots)
         Proposal.Offered[command - TRADE_CMD_CLEAR_OFFERED_BASE] = 0;

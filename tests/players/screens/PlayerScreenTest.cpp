@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "PlayerScreenFixture.h"
 #include "players/screens/PlayerScreen.h"
@@ -77,9 +78,11 @@ TEST_F(PlayerScreenUse, InjuredBatterShowsTheInjuryPanelAndNoPitcherPanels) {
 }
 
 // The injury panel (with the editor's buttons while it is on) lies below
-// the positions, clear of the scouting report's pane under the defensive
-// ratings; a pitcher's workload gives way to it. No text lies on another.
-TEST_F(PlayerScreenUse, TheInjuryPanelLiesClearOfTheScoutingReport) {
+// the positions. A healthy pitcher with days on the DL left shows his
+// workload as well, then between the defensive ratings and the scouting
+// report. The panels and the report's pane keep clear of each other, the
+// report shows, and no text lies on another.
+TEST_F(PlayerScreenUse, TheInjuryAndWorkloadPanelsLieClearOfEachOtherAndTheScoutingReport) {
     if (!Loaded()) return;
     struct Case {
         const char* Name;
@@ -87,36 +90,85 @@ TEST_F(PlayerScreenUse, TheInjuryPanelLiesClearOfTheScoutingReport) {
         int Status;
         int DlDaysLeft;
         bool Editor;
+        bool Workload;  // the workload panel shows
     };
     const Case cases[] = {
-        {"a healthy pitcher, the editor on", true, 0, 0, true},
-        {"a batter day-to-day, the editor on", false, GAMESTATUS_DAY_TO_DAY, 0, true},
-        {"a pitcher out of the game with days on the DL left", true, 0, 12, false},
+        {"a healthy pitcher, the editor on", true, 0, 0, true, false},
+        {"a batter day-to-day, the editor on", false, GAMESTATUS_DAY_TO_DAY, 0, true, false},
+        {"a healthy pitcher with days on the DL left", true, 0, 12, false, true},
+        {"an injured pitcher with days on the DL left", true, GAMESTATUS_INJURED, 12, false, false},
     };
     constexpr int kPaneLeft = 360, kPaneTop = 605;
+    using Placed = HeadlessDisplay::PlacedText;
+    using Cover = HeadlessDisplay::PlacedCover;
+    const auto visibleStartingWith = [&](const std::string& start) -> const Placed* {
+        for (const Placed& t : Screen().VisibleTexts())
+            if (t.Drawn.Text.starts_with(start)) return &t;
+        return nullptr;
+    };
+    // The panel a text stands on: the last rectangle laid down before it
+    // that holds it whole.
+    const auto panelUnder = [&](const Placed& t) -> Cover {
+        Cover under;
+        for (const Cover& c : Screen().Covers())
+            if (c.AfterText < t.Serial && c.Left <= t.Left && c.Top <= t.Top &&
+                c.Left + c.Width >= t.Left + t.Width && c.Top + c.Height >= t.Top + t.Height)
+                under = c;
+        return under;
+    };
+    // What each case shows: the panels, the report, nothing on top of another.
+    const auto checkPanels = [&](const Case& c) {
+        for (const Placed& t : Screen().VisibleTexts())
+            for (const char* text : {"Status", "Diagnosis", "Recovery Time", "Effectiveness", "Days on DL left",
+                                     "DL time left", "Pitches thrown last 5 days :   "})
+                if (t.Drawn.Text == text && t.Left + t.Width > kPaneLeft && t.Top + t.Height > kPaneTop)
+                    ADD_FAILURE() << text << " lies on the scouting report";
+        EXPECT_EQ(Screen().TextOverlaps(), std::vector<std::string>{});
+        const Placed* injury = visibleStartingWith("Diagnosis");  // the one row without an edit button
+        const Placed* workload = visibleStartingWith("Pitches thrown last 5 days :");
+        const Placed* report = visibleStartingWith("Scouting Report on ");
+        const Placed* defence = visibleStartingWith("DEFENSIVE RATINGS");
+        ASSERT_NE(injury, nullptr) << "no injury panel";
+        EXPECT_TRUE(Screen().HasText("Days on DL left"));
+        ASSERT_NE(report, nullptr) << "no scouting report";
+        ASSERT_NE(defence, nullptr);
+        EXPECT_EQ(workload != nullptr, c.Workload);
+        std::vector<Cover> panels = {panelUnder(*injury), panelUnder(*report), panelUnder(*defence)};
+        if (workload) {
+            const Placed* yesterday = nullptr;
+            for (const Placed& t : Screen().VisibleTexts())
+                if (t.Drawn.Text == "37") yesterday = &t;
+            ASSERT_NE(yesterday, nullptr) << "no pitches of yesterday";
+            EXPECT_EQ(panelUnder(*yesterday).Top, panelUnder(*workload).Top);
+            panels.push_back(panelUnder(*workload));
+        }
+        // The panels keep clear of each other.
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            for (std::size_t j = i + 1; j < panels.size(); ++j) {
+                const Cover &a = panels[i], &b = panels[j];
+                const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
+                                   a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+                EXPECT_TRUE(apart) << "panels at (" << a.Left << "," << a.Top << ") " << a.Width << "x" << a.Height
+                                   << " and (" << b.Left << "," << b.Top << ") " << b.Width << "x" << b.Height
+                                   << " overlap";
+            }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         CPlayer& p = TeamPlayer(c.Pitcher);
         p.GameStatus = static_cast<std::uint8_t>(c.Status);
         p.DlDaysLeft = static_cast<std::uint8_t>(c.DlDaysLeft);
         p.EffectivenessLoss = 20;
+        p.PitchesLast5Days[4] = 37;
         Screen().ClearTexts();
         if (c.Editor) Screen().Click(kEditorX, kEditorY);
         bool looked = false;
         Screen().SetIdleInput([&] {
             if (looked) return false;
             looked = true;
-            for (const HeadlessDisplay::PlacedText& t : Screen().VisibleTexts())
-                for (const char* text : {"Status", "Diagnosis", "Recovery Time", "Effectiveness", "Days on DL left",
-                                         "DL time left", "Pitches thrown last 5 days :   "})
-                    if (t.Drawn.Text == text && t.Left + t.Width > kPaneLeft && t.Top + t.Height > kPaneTop)
-                        ADD_FAILURE() << text << " lies on the scouting report";
-            EXPECT_EQ(Screen().TextOverlaps(), std::vector<std::string>{});
-            EXPECT_TRUE(Screen().HasText("Days on DL left"));
-            for (const HeadlessDisplay::PlacedText& t : Screen().VisibleTexts())
-                EXPECT_EQ(t.Drawn.Text.find("Pitches thrown"), std::string::npos);
+            checkPanels(c);
             Screen().SaveScreen(std::string("player-injury-panel-") + (c.Editor ? "editor" : "viewer") +
-                                (c.Pitcher ? "-pitcher" : "-batter"));
+                                (c.Pitcher ? "-pitcher" : "-batter") + (c.Status != 0 ? "-injured" : ""));
             Screen().Key(KEY_ESCAPE);
             return true;
         });

@@ -2,7 +2,7 @@
 // league's own records: a real exported game, edited one kind of forgery a
 // row (players who could not play, credits without a line, counters only a
 // game's rules move, fields no game changes, fielding and counts beyond the
-// line, fatigue, the game log, standings, attendance, the rotation, money
+// line, fatigue, the game log, standings, attendance, money
 // beyond its draws, a collapse the engine's cannot reach, a status the
 // game's reset cannot leave, stored rates no refresh gives), is
 // refused by name with every league file as it was; a real game of a player
@@ -687,9 +687,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
         // Attendance beyond the park.
         {"100,000 more fans at one home game than the park holds",
          [](SGameResultFile& f) { f.Home.Team.TotalAttendance += 100'000; }, "attendance is more than its park holds"},
-        // The rotation.
-        {"the other side's next starter at spot 9 of five",
-         [](SGameResultFile& f) { Losers(f).Team.NextStarter = 9; }, "other rotation than the game"},
         // Money: derived as the game books it, only the draws the file's.
         {"merchandising money of a draw below its range",
          [](SGameResultFile& f) { SetDrawn(f.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(f.Home.Team, 0)); },

@@ -51,13 +51,15 @@ SGameResultFile OneNothingGame(bool awayWins) {
     file.Trailer.InningsPlayed = 9;
     file.Trailer.WinningPitcherId = winners.Lines[9].PlayerId;
     file.Trailer.LosingPitcherId = losers.Lines[9].PlayerId;
+    file.Away.Team.TeamNumber = 1;
+    file.Home.Team.TeamNumber = 2;
     return file;
 }
 
 struct SLinesCase {
     const char* Name;
     std::function<void(SGameResultFile&)> Change;
-    const char* Refusal;  // "" when the game is taken
+    std::string Refusal;  // "" when the game is taken
 };
 
 class GameImportLinesTest : public testing::TestWithParam<SLinesCase> {};
@@ -68,10 +70,15 @@ TEST_P(GameImportLinesTest, TakesTheEdgeAndRefusesOneStepPast) {
     EXPECT_EQ(GameLinesProblem(file), GetParam().Refusal);
 }
 
-constexpr const char* kBatter = "a batter's game line is impossible";
-constexpr const char* kScore = "its game lines do not add up to the score";
-constexpr const char* kInnings = "its innings pitched do not add up to the game's";
-constexpr const char* kDecisions = "its decisions do not fit the result";
+// Each refusal names the player (away 100-109, home 200-209) or the team
+// (away 1, home 2) and what is wrong.
+std::string Leadoffs(const char* wrong) { return std::string("player 100's game line is impossible: ") + wrong; }
+std::string Score(const std::string& wrong) { return "its game lines do not add up to the score: " + wrong; }
+std::string Innings(int team, int outs) {
+    return "team " + std::to_string(team) + "'s innings pitched do not add up to the game's: " + std::to_string(outs) +
+           " outs in 9 innings";
+}
+std::string Decisions(const std::string& wrong) { return "its decisions do not fit the result: " + wrong; }
 
 SplitBattingLine& Leadoff(SGameResultFile& f) { return f.Away.Lines[0].Batting; }
 SplitPitchingLine& AwayPitcher(SGameResultFile& f) { return f.Away.Lines[9].Pitching; }
@@ -105,7 +112,7 @@ const SLinesCase kCases[] = {
          Leadoff(f).HomeRuns = 2;
          Leadoff(f).TotalBases = 7;
      },
-     kBatter},
+     Leadoffs("more extra-base hits than hits")},
     {"HitsEqualToTheAtBats",
      [](SGameResultFile& f) {
          Leadoff(f).Hits = 3;
@@ -119,16 +126,18 @@ const SLinesCase kCases[] = {
          Leadoff(f).TotalBases = 4;
          HomePitcher(f).Hits = 4;
      },
-     kBatter},
-    {"AnAtBatMoreThanThePlateAppearances", [](SGameResultFile& f) { Leadoff(f).AtBats = 4; }, kBatter},
+     Leadoffs("more hits than at bats")},
+    {"AnAtBatMoreThanThePlateAppearances", [](SGameResultFile& f) { Leadoff(f).AtBats = 4; },
+     Leadoffs("more at bats than plate appearances")},
     {"ExtraBaseHitsPastTheHits",
      [](SGameResultFile& f) {
          Leadoff(f).Doubles = 1;
          Leadoff(f).Triples = 1;
          Leadoff(f).TotalBases = 4;
      },
-     kBatter},
-    {"TotalBasesTheHitsDoNotGive", [](SGameResultFile& f) { Leadoff(f).TotalBases = 2; }, kBatter},
+     Leadoffs("more extra-base hits than hits")},
+    {"TotalBasesTheHitsDoNotGive", [](SGameResultFile& f) { Leadoff(f).TotalBases = 2; },
+     Leadoffs("other total bases than his hits give")},
     // 28 plate appearances of the side: a place in the order may get more
     // than a ninth of them (a turn ended on the bases counts none).
     {"PlateAppearancesOfHisPlaceInTheOrder",
@@ -153,28 +162,31 @@ const SLinesCase kCases[] = {
      [](SGameResultFile& f) {
          for (int i = 0; i < 9; ++i) f.Away.Lines[i].Batting.PlateAppearances = i >= 7 ? 7 : 6;
      },
-     "a side's game lines have more plate appearances than the game"},
+     "team 1's game lines have more plate appearances than the game: 56, at the most 55"},
     // Runs and hits against the score and the other side's pitchers.
-    {"ARunMoreForABatter", [](SGameResultFile& f) { f.Away.Lines[1].Batting.Runs = 1; }, kScore},
-    {"ARunMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Runs = 2; }, kScore},
-    {"AHitMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Hits = 2; }, kScore},
+    {"ARunMoreForABatter", [](SGameResultFile& f) { f.Away.Lines[1].Batting.Runs = 1; },
+     Score("team 1's batters score 2 runs, the result 1")},
+    {"ARunMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Runs = 2; },
+     Score("team 2's pitchers allow 2 runs, the result 1")},
+    {"AHitMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Hits = 2; },
+     Score("team 2's pitchers allow 2 hits, team 1's batters get 1")},
     // Innings: the home pitchers get all 27 outs, the away pitchers of a
     // game the away side wins too.
     {"AnOutLessForTheHomePitchers", [](SGameResultFile& f) {
          HomePitcher(f).Innings = 8;
          HomePitcher(f).Thirds = 2;
      },
-     kInnings},
+     Innings(2, 26)},
     {"AnOutLessForTheWinningAwayPitchers", [](SGameResultFile& f) {
          AwayPitcher(f).Innings = 8;
          AwayPitcher(f).Thirds = 2;
      },
-     kInnings},
+     Innings(1, 26)},
     {"ThreeThirds", [](SGameResultFile& f) {
          HomePitcher(f).Innings = 8;
          HomePitcher(f).Thirds = 3;
      },
-     "a pitcher's game line is impossible"},
+     "player 209's game line is impossible: 3 thirds of an inning"},
     {"ARelieverTakesTheLastThirds", [](SGameResultFile& f) {
          HomePitcher(f).Innings = 8;
          HomePitcher(f).Thirds = 1;
@@ -206,24 +218,30 @@ const SLinesCase kCases[] = {
          AwayPitcher(f).Innings = 9;
          AwayPitcher(f).Thirds = 1;
      },
-     kInnings},
+     Innings(1, 28)},
     {"AWalkOffBeforeTheLastInning", [](SGameResultFile& f) {
          WalkOff(f);
          AwayPitcher(f).Innings = 7;
          AwayPitcher(f).Thirds = 2;
      },
-     kInnings},
+     Innings(1, 23)},
     // One win, one loss, at most one save.
-    {"ASecondWinOnTheWinningSide", [](SGameResultFile& f) { f.Away.Lines[8].Pitching.Wins = 1; }, kDecisions},
-    {"AWinOnTheLosingSide", [](SGameResultFile& f) { HomePitcher(f).Wins = 1; }, kDecisions},
-    {"ASecondLoss", [](SGameResultFile& f) { f.Home.Lines[8].Pitching.Losses = 1; }, kDecisions},
+    {"ASecondWinOnTheWinningSide", [](SGameResultFile& f) { f.Away.Lines[8].Pitching.Wins = 1; },
+     Decisions("a win for player 108, not the result's player 109")},
+    {"AWinCountedTwice", [](SGameResultFile& f) { AwayPitcher(f).Wins = 2; },
+     Decisions("a win for player 109 counted 2 times")},
+    {"AWinOnTheLosingSide", [](SGameResultFile& f) { HomePitcher(f).Wins = 1; },
+     Decisions("a win for player 209 of team 2, the other side")},
+    {"ASecondLoss", [](SGameResultFile& f) { f.Home.Lines[8].Pitching.Losses = 1; },
+     Decisions("a loss for player 208, not the result's player 209")},
     {"TheWinOfAnotherPitcherThanTheResultNames", [](SGameResultFile& f) { f.Trailer.WinningPitcherId = 108; },
-     kDecisions},
-    {"NoLoss", [](SGameResultFile& f) { HomePitcher(f).Losses = 0; }, kDecisions},
+     Decisions("a win for player 109, not the result's player 108")},
+    {"NoLoss", [](SGameResultFile& f) { HomePitcher(f).Losses = 0; }, Decisions("no loss for the result's player 209")},
     // A decision goes to a pitcher who came in.
     {"AWinForAPitcherWhoFacedOneBatter", [](SGameResultFile& f) { WinToReliever(f, 1); }, ""},
     {"AWinForARelieverWhoCameInAndFacedNoBatter", [](SGameResultFile& f) { WinToReliever(f, 0); }, ""},
-    {"AWinForAPitcherWhoDidNotComeIn", [](SGameResultFile& f) { WinToReliever(f, 0, 0); }, kDecisions},
+    {"AWinForAPitcherWhoDidNotComeIn", [](SGameResultFile& f) { WinToReliever(f, 0, 0); },
+     Decisions("a win for player 110, who did not pitch")},
     {"ALossForAPitcherWhoCameInAndFacedNoBatter",
      [](SGameResultFile& f) {
          HomePitcher(f).Innings = 0;
@@ -236,16 +254,18 @@ const SLinesCase kCases[] = {
          HomePitcher(f).Games = 0;
          f.Home.Lines[8].Pitching.Innings = 9;
      },
-     kDecisions},
+     Decisions("a loss for player 209, who did not pitch")},
     {"OneSave", [](SGameResultFile& f) { f.Away.Lines[8].Pitching.Saves = 1; }, ""},
     {"TwoSaves",
      [](SGameResultFile& f) {
          f.Away.Lines[8].Pitching.Saves = 1;
          f.Away.Lines[7].Pitching.Saves = 1;
      },
-     kDecisions},
-    {"ASaveForTheWinner", [](SGameResultFile& f) { AwayPitcher(f).Saves = 1; }, kDecisions},
-    {"ASaveOnTheLosingSide", [](SGameResultFile& f) { f.Home.Lines[8].Pitching.Saves = 1; }, kDecisions},
+     Decisions("a second save for player 108")},
+    {"ASaveForTheWinner", [](SGameResultFile& f) { AwayPitcher(f).Saves = 1; },
+     Decisions("a save and the win for player 109")},
+    {"ASaveOnTheLosingSide", [](SGameResultFile& f) { f.Home.Lines[8].Pitching.Saves = 1; },
+     Decisions("a save for player 208 of team 2, the losing side")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, GameImportLinesTest, testing::ValuesIn(kCases),

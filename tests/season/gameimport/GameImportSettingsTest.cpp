@@ -2,8 +2,9 @@
 // his own team there (human or computer manager, lineups, depth charts,
 // pitching staff, tendencies, names). A game exported from a copy whose team
 // settings differ from the league's is taken, and the league keeps its own
-// settings; the players' records stay compared, so a forged rating in the
-// same file is refused by name.
+// settings and moves its own rotation on, as its engine does after the game;
+// the players' records stay compared, so a forged rating in the same file is
+// refused by name.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +26,7 @@ struct SCopies {
     std::function<void(CTeamRecord&)> League;    // the league's own settings
     std::function<void(CTeamRecord&)> Exporter;  // the exporter's copy's
     const char* Differing;                        // the settings where the file differs
+    bool OtherNextStarter;                        // the file's next starter is not the league's
 };
 
 void Keep(CTeamRecord&) {}
@@ -57,10 +59,27 @@ void OwnSettings(CTeamRecord& team) {
 void Human(CTeamRecord& team) { team.IsHumanControlled = 1; }
 void Computer(CTeamRecord& team) { team.IsHumanControlled = 0; }
 
+// The league's rotation of five has its fourth man start today; the
+// exporter's of four starts him too, and goes on from its first spot.
+void FourthOfFive(CTeamRecord& team) {
+    team.RotationSize = 5;
+    team.NextStarter = 4;
+}
+void FourthOfFour(CTeamRecord& team) {
+    team.RotationSize = 4;
+    team.NextStarter = 4;
+}
+// The exporter starts the man after today's.
+void TheNextMan(CTeamRecord& team) {
+    team.NextStarter = static_cast<std::uint8_t>(team.NextStarter % team.RotationSize + 1);
+}
+
 const SCopies kCopies[] = {
     {"TheExportersTeamHumanWithItsOwnLineupsChartsStaffAndTendencies", Keep, OwnSettings,
-     "manager, depth charts, lineups, pitching staff, manager control, tendencies"},
-    {"TheLeaguesTeamHumanTheExportersNot", Human, Computer, "manager control"},
+     "manager, depth charts, lineups, pitching staff, manager control, tendencies", false},
+    {"TheLeaguesTeamHumanTheExportersNot", Human, Computer, "manager control", false},
+    {"TheExportersRotationOfFourAgainstTheLeaguesFive", FourthOfFive, FourthOfFour, "pitching staff", true},
+    {"TheExportersOtherNextStarter", Keep, TheNextMan, "", true},
 };
 
 class GameImportSettingsTest : public GameImportTest, public testing::WithParamInterface<SCopies> {
@@ -99,6 +118,9 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     ASSERT_TRUE(CommitLeague());
     KeepAsRewindPoint();
     const CTeamRecord league = TeamRecord(away);
+    // The league's own engine plays the game: its rotation after it.
+    const SPlayedGame own = PlayAndRewind();
+    ASSERT_EQ(own.Away, away);
 
     // The exporter's copy plays the game; the league is then as it was.
     ASSERT_NO_FATAL_FAILURE(Change(away, GetParam().Exporter));
@@ -110,6 +132,7 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     ASSERT_TRUE(ParseGameResultFile(played.File, file));
     EXPECT_EQ(DifferingSettings(file.Away.Team, league), GetParam().Differing);
     EXPECT_EQ(DifferingSettings(file.Away.Team, exporters), "");
+    EXPECT_EQ(file.Away.Team.NextStarter != own.Teams[0].NextStarter, GetParam().OtherNextStarter);
 
     // A forged rating of a player in the same file is refused by name, the
     // league as it was.
@@ -127,8 +150,8 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
         EXPECT_TRUE(LeagueFiles() == withFile);
     }
 
-    // The honest file is taken; the game counts and the settings stay the
-    // league's, byte for byte.
+    // The honest file is taken; the game counts, the settings stay the
+    // league's, byte for byte, and its next starter is its own engine's.
     WriteFile(played.Id, played.File);
     view_.notices.clear();
     ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
@@ -137,9 +160,60 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     EXPECT_EQ(DifferingSettings(after, league), "");
     EXPECT_EQ(after.GamesPlayed, league.GamesPlayed + 1);
     EXPECT_EQ(after.Wins + after.Losses, league.Wins + league.Losses + 1);
+    EXPECT_EQ(after.NextStarter, own.Teams[0].NextStarter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, GameImportSettingsTest, testing::ValuesIn(kCopies),
                          [](const testing::TestParamInfo<SCopies>& info) { return std::string(info.param.Name); });
+
+// In a team's last game the computer starts the first rested man of the
+// rotation's top spots and goes on from his: with the first three tired, the
+// fourth starts, and the league's rotation moves on from his spot though the
+// exporter's copy, a rotation of four, goes back to its first.
+TEST_F(GameImportTest, TheLastGameMovesTheLeaguesRotationOnFromItsStartersSpot) {
+    if (!Loaded()) return;
+    const std::vector<int> slots = GameSlotsOfToday();
+    ASSERT_FALSE(slots.empty());
+    CScheduleDay day;
+    day.Load(g_League.CurrentDay);
+    const int away = day.Games[slots.front()].AwayTeam;
+    {
+        CTeam team;
+        team.Load(away);
+        team.IsHumanControlled = 0;
+        team.RotationSize = 5;
+        team.NextStarter = 1;
+        for (int spot = 0; spot < 5; ++spot) {
+            const int id = team.Rotation[spot];
+            ASSERT_TRUE(id >= 1 && id <= g_Players.GetSize()) << "spot " << spot + 1;
+            g_Players[id - 1]->GameStatus = spot < 3 ? GAMESTATUS_TIRED : GAMESTATUS_AVAILABLE;
+        }
+        ASSERT_TRUE(team.SaveInPlace());
+        g_League.GamesPerTeam = team.GamesPlayed + 1;
+    }
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const SPlayedGame own = PlayAndRewind();
+    ASSERT_EQ(own.Away, away);
+    ASSERT_EQ(own.Teams[0].NextStarter, 5) << "the league's own engine starts the fourth man";
+
+    {
+        CTeam team;
+        team.Load(away);
+        team.RotationSize = 4;
+        ASSERT_TRUE(team.SaveInPlace());
+    }
+    const SPlayedGame played = PlayAndRewind();
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    EXPECT_EQ(file.Away.Team.NextStarter, 1);
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    CTeam after;
+    after.Load(away);
+    EXPECT_EQ(after.NextStarter, own.Teams[0].NextStarter);
+}
 
 } // namespace

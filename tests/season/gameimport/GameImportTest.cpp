@@ -343,7 +343,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
                  AddTo(p.Body.SeasonBatting.TotalBases, 4 * n);
              }
          },
-         "more plate appearances than the game"},
+         "'s game lines have more plate appearances than the game"},
         {"a game line of 60 H, 40 HR and 90 RBI in his plate appearances",
          [](SGameResultFile& f) {
              SplitBattingLine& l = Batter(f).Line.Batting;
@@ -356,14 +356,14 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              l.RunsBattedIn = 90;
              l.TotalBases = 60 + 3 * 40;
          },
-         "a batter's game line is impossible"},
+         "'s game line is impossible: more hits than at bats"},
         {"more home runs than hits",
          [](SGameResultFile& f) {
              SplitBattingLine& l = Batter(f).Line.Batting;
              l.HomeRuns = static_cast<std::uint8_t>(l.Hits + 1);
              l.TotalBases = static_cast<std::uint16_t>(l.Hits + l.Doubles + 2 * l.Triples + 3 * l.HomeRuns);
          },
-         "a batter's game line is impossible"},
+         "'s game line is impossible: more extra-base hits than hits"},
         {"a run the score does not have",
          [](SGameResultFile& f) {
              SFilePlayer p = Batter(f);

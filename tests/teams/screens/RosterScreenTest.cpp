@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "TeamScreenFixture.h"
 #include "records/GlobalPools.h"
@@ -346,6 +347,54 @@ INSTANTIATE_TEST_SUITE_P(Moves, RosterShortTest,
                                            ShortRosterCase{"SpareSentDown", 1, false, false},
                                            ShortRosterCase{"SpareReleased", 1, true, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A starter sent down or released beside a rotation spot already empty:
+// the notice names his spot alone.
+class RosterEmptiesSpot : public RosterScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RosterEmptiesSpot, TheNoticeNamesOnlyTheSpotTheMoveEmptied) {
+    if (!Loaded()) return;
+    const bool release = GetParam();
+    Team().IsHumanControlled = 1;
+    g_League.FinancesOn = 0;
+    // A roster with a spare player: the move leaves it whole.
+    for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End; ++slot)
+        if (const int id = Team().PlayerSlots[slot]; id != 0 && Team().CountActive() <= kPlayingRosterSize) {
+            RemoveFromSlots(Team(), kLevelAAASlots, id);
+            ASSERT_TRUE(PutInFirstEmptySlot(Team(), kActiveSlots, id));
+        }
+    Team().NextStarter = 1;
+    Team().Rotation[4] = 0;  // empty before
+    const int moved = Team().Rotation[1];
+    CRosterScreen page(Team());
+    const CPlayerList& active = *page.Lists[ROSTER_LIST_ACTIVE];
+    int row = 0;
+    while (row < active.Count() && active.Players[row]->PlayerId != moved) ++row;
+    ASSERT_LT(row, 25);
+    if (release) {
+        Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y + 20 * row, kReleaseX, kReleaseY);
+        AnswerYes();
+    } else {
+        Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y + 20 * row, ListX(ROSTER_LIST_AAA), 400);
+    }
+    // At the notice: its picture, OK, then the page is left.
+    bool told = false;
+    Screen().SetIdleInput([&] {
+        if (std::exchange(told, true)) return false;
+        Screen().SaveScreen(std::string("team-roster-rotation-notice-") + (release ? "released" : "sent-down"));
+        ClickOk();
+        Screen().Key(KEY_ESCAPE);
+        return true;
+    });
+    page.Run();
+    Screen().SetIdleInput({});
+    EXPECT_FALSE(SlotsHold(Team(), kActiveSlots, moved));
+    EXPECT_TRUE(Screen().HasText("no pitcher in spot 2!"));
+    EXPECT_FALSE(Screen().HasText("no pitcher in spots 2 and 5!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, RosterEmptiesSpot, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Released" : "SentDown"); });
 
 TEST_F(RosterScreenTest, ChallengeLeagueBrowsesAnotherTeamWithoutMoves) {
     if (!Loaded()) return;

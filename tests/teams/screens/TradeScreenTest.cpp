@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Input.h"
@@ -19,9 +20,15 @@
 #include "support/ClickCaption.h"
 #include "support/Headless.h"
 #include "support/ShippedLeagueCopy.h"
+#include "records/ScheduleDay.h"
+#include "season/DaySimulation.h"
+#include "season/SeasonView.h"
+#include "teams/AutoStaff.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamReadiness.h"
 #include "teams/TradeProposal.h"
+#include "teams/screens/PitchingStaffScreen.h"
+#include "teams/screens/RosterScreen.h"
 #include "teams/screens/TradeOfferScreen.h"
 #include "teams/screens/TradePlayerPicker.h"
 #include "teams/screens/TradeScreen.h"
@@ -385,9 +392,9 @@ TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
         EXPECT_EQ(screen_.HasTextOverRows("no pitcher in spots " + std::to_string(spots[0]) + " and " +
                                           std::to_string(spots[1]) + "!"),
                   toldRotation);
-        EXPECT_EQ(screen_.HasTextOverRows(
-                      "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page."),
-                  toldRotation);
+        // The way by the starters left (RotationNoticeTest).
+        user.Load(kUser);
+        EXPECT_EQ(screen_.HasTextOverRows(RotationFillingWay(5, RotationSpotsAutoStaffFills(user))), toldRotation);
     }
 }
 
@@ -396,5 +403,290 @@ INSTANTIATE_TEST_SUITE_P(Offers, TradeTwoStarters,
                                            TwoStartersCase{"AWholeRoster", 0, false},
                                            TwoStartersCase{"AWholeRosterClosedAtTheFirstNotice", 0, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// A spot of the rotation already empty before a trade is not named again:
+// the notice names the spots the trade emptied, made on the trade page or
+// accepted as an offer.
+struct EmptiedSpotsCase {
+    const char* Name;
+    bool OnThePage;  // else an offer accepted
+};
+void PrintTo(const EmptiedSpotsCase& c, std::ostream* os) { *os << c.Name; }
+
+class TradeEmptiesSpots : public TradeScreenTest, public ::testing::WithParamInterface<EmptiedSpotsCase> {};
+
+TEST_P(TradeEmptiesSpots, TheNoticeNamesOnlyTheSpotsTheTradeEmptied) {
+    CTeam user;
+    user.Load(kUser);
+    user.TeamNumber = static_cast<std::uint8_t>(kUser);
+    user.NextStarter = 1;
+    user.Rotation[4] = 0;  // empty before
+    user.Save(kUser);
+    const int partner = firstChoice_;
+    const int first = user.Rotation[1], second = user.Rotation[2];
+    int enters = 0;
+    const auto okEachNotice = [&] {
+        if (enters++ == 3) return false;
+        screen_.Key(KEY_ENTER);
+        return true;
+    };
+    if (GetParam().OnThePage) {
+        CTeam other;
+        other.Load(partner);
+        other.IsHumanControlled = 1;  // he takes any offer
+        other.Save(partner);
+        CTradeScreen page(nullptr);
+        screen_.Click(kReceivingTeamX, kTeamButtonY);
+        screen_.Click(kFirstChoiceX, kFirstChoiceY);
+        Run(page);
+        ASSERT_NE(page.ReceivingTeam, nullptr);
+        page.Proposal.Offered[0] = first;
+        page.Proposal.Offered[1] = second;
+        page.Proposal.Requested[0] = PlayerByValue(partner, false);
+        page.Draw();
+        screen_.ClearTexts();
+        screen_.Click(kCompleteX, kCompleteY);
+        screen_.SetIdleInput(okEachNotice);
+        Run(page);
+        screen_.SetIdleInput({});
+        TakeCloseRequest();
+        ClearScreenCommand();
+    } else {
+        CTeam proposing;
+        proposing.Load(partner);
+        auto offer = std::make_unique<CTradeProposal>();
+        offer->ProposingTeam = partner;
+        offer->ReceivingTeam = kUser;
+        offer->Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+        offer->Requested[0] = first;
+        offer->Requested[1] = second;
+        SubmitTradeProposal(std::move(offer), user, proposing);
+        bool accepted = false;
+        ShowOffersAnswering([&] { return std::exchange(accepted, true) ? okEachNotice() : ClickCaption(screen_, "Accept Offer"); });
+    }
+    user.Load(kUser);
+    ASSERT_FALSE(SlotsHold(user, kOrganisationSlots, first));
+    EXPECT_TRUE(screen_.HasText("no pitcher in spots 2 and 3!"));
+    EXPECT_FALSE(screen_.HasText("no pitcher in spots 2, 3 and 5!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trades, TradeEmptiesSpots,
+                         ::testing::Values(EmptiedSpotsCase{"OnThePage", true}, EmptiedSpotsCase{"AnOffer", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+// What the day's run tells, kept.
+class NoticeLog : public ISeasonView {
+public:
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
+        notices.push_back(first + "|" + second + "|" + third);
+    }
+    std::vector<std::string> notices;
+};
+
+// A trade takes the second and third starters of a rotation of five, from
+// an active roster with one more pitcher who can start: Auto-Staff fills
+// four spots. Clicked at once, it leaves the fifth empty, and the starter
+// moved up afterwards enters no spot: the fifth day stops. The notice says
+// to move the starter up first (or to set a rotation of four), then to
+// click Auto-Staff; followed so, after the click in the wrong order too,
+// the fifth day is played.
+class RotationNoticeOrder : public TradeScreenTest {
+protected:
+    static bool CanStart(int id) {
+        const CPlayer* p = LeaguePlayer(id);
+        return p && IsStaffCandidate(*p) && CanTakeRotationSpot(*p);
+    }
+    static bool InRotation(const CTeam& team, int id) {
+        return std::find(std::begin(team.Rotation), std::end(team.Rotation), id) != std::end(team.Rotation);
+    }
+    // The user's next game: its day and slot.
+    std::pair<int, int> NextGameOfUser() const {
+        for (int d = g_League.CurrentDay; d <= 365; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
+                const CGameSlot& s = day.Games[slot];
+                if (s.GameId > 0 && !s.Played && (s.HomeTeam == kUser || s.AwayTeam == kUser) &&
+                    s.HomeTeam != s.AwayTeam)
+                    return {d, slot};
+            }
+        }
+        return {0, 0};
+    }
+    // The user's next game played with the rotation's turn; true when it was.
+    bool PlayTurn(int turn, NoticeLog& log) {
+        CTeam team;
+        team.Load(kUser);
+        team.NextStarter = static_cast<std::uint8_t>(turn);
+        team.Save(kUser);
+        const auto [d, slot] = NextGameOfUser();
+        EXPECT_NE(d, 0);
+        CDaySimulation simulation(log);
+        simulation.DisplayedDay = d;
+        simulation.PlayGame(slot, true);
+        CScheduleDay day;
+        day.Load(d);
+        return day.Games[slot].Played != 0;
+    }
+    // The pitching staff page: "Generate Auto-Staff", then left saving.
+    void GenerateAutoStaffOnThePage(const std::string& shot) {
+        CTeam team;
+        team.Load(kUser);
+        team.TeamNumber = static_cast<std::uint8_t>(kUser);
+        team.BuildRoster();
+        CPitchingStaffScreen page(team);
+        screen_.Click(840, 122);
+        screen_.Key(KEY_ESCAPE);
+        screen_.Click(435, 460);  // "Save changes ?": Yes
+        page.Run();
+        page.Draw();
+        screen_.SaveScreen(shot);
+    }
+    // The "Transactions" page: the players dragged from AAA to the active
+    // roster, one after the other.
+    void MoveUpOnThePage(const std::vector<int>& ids, const std::string& shot) {
+        CTeam team;
+        team.Load(kUser);
+        team.TeamNumber = static_cast<std::uint8_t>(kUser);
+        team.BuildRoster();
+        CRosterScreen page(team);
+        // One drag at each wait, from the lists as the last move left them;
+        // then Escape.
+        std::size_t next = 0;
+        bool left = false;
+        screen_.SetIdleInput([&] {
+            if (next == ids.size()) {
+                if (!left) screen_.Key(KEY_ESCAPE);
+                return !std::exchange(left, true);
+            }
+            const CPlayerList& farm = *page.Lists[ROSTER_LIST_AAA];
+            int row = 0;
+            while (row < farm.Count() && farm.Players[row]->PlayerId != ids[next]) ++row;
+            EXPECT_LT(row, 25) << "the player is not on the AAA list's page";
+            ++next;
+            const int x = 80 + 200 * ROSTER_LIST_AAA, y = 165 + 20 * row;
+            screen_.MoveMouse(x, y);
+            screen_.Press(x, y);
+            screen_.MoveMouse(180, 300);
+            screen_.MoveMouse(80, 400);
+            screen_.Release(80, 400);
+            return true;
+        });
+        page.Run();
+        screen_.SetIdleInput({});
+        page.Draw();
+        screen_.SaveScreen(shot);
+        team.Save(kUser);  // as the main loop does
+    }
+};
+
+TEST_F(RotationNoticeOrder, TheWayItReadsPlaysTheFifthDayAfterAutoStaffClickedFirst) {
+    CTeam user, proposing;
+    user.Load(kUser);
+    user.TeamNumber = static_cast<std::uint8_t>(kUser);
+    ASSERT_NO_FATAL_FAILURE(CutToAWholeActiveRoster(user));
+    // One pitcher beyond the rotation who can start; the others go down
+    // for position players of AAA, the first starter there is the one to
+    // move up.
+    int spare = 0;
+    for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
+        if (const int id = user.PlayerSlots[slot]; id != 0 && CanStart(id) && !InRotation(user, id)) {
+            if (spare == 0) {
+                spare = id;
+                continue;
+            }
+            RemoveFromSlots(user, kActiveSlots, id);
+            ASSERT_TRUE(PutInFirstEmptySlot(user, kLevelAAASlots, id));
+            user.RemoveFromLineupsAndStaff(id);
+        }
+    ASSERT_NE(spare, 0);
+    int farmStarter = 0, farmBatter = 0;
+    for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End; ++slot) {
+        const int id = user.PlayerSlots[slot];
+        const CPlayer* p = LeaguePlayer(id);
+        if (!p) continue;
+        if (farmStarter == 0 && CanStart(id) && p->PitcherRole == 1) farmStarter = id;
+        if (!p->IsPitcher && user.CountActive() < kPlayingRosterSize) {
+            RemoveFromSlots(user, kLevelAAASlots, id);
+            ASSERT_TRUE(PutInFirstEmptySlot(user, kActiveSlots, id));
+        } else if (!p->IsPitcher && farmBatter == 0) {
+            farmBatter = id;
+        }
+    }
+    ASSERT_NE(farmStarter, 0);
+    ASSERT_NE(farmBatter, 0);
+    ASSERT_EQ(user.CountActive(), kPlayingRosterSize);
+    user.RotationSize = 5;
+    user.NextStarter = 1;
+    user.Save(kUser);
+    ASSERT_EQ(EmptyRotationSpots(user), "");
+    ASSERT_EQ(RotationSpotsAutoStaffFills(user), 5);
+
+    // Two starters for a player who joins the farm: the active roster falls
+    // to 23 too.
+    proposing.Load(1);
+    auto offer = std::make_unique<CTradeProposal>();
+    offer->ProposingTeam = 1;
+    offer->ReceivingTeam = kUser;
+    offer->Offered[0] = proposing.PlayerSlots[kActiveSlots.First];
+    offer->Requested[0] = user.Rotation[1];
+    offer->Requested[1] = user.Rotation[2];
+    SubmitTradeProposal(std::move(offer), user, proposing);
+    int step = 0;
+    ShowOffersAnswering([&] {
+        if (step++ == 0) return ClickCaption(screen_, "Accept Offer");
+        if (step > 3) return false;
+        screen_.SaveScreen("rotation-order-trade-notice-" + std::to_string(step - 1));
+        screen_.Key(KEY_ENTER);
+        return true;
+    });
+    const std::string name = ReadFixedBuffer(user.Name);
+    EXPECT_TRUE(screen_.HasText(name + " cannot play:"));
+    EXPECT_TRUE(screen_.HasText("23 of 25 active players!"));
+    EXPECT_TRUE(screen_.HasText(name + "'s rotation lacks starters:"));
+    EXPECT_TRUE(screen_.HasText("no pitcher in spots 2 and 3!"));
+    EXPECT_TRUE(screen_.HasTextOverRows("Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4 first, "
+                                        "and then click \"Generate Auto-Staff\" on \"Pitching staff\"."));
+    EXPECT_FALSE(screen_.HasTextOverRows(kNoStartingPitcher));
+    // The button's name is read in one piece.
+    const auto& texts = screen_.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawnText& t) {
+        return t.Text.find("\"Generate Auto-Staff\"") != std::string::npos;
+    }));
+
+    // The wrong order: Auto-Staff with four who can start, then the starter
+    // up (and a player for the roster).
+    GenerateAutoStaffOnThePage("rotation-order-auto-staff-with-four");
+    user.Load(kUser);
+    EXPECT_EQ(user.CountActive(), kPlayingRosterSize - 2);
+    EXPECT_EQ(user.RotationSize, 5);
+    EXPECT_EQ(EmptyRotationSpots(user), "5");
+    MoveUpOnThePage({farmStarter, farmBatter}, "rotation-order-starter-moved-up");
+    user.Load(kUser);
+    ASSERT_TRUE(SlotsHold(user, kActiveSlots, farmStarter));
+    EXPECT_EQ(user.CountActive(), kPlayingRosterSize);
+    EXPECT_EQ(EmptyRotationSpots(user), "5");
+    NoticeLog stopped;
+    EXPECT_FALSE(PlayTurn(5, stopped));
+    EXPECT_EQ(stopped.notices,
+              (std::vector<std::string>{name + " cannot play:|no starting pitcher!|Set the rotation on the team "
+                                               "menu's \"Pitching staff\" page."}));
+
+    // The notice's "then": Auto-Staff with the starter up fills every turn.
+    GenerateAutoStaffOnThePage("rotation-order-auto-staff-with-five");
+    user.Load(kUser);
+    EXPECT_EQ(EmptyRotationSpots(user), "");
+    NoticeLog played;
+    EXPECT_TRUE(PlayTurn(5, played));
+    EXPECT_TRUE(played.notices.empty());
+}
 
 } // namespace
