@@ -179,14 +179,16 @@ void CGame::CatchAirBall(bool outfielder) {
     ReportEvent(MakeEventCode(EVT_AIR_OUT));
     RecordFielding(PlayFielder, 0, 1, 0, 0);
     ++Outs;
+    bool sacrificeFly = false;
     if (Outs < 3 && outfielder) {
         if (RunnerOnThird && (FlyBallDepth == 3 || FlyBallDepth == 0))
-            RunnerFromThirdTriesToScore(true);
+            sacrificeFly = RunnerFromThirdTriesToScore(true);
         else if (RunnerOnSecond && FlyBallDepth == 3)
             RunnerFromSecondTriesForThird(true);
     }
-    RecordBatting(SBattingEvent{.pa = 1, .ab = 1});
-    RecordPitching(SPitchingEvent{.bf = 1, .ab = 1, .outs = 1});
+    const int atBat = sacrificeFly ? 0 : 1;
+    RecordBatting(SBattingEvent{.pa = 1, .ab = atBat});
+    RecordPitching(SPitchingEvent{.bf = 1, .ab = atBat, .outs = 1});
     if (PlayFielder != POS_PITCHER && PlayDifficulty == 2 && RollInjury(GetFielder(PlayFielder), INJURY_SITUATION_CATCH))
         HandleFieldInjury(INJURY_SITUATION_CATCH, &CGame::ReplaceInjuredFielder);
 }

@@ -113,8 +113,8 @@ int RelayMan(int outfielder) {
 }
 } // namespace
 
-void CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
-    if (!RunnerOnThird || IsWalkOffStop() || !AskRunnerDecision(3, isTagUp)) return;
+bool CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
+    if (!RunnerOnThird || IsWalkOffStop() || !AskRunnerDecision(3, isTagUp)) return false;
     CPlayer* runner = RunnerOnThird;
     const CPlayer& fielder = FielderOrBlank(PlayFielder);
     const int b = RandomInt(1000);
@@ -132,7 +132,7 @@ void CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
     }
     bool injured = false;
     if (e == 1) {
-        if (TryFieldingError(PlayFielder, false, 4)) return;
+        if (TryFieldingError(PlayFielder, false, 4)) return false;
         injured = RollInjury(GetFielder(POS_CATCHER), INJURY_SITUATION_CATCHER_AT_PLATE);
     }
 
@@ -145,9 +145,11 @@ void CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
             RecordPitching(SPitchingEvent{.outs = 1});
             ++Outs;
         } else {
+            // The catch's booking, after this, counts no at bat: none is
+            // booked and taken back, so no refresh between the two sees the
+            // at bats one short (a line without any would read 65,535).
             ScoredRunners.push_back(runner);
-            RecordBatting(SBattingEvent{.ab = -1, .sf = 1});
-            RecordPitching(SPitchingEvent{.ab = -1});
+            RecordBatting(SBattingEvent{.sf = 1});
         }
         RunnerOnThird = nullptr;
         if (Outs < 3) {
@@ -176,6 +178,7 @@ void CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
     }
     ThrowInProgress = false;
     if (injured) HandleFieldInjury(INJURY_SITUATION_CATCHER_AT_PLATE, &CGame::ReplaceInjuredFielder);
+    return isTagUp && e != 2;
 }
 
 bool CGame::TryThrowOutTrailingRunner(int result) {

@@ -198,7 +198,9 @@ public:
     void MoveRunnerFromFirst(int bases);
     void AdvanceAllRunners(int bases);  // third, second, then first
     bool AskRunnerDecision(int base, bool isTagUp);
-    void RunnerFromThirdTriesToScore(bool isTagUp);
+    // True when the runner scored on a tag-up: the catch is a sacrifice fly,
+    // which the tag-up books and the catch's booking counts as no at bat.
+    bool RunnerFromThirdTriesToScore(bool isTagUp);
     void RunnerFromSecondTriesForThird(bool isTagUp);
     bool TryThrowOutTrailingRunner(int result);
 

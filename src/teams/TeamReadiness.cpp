@@ -36,9 +36,11 @@ std::vector<std::string> CannotPlayLinesFor(const CTeam& team, const std::vector
     for (const std::string& item : missing) AppendText(what, what.empty() ? "" : ", ", item);
     // Short of players unless the only lack is the starter.
     const bool shortOfPlayers = missing.size() > 1 || missing.front() != kNoStartingPitcher;
+    // A starter lacking alone is mended on the pitching staff page, in the
+    // order that fills the spot (Auto-Staff fills none it has no starter for).
     return {JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"),
             shortOfPlayers ? "Move a player up on the team menu's \"Transactions\" page."
-                           : "Set the rotation on the team menu's \"Pitching staff\" page."};
+                           : RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team))};
 }
 
 std::string SpotsText(const std::vector<int>& spots) {

@@ -21,9 +21,10 @@ inline constexpr const char* kNoStartingPitcher = "no starting pitcher";
 std::vector<std::string> MissingToPlay(CTeam& team, int rosterLimit);
 // The notice of a team that cannot play: "<team> cannot play:", what it
 // lacks ("24 of 25 active players, no starting pitcher!") and where its
-// manager fixes it (the team menu's page that moves a player up, or the
-// one that sets the rotation); empty when it can play. Builds the team's
-// player list as its active roster.
+// manager fixes it (the team menu's page that moves a player up, or, when
+// the starter alone is lacking, the way that fills the rotation in the
+// order it reads: RotationFillingWay); empty when it can play. Builds the
+// team's player list as its active roster.
 std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit);
 // The rotation's spots (1 to its size) that hold no active pitcher (empty,
 // or a starter traded, released or sent down), in order; none when every

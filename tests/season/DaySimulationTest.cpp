@@ -257,7 +257,7 @@ TEST_F(DaySimulationTest, AHumanManagedTeamThatIsShortIsToldAndNothingIsPlayed) 
     const CTeamRecord original = loaded.Record();
     const std::string name = ReadFixedBuffer(original.Name);
     const std::string kMoveUp = "Move a player up on the team menu's \"Transactions\" page.";
-    const std::string kSetRotation = "Set the rotation on the team menu's \"Pitching staff\" page.";
+    const std::string kSetRotation = "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
     struct SCase {
         const char* Name;
         int ActiveRemoved;

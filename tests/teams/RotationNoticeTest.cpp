@@ -187,7 +187,6 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
         "|Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick;
     const std::string cannotPlay = "Bellmont cannot play:|";
     const std::string moveUp = "|Move a player up on the team menu's \"Transactions\" page.";
-    const std::string setRotation = "|Set the rotation on the team menu's \"Pitching staff\" page.";
     const StepCase cases[] = {
         {"two spots emptied", {}, {2, 3}, 1, 2, {lacks + "no pitcher in spots 2 and 3!" + upTwoOrThree}},
         {"one empty before, one emptied", {4}, {2}, 1, 1, {lacks + "no pitcher in spot 2!" + upOrFour}},
@@ -204,7 +203,7 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
          {3},
          1,
          1,
-         {cannotPlay + "no starting pitcher!" + setRotation, lacks + "no pitcher in spot 3!" + upOrFour}},
+         {cannotPlay + "no starting pitcher!" + upOrFour, lacks + "no pitcher in spot 3!" + upOrFour}},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -228,6 +227,35 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
         for (const std::vector<std::string>& lines : StepNotices(team_, g_League.RosterLimit, before))
             notices.push_back(Joined(lines));
         EXPECT_EQ(notices, c.Notices);
+    }
+}
+
+// The day's own stop for the next game's starter gives the same way: with
+// four who can start, Auto-Staff alone would leave his spot empty again.
+TEST_F(RotationNoticeTest, TheDaysStopForTheStarterGivesTheWayInItsOrder) {
+    const std::string stop = "Bellmont cannot play:|no starting pitcher!|";
+    struct StopCase {
+        const char* Name;
+        bool TradedAway;  // the next game's starter left the team, not only his spot
+        std::string Way;
+    };
+    const StopCase cases[] = {
+        {"his spot emptied, five who can start", false, kClick},
+        {"he was traded, four who can start", true,
+         "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick},
+    };
+    const CTeamRecord whole = team_.Record();
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        team_.Record() = whole;
+        team_.NextStarter = 2;
+        if (c.TradedAway) {
+            ASSERT_NO_FATAL_FAILURE(TradeAway(2));
+            AddBench(1);  // a whole roster: the starter is all it lacks
+        } else {
+            team_.Rotation[1] = 0;
+        }
+        EXPECT_EQ(Joined(CannotPlayLines(team_, g_League.RosterLimit)), stop + c.Way);
     }
 }
 

@@ -210,6 +210,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         for (const CExportedGameLine& line : sections[i]->Lines) {
             side.OutsInField += 3 * line.Pitching.Innings + line.Pitching.Thirds;
             side.PlateAppearances += line.Batting.PlateAppearances;
+            side.Runs += line.Batting.Runs;
         }
         for (const CExportedGameLine& line : sections[1 - i]->Lines) {
             side.OpponentPlateAppearances += line.Batting.PlateAppearances;
@@ -223,6 +224,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
             if (p.Games > 0 || p.BattersFaced > 0 || p.Innings > 0 || p.Thirds > 0)
                 AddPitcherHand(side.OpponentPitchers, other.Players[k].Throws);
             if (other.Lines[k].Batting.PlateAppearances > 0) AddBatterSide(side.OpponentBatters, other.Players[k].Bats);
+            AddOpponentLine(side.OpponentLines, other.Players[k], other.Lines[k]);
         }
     }
     std::set<int> ids;

@@ -115,6 +115,12 @@ bool LongestHomeRunsFit(const PlayerRecord& league, const PlayerRecord& exported
 
 constexpr int kMostFielderStarts = 1;
 
+double BattingLine::* const kBattingRates[] = {
+    &BattingLine::Average,     &BattingLine::OnBasePct,    &BattingLine::SluggingPct,
+    &BattingLine::RunsCreated, &BattingLine::RunsCreatedPer27, &BattingLine::IsolatedPower,
+    &BattingLine::TotalAverage, &BattingLine::Ops,          &BattingLine::StolenBasePct,
+};
+
 // The fielding a player's file record adds, bounded by what the side did in
 // the field: "" when it fits.
 bool FieldingFits(const PlayerRecord& league, const PlayerRecord& exported, const SImportSide& side,
@@ -133,11 +139,44 @@ bool FieldingFits(const PlayerRecord& league, const PlayerRecord& exported, cons
                           b.DoublePlays - a.DoublePlays <= side.OutsInField &&
                           attempts <= side.OpponentStealAttempts &&
                           b.RunnersThrownOut - a.RunnersThrownOut <= attempts &&
-                          b.PassedBalls - a.PassedBalls <= side.OpponentPlateAppearances;
+                          b.PassedBalls - a.PassedBalls <= side.OpponentPlateAppearances &&
+                          // Only the catcher then behind the plate lets a passed ball go.
+                          (b.PassedBalls == a.PassedBalls ||
+                           (pos == POS_CATCHER && (b.Games != a.Games || b.Innings != a.Innings || b.Thirds != a.Thirds)));
         if (!fits || b.Games - a.Games > gamesEntered) return false;
     }
     // A player moved to another position counts a game there too.
     return outs <= side.OutsInField && starts <= kMostFielderStarts;
+}
+
+// The career highs of a game: each raised to this game's count as the play
+// that reaches it books it (game/BattingRecording.cpp,
+// game/PitchingRecording.cpp, game/RunsRecording.cpp). A run batted in that
+// a play takes back again (game/ApplyOutcome.cpp: CreditRuns books it and
+// takes it back) leaves the high one above the game's; no other count is
+// taken back.
+void DeriveCareerHighs(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported,
+                       const CExportedGameLine& line) {
+    struct SHigh {
+        std::uint8_t PlayerRecord::*Best;
+        int InGame;
+    };
+    const SplitBattingLine& b = line.Batting;
+    const SplitPitchingLine& p = line.Pitching;
+    const SHigh highs[] = {
+        {&PlayerRecord::MostRunsInGame, b.Runs},         {&PlayerRecord::MostHitsInGame, b.Hits},
+        {&PlayerRecord::MostRbiInGame, b.RunsBattedIn},  {&PlayerRecord::MostHomeRunsInGame, b.HomeRuns},
+        {&PlayerRecord::MostWalksAllowedInGame, p.Walks}, {&PlayerRecord::MostStrikeoutsInGame, p.Strikeouts},
+        {&PlayerRecord::MostHitsAllowedInGame, p.Hits},
+    };
+    for (const SHigh& high : highs) {
+        const int inGame = std::min(high.InGame, 255);
+        d.*high.Best = static_cast<std::uint8_t>(std::max<int>(league.*high.Best, inGame));
+    }
+    // Only a batter who came to the plate drives runs in.
+    const int reached = exported.MostRbiInGame;
+    if (b.PlateAppearances > 0 && reached > d.MostRbiInGame && reached == std::min<int>(b.RunsBattedIn, 254) + 1)
+        d.MostRbiInGame = exported.MostRbiInGame;
 }
 
 // The game-log entries of the game, built from the game lines as the end of
@@ -166,6 +205,21 @@ void DeriveGameLogs(PlayerRecord& d, const PlayerRecord& exported, const CExport
     }
 }
 
+// The season batting line the engine's refresh gives the file's counts
+// (less `interferenceBack` catcher's interference), from the league's
+// rates: a rate the refresh does not set (no plate appearance, no at bat)
+// stays the league's, never the file's.
+BattingLine RefreshedSeasonBatting(const PlayerRecord& exported, const BattingLine& league, bool home,
+                                   int interferenceBack) {
+    CPlayer refreshed;
+    refreshed.Body() = exported;
+    BattingLine& line = refreshed.SeasonBatting;
+    Add(line.CatcherInterference, -interferenceBack);
+    for (double BattingLine::*rate : kBattingRates) line.*rate = league.*rate;
+    RefreshBattingAverages(refreshed, home);
+    return line;
+}
+
 // The season line: its counts from the game line (checked exactly by
 // season/gameimport/ImportedCounts.h), the singles they give, the walks that were
 // intentional within the walks, the double plays within the outs, the
@@ -186,10 +240,7 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
     TakeWithin(s.CatcherInterference, exported.SeasonBatting.CatcherInterference, l.CatcherInterference,
                g.PlateAppearances - g.AtBats - g.Walks - g.HitByPitch - g.SacrificeHits - g.SacrificeFlies);
     TakeStaleBattingRates(s, l, exported.SeasonBatting, home);
-    CPlayer refreshed;
-    refreshed.Body() = exported;
-    RefreshBattingAverages(refreshed, home);
-    const BattingLine& r = refreshed.SeasonBatting;
+    const BattingLine r = RefreshedSeasonBatting(exported, l, home, 0);
     const BattingLine& e = exported.SeasonBatting;
     TakeIfOneOf(s.Average, e.Average, l.Average, r.Average);
     TakeIfOneOf(s.SluggingPct, e.SluggingPct, l.SluggingPct, r.SluggingPct);
@@ -199,12 +250,9 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
     // A catcher's interference is counted after the plate appearance's
     // refresh, so the on-base rates may stand as they were before each.
     for (int k = 1; k <= s.CatcherInterference - l.CatcherInterference; ++k) {
-        CPlayer before;
-        before.Body() = exported;
-        before.SeasonBatting.CatcherInterference = static_cast<std::uint8_t>(e.CatcherInterference - k);
-        RefreshBattingAverages(before, home);
-        if (std::memcmp(&e.OnBasePct, &before.SeasonBatting.OnBasePct, sizeof e.OnBasePct) == 0 &&
-            std::memcmp(&e.Ops, &before.SeasonBatting.Ops, sizeof e.Ops) == 0) {
+        const BattingLine before = RefreshedSeasonBatting(exported, l, home, k);
+        if (std::memcmp(&e.OnBasePct, &before.OnBasePct, sizeof e.OnBasePct) == 0 &&
+            std::memcmp(&e.Ops, &before.Ops, sizeof e.Ops) == 0) {
             s.OnBasePct = e.OnBasePct;
             s.Ops = e.Ops;
         }
@@ -232,7 +280,7 @@ void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRe
 }
 
 void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported,
-                          const CExportedGameLine& line, bool postseason, bool started, bool mayHold) {
+                          const CExportedGameLine& line, bool postseason, bool started, bool mayHold, int sideRuns) {
     const SplitPitchingLine& g = line.Pitching;
     PitchingLine& s = d.SeasonPitching;
     const PitchingLine& l = league.SeasonPitching;
@@ -254,6 +302,23 @@ void DeriveSeasonPitching(PlayerRecord& d, const PlayerRecord& league, const Pla
     Add(s.Shutouts, g.Shutouts);
     Add(s.GamesStarted, g.GamesStarted);
     if (started && g.Innings >= 6 && g.EarnedRuns <= 3) Inc(s.QualityStarts);
+    // Each whole inning the season line takes while its side has used no
+    // other pitcher is one as the starter (game/PitchingRecording.cpp): all
+    // of the starter's, none of a reliever's.
+    s.StarterInnings = l.StarterInnings;
+    if (started) Add(s.StarterInnings, (l.Thirds + 3 * g.Innings + g.Thirds) / 3);
+    // The runs of his side while it has used no other pitcher: some of the
+    // side's, the starter's alone.
+    TakeWithin(s.RunSupport, exported.SeasonPitching.RunSupport, l.RunSupport, started ? sideRuns : 0);
+    // The starter comes in as no reliever: no relief appearance, runners
+    // inherited, save opportunity or blown save; the game's end counts a
+    // game finished only for a side's last pitcher after him
+    // (game/manager/PitchingChanges.cpp, game/stats/GameEndPitching.cpp).
+    if (started)
+        for (std::uint8_t PitchingLine::*relief :
+             {&PitchingLine::ReliefAppearances, &PitchingLine::InheritedRunners, &PitchingLine::InheritedRunnersScored,
+              &PitchingLine::SaveOpportunities, &PitchingLine::BlownSaves, &PitchingLine::GamesFinished})
+            s.*relief = l.*relief;
     TakeStalePitchingRates(s, l, exported.SeasonPitching);
 }
 
@@ -309,7 +374,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             take(offsetof(PlayerRecord, PostseasonPitching), offsetof(PlayerRecord, LastWeekPitching));
             take(offsetof(PlayerRecord, MonthPitching), offsetof(PlayerRecord, MinorLeaguePitching));
             take(offsetof(PlayerRecord, HomePitching), offsetof(PlayerRecord, BattingHistory));
-            DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold);
+            DeriveSeasonPitching(d, league, exported, line, side.Postseason, started, mayHold, side.Runs);
             // The file's count when the game can give it, else the nearest
             // it can (never the file's, which may be the league's own 0).
             d.PitchesToday = static_cast<std::uint8_t>(PitchesInGame(exported.PitchesToday, line.Pitching, started));
@@ -324,6 +389,8 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         splitGame.BattersFaced = SidesOfPlays(side.OpponentBatters, league.Throws);
         splitGame.BattersDrivingIn = SidesOfRunsBattedIn(side.OpponentBatters, league.Throws);
         splitGame.MostCloseLatePlateAppearances = MostCloseLatePlateAppearances(side.Innings, side.PlateAppearances);
+        splitGame.Opponents = &side.OpponentLines;
+        splitGame.Throws = league.Throws;
         DeriveSplitLines(d, league, exported, line, splitGame);
         DeriveSeasonRates(d, league, splitGame);
         const int gamesEntered = (exported.SeasonBatting.Games - league.SeasonBatting.Games) +
@@ -331,14 +398,16 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
         if (!FieldingFits(league, exported, side, gamesEntered))
             return "it gives " + who + " more fielding than the game had";
         DeriveFielding(d, league, exported, side.Postseason);
-        for (std::uint8_t PlayerRecord::*best :
-             {&PlayerRecord::MostRunsInGame, &PlayerRecord::MostHitsInGame, &PlayerRecord::MostRbiInGame,
-              &PlayerRecord::MostHomeRunsInGame, &PlayerRecord::MostWalksAllowedInGame,
-              &PlayerRecord::MostStrikeoutsInGame, &PlayerRecord::MostHitsAllowedInGame})
-            d.*best = exported.*best;
+        DeriveCareerHighs(d, league, exported, line);
         if (LongestHomeRunsFit(league, exported, line.Batting.HomeRuns, side.LongestHomeRun))
             std::copy(std::begin(exported.LongestHomeRuns), std::end(exported.LongestHomeRuns), d.LongestHomeRuns);
-        d.GamePosition = exported.GamePosition;
+        // The engine leaves a position or a substitute's code there, never
+        // anything else (the league's own value of a player before his
+        // first game included).
+        const auto isPosition = [](int code) { return code >= POS_PITCHER && code <= POS_PINCH_RUNNER; };
+        d.GamePosition = isPosition(exported.GamePosition) ? exported.GamePosition
+                         : isPosition(league.GamePosition) ? league.GamePosition
+                                                           : std::uint8_t{POS_PITCHER};
 
         DeriveBattingStreaks(d, line.Batting);
         DeriveDecisionStreaks(d, line.Pitching, side.Home);
@@ -387,17 +456,26 @@ void AddFielding(CTeamRecord& d, const CTeamFielding& added) {
     if (f.TotalChances != 0) f.FieldingPct = static_cast<double>(f.PutOuts + f.Assists) / f.TotalChances;
 }
 
-// The side's fielding against its game in the field and the other side's
-// steal attempts, from the game lines.
-bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool postseason) {
-    int outs = 0;
+// The other side's running, from its game lines and week lines.
+SOpponentRunning RunningOf(const SImportTeam& other) {
     SOpponentRunning running;
-    for (const CExportedGameLine& line : team.Lines) outs += 3 * line.Pitching.Innings + line.Pitching.Thirds;
     for (const CExportedGameLine& line : other.Lines) {
         running.Steals += line.Batting.StolenBases;
         running.Caught += line.Batting.CaughtStealing;
         running.MostStealsOfOne = std::max<int>(running.MostStealsOfOne, line.Batting.StolenBases);
     }
+    running.WeekSteals = other.SideFielding.WeekSteals;
+    running.WeekCaught = other.SideFielding.WeekCaught;
+    running.Batted = other.SideFielding.Batted;
+    return running;
+}
+
+// The side's fielding against its game in the field and the other side's
+// steal attempts, from the game lines.
+bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool postseason) {
+    int outs = 0;
+    const SOpponentRunning running = RunningOf(other);
+    for (const CExportedGameLine& line : team.Lines) outs += 3 * line.Pitching.Innings + line.Pitching.Thirds;
     return SideFieldingFits(team.SideFielding, postseason, outs, running);
 }
 
@@ -432,6 +510,14 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
     for (int s = 0; s < 2; ++s)
         if (!SideFieldingOfGame(*teams[s], *teams[1 - s], postseason))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other fielding than the game";
+    for (int s = 0; s < 2; ++s)
+        if (!StealsAgainstFit(teams[s]->SideFielding, postseason, RunningOf(*teams[1 - s])))
+            return "it gives team " + std::to_string(derived[s].TeamNumber) +
+                   " other season pitching: steals against than the game";
+    for (int s = 0; s < 2; ++s)
+        if (const std::string field = PlaysChargedProblem(teams[s]->SideFielding, postseason, RunningOf(*teams[1 - s]));
+            !field.empty())
+            return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field + " than the game";
     for (int s = 0; s < 2; ++s) {
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);

@@ -36,8 +36,10 @@ struct SImportSide {
     // game's innings and the side's plate appearances.
     SHands OpponentPitchers{false, false};
     SBatterSides OpponentBatters;
+    SOpponentLines OpponentLines;  // the other side's game lines (AddOpponentLine)
     int Innings = 0;
     int PlateAppearances = 0;
+    int Runs = 0;               // the side's
     SRatingsView View;          // how the export shows the side's players
 };
 

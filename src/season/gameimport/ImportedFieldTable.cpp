@@ -42,6 +42,14 @@ constexpr std::size_t WidthOf() {
 constexpr std::size_t kFielding = offsetof(PlayerRecord, FieldingByPosition);
 constexpr std::size_t kFieldingLine = sizeof(FieldingLine);
 constexpr std::size_t kAwards = offsetof(PlayerRecord, Awards);
+// The fielding line of a position: its counts and rates, then the bytes no
+// game writes.
+constexpr std::size_t kFieldingUnused = offsetof(FieldingLine, Unused35);
+#define VELK_FIELDING_LINE(pos)                                                                                \
+    SRecordField{kFielding + (pos) * kFieldingLine, kFielding + (pos) * kFieldingLine + kFieldingUnused, 1,   \
+                 EFieldClass::Rule, "fielding"},                                                               \
+    SRecordField{kFielding + (pos) * kFieldingLine + kFieldingUnused, kFielding + ((pos) + 1) * kFieldingLine, 1, \
+                 EFieldClass::Unchanged, "fielding: unused bytes"}
 
 constexpr SRecordField kPlayerFields[] = {
     VELK_SB(Average, Derived, "season batting: average"),
@@ -65,7 +73,7 @@ constexpr SRecordField kPlayerFields[] = {
     VELK_P_RUN(BattingVsLeft, LastYearBattingVsLeft, 1, Rule, "batting splits"),
     VELK_P_RUN(LastYearBattingVsLeft, SeasonPitching, 1, Unchanged, "last season"),
     VELK_SP(Innings, Derived, "season pitching"),
-    VELK_SP(StarterInnings, Rule, "season pitching: innings as a starter"),
+    VELK_SP(StarterInnings, Derived, "season pitching: innings as a starter"),
     VELK_SP_RUN(Thirds, RunSupport, 2, Derived, "season pitching"),
     VELK_SP(RunSupport, Rule, "season pitching: run support"),
     VELK_SP(Walks, Derived, "season pitching"),
@@ -103,7 +111,8 @@ constexpr SRecordField kPlayerFields[] = {
     VELK_P_RUN(PitchingVsLeft, LastYearPitchingVsLeft, 1, Rule, "pitching splits"),
     VELK_P_RUN(LastYearPitchingVsLeft, FieldingByPosition, 1, Unchanged, "last season"),
     SRecordField{kFielding, kFielding + kFieldingLine, 1, EFieldClass::Unchanged, "fielding"},
-    SRecordField{kFielding + kFieldingLine, kFielding + 10 * kFieldingLine, 1, EFieldClass::Rule, "fielding"},
+    VELK_FIELDING_LINE(1), VELK_FIELDING_LINE(2), VELK_FIELDING_LINE(3), VELK_FIELDING_LINE(4), VELK_FIELDING_LINE(5),
+    VELK_FIELDING_LINE(6), VELK_FIELDING_LINE(7), VELK_FIELDING_LINE(8), VELK_FIELDING_LINE(9),
     SRecordField{kFielding + 10 * kFieldingLine, kFielding + 20 * kFieldingLine, 1, EFieldClass::Unchanged,
                  "last season"},
     VELK_P_RUN(LastName, InjuryDays, 1, Unchanged, "identity"),
@@ -150,9 +159,11 @@ constexpr SRecordField kPlayerFields[] = {
                  EFieldClass::Rule, "player of the game"},
     VELK_P(AwardsAtSeasonStart, Unchanged, "awards"),
     VELK_P_RUN(Value, MostRunsInGame, 2, Derived, "values"),
-    VELK_P_RUN(MostRunsInGame, LongestCareerHittingStreak, 1, Rule, "career highs"),
+    VELK_P_RUN(MostRunsInGame, MostRbiInGame, 1, Derived, "career highs"),
+    VELK_P(MostRbiInGame, Rule, "career highs: runs batted in"),
+    VELK_P_RUN(MostHomeRunsInGame, LongestCareerHittingStreak, 1, Derived, "career highs"),
     VELK_P(LongestCareerHittingStreak, Derived, "streaks"),
-    VELK_P(MostHitsAllowedInGame, Rule, "career highs"),
+    VELK_P(MostHitsAllowedInGame, Derived, "career highs"),
     VELK_P_RUN(LongestCareerLosingStreak, LongestHomeRuns, 1, Derived, "streaks"),
     VELK_P(LongestHomeRuns, Rule, "longest home runs"),
     VELK_P(BestsAtSeasonStart, Unchanged, "career highs"),

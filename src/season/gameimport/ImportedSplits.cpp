@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "game/Game.h"
@@ -114,19 +115,27 @@ void AddPart(Line& derived, const Line& league, const Line& exported, const Line
 // Two lines that divide the game line between them (against left- and
 // right-handers): the first takes the file's part when it fits within the
 // game line and puts none of the handed counts on a side the game could not
-// book, the second the rest, so both add up to it exactly. Else the whole
-// goes to the side the game could book.
+// book, the second the rest, so both add up to it exactly. Else neither
+// grows, so that the file's lines, which grew, differ (no division of the
+// file's is taken then, the whole on one side included).
+// A play of the game goes to the line of the hand that faced the player
+// then, so each part is at most what the other side's players of that hand
+// did or allowed in the whole game (mostFirst, mostSecond; none when null).
 template <typename Line>
 void AddParts(Line& first, Line& second, const Line& leagueFirst, const Line& exportedFirst, const Line& game,
-              std::span<const SField> fields, SHands hands, std::span<const SField> handed) {
+              std::span<const SField> fields, SHands hands, std::span<const SField> handed,
+              const Line* mostFirst = nullptr, const Line* mostSecond = nullptr) {
     bool fits = GrowthWithin(leagueFirst, exportedFirst, game, fields);
     for (const SField& f : handed) {
         const std::uint32_t part = Grown(&leagueFirst, &exportedFirst, f);
         if ((!hands.Left && part != 0) || (!hands.Right && part != Read(&game, f))) fits = false;
+        if (fits && mostFirst && mostSecond &&
+            (part > Read(mostFirst, f) || Read(&game, f) - part > Read(mostSecond, f)))
+            fits = false;
     }
-    const bool whole = !fits && hands.Left && !hands.Right;
+    if (!fits) return;
     for (const SField& f : fields) {
-        const std::uint32_t part = fits ? Grown(&leagueFirst, &exportedFirst, f) : whole ? Read(&game, f) : 0;
+        const std::uint32_t part = Grown(&leagueFirst, &exportedFirst, f);
         Write(&first, f, Read(&first, f) + part);
         Write(&second, f, Read(&second, f) + Read(&game, f) - part);
     }
@@ -162,6 +171,59 @@ double PitchingLine::* const kSeasonPitchingRates[] = {
     &PitchingLine::OpponentAverage, &PitchingLine::OpponentSluggingPct, &PitchingLine::OpponentOnBasePct,
     &PitchingLine::ComponentEra,
 };
+
+// A count as a line's field holds it: no more than the field's largest.
+void WriteAtMost(void* line, const SField& f, long long value) {
+    Write(line, f, static_cast<std::uint32_t>(std::clamp<long long>(value, 0, Mask(f))));
+}
+
+// What a batter's plate appearances against the pitchers of one hand can
+// hold at the most: what those pitchers allowed (the counts the pitching
+// line does not keep are bounded by the game line alone).
+SplitBattingLine MostAgainst(const SHandedCounts& pitchers) {
+    SplitBattingLine most{};
+    for (const SField& f : kBattingPlays) Write(&most, f, Mask(f));
+#define VELK_MOST(field, count) WriteAtMost(&most, {offsetof(SplitBattingLine, field), sizeof(SplitBattingLine::field)}, pitchers.count)
+    VELK_MOST(PlateAppearances, PlateAppearances);
+    VELK_MOST(AtBats, AtBats);
+    VELK_MOST(Hits, Hits);
+    VELK_MOST(Doubles, Doubles);
+    VELK_MOST(Triples, Triples);
+    VELK_MOST(HomeRuns, HomeRuns);
+    VELK_MOST(Walks, Walks);
+    VELK_MOST(Strikeouts, Strikeouts);
+    VELK_MOST(HitByPitch, HitByPitch);
+#undef VELK_MOST
+    return most;
+}
+
+// What a pitcher can have allowed to the batters of one side at the most:
+// what they did.
+SplitPitchingLine MostAllowedTo(const SHandedCounts& batters) {
+    SplitPitchingLine most{};
+    for (const SField& f : kPitchingPlays) Write(&most, f, Mask(f));
+#define VELK_MOST(field, count) WriteAtMost(&most, {offsetof(SplitPitchingLine, field), sizeof(SplitPitchingLine::field)}, batters.count)
+    VELK_MOST(Walks, Walks);
+    VELK_MOST(HitBatsmen, HitByPitch);
+    VELK_MOST(Doubles, Doubles);
+    VELK_MOST(Triples, Triples);
+    VELK_MOST(HomeRuns, HomeRuns);
+#undef VELK_MOST
+    return most;
+}
+
+SHandedCounts operator+(SHandedCounts a, const SHandedCounts& b) {
+    a.PlateAppearances += b.PlateAppearances;
+    a.AtBats += b.AtBats;
+    a.Hits += b.Hits;
+    a.Doubles += b.Doubles;
+    a.Triples += b.Triples;
+    a.HomeRuns += b.HomeRuns;
+    a.Walks += b.Walks;
+    a.Strikeouts += b.Strikeouts;
+    a.HitByPitch += b.HitByPitch;
+    return a;
+}
 
 void AddWholeBatting(SplitBattingLine& to, const SplitBattingLine& game, int games) {
     AddFields(&to, &game, kBattingPlays);
@@ -209,8 +271,10 @@ void DeriveBattingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRec
         AddWholeBatting(d.MonthBatting[LeagueMonthIndex()], lines, games);
         AddWholeBatting(game.Home ? d.HomeBatting : d.AwayBatting, lines, games);
         // Every play goes by the hand of the pitcher who pitched then.
+        const SplitBattingLine mostVsLeft = game.Opponents ? MostAgainst(game.Opponents->PitchersThrowing[0]) : lines;
+        const SplitBattingLine mostVsRight = game.Opponents ? MostAgainst(game.Opponents->PitchersThrowing[1]) : lines;
         AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kBattingPlays,
-                 game.PitchersFaced, kBattingPlays);
+                 game.PitchersFaced, kBattingPlays, &mostVsLeft, &mostVsRight);
         AddParts(d.BattingVsLeft, d.BattingVsRight, l.BattingVsLeft, e.BattingVsLeft, lines, kRunning,
                  game.PitchersFaced, kRunning);
         // A starter never pinch hits; close and late only as the innings
@@ -265,8 +329,16 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
     } else {
         AddWholePitching(d.MonthPitching[month], added);
         AddWholePitching(game.Home ? d.HomePitching : d.AwayPitching, added);
+        // A switch hitter bats left against a right-hander, right against a
+        // left-hander (game/OutcomeModel.cpp).
+        SplitPitchingLine mostToLeft = g, mostToRight = g;
+        if (const SOpponentLines* o = game.Opponents) {
+            const bool right = game.Throws == 'R';
+            mostToLeft = MostAllowedTo(right ? o->BattersBatting[0] + o->SwitchHitters : o->BattersBatting[0]);
+            mostToRight = MostAllowedTo(right ? o->BattersBatting[1] : o->BattersBatting[1] + o->SwitchHitters);
+        }
         AddParts(d.PitchingVsLeft, d.PitchingVsRight, l.PitchingVsLeft, e.PitchingVsLeft, g, kPitchingPlays,
-                 game.BattersFaced, kPitcherHanded);
+                 game.BattersFaced, kPitcherHanded, &mostToLeft, &mostToRight);
         // The runs the batters drove in against him, in the season line.
         SplitPitchingLine drivenIn{};
         Add(drivenIn.RunsBattedIn, e.SeasonPitching.RunsBattedIn - l.SeasonPitching.RunsBattedIn);
@@ -286,6 +358,24 @@ void DerivePitchingSplits(PlayerRecord& d, const PlayerRecord& l, const PlayerRe
 
 // Outs recorded in a fielding line.
 long long OutsOf(const FieldingLine& line) { return 3LL * line.Innings + line.Thirds; }
+
+// A count a play books in the batter's season line and, at once, in the
+// pitcher's (one-byte counts both: their growth is read as they wrap).
+struct SBookedTogether {
+    std::uint8_t BattingLine::*Batted;
+    std::uint8_t PitchingLine::*Charged;
+    const char* Field;  // the pitcher's, as the field table names it
+};
+const SBookedTogether kBookedTogether[] = {
+    {&BattingLine::IntentionalWalks, &PitchingLine::IntentionalWalks, "season pitching: counts of single plays"},
+    {&BattingLine::CatcherInterference, &PitchingLine::CatcherInterference, "season pitching: counts of single plays"},
+    {&BattingLine::GroundedIntoDoublePlays, &PitchingLine::DoublePlays, "season pitching: counts of single plays"},
+    {&BattingLine::SacrificeHits, &PitchingLine::SacrificeHits, "season pitching: sacrifices allowed"},
+    {&BattingLine::SacrificeFlies, &PitchingLine::SacrificeFlies, "season pitching: sacrifices allowed"},
+    {&BattingLine::RunsBattedIn, &PitchingLine::RunsBattedIn, "season pitching: runs batted in against"},
+    {&BattingLine::Singles, &PitchingLine::Singles, "season pitching: singles allowed"},
+};
+static_assert(std::size(kBookedTogether) == std::size(SSideFielding{}.Batted));
 
 } // namespace
 
@@ -312,6 +402,34 @@ void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const 
         for (double PitchingLine::*rate : kSeasonPitchingRates)
             derived.SeasonPitching.*rate = refreshed.SeasonPitching.*rate;
     }
+}
+
+void AddOpponentLine(SOpponentLines& lines, const PlayerRecord& player, const CExportedGameLine& line) {
+    const SplitPitchingLine& p = line.Pitching;
+    SHandedCounts& allowed = lines.PitchersThrowing[player.Throws == 'R' ? 1 : 0];
+    allowed.PlateAppearances += p.BattersFaced;
+    allowed.AtBats += p.AtBats;
+    allowed.Hits += p.Hits;
+    allowed.Doubles += p.Doubles;
+    allowed.Triples += p.Triples;
+    allowed.HomeRuns += p.HomeRuns;
+    allowed.Walks += p.Walks;
+    allowed.Strikeouts += p.Strikeouts;
+    allowed.HitByPitch += p.HitBatsmen;
+    const SplitBattingLine& b = line.Batting;
+    // A batter of no known side counts as a right-handed one (SidesOfPlays).
+    SHandedCounts& did = player.Bats == 'S'   ? lines.SwitchHitters
+                         : player.Bats == 'L' ? lines.BattersBatting[0]
+                                              : lines.BattersBatting[1];
+    did.PlateAppearances += b.PlateAppearances;
+    did.AtBats += b.AtBats;
+    did.Hits += b.Hits;
+    did.Doubles += b.Doubles;
+    did.Triples += b.Triples;
+    did.HomeRuns += b.HomeRuns;
+    did.Walks += b.Walks;
+    did.Strikeouts += b.Strikeouts;
+    did.HitByPitch += b.HitByPitch;
 }
 
 void AddPitcherHand(SHands& hands, std::uint8_t throws) { (throws == 'R' ? hands.Right : hands.Left) = true; }
@@ -378,7 +496,8 @@ void DeriveFielding(PlayerRecord& derived, const PlayerRecord& league, const Pla
         if (postseason) continue;
         const FieldingLine& e = exported.FieldingByPosition[pos];
         // The counts are the file's (which play went to whom); the rates
-        // follow them as each credit refreshes them.
+        // follow them as each credit refreshes them (the line's unused
+        // bytes are the field table's "unchanged", checked with the others).
         d = e;
         d.FieldingPct = before.FieldingPct;
         d.ThrowOutPct = before.ThrowOutPct;
@@ -398,6 +517,17 @@ void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, S
         sum.StealAttempts += b.StolenBaseAttempts - a.StolenBaseAttempts;
         sum.RunnersThrownOut += b.RunnersThrownOut - a.RunnersThrownOut;
     }
+    for (std::size_t k = 0; k < std::size(kBookedTogether); ++k) {
+        const SBookedTogether& pair = kBookedTogether[k];
+        sum.Batted[k] += static_cast<std::uint8_t>(exported.SeasonBatting.*pair.Batted - league.SeasonBatting.*pair.Batted);
+        sum.Charged[k] +=
+            static_cast<std::uint8_t>(exported.SeasonPitching.*pair.Charged - league.SeasonPitching.*pair.Charged);
+    }
+    sum.WeekSteals += Grown(&league.ThisWeekBatting, &exported.ThisWeekBatting, kRunning[1]);
+    sum.WeekCaught += Grown(&league.ThisWeekBatting, &exported.ThisWeekBatting, kRunning[2]);
+    sum.StealsAgainst += static_cast<std::uint8_t>(exported.SeasonPitching.StolenBases - league.SeasonPitching.StolenBases);
+    sum.CaughtAgainst +=
+        static_cast<std::uint8_t>(exported.SeasonPitching.CaughtStealing - league.SeasonPitching.CaughtStealing);
 }
 
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running) {
@@ -413,4 +543,15 @@ bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField
         postseason ? 0 : std::min<long long>(steals / 2, steals - running.MostStealsOfOne);
     return sum.Putouts == outs && besideTeammate >= 0 && besideTeammate <= mostBesideTeammate &&
            sum.RunnersThrownOut == caught;
+}
+
+bool StealsAgainstFit(const SSideFielding& sum, bool postseason, const SOpponentRunning& running) {
+    return postseason || (sum.StealsAgainst == running.WeekSteals && sum.CaughtAgainst == running.WeekCaught);
+}
+
+std::string PlaysChargedProblem(const SSideFielding& sum, bool postseason, const SOpponentRunning& running) {
+    if (postseason || !running.Batted) return "";
+    for (std::size_t k = 0; k < std::size(kBookedTogether); ++k)
+        if (sum.Charged[k] != running.Batted[k]) return kBookedTogether[k].Field;
+    return "";
 }

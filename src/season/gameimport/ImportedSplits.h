@@ -11,6 +11,7 @@
 // went where among the parts is the only thing the file decides. The rates
 // they keep are recomputed by the engine's own refresh.
 #include <cstdint>
+#include <string>
 
 #include "game/ResultExport.h"
 #include "records/Player.h"
@@ -22,6 +23,21 @@ struct SHands {
     bool Right = true;
 };
 
+// The other side's game lines, summed wide by the hand each of its
+// pitchers throws with and the side each of its batters bats from: what the
+// players of this side can have done against each hand, and allowed to
+// each side, at the most.
+struct SHandedCounts {
+    long long PlateAppearances = 0, AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0,
+              Strikeouts = 0, HitByPitch = 0;
+};
+struct SOpponentLines {
+    SHandedCounts PitchersThrowing[2];  // left, right: what they allowed
+    SHandedCounts BattersBatting[2];    // left, right (a switch hitter's part apart): what they did
+    SHandedCounts SwitchHitters;
+};
+void AddOpponentLine(SOpponentLines& lines, const PlayerRecord& player, const CExportedGameLine& line);
+
 struct SSplitGame {
     bool Postseason = false;
     bool Home = false;
@@ -32,6 +48,9 @@ struct SSplitGame {
     SHands BattersFaced;       // his batters' sides against his hand (a pitcher)
     SHands BattersDrivingIn;   // the same as a run batted in against him books it
     int MostCloseLatePlateAppearances = 0xFFFF;
+    // The other side's game lines, when known; Throws the player's own hand.
+    const SOpponentLines* Opponents = nullptr;
+    std::uint8_t Throws = 'R';
 };
 
 // The hands a batter's plays against the other side's pitchers go to
@@ -101,6 +120,15 @@ struct SSideFielding {
     long long Putouts = 0;
     long long StealAttempts = 0;  // the catchers' lines
     long long RunnersThrownOut = 0;
+    // Stolen bases and runners caught stealing counted in the runners' week
+    // lines, and against the pitchers in their season lines.
+    long long WeekSteals = 0, WeekCaught = 0;
+    long long StealsAgainst = 0, CaughtAgainst = 0;
+    // The counts a play books at once in the batter's season line and in
+    // the pitcher's (kBookedTogether): what the side's batters took, what
+    // its pitchers were charged.
+    long long Batted[7] = {};
+    long long Charged[7] = {};
 };
 void AddSideFielding(const PlayerRecord& league, const PlayerRecord& exported, SSideFielding& sum);
 
@@ -109,6 +137,8 @@ struct SOpponentRunning {
     int Steals = 0;
     int Caught = 0;
     int MostStealsOfOne = 0;  // the most stolen bases of one runner
+    long long WeekSteals = 0, WeekCaught = 0;  // its runners' week lines (SSideFielding)
+    const long long* Batted = nullptr;          // its batters' (SSideFielding::Batted)
 };
 
 // True when the side's fielding is its game in the field: in the regular
@@ -119,3 +149,18 @@ struct SOpponentRunning {
 // the same play: such steals are at most half the side's and at most those
 // of the runners other than the one who stole most.
 bool SideFieldingFits(const SSideFielding& sum, bool postseason, int outsInField, const SOpponentRunning& running);
+
+// True when the side's pitchers' steals and runners caught stealing against
+// grew by exactly those the other side's runners' week lines took
+// (game/RunsRecording.cpp books both at once; a steal of third and a double
+// steal's trailing runner neither): in the regular season (the postseason
+// books none against the pitchers).
+bool StealsAgainstFit(const SSideFielding& sum, bool postseason, const SOpponentRunning& running);
+
+// "" when, in the regular season, the side's pitchers were charged with
+// exactly the intentional walks, catcher's interference, double plays,
+// sacrifices, runs batted in and singles the other side's batters' season
+// lines took (game/ApplyOutcome.cpp, game/GroundBalls.cpp and
+// game/BattingRecording.cpp book each in both lines at once); else the
+// field of the side's pitchers that differs, as the field table names it.
+std::string PlaysChargedProblem(const SSideFielding& sum, bool postseason, const SOpponentRunning& running);

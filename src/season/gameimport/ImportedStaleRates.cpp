@@ -57,12 +57,6 @@ void TakeStaleBattingRates(BattingLine& derived, const BattingLine& league, cons
         while (k < std::size(later) && ++steps[k] > grown(later[k])) steps[k++] = 0;
         if (k == std::size(later)) break;
     }
-    // A line whose at bats do not pass its hits has no outs to divide by:
-    // the engine's refresh leaves its runs created per 27 outs and total
-    // average alone, yet an honest game has exported other values there
-    // (a reliever with a walk and a sacrifice fly). They are the file's
-    // until the line has outs.
-    if (derived.AtBats <= derived.Hits) possible[1] = possible[2] = true;
     for (std::size_t r = 0; r < std::size(rates); ++r)
         TakeIf(derived.*rates[r], exported.*rates[r], league.*rates[r], possible[r]);
 }

@@ -70,8 +70,8 @@ TEST(ImportedOutcomes, PercentagesOfTheGamesEndAsTheEngineRefreshesThem) {
 
 // Runs created per 27 outs and total average: the league's or a refresh
 // of the game's counts while the line has outs to divide by; without them
-// (at bats not past the hits) the refresh leaves both alone, and an honest
-// game has been seen to export other figures there.
+// (at bats not past the hits) the refresh leaves both alone, so they stay
+// the league's (a sacrifice fly no longer books an at bat to take back).
 TEST(ImportedOutcomes, StaleBattingRatesAsARefreshLeavesThem) {
     struct Case {
         const char* Name;
@@ -82,8 +82,9 @@ TEST(ImportedOutcomes, StaleBattingRatesAsARefreshLeavesThem) {
     const Case cases[] = {
         {"outs, as the league had it", 3, 0, 0.5, true},
         {"outs, any other figure", 3, 0, 9.99, false},
-        {"no outs: at bats equal to the hits", 1, 1, 9.99, true},
-        {"no outs: no at bat", 0, 0, 4.9e-09, true},
+        {"no outs: at bats equal to the hits", 1, 1, 9.99, false},
+        {"no outs: no at bat", 0, 0, 4.9e-09, false},
+        {"no outs: no at bat, as the league had it", 0, 0, 0.5, true},
     };
     for (const Case& c : cases) {
         BattingLine league{};

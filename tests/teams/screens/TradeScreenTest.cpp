@@ -677,8 +677,8 @@ TEST_F(RotationNoticeOrder, TheWayItReadsPlaysTheFifthDayAfterAutoStaffClickedFi
     NoticeLog stopped;
     EXPECT_FALSE(PlayTurn(5, stopped));
     EXPECT_EQ(stopped.notices,
-              (std::vector<std::string>{name + " cannot play:|no starting pitcher!|Set the rotation on the team "
-                                               "menu's \"Pitching staff\" page."}));
+              (std::vector<std::string>{name + " cannot play:|no starting pitcher!|Click \"Generate Auto-Staff\" on "
+                                               "the team menu's \"Pitching staff\" page."}));
 
     // The notice's "then": Auto-Staff with the starter up fills every turn.
     GenerateAutoStaffOnThePage("rotation-order-auto-staff-with-five");
