@@ -5,8 +5,8 @@
 // of the game leaves (ResetGameStatus); the collapse of a season-ending
 // injury (CollapsePlayerRatings with each draw at an end of its range, every
 // mix, and in the middle); the stored rates as the engine's refreshes leave
-// them at a point of the game (the counts between the league's and the
-// file's); the money of the game's draws (game/GameFinances.h).
+// them at a point of the game (a count of the line between the league's and
+// the file's); the money of the game's draws (game/GameFinances.h).
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -158,9 +158,9 @@ bool ReproducesCollapse(const STakenForgery& taken, std::string& why) {
 
 // ---- The stored rates ----
 
-// The season line at a point of the game: its counts between the league's
-// and the file's (each count of the line lowered toward the league's on its
-// own, or all of them at once), refreshed by the engine.
+// The season line at a point of the game, refreshed by the engine: the
+// file's counts, or one of them lowered toward the league's (a play of the
+// game after the refresh).
 bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
     const unsigned char* after = taken.Records.LeagueAfter;
     if (taken.FieldEqual(after, taken.Records.LeagueBefore)) return true;  // as it stood
@@ -175,7 +175,7 @@ bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
                 reinterpret_cast<const unsigned char*>(&before) + rate.Begin, rate.End - rate.Begin);
     std::vector<PlayerRecord> points{start};
     // Each count of the line (its fields of 1 and 2 bytes) between the two,
-    // on its own, and all of them at the league's.
+    // on its own: the plays of the game a refresh came before.
     const std::size_t lineBegin = batting ? offsetof(PlayerRecord, SeasonBatting) : offsetof(PlayerRecord, SeasonPitching);
     const std::size_t lineEnd = batting ? offsetof(PlayerRecord, LastYearBatting) : offsetof(PlayerRecord, LastYearPitching);
     const auto read = [](const PlayerRecord& r, std::size_t at, std::size_t width) {
@@ -187,12 +187,10 @@ bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
         const auto v = static_cast<std::uint16_t>(value);
         std::memcpy(reinterpret_cast<unsigned char*>(&r) + at, &v, width);
     };
-    PlayerRecord counts = start;
     for (const SRecordField& count : PlayerFieldTable()) {
         if (count.Begin < lineBegin || count.End > lineEnd || count.Width > 2) continue;
         for (std::size_t at = count.Begin; at < count.End; at += count.Width) {
             const int was = read(before, at, count.Width), now = read(end, at, count.Width);
-            write(counts, at, count.Width, was);
             for (int value = was; value < now && now - was <= 255; ++value) {
                 PlayerRecord point = start;
                 write(point, at, count.Width, value);
@@ -200,7 +198,6 @@ bool ReproducesStoredRate(const STakenForgery& taken, std::string& why) {
             }
         }
     }
-    points.push_back(counts);
     for (const bool home : {false, true})
         for (const PlayerRecord& point : points) {
             CPlayer p;
