@@ -457,11 +457,6 @@ bool SpanFits(const void* league, const void* exported, const SSpan& span, std::
 
 } // namespace
 
-bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game) {
-    return game.InjuredInGame != 0 && exported.InjuryDays == kInjuryOutForSeason &&
-           league.InjuryDays != kInjuryOutForSeason;
-}
-
 int MostPlaysInGame(int innings, int homeRuns, int awayRuns) {
     return 4 * (6 * std::max(innings, 0) + std::max(homeRuns, 0) + std::max(awayRuns, 0));
 }
@@ -516,8 +511,17 @@ std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& 
     // take the field: fit, or playing hurt.
     const bool couldPlay = league.InjuryDays == 0 || league.PlayingHurt != 0;
     if (same || (injuredInGame && couldPlay)) return "";
+    // The field named: the first of the injury's fields that differs.
+    std::string field = "playing hurt";
+    for (const SRecordField& entry : PlayerFieldTable())
+        if (entry.Begin >= offsetof(PlayerRecord, InjuryDays) && entry.End <= offsetof(PlayerRecord, YearsOfService) &&
+            !SameBytes(&league, &exported, entry.Begin, entry.End)) {
+            field = entry.Name;
+            break;
+        }
     const std::string who = "player " + std::to_string(league.PlayerId);
-    return exported.InjuryDays < league.InjuryDays ? "it heals " + who : "it injures " + who + " outside the game";
+    return exported.InjuryDays < league.InjuryDays ? "it heals " + who + ": " + field
+                                                   : "it injures " + who + " outside the game: " + field;
 }
 
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {

@@ -32,14 +32,10 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays);
 
-// True when the game line records an injury that puts the player out for
-// the season: such an injury may bring the engine's collapse of his ratings,
-// within the bounds of season/gameimport/ImportedOutcomes.h (docs/FILES.md).
-bool RatingsMayCollapse(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game);
-
 // "" when the exported player's injury is the league's, or a new one the
 // game line records for a player who could take the field (fit, or playing
-// hurt); else "it heals player N" or "it injures player N outside the game".
+// hurt); else "it heals player N: <field>" or "it injures player N outside
+// the game: <field>", naming the first injury field that differs.
 std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& exported, bool injuredInGame);
 
 // The result of the game for one of its teams.

@@ -92,8 +92,8 @@ bool WithinSomePlays(const STakenForgery& taken, std::string& why) {
         const std::size_t cell = taken.Forgery.Cell;
         if (cell < line || cell >= line + sizeof(SplitBattingLine)) continue;
         const std::size_t at = cell - line;
-        // Its counts: the one-byte and two-byte fields before the rates.
-        if (at >= offsetof(SplitBattingLine, Average)) break;
+        // Its counts: the two-byte and one-byte fields after the rates.
+        if (at < offsetof(SplitBattingLine, AtBats)) break;
         std::uint64_t inGame = 0;
         std::memcpy(&inGame, reinterpret_cast<const unsigned char*>(&taken.Line->Batting) + at, field.Width);
         if (Grows(taken, static_cast<int>(inGame))) return true;

@@ -404,7 +404,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              body.InjuryDays = 255;
              body.InjuryType = 1;
          },
-         "outside the game"},
+         "outside the game: injury days"},
         {"a healed player", [](SGameResultFile&) {}, "it heals player",
          [](SGameResultFile&, PlayerRecord& own) {
              own.InjuryDays = 60;
