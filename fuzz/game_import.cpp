@@ -152,7 +152,8 @@ VELK_FUZZ_FILE_TARGET("-max_len=4000", [](const std::uint8_t* data, std::size_t 
     SGameResultFile file;
     if (!ParseGameResultFile(bytes, file)) return;
     int slot = -1;
-    if (!GameImportProblem(file, kGameId, 1, day, slot).empty()) return;
+    CTeamRecord given[2];
+    if (!GameImportProblem(file, kGameId, 1, day, slot, given).empty()) return;
     // Accepted: the game's slot, its teams, and each player once on his team.
     if (slot != 0 || file.Away.Team.TeamNumber != 1 || file.Home.Team.TeamNumber != 2) std::abort();
     std::set<int> seen;
