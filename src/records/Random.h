@@ -18,9 +18,9 @@ inline int RoundToInt(double x) {
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0);
 }
-// RandomInt(n) for the 15-bit draw; RandomInt(n):
-// 1 to n (for n >= 1), from one 15-bit draw scaled and rounded half up, so
-// the end values get half the share of the values between them. Inline: the
+// RandomInt(n): 1 to n (for n >= 1), from one 15-bit draw scaled and
+// rounded half up, so the end values get half the share of the values
+// between them; RandomIntFromDraw gives it for a chosen draw. Inline: the
 // engines draw tens of millions of times a season.
 inline int RandomIntFromDraw(int draw, int n) {
     const double span = static_cast<double>(n) - 1.0;
