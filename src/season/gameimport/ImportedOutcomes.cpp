@@ -18,6 +18,7 @@
 #include "records/ScoutingView.h"
 #include "records/Team.h"
 #include "season/gameimport/ImportedDraws.h"
+#include "season/gameimport/LineCounts.h"
 
 namespace {
 
@@ -72,29 +73,16 @@ constexpr std::size_t kOutcomeBytes = [] {
 
 // The counts of a side's rate line the collapse moves (one per rating
 // group), and what a run reaches of each.
-struct SCount {
-    std::size_t Offset;
-    std::size_t Size;
+constexpr SLineCount kBattingCounts[] = {
+    VELK_LINE_COUNT(SplitBattingLine, Hits),     VELK_LINE_COUNT(SplitBattingLine, Doubles),
+    VELK_LINE_COUNT(SplitBattingLine, Triples),  VELK_LINE_COUNT(SplitBattingLine, HomeRuns),
+    VELK_LINE_COUNT(SplitBattingLine, Walks),    VELK_LINE_COUNT(SplitBattingLine, Strikeouts),
 };
-#define VELK_COUNT(Line, field) SCount{offsetof(Line, field), sizeof(Line::field)}
-constexpr SCount kBattingCounts[] = {
-    VELK_COUNT(SplitBattingLine, Hits),     VELK_COUNT(SplitBattingLine, Doubles),
-    VELK_COUNT(SplitBattingLine, Triples),  VELK_COUNT(SplitBattingLine, HomeRuns),
-    VELK_COUNT(SplitBattingLine, Walks),    VELK_COUNT(SplitBattingLine, Strikeouts),
+constexpr SLineCount kPitchingCounts[] = {
+    VELK_LINE_COUNT(SplitPitchingLine, Hits),     VELK_LINE_COUNT(SplitPitchingLine, Doubles),
+    VELK_LINE_COUNT(SplitPitchingLine, Triples),  VELK_LINE_COUNT(SplitPitchingLine, HomeRuns),
+    VELK_LINE_COUNT(SplitPitchingLine, Walks),    VELK_LINE_COUNT(SplitPitchingLine, Strikeouts),
 };
-constexpr SCount kPitchingCounts[] = {
-    VELK_COUNT(SplitPitchingLine, Hits),     VELK_COUNT(SplitPitchingLine, Doubles),
-    VELK_COUNT(SplitPitchingLine, Triples),  VELK_COUNT(SplitPitchingLine, HomeRuns),
-    VELK_COUNT(SplitPitchingLine, Walks),    VELK_COUNT(SplitPitchingLine, Strikeouts),
-};
-#undef VELK_COUNT
-
-std::int64_t ReadCount(const unsigned char* line, const SCount& count) {
-    if (count.Size == 1) return line[count.Offset];
-    std::uint16_t value = 0;
-    std::memcpy(&value, line + count.Offset, sizeof value);
-    return value;
-}
 
 struct SRange {
     std::int64_t Low = std::numeric_limits<std::int64_t>::max();
@@ -109,7 +97,7 @@ struct SRange {
 // Where the side's two rate lines and the talent grades lie in a record.
 struct SCollapseFields {
     std::size_t Lines[2];
-    std::span<const SCount> Counts;
+    std::span<const SLineCount> Counts;
 };
 SCollapseFields FieldsOf(bool pitcher) {
     if (pitcher)
@@ -135,7 +123,7 @@ struct SCollapseReach {
             for (std::size_t g = 0; g < kGrades; ++g) Grades[t][g].Add(bytes[kTalents[t] + g]);
         for (std::size_t l = 0; l < 2; ++l)
             for (std::size_t c = 0; c < kCounts; ++c)
-                Counts[l][c].Add(ReadCount(bytes + fields.Lines[l], fields.Counts[c]));
+                Counts[l][c].Add(ReadLineCount(bytes + fields.Lines[l], fields.Counts[c]));
     }
 };
 
@@ -285,8 +273,8 @@ void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported,
     }
     for (std::size_t l = 0; l < 2; ++l)
         for (std::size_t c = 0; c < kCounts; ++c) {
-            const SCount& count = fields.Counts[c];
-            if (reach.Counts[l][c].Holds(ReadCount(from + fields.Lines[l], count)))
+            const SLineCount& count = fields.Counts[c];
+            if (reach.Counts[l][c].Holds(ReadLineCount(from + fields.Lines[l], count)))
                 std::memcpy(to + fields.Lines[l] + count.Offset, from + fields.Lines[l] + count.Offset, count.Size);
         }
     if (pitcher) {

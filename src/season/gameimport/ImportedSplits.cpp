@@ -9,15 +9,13 @@
 
 #include "game/Game.h"
 #include "game/stats/GameCountSteps.h"
+#include "season/gameimport/LineCounts.h"
 
 namespace {
 
 // A count of a line, by its place and width (one or two bytes).
-struct SField {
-    std::size_t Offset;
-    std::size_t Size;
-};
-#define VELK_FIELD(Line, field) SField{offsetof(Line, field), sizeof(Line::field)}
+using SField = SLineCount;
+#define VELK_FIELD(Line, field) VELK_LINE_COUNT(Line, field)
 
 // What each plate appearance adds to every batting line it reaches.
 const SField kBattingPlays[] = {
@@ -76,15 +74,8 @@ const SField kPitcherHanded[] = {
 
 std::uint32_t Mask(const SField& f) { return f.Size == 1 ? 0xFFu : 0xFFFFu; }
 
-std::uint32_t Read(const void* line, const SField& f) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, static_cast<const unsigned char*>(line) + f.Offset, f.Size);
-    return value;
-}
-void Write(void* line, const SField& f, std::uint32_t value) {
-    value &= Mask(f);
-    std::memcpy(static_cast<unsigned char*>(line) + f.Offset, &value, f.Size);
-}
+std::uint32_t Read(const void* line, const SField& f) { return ReadLineCount(line, f); }
+void Write(void* line, const SField& f, std::uint32_t value) { WriteLineCount(line, f, value & Mask(f)); }
 // How much a count grew, as the field wraps.
 std::uint32_t Grown(const void* before, const void* after, const SField& f) {
     return (Read(after, f) - Read(before, f)) & Mask(f);
