@@ -1,6 +1,8 @@
 // The computer's moves between the levels of an organisation: the active
 // roster rebuilt from scratch by position and role, then the farm levels by
 // potential, with a transaction line for every player whose level changed.
+#include "teams/RosterMoves.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include "records/Random.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
+#include "teams/AutoStaff.h"
 #include "teams/RosterLevels.h"
 #include "teams/ValueOrder.h"
 
@@ -316,8 +319,7 @@ private:
         bool wrapped = false;
         for (int step = 0, i = 0; starters < kStartersKept && step < kMaxStarterSteps; ++step) {
             CPlayer* p = list.GetAt(i);
-            const bool fits = wrapped ? p->PitcherRole == 1 || p->DurationAsStarter != 0
-                                      : p->PitcherRole == 1 && (p->IsRegular || career);
+            const bool fits = wrapped ? CanTakeRotationSpot(*p) : p->PitcherRole == 1 && (p->IsRegular || career);
             if (fits && AddActive(p)) ++starters;
             if (++i == n) {
                 if (wrapped) break;
@@ -376,6 +378,15 @@ private:
 };
 
 } // namespace
+
+int ActiveRosterCapacity() {
+    constexpr int kBlock = kActiveSlots.End - kActiveSlots.First;
+    return std::clamp<int>(g_League.RosterLimit, 0, kBlock);
+}
+
+int ActiveRosterRoom(const CTeam& team) {
+    return std::max(ActiveRosterCapacity() - CountFilledSlots(team, kActiveSlots), 0);
+}
 
 void CTeam::AutoManageRoster() {
     RosterRebuild rebuild(*this);

@@ -10,6 +10,7 @@
 #include "teams/AutoStaff.h"
 #include "teams/LineupVariants.h"
 #include "teams/RosterLevels.h"
+#include "teams/RosterMoves.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::vector<std::string> CannotPlayLinesFor(const CTeam& team, const std::vector
     // order that fills the spot (Auto-Staff fills none it has no starter for).
     return {JoinText(ReadFixedBuffer(team.Name), " cannot play:"), JoinText(what, "!"),
             shortOfPlayers ? "Move a player up on the team menu's \"Transactions\" page."
-                           : RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team))};
+                           : RotationFillingWay(team)};
 }
 
 std::string SpotsText(const std::vector<int>& spots) {
@@ -77,17 +78,27 @@ std::vector<std::string> CannotPlayLines(CTeam& team, int rosterLimit) {
     return CannotPlayLinesFor(team, MissingToPlay(team, rosterLimit));
 }
 
-std::string RotationFillingWay(int size, int fills) {
+std::string RotationFillingWay(int size, int fills, int room) {
     if (fills >= size) return "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
     const int lacking = size - fills;
     const std::string starters = lacking == 1 ? "a starter" : JoinText(std::to_string(lacking), " starters");
+    // A full active roster refuses a starter moved up: room is made first.
+    const int down = std::max(lacking - std::max(room, 0), 0);
+    const std::string sendDown =
+        down == 0 ? "" : JoinText("Send ", down == 1 ? "a player" : JoinText(std::to_string(down), " players"),
+                                  " down and move ");
     // The page's "Rotation Size" goes no lower than the smallest rotation.
     // (Worded so that no page's or button's name breaks over two rows.)
     const std::string first =
         fills >= kRotationMin
             ? JoinText(" up on \"Transactions\" or set \"Rotation Size\" to ", std::to_string(fills))
             : " up on the team menu's \"Transactions\" page";
-    return JoinText("Move ", starters, first, " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+    return JoinText(down == 0 ? "Move " : sendDown, starters, first,
+                    " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+}
+
+std::string RotationFillingWay(const CTeam& team) {
+    return RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team), ActiveRosterRoom(team));
 }
 
 std::vector<int> EmptyRotationSpotNumbers(const CTeam& team) {
@@ -104,7 +115,7 @@ std::vector<std::string> EmptyRotationLines(const CTeam& team, const std::vector
     if (emptied.empty()) return {};
     return {JoinText(ReadFixedBuffer(team.Name), "'s rotation lacks starters:"),
             JoinText("no pitcher in spot", emptied.size() == 1 ? " " : "s ", SpotsText(emptied), "!"),
-            RotationFillingWay(SpotsInUse(team), RotationSpotsAutoStaffFills(team))};
+            RotationFillingWay(team)};
 }
 
 std::vector<std::vector<std::string>> StepNotices(CTeam& team, int rosterLimit, const std::vector<int>& emptyBefore) {

@@ -40,8 +40,14 @@ std::string EmptyRotationSpots(const CTeam& team);
 // the page goes that low), and then the button. The button fills no more
 // spots than the active roster has pitchers who can start and never
 // changes the rotation's size, and a player moved up afterwards enters no
-// spot until it runs again: the other order leaves a spot empty.
-std::string RotationFillingWay(int size, int fills);
+// spot until it runs again: the other order leaves a spot empty. With
+// `room` for fewer players than the starters it lacks (ActiveRosterRoom),
+// a move up would be refused: the way sends the others down first ("Send
+// a player down and move 2 starters up ...").
+std::string RotationFillingWay(int size, int fills, int room);
+// The way for the team's rotation as it stands: its size, what Auto-Staff
+// fills of it and the room on its active roster.
+std::string RotationFillingWay(const CTeam& team);
 // The notice of the spots a manager's own step emptied (empty now, not
 // among `emptyBefore`, the spots empty before it): "<team>'s rotation lacks
 // starters:", "no pitcher in spots 2 and 4!" and the way that fills them

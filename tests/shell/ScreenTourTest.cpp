@@ -51,7 +51,6 @@
 #include "support/ClickCaption.h"
 #include "support/ShownGames.h"
 #include "support/TextBounds.h"
-#include "teams/AutoStaff.h"
 #include "teams/RosterLevels.h"
 #include "teams/TeamLookups.h"
 #include "teams/TeamReadiness.h"
@@ -826,7 +825,7 @@ TEST_F(ScreenTour, TheRoadsFaultsStayMended) {
              [](HeadlessDisplay& s) {
                  CTeam team;
                  team.Load(kHumanTeam);
-                 return Says(RotationFillingWay(team.RotationSize, RotationSpotsAutoStaffFills(team)))(s);
+                 return Says(RotationFillingWay(team))(s);
              },
              NoneShown({managed + " cannot play:"}))},
         {"road-team-overview-after-trade", "Possible Free Agents:", PressKey(KEY_ESCAPE)},

@@ -13,6 +13,7 @@
 #include "records/TextHelpers.h"
 #include "teams/AutoStaff.h"
 #include "teams/RosterLevels.h"
+#include "teams/RosterMoves.h"
 #include "teams/TeamReadiness.h"
 
 namespace {
@@ -60,15 +61,27 @@ protected:
         RemoveFromSlots(team_, kOrganisationSlots, id);
         team_.RemoveFromLineupsAndStaff(id);
     }
-    // Starters of AAA moved up, as the "Transactions" page moves them.
+    // Starters of AAA moved up, as the "Transactions" page moves them: only
+    // while the active roster has room (it refuses a move up to a full one).
     void MoveStartersUp(int count) {
         for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End && count > 0; ++slot)
-            if (const int id = team_.PlayerSlots[slot]; id != 0) {
+            if (const int id = team_.PlayerSlots[slot]; id != 0 && LeaguePlayer(id)->IsPitcher) {
+                ASSERT_GT(ActiveRosterRoom(team_), 0) << "\"Selected Roster is full !\"";
                 RemoveFromSlots(team_, kLevelAAASlots, id);
                 ASSERT_TRUE(PutInFirstEmptySlot(team_, kActiveSlots, id));
                 --count;
             }
         ASSERT_EQ(count, 0) << "AAA ran out of starters";
+    }
+    // Position players of the active roster sent down to AAA.
+    void SendPlayersDown(int count) {
+        for (int slot = kActiveSlots.End - 1; slot >= kActiveSlots.First && count > 0; --slot)
+            if (const int id = team_.PlayerSlots[slot]; id != 0 && !LeaguePlayer(id)->IsPitcher) {
+                RemoveFromSlots(team_, kActiveSlots, id);
+                ASSERT_TRUE(PutInFirstEmptySlot(team_, kLevelAAASlots, id));
+                --count;
+            }
+        ASSERT_EQ(count, 0) << "no position player left to send down";
     }
     // The turns of the rotation whose day would stop with "no starting
     // pitcher": what the day asks of the rotation, turn by turn.
@@ -88,7 +101,8 @@ protected:
 // The way by the starters the active roster has after the step, and each
 // way it names followed in its order: every turn of the week then has its
 // starter. Auto-Staff clicked before the starter comes up still leaves one
-// without.
+// without. A trade that keeps the roster whole leaves no room for the
+// starters: the way sends players down first.
 struct WayCase {
     const char* Name;
     int Size;          // the rotation's size
@@ -98,6 +112,8 @@ struct WayCase {
     std::string Way;
     int Up;            // starters the way moves up first
     int Smaller;       // the rotation size the way offers instead, 0 none
+    int Arrivals = 0;  // position players the trade brings to the active roster
+    int Down = 0;      // players the way sends down before
 };
 
 TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
@@ -108,13 +124,25 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
          "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick, 1, 4},
         {"two short", 5, 2, 0, false,
          "Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 2, 3},
-        {"an injured swingman does not start", 5, 2, 1, true,
-         "Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 2, 3},
+        {"an injured swingman does not start, and holds a place", 5, 2, 1, true,
+         "Send a player down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
+             kThenClick,
+         2, 3, 0, 1},
         {"below the smallest rotation", 5, 3, 0, false, "Move 3 starters" + kOnTransactions + kThenClick, 3, 0},
         {"a rotation of four, one short", 4, 2, 0, false,
          "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 1, 3},
         {"a rotation of four, two short", 4, 3, 0, false, "Move 2 starters" + kOnTransactions + kThenClick, 2,
          0},
+        {"two short, two position players for them: a whole roster", 5, 2, 0, false,
+         "Send 2 players down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
+             kThenClick,
+         2, 3, 2, 2},
+        {"two short, one position player for them: room for one", 5, 2, 0, false,
+         "Send a player down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
+             kThenClick,
+         2, 3, 1, 1},
+        {"below the smallest rotation, a whole roster", 5, 3, 0, false,
+         "Send 3 players down and move 3 starters" + kOnTransactions + kThenClick, 3, 0, 3, 3},
     };
     for (const WayCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -127,12 +155,14 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
         EXPECT_EQ(RotationSpotsAutoStaffFills(team_), c.Size);
         const std::vector<int> before = EmptyRotationSpotNumbers(team_);
         for (int spot = 2; spot < 2 + c.Traded; ++spot) ASSERT_NO_FATAL_FAILURE(TradeAway(spot));
+        AddBench(c.Arrivals);
         const std::vector<std::string> lines = EmptyRotationLines(team_, before);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[2], c.Way);
         const CTeamRecord afterStep = team_.Record();
 
-        // The way as it reads: the starters up first, then Auto-Staff.
+        // The way as it reads: players down, the starters up, then Auto-Staff.
+        ASSERT_NO_FATAL_FAILURE(SendPlayersDown(c.Down));
         ASSERT_NO_FATAL_FAILURE(MoveStartersUp(c.Up));
         team_.GenerateAutoStaff(true);
         EXPECT_EQ(TurnsWithoutStarter(), "");
@@ -153,6 +183,7 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
             team_.GenerateAutoStaff(true);
             const std::string left = TurnsWithoutStarter();
             EXPECT_NE(left, "");
+            ASSERT_NO_FATAL_FAILURE(SendPlayersDown(c.Down));
             ASSERT_NO_FATAL_FAILURE(MoveStartersUp(c.Up));
             EXPECT_EQ(TurnsWithoutStarter(), left);
             EXPECT_EQ(team_.RotationSize, c.Size);
@@ -183,15 +214,20 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
     const std::string lacks = "Bellmont's rotation lacks starters:|";
     const std::string upOrFour =
         "|Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick;
-    const std::string upTwoOrThree =
-        "|Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick;
+    // After a step that leaves the roster whole, players go down first.
+    const std::string downUpOrFour =
+        "|Send a player down and move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" +
+        kThenClick;
+    const std::string downTwoUpTwoOrThree =
+        "|Send 2 players down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
+        kThenClick;
     const std::string cannotPlay = "Bellmont cannot play:|";
     const std::string moveUp = "|Move a player up on the team menu's \"Transactions\" page.";
     const StepCase cases[] = {
-        {"two spots emptied", {}, {2, 3}, 1, 2, {lacks + "no pitcher in spots 2 and 3!" + upTwoOrThree}},
-        {"one empty before, one emptied", {4}, {2}, 1, 1, {lacks + "no pitcher in spot 2!" + upOrFour}},
+        {"two spots emptied", {}, {2, 3}, 1, 2, {lacks + "no pitcher in spots 2 and 3!" + downTwoUpTwoOrThree}},
+        {"one empty before, one emptied", {4}, {2}, 1, 1, {lacks + "no pitcher in spot 2!" + downUpOrFour}},
         {"empty before, none emptied", {4}, {0}, 1, 1, {}},
-        {"the next game's spot emptied", {}, {2}, 2, 1, {lacks + "no pitcher in spot 2!" + upOrFour}},
+        {"the next game's spot emptied", {}, {2}, 2, 1, {lacks + "no pitcher in spot 2!" + downUpOrFour}},
         {"the next game's spot emptied off a whole roster",
          {},
          {2},
@@ -203,7 +239,7 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
          {3},
          1,
          1,
-         {cannotPlay + "no starting pitcher!" + upOrFour, lacks + "no pitcher in spot 3!" + upOrFour}},
+         {cannotPlay + "no starting pitcher!" + downUpOrFour, lacks + "no pitcher in spot 3!" + downUpOrFour}},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -231,23 +267,33 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
 }
 
 // The day's own stop for the next game's starter gives the same way: with
-// four who can start, Auto-Staff alone would leave his spot empty again.
+// four who can start, Auto-Staff alone would leave his spot empty again;
+// with the active roster full, a player goes down before the starter comes
+// up (the "Transactions" page refuses him otherwise).
 TEST_F(RotationNoticeTest, TheDaysStopForTheStarterGivesTheWayInItsOrder) {
     const std::string stop = "Bellmont cannot play:|no starting pitcher!|";
     struct StopCase {
         const char* Name;
         bool TradedAway;  // the next game's starter left the team, not only his spot
+        int RosterLimit;
         std::string Way;
+        int Down;         // players the way sends down
     };
     const StopCase cases[] = {
-        {"his spot emptied, five who can start", false, kClick},
-        {"he was traded, four who can start", true,
-         "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick},
+        {"his spot emptied, five who can start", false, 25, kClick, 0},
+        {"he was traded, four who can start, the roster whole", true, 25,
+         "Send a player down and move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" +
+             kThenClick,
+         1},
+        {"he was traded, four who can start, room under September's limit", true, 40,
+         "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick, 0},
     };
     const CTeamRecord whole = team_.Record();
+    const auto limit = g_League.RosterLimit;
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.Name);
         team_.Record() = whole;
+        g_League.RosterLimit = static_cast<std::int16_t>(c.RosterLimit);
         team_.NextStarter = 2;
         if (c.TradedAway) {
             ASSERT_NO_FATAL_FAILURE(TradeAway(2));
@@ -256,7 +302,13 @@ TEST_F(RotationNoticeTest, TheDaysStopForTheStarterGivesTheWayInItsOrder) {
             team_.Rotation[1] = 0;
         }
         EXPECT_EQ(Joined(CannotPlayLines(team_, g_League.RosterLimit)), stop + c.Way);
+        // Followed as it reads, the day can start its game.
+        ASSERT_NO_FATAL_FAILURE(SendPlayersDown(c.Down));
+        ASSERT_NO_FATAL_FAILURE(MoveStartersUp(c.Way == kClick ? 0 : 1));
+        team_.GenerateAutoStaff(true);
+        EXPECT_EQ(MissingToPlay(team_, g_League.RosterLimit), std::vector<std::string>{});
     }
+    g_League.RosterLimit = limit;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "teams/RosterLevels.h"
+#include "teams/RosterMoves.h"
 #include "teams/TeamReadiness.h"
 #include "teams/TeamSteps.h"
 #include "teams/screens/DragTag.h"
@@ -47,9 +48,10 @@ bool PostseasonRoundUnderway() {
     return wins > 0;
 }
 
-int BlockCapacity(int list) {
-    if (list == ROSTER_LIST_ACTIVE) return std::clamp<int>(g_League.RosterLimit, 0, kFarmBlockSize);
-    return list == ROSTER_LIST_DL ? kDisabledListSize : kFarmBlockSize;
+// The players a level takes before a move to it is refused.
+int BlockRoom(const CTeam& team, int list) {
+    if (list == ROSTER_LIST_ACTIVE) return ActiveRosterRoom(team);
+    return (list == ROSTER_LIST_DL ? kDisabledListSize : kFarmBlockSize) - CountFilledSlots(team, kListSlots[list]);
 }
 
 std::string LevelName(int list, const CTeam& team) { return GetRosterLevelName(list + 1, team); }
@@ -62,8 +64,7 @@ RosterRefusal CheckRosterMove(const CTeam& team, const CPlayer& player, int from
     if (to == from) return {};
     if (from == ROSTER_LIST_DL && player.DlDaysLeft != 0) return {true, last + " cannot be ", "activated yet."};
     if (to == ROSTER_LIST_DL && player.InjuryDays == 0) return {true, last + " is not injured ! ", ""};
-    if (to >= ROSTER_LIST_ACTIVE && to <= ROSTER_LIST_DL &&
-        CountFilledSlots(team, kListSlots[to]) >= BlockCapacity(to))
+    if (to >= ROSTER_LIST_ACTIVE && to <= ROSTER_LIST_DL && BlockRoom(team, to) <= 0)
         return {true, to == ROSTER_LIST_DL ? "DL is full !" : "Selected Roster is full !", ""};
     return {};
 }

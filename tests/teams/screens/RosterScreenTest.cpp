@@ -9,6 +9,7 @@
 #include "records/PlayerFiles.h"
 #include "support/FileErrorLog.h"
 #include "teams/RosterLevels.h"
+#include "teams/RosterMoves.h"
 #include "teams/TeamReadiness.h"
 #include "teams/screens/RosterScreen.h"
 
@@ -94,6 +95,30 @@ TEST_F(RosterScreenTest, AllowedMoves) {
     EXPECT_TRUE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused);
     EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_LIST_A).Refused);
     EXPECT_FALSE(CheckRosterMove(Team(), player, ROSTER_LIST_AAA, ROSTER_DROP_RELEASE).Refused);
+}
+
+// The rotation's notice counts the room the page refuses a move up by
+// (ActiveRosterRoom): on a whole roster its way sends a player down first,
+// and so taken, the starter's move up is allowed.
+TEST_F(RosterScreenTest, AMoveUpIsRefusedJustWhenTheNoticeSendsAPlayerDownFirst) {
+    if (!Loaded()) return;
+    CPlayer& up = FirstAt(kLevelAAASlots);
+    up.DlDaysLeft = 0;
+    for (int spare : {-1, 0, 1, 15}) {
+        SCOPED_TRACE(spare);
+        g_League.RosterLimit = static_cast<std::int16_t>(Team().CountActive() + spare);
+        const bool refused = CheckRosterMove(Team(), up, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused;
+        EXPECT_EQ(refused, spare <= 0);
+        EXPECT_EQ(RotationFillingWay(5, 4, ActiveRosterRoom(Team())).starts_with("Send a player down and move "),
+                  refused);
+    }
+    // The way as it reads on a whole roster: a player down, then the starter up.
+    g_League.RosterLimit = static_cast<std::int16_t>(Team().CountActive());
+    CPlayer& down = FirstAt(kActiveSlots);
+    ASSERT_FALSE(CheckRosterMove(Team(), down, ROSTER_LIST_ACTIVE, ROSTER_LIST_AAA).Refused);
+    RemoveFromSlots(Team(), kActiveSlots, down.PlayerId);
+    ASSERT_TRUE(PutInFirstEmptySlot(Team(), kLevelAAASlots, down.PlayerId));
+    EXPECT_FALSE(CheckRosterMove(Team(), up, ROSTER_LIST_AAA, ROSTER_LIST_ACTIVE).Refused);
 }
 
 struct CostCase {

@@ -394,7 +394,7 @@ TEST_P(TradeTwoStarters, AnAcceptedOfferSaysHowToFillTheRotation) {
                   toldRotation);
         // The way by the starters left (RotationNoticeTest).
         user.Load(kUser);
-        EXPECT_EQ(screen_.HasTextOverRows(RotationFillingWay(5, RotationSpotsAutoStaffFills(user))), toldRotation);
+        EXPECT_EQ(screen_.HasTextOverRows(RotationFillingWay(user)), toldRotation);
     }
 }
 
