@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "TeamFixture.h"
 #include "records/Sorting.h"
+#include "teams/AutoStaff.h"
 
 namespace {
 
@@ -74,6 +78,43 @@ TEST_F(AutoStaffTest, ShortRotationTakesRelieversWhoCanStartAndSetsNoSpotStarter
     EXPECT_EQ(team_.RotationSize, 5);
     EXPECT_EQ(team_.SpotStarter, 0);
     EXPECT_EQ(team_.SpotStartPct, 0);
+}
+
+// What the rotation's notice counts of Auto-Staff's spots
+// (RotationSpotsAutoStaffFills) is what the button fills: starters by role
+// whatever their record's duration as a starter, relievers who can start,
+// never an injured pitcher nor a reliever who cannot start.
+struct FillsCase {
+    const char* Name;
+    int Role;
+    int DurationAsStarter;
+    bool Injured;
+    int Fills;  // of a rotation of five, with three such pitchers active
+};
+
+TEST_F(AutoStaffTest, TheSpotsTheNoticeCountsAreTheSpotsItFills) {
+    const FillsCase cases[] = {
+        {"starters", 1, 4, false, 3},
+        {"starters with no duration as starters", 1, 0, false, 3},
+        {"relievers who can start", 2, 2, false, 3},
+        {"relievers who cannot start", 2, 0, false, 0},
+        {"injured starters", 1, 4, true, 0},
+    };
+    const CTeamRecord empty = team_.Record();
+    for (const FillsCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        team_.Record() = empty;
+        for (int i = 0; i < 3; ++i) {
+            CPlayer& p = NewPitcher(c.Role, 400 - i);
+            p.DurationAsStarter = static_cast<std::uint8_t>(c.DurationAsStarter);
+            if (c.Injured) p.GameStatus = GAMESTATUS_INJURED;
+            PutOnActive(p);
+        }
+        EXPECT_EQ(RotationSpotsAutoStaffFills(team_), c.Fills);
+        team_.GenerateAutoStaff(true);
+        EXPECT_EQ(std::count_if(std::begin(team_.Rotation), std::end(team_.Rotation), [](int id) { return id != 0; }),
+                  c.Fills);
+    }
 }
 
 struct LeagueKindCase {

@@ -137,6 +137,27 @@ TEST_F(RosterMovesTest, InjuredPlayersNeverPushTheRosterPastTheLimit) {
     ExpectOneLevelEach();
 }
 
+// In a Replay League the first pass takes regular starters only; the
+// second any pitcher the rotation can take (CanTakeRotationSpot), a starter
+// by role among them though his record has no duration as a starter. Valued
+// below everybody else, no fill-up by value would take them.
+TEST_F(RosterMovesTest, AReplayLeaguesIrregularStartersFillTheRotationOnTheSecondPass) {
+    g_League.ReplayMode = 1;
+    BuildOrganisation();
+    int value = 20;
+    for (CPlayer* p : pitchers_)
+        if (p->PitcherRole == 1) {
+            p->IsRegular = 0;
+            p->DurationAsStarter = 0;
+            p->AdjustedValue = p->Value = static_cast<std::uint16_t>(--value);
+        }
+
+    team_.AutoManageRoster();
+
+    EXPECT_EQ(Shape().starters, 5);
+    ExpectOneLevelEach();
+}
+
 class ExpensiveHitterTest : public RosterMovesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ExpensiveHitterTest, ExpensiveHittersStayUpWhenTheFinancialSystemIsOn) {
