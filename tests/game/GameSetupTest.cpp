@@ -2,6 +2,7 @@
 // limits, tendencies, the crowd, and the game notes.
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "GameFixture.h"
 #include "ScriptedDraws.h"
@@ -128,15 +129,32 @@ TEST_F(GameSetup, TheSpotStarterTakesHisShareOfTheLastRotationSpot) {
     EXPECT_EQ(game->HomeTeam()->GameFielders[POS_PITCHER]->PlayerId, 5);
 }
 
+// The team's last game (as every postseason game) starts the first of the
+// rotation's top four who is rested, whoever's turn it was.
 TEST_F(GameSetup, TheLastGameStartsTheFirstRestedOfTheTopFour) {
-    ChangeTeam(1, [](CTeam& t) {
-        t.GamesPlayed = 161;
-        t.NextStarter = 5;
-    });
-    g_Players.GetAt(0)->GameStatus = GAME_STATUS_TIRED;
-    game = NewGame();
-    EXPECT_EQ(game->HomeTeam()->GameFielders[POS_PITCHER]->PlayerId, 2);
-    EXPECT_EQ(game->HomeTeam()->NextStarter, 2);
+    struct Case {
+        const char* Name;
+        std::vector<int> Tired;  // rotation spots whose starters are tired
+        int Starts;              // the spot (and player id) that starts
+    };
+    const Case cases[] = {
+        {"spot 1 rested", {}, 1},
+        {"spot 1 tired", {1}, 2},
+        {"spots 1 to 3 tired", {1, 2, 3}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        game.reset();
+        ChangeTeam(1, [](CTeam& t) {
+            t.GamesPlayed = 161;
+            t.NextStarter = 5;
+        });
+        for (int spot = 1; spot <= 4; ++spot) g_Players.GetAt(spot - 1)->GameStatus = GAME_STATUS_AVAILABLE;
+        for (int spot : c.Tired) g_Players.GetAt(spot - 1)->GameStatus = GAME_STATUS_TIRED;
+        game = NewGame();
+        EXPECT_EQ(game->HomeTeam()->GameFielders[POS_PITCHER]->PlayerId, c.Starts);
+        EXPECT_EQ(game->HomeTeam()->NextStarter, c.Starts);
+    }
 }
 
 struct SLimitCase {
