@@ -2,7 +2,12 @@
 // pitching workload of the last days, injury, and the defensive, offensive,
 // pitching and personality ratings, with an edit button beside every
 // editable value while the editor is on.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "display/Drawing.h"
+#include "display/FittedText.h"
 #include "display/Panels.h"
 #include "display/Text.h"
 #include "game/InjuryTable.h"
@@ -29,6 +34,24 @@ bool IsHurt(int status) { return status == GAMESTATUS_INJURED || status == GAMES
 // The injury panel under the positions, its labels as wide as its longest
 // ("Days on DL left") before the ":".
 constexpr int kInjuryPanelTop = 455, kInjuryColonX = 165;
+// The diagnosis, in the small font, from after the ":" to 10 pixels inside
+// the panel's right edge (the defensive ratings' panel lies 10 further on).
+constexpr int kDiagnosisX = kInjuryColonX + 10, kDiagnosisWidth = 350 - 10 - kDiagnosisX;
+// Its rows when it wraps: a row of the small font with its shadow clear of
+// the next, the first raised to centre the two on the label's row.
+constexpr int kDiagnosisRowPitch = 16, kRowPitch = 25;
+
+// The diagnosis's rows in the value column (current font): one when it
+// fits, else broken at blanks, a remark in brackets ("(out for the
+// season)") starting a row of its own.
+std::vector<std::string> DiagnosisRows(const std::string& name) {
+    if (TextWidth(name) <= kDiagnosisWidth) return {name};
+    const std::size_t remark = name.find(" (");
+    if (remark == std::string::npos) return WrapTextToWidth(name, kDiagnosisWidth);
+    std::vector<std::string> rows = WrapTextToWidth(name.substr(0, remark), kDiagnosisWidth);
+    for (std::string& row : WrapTextToWidth(name.substr(remark + 1), kDiagnosisWidth)) rows.push_back(std::move(row));
+    return rows;
+}
 
 void Label(int x, int y, const std::string& text) {
     SetTextColourIndex(6);
@@ -160,27 +183,37 @@ void CPlayerScreen::DrawGeneralPage() {
         DrawWorkloadPanel(p, injuryShown ? kWorkloadUnderDefence : kWorkloadUnderPositions);
     if (injuryShown) {
         const bool dayToDay = p.GameStatus == GAMESTATUS_DAY_TO_DAY;
-        DrawPanel(20, kInjuryPanelTop, 330, dayToDay ? 140 : 115, 200);
+        std::vector<std::string> diagnosis;
+        if (p.GameStatus > 4 && p.InjuryType > 0) {
+            if (const CInjuryType* injury = FindInjuryType(p.InjuryType)) {
+                SetFontNumber(1);
+                diagnosis = DiagnosisRows(injury->GetName());
+            }
+        }
+        // A wrapped diagnosis moves the rows under it (and the panel's end)
+        // down by what it takes past its own row.
+        const int rows = static_cast<int>(diagnosis.size());
+        const int diagnosisTop = rows > 1 ? -4 : 3;
+        const int diagnosisExtra = rows > 1 ? diagnosisTop + kDiagnosisRowPitch * rows + 2 - kRowPitch : 0;
+        DrawPanel(20, kInjuryPanelTop, 330, (dayToDay ? 140 : 115) + diagnosisExtra, 200);
         SetFontNumber(5);
         SetTextAnchor(0);
         int rowY = kInjuryPanelTop + 10;
         auto row = [&](const std::string& label, const std::string& value, int field, const std::string& caption) {
             Label(30, rowY, label);
             Label(kInjuryColonX, rowY, ":");
-            Value(kInjuryColonX + 10, rowY, value);
+            Value(kDiagnosisX, rowY, value);
             if (field != 0) editButton(30, rowY, kInjuryColonX - 5, rowY + 20, field, caption);
-            rowY += 25;
+            rowY += kRowPitch;
         };
         row("Status", GameStatusWord(p.GameStatus), EDIT_GAME_STATUS, "Status");
         const int diagnosisY = rowY;
         row("Diagnosis", "", 0, "");
-        if (p.GameStatus > 4 && p.InjuryType > 0) {
-            if (const CInjuryType* injury = FindInjuryType(p.InjuryType)) {
-                SetFontNumber(1);
-                Value(kInjuryColonX + 10, diagnosisY + 3, injury->GetName());
-                SetFontNumber(5);
-            }
-        }
+        SetFontNumber(1);
+        for (int i = 0; i < rows; ++i)
+            Value(kDiagnosisX, diagnosisY + diagnosisTop + kDiagnosisRowPitch * i, diagnosis[static_cast<std::size_t>(i)]);
+        SetFontNumber(5);
+        rowY += diagnosisExtra;
         row("Recovery Time", FormatRecoveryTime(p.InjuryDays), EDIT_INJURY_DAYS, "Recovery Time");
         if (dayToDay)
             row("Effectiveness", IntToString(100 - p.EffectivenessLoss) + " %", EDIT_EFFECTIVENESS, "Effectiveness");

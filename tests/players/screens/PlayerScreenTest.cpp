@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerScreenFixture.h"
+#include "game/InjuryTable.h"
 #include "players/screens/PlayerScreen.h"
 #include "records/Password.h"
 #include "records/TextHelpers.h"
@@ -176,6 +179,95 @@ TEST_F(PlayerScreenUse, TheInjuryAndWorkloadPanelsLieClearOfEachOtherAndTheScout
         Screen().SetIdleInput({});
         ClearScreenCommand();
     }
+}
+
+// The longest diagnoses of the shipped injury table show whole inside the
+// injury panel, wrapped where the panel's value column ends, and the rows
+// under them, the panel and the defensive ratings beside it keep clear of
+// them, with the editor off and on.
+TEST_F(PlayerScreenUse, TheLongestDiagnosesShowWholeInTheInjuryPanel) {
+    if (!Loaded()) return;
+    LoadInjuryTableFrom(std::string(VELK_SOURCE_DIR) + "/data/injury.txt");
+    std::vector<const CInjuryType*> longest;
+    for (int n = 1; const CInjuryType* type = FindInjuryType(n); ++n) longest.push_back(type);
+    std::sort(longest.begin(), longest.end(),
+              [](const CInjuryType* a, const CInjuryType* b) { return a->GetName().size() > b->GetName().size(); });
+    ASSERT_GE(longest.size(), 4u);
+    longest.resize(4);
+    ASSERT_EQ(longest.front()->GetName(), "torn elbow ligament (out for the season)");
+    using Placed = HeadlessDisplay::PlacedText;
+    using Cover = HeadlessDisplay::PlacedCover;
+    const auto panelUnder = [&](const Placed& t) -> Cover {
+        Cover under;
+        for (const Cover& c : Screen().Covers())
+            if (c.AfterText < t.Serial && c.Left <= t.Left && c.Top <= t.Top &&
+                c.Left + c.Width >= t.Left + t.Width && c.Top + c.Height >= t.Top + t.Height)
+                under = c;
+        return under;
+    };
+    CPlayer& p = TeamPlayer(false);
+    for (const CInjuryType* injury : longest)
+        for (bool editor : {false, true}) {
+            const std::string name = injury->GetName();
+            SCOPED_TRACE(name + (editor ? ", the editor on" : ""));
+            p.GameStatus = GAMESTATUS_INJURED;
+            p.InjuryType = static_cast<std::uint8_t>(injury->Number);
+            p.InjuryDays = 60;
+            p.DlDaysLeft = 12;
+            Screen().ClearTexts();
+            if (editor) Screen().Click(kEditorX, kEditorY);
+            bool looked = false;
+            const auto check = [&] {
+                // The diagnosis: the visible texts after its label and ":"
+                // up to the next row's ":", right of the labels (one may lie
+                // under an edit button), each after its shadow.
+                const Placed* diagnosis = nullptr;
+                const Placed* nextColon = nullptr;
+                const Placed* defence = nullptr;
+                std::vector<const Placed*> rows;
+                for (const Placed& t : Screen().VisibleTexts()) {
+                    if (t.Drawn.Text == "DEFENSIVE RATINGS" && !defence) defence = &t;
+                    if (t.Drawn.Text == "Diagnosis" && !diagnosis) diagnosis = &t;
+                    if (!diagnosis || nextColon || t.Drawn.Text == "Diagnosis") continue;
+                    if (t.Drawn.Text != ":") {
+                        if (t.Left > diagnosis->Left + diagnosis->Width) rows.push_back(&t);  // not a label
+                    }
+                    else if (!rows.empty()) nextColon = &t;
+                }
+                ASSERT_NE(diagnosis, nullptr);
+                ASSERT_NE(nextColon, nullptr);
+                ASSERT_NE(defence, nullptr);
+                std::string shown;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    if (i == 0 || rows[i]->Drawn.Text != rows[i - 1]->Drawn.Text)
+                        shown += (shown.empty() ? "" : " ") + rows[i]->Drawn.Text;
+                EXPECT_EQ(shown, name);
+                const Cover panel = panelUnder(*diagnosis);
+                const Cover defencePanel = panelUnder(*defence);
+                EXPECT_LE(panel.Left + panel.Width, defencePanel.Left) << "the panels overlap";
+                for (const Placed* row : rows) {
+                    const Cover under = panelUnder(*row);
+                    EXPECT_EQ(std::make_pair(under.Left, under.Top), std::make_pair(panel.Left, panel.Top))
+                        << row->Drawn.Text << " is not on the injury panel";
+                    EXPECT_LT(row->Top + row->Height, nextColon->Top) << row->Drawn.Text << " runs into the next row";
+                }
+                EXPECT_EQ(Screen().TextOverlaps(), std::vector<std::string>{});
+                EXPECT_EQ(Screen().TextsOffScreen(), std::vector<std::string>{});
+            };
+            Screen().SetIdleInput([&] {
+                if (looked) return false;
+                looked = true;
+                check();
+                Screen().SaveScreen(std::string("player-diagnosis-") + std::to_string(injury->Number) +
+                                    (editor ? "-editor" : ""));
+                Screen().Key(KEY_ESCAPE);
+                return true;
+            });
+            ShowPlayerScreen(p, &Team());
+            Screen().SetIdleInput({});
+            ClearScreenCommand();
+        }
+    g_InjuryTypes.DeleteAll();
 }
 
 TEST_F(PlayerScreenUse, EveryTabAndTheCareerAndGameLogSubPages) {
