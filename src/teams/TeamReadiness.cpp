@@ -88,13 +88,15 @@ std::string RotationFillingWay(int size, int fills, int room) {
         down == 0 ? "" : JoinText("Send ", down == 1 ? "a player" : JoinText(std::to_string(down), " players"),
                                   " down and move ");
     // The page's "Rotation Size" goes no lower than the smallest rotation.
-    // (Worded so that no page's or button's name breaks over two rows.)
+    // (Worded so that no page's or button's name breaks over two rows, and
+    // the longer way that sends players down still fits the notice box.)
     const std::string first =
         fills >= kRotationMin
             ? JoinText(" up on \"Transactions\" or set \"Rotation Size\" to ", std::to_string(fills))
-            : " up on the team menu's \"Transactions\" page";
-    return JoinText(down == 0 ? "Move " : sendDown, starters, first,
-                    " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+            : down == 0 ? " up on the team menu's \"Transactions\" page" : " up on \"Transactions\"";
+    if (down != 0)
+        return JoinText(sendDown, starters, first, ", then click \"Generate Auto-Staff\" on \"Pitching staff\".");
+    return JoinText("Move ", starters, first, " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".");
 }
 
 std::string RotationFillingWay(const CTeam& team) {

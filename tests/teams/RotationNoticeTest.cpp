@@ -20,6 +20,8 @@ namespace {
 
 const std::string kClick = "Click \"Generate Auto-Staff\" on the team menu's \"Pitching staff\" page.";
 const std::string kThenClick = " first, and then click \"Generate Auto-Staff\" on \"Pitching staff\".";
+// The way that sends players down first, shorter to fit the notice box.
+const std::string kThenClickAfterDown = ", then click \"Generate Auto-Staff\" on \"Pitching staff\".";
 const std::string kOnTransactions = " up on the team menu's \"Transactions\" page";
 
 class RotationNoticeTest : public TeamFixture {
@@ -126,7 +128,7 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
          "Move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" + kThenClick, 2, 3},
         {"an injured swingman does not start, and holds a place", 5, 2, 1, true,
          "Send a player down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
-             kThenClick,
+             kThenClickAfterDown,
          2, 3, 0, 1},
         {"below the smallest rotation", 5, 3, 0, false, "Move 3 starters" + kOnTransactions + kThenClick, 3, 0},
         {"a rotation of four, one short", 4, 2, 0, false,
@@ -135,14 +137,14 @@ TEST_F(RotationNoticeTest, TheWayFillsEveryTurnInTheOrderItReads) {
          0},
         {"two short, two position players for them: a whole roster", 5, 2, 0, false,
          "Send 2 players down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
-             kThenClick,
+             kThenClickAfterDown,
          2, 3, 2, 2},
         {"two short, one position player for them: room for one", 5, 2, 0, false,
          "Send a player down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
-             kThenClick,
+             kThenClickAfterDown,
          2, 3, 1, 1},
         {"below the smallest rotation, a whole roster", 5, 3, 0, false,
-         "Send 3 players down and move 3 starters" + kOnTransactions + kThenClick, 3, 0, 3, 3},
+         "Send 3 players down and move 3 starters up on \"Transactions\"" + kThenClickAfterDown, 3, 0, 3, 3},
     };
     for (const WayCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -217,10 +219,10 @@ TEST_F(RotationNoticeTest, AStepNamesTheSpotsItEmptiedAndTheMissingStarterOnce) 
     // After a step that leaves the roster whole, players go down first.
     const std::string downUpOrFour =
         "|Send a player down and move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" +
-        kThenClick;
+        kThenClickAfterDown;
     const std::string downTwoUpTwoOrThree =
         "|Send 2 players down and move 2 starters up on \"Transactions\" or set \"Rotation Size\" to 3" +
-        kThenClick;
+        kThenClickAfterDown;
     const std::string cannotPlay = "Bellmont cannot play:|";
     const std::string moveUp = "|Move a player up on the team menu's \"Transactions\" page.";
     const StepCase cases[] = {
@@ -283,7 +285,7 @@ TEST_F(RotationNoticeTest, TheDaysStopForTheStarterGivesTheWayInItsOrder) {
         {"his spot emptied, five who can start", false, 25, kClick, 0},
         {"he was traded, four who can start, the roster whole", true, 25,
          "Send a player down and move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" +
-             kThenClick,
+             kThenClickAfterDown,
          1},
         {"he was traded, four who can start, room under September's limit", true, 40,
          "Move a starter up on \"Transactions\" or set \"Rotation Size\" to 4" + kThenClick, 0},
