@@ -224,8 +224,8 @@ SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported,
 
 bool AtRiskOn(const PlayerRecord& league, int playType, const SPlayerPart& part) {
     if (!part.Played || !CanBeInjuredOn(league, playType)) return false;
-    const EInjuryPart struck = InjuryPartStruck(playType);
-    return struck != INJURY_PART_NONE && part.Shows(struck);
+    // No line shows the part of no play (the stealing injury's).
+    return part.Shows(InjuryPartStruck(playType));
 }
 
 std::vector<SGameEnd> GameEnds(const PlayerRecord& league, const PlayerRecord& exported,

@@ -35,8 +35,8 @@ struct SPlayerPart {
     std::uint32_t Shown = 0;  // bit 1 << part for each part shown
     bool Shows(EInjuryPart part) const { return (Shown >> part & 1u) != 0; }
 };
-// Every part of a play shown: a test's player at risk on any play.
-constexpr std::uint32_t kEveryInjuryPart = (1u << kInjuryParts) - 1;
+// Every part of a play shown: a test's player at risk on any play rolled.
+constexpr std::uint32_t kEveryInjuryPart = ((1u << kInjuryParts) - 1) & ~(1u << INJURY_PART_NONE);
 
 // The parts his lines show, from the game line and his record's change
 // from the league's: hit by a pitch, a hit allowed and pitching from the
