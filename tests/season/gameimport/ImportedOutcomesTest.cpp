@@ -293,6 +293,13 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
         {"a line drive at a fielder", false, INJURY_LINE_DRIVE,
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, false},
         {"running, by a batter", false, INJURY_RUNNING_BASES, batted, true},
+        {"running, by a starting fielder who batted", false, INJURY_RUNNING_BASES,
+         [](CExportedGameLine& l, PlayerRecord& p) {
+             l.Batting.PlateAppearances = 4;
+             ++p.FieldingByPosition[POS_SHORTSTOP].GamesStarted;
+             ++p.FieldingByPosition[POS_SHORTSTOP].Innings;
+         },
+         true},
         {"running, by a pinch runner", false, INJURY_RUNNING_BASES, none, true},
         {"running, by a defensive substitute who never batted", false, INJURY_RUNNING_BASES,
          fielding(POS_SHORTSTOP, &FieldingLine::Thirds), false},
