@@ -175,7 +175,7 @@ void CGame::ApplyOutcome(int outcome) {
         RunnerOnFirst = Batter;
         RecordBatting(SBattingEvent{.pa = 1, .hbp = 1});
         RecordPitching(SPitchingEvent{.bf = 1, .hbp = 1});
-        if (RollInjury(Batter, INJURY_SITUATION_HIT_BY_PITCH))
+        if (RollInjury(Batter, INJURY_SITUATION_HIT_BY_PITCH, INJURY_PART_HIT_BATTER))
             HandleFieldInjury(INJURY_SITUATION_HIT_BY_PITCH, &CGame::ReplaceInjuredRunner);
         // A hit batsman right after a home run can empty the benches.
         if (PreviousOutcome == PA_HOME_RUN && RandomInt(3) == 1 && !Batter->IsPitcher) {
@@ -220,7 +220,7 @@ void CGame::ApplyOutcome(int outcome) {
         ReportEvent(MakeEventCode(EVT_SCORING, 0, 0, 0, kind));
         LogAtBat(kind, static_cast<int>(ScoredRunners.size()), 0, 0);
         CPlayer* batterRunner = kind == PA_DOUBLE ? RunnerOnSecond : (kind == PA_TRIPLE ? RunnerOnThird : nullptr);
-        if (batterRunner && RollInjury(batterRunner, INJURY_SITUATION_RUNNER_TO_THIRD)) {
+        if (batterRunner && RollInjury(batterRunner, INJURY_SITUATION_RUNNER_TO_THIRD, INJURY_PART_RUNNER)) {
             InjuryOnPlay = true;
             ReportEvent(MakeEventCode(EVT_INJURY, 0, 0, 1, 5));
             if (kind == PA_TRIPLE || IsDisplayed()) ReportEvent(EVT_PAUSE);
@@ -250,7 +250,7 @@ void CGame::ApplyOutcome(int outcome) {
         PitcherHurtOnInfieldHit = false;
         HandleFieldInjury(INJURY_SITUATION_PITCHER_ON_INFIELD_HIT, &CGame::ReplaceInjuredPitcher);
     }
-    if (RollInjury(Pitcher, INJURY_SITUATION_PITCHER_AFTER_PA))
+    if (RollInjury(Pitcher, INJURY_SITUATION_PITCHER_AFTER_PA, INJURY_PART_PITCHER))
         HandleFieldInjury(INJURY_SITUATION_PITCHER_AFTER_PA, &CGame::ReplaceInjuredPitcher);
     HitAlreadyCounted = false;
 }

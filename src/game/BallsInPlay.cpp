@@ -189,7 +189,8 @@ void CGame::CatchAirBall(bool outfielder) {
     const int atBat = sacrificeFly ? 0 : 1;
     RecordBatting(SBattingEvent{.pa = 1, .ab = atBat});
     RecordPitching(SPitchingEvent{.bf = 1, .ab = atBat, .outs = 1});
-    if (PlayFielder != POS_PITCHER && PlayDifficulty == 2 && RollInjury(GetFielder(PlayFielder), INJURY_SITUATION_CATCH))
+    if (PlayFielder != POS_PITCHER && PlayDifficulty == 2 &&
+        RollInjury(GetFielder(PlayFielder), INJURY_SITUATION_CATCH, INJURY_PART_CATCHING_FIELDER))
         HandleFieldInjury(INJURY_SITUATION_CATCH, &CGame::ReplaceInjuredFielder);
 }
 

@@ -133,7 +133,7 @@ bool CGame::RunnerFromThirdTriesToScore(bool isTagUp) {
     bool injured = false;
     if (e == 1) {
         if (TryFieldingError(PlayFielder, false, 4)) return false;
-        injured = RollInjury(GetFielder(POS_CATCHER), INJURY_SITUATION_CATCHER_AT_PLATE);
+        injured = RollInjury(GetFielder(POS_CATCHER), INJURY_SITUATION_CATCHER_AT_PLATE, INJURY_PART_CATCHER);
     }
 
     if (isTagUp) {
@@ -222,7 +222,7 @@ void CGame::RunnerFromSecondTriesForThird(bool isTagUp) {
     bool injured = false;
     if (e == 1) {
         if (TryFieldingError(PlayFielder, false, 3)) return;
-        injured = RollInjury(runner, INJURY_SITUATION_RUNNER_TO_THIRD);
+        injured = RollInjury(runner, INJURY_SITUATION_RUNNER_TO_THIRD, INJURY_PART_RUNNER);
     }
 
     if (isTagUp) {

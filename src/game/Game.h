@@ -19,6 +19,7 @@
 #include "game/OutcomeModel.h"
 #include "platform/Files.h"
 #include "game/GameTraces.h"
+#include "game/InGameInjuries.h"
 #include "game/PlayerSnapshot.h"
 #include "records/MatchupRatesMemo.h"
 #include "records/Park.h"
@@ -272,7 +273,9 @@ public:
     bool TryComputerPrePitchPlay(int kind);
     bool Bunt(int kind);
     // Injuries and replacements.
-    bool RollInjury(CPlayer* player, int situation);
+    // The roll of the play type for the player in the part of the play
+    // (game/InGameInjuries.h: InjuryPartStruck).
+    bool RollInjury(CPlayer* player, int situation, EInjuryPart part);
     void ReplaceInjuredRunner();
     void ReplaceRunnerOnFirst();
     void ReplaceEjectedBatter(int slot);

@@ -212,7 +212,7 @@ void CGame::GroundOut() {
     }
     ++Outs;
     if (fielder != POS_PITCHER && fielder != POS_FIRST_BASE &&
-        RollInjury(GetFielder(fielder), INJURY_SITUATION_GROUND_OUT_THROW))
+        RollInjury(GetFielder(fielder), INJURY_SITUATION_GROUND_OUT_THROW, INJURY_PART_THROWING_FIELDER))
         HandleFieldInjury(INJURY_SITUATION_GROUND_OUT_THROW, &CGame::ReplaceInjuredFielder);
 }
 

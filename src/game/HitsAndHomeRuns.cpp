@@ -109,7 +109,8 @@ void CGame::PlaySingle() {
             BattedBallKind = CoinFlip() ? RandomInt(4) + 7 : RandomInt(4) + 3;
         }
         CoveringFielder = direction == 5 ? POS_CENTER_FIELD : (direction < 5 ? POS_LEFT_FIELD : POS_RIGHT_FIELD);
-        const bool pitcherHurt = !through && RollInjury(Pitcher, INJURY_SITUATION_PITCHER_ON_INFIELD_HIT);
+        const bool pitcherHurt =
+            !through && RollInjury(Pitcher, INJURY_SITUATION_PITCHER_ON_INFIELD_HIT, INJURY_PART_PITCHER_HIT_BACK);
         ReportEvent(pitcherHurt ? MakeEventCode(EVT_SINGLE, 3, 0, 0, 9)
                                 : MakeEventCode(EVT_SINGLE, thousands, 0, fielder, 0));
         AdvanceAllRunners(1);

@@ -85,6 +85,12 @@ int DrawDays(const SInjuryRisk& risk) {
     return days;
 }
 
+constexpr EInjuryPart kPartsStruck[kInjuryPlayTypes] = {
+    INJURY_PART_HIT_BATTER,       INJURY_PART_CATCHING_FIELDER, INJURY_PART_THROWING_FIELDER,
+    INJURY_PART_PITCHER_HIT_BACK, INJURY_PART_CATCHER,          INJURY_PART_RUNNER,
+    INJURY_PART_PITCHER,          INJURY_PART_NONE,
+};
+
 constexpr const char* kCauseTexts[kInjuryPlayTypes] = {
     " was injured being hit by a pitch.",
     " was injured while making a catch.",
@@ -100,6 +106,10 @@ constexpr const char* kCauseTexts[kInjuryPlayTypes] = {
 
 const char* InjuryCauseText(int playType) {
     return playType >= 0 && playType < kInjuryPlayTypes ? kCauseTexts[playType] : "";
+}
+
+EInjuryPart InjuryPartStruck(int playType) {
+    return playType >= 0 && playType < kInjuryPlayTypes ? kPartsStruck[playType] : INJURY_PART_NONE;
 }
 
 bool CanBeInjuredOn(const PlayerRecord& player, int playType) {
@@ -130,7 +140,9 @@ const CInjuryType* InjurePlayer(CPlayer& player, int playType) {
     return type;
 }
 
-bool CGame::RollInjury(CPlayer* player, int playType) {
+bool CGame::RollInjury(CPlayer* player, int playType, EInjuryPart part) {
+    // A roll for a part the play type does not strike draws nothing.
+    if (part == INJURY_PART_NONE || part != InjuryPartStruck(playType)) return false;
     if (!player || !CanBeInjuredOn(*player, playType)) return false;
     if (IsExhibition || !g_League.InjuriesOn()) return false;
     const SInjuryRisk& risk = kRisks[playType];

@@ -1,6 +1,7 @@
 #pragma once
 // Injuries during play: whether a play hurts the player at risk, for how
 // long, which injury it is, and the diagnosis in the news and the game notes.
+#include <cstdint>
 #include <string>
 
 class CGame;
@@ -22,6 +23,24 @@ enum EInjuryPlayType {
     INJURY_STEALING = 7,
     kInjuryPlayTypes = 8
 };
+
+// The part in the game that the roll of each play type strikes: each roll
+// site names the part of the player it rolls for, and CGame::RollInjury
+// rolls only when that is the play type's part. The import of a game played
+// elsewhere reads it to judge who the file's injury could have struck.
+enum EInjuryPart : std::uint8_t {
+    INJURY_PART_NONE,              // no play rolls it (the stealing injury)
+    INJURY_PART_HIT_BATTER,        // the batter hit by the pitch
+    INJURY_PART_CATCHING_FIELDER,  // the fielder at a position other than pitcher making a catch (his putout)
+    INJURY_PART_THROWING_FIELDER,  // the fielder at a position other than pitcher and first base throwing
+                                   // a ground ball to first (his assist)
+    INJURY_PART_PITCHER_HIT_BACK,  // the pitcher on an infield hit back at him (a hit he allowed)
+    INJURY_PART_CATCHER,           // the catcher in a play at the plate
+    INJURY_PART_RUNNER,            // a runner on base: the batter who reached on the hit, or a runner advancing
+    INJURY_PART_PITCHER,           // the pitcher after each plate appearance (one just come in included)
+    kInjuryParts
+};
+EInjuryPart InjuryPartStruck(int playType);
 
 // Whether the play type can hurt the player at all: some plays hurt only
 // pitchers, most only the others.

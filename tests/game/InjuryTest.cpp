@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "PostGameFixture.h"
@@ -108,12 +109,13 @@ protected:
         return hits / 32768.0;
     }
 
-    // Rolls repeatedly and returns the share of rolls that hurt the player.
-    double RollRate(CPlayer& player, int playType, int rolls) {
+    // Rolls repeatedly and returns the share of rolls that hurt the player,
+    // rolled for the part the play type strikes unless told another.
+    double RollRate(CPlayer& player, int playType, int rolls, std::optional<EInjuryPart> part = std::nullopt) {
         int injured = 0;
         for (int i = 0; i < rolls; ++i) {
             player.PlayingHurt = 0;
-            if (game_->RollInjury(&player, playType)) ++injured;
+            if (game_->RollInjury(&player, playType, part.value_or(InjuryPartStruck(playType)))) ++injured;
         }
         return static_cast<double>(injured) / rolls;
     }
@@ -170,6 +172,13 @@ TEST_F(InGameInjury, WhoCanBeHurtOnWhichPlay) {
         EXPECT_EQ(RollRate(Starter(), type, 3000), 0.0) << "a pitcher is hurt on play type " << type;
     EXPECT_EQ(RollRate(Batter(), INJURY_LINE_DRIVE, 3000), 0.0);
     EXPECT_GT(RollRate(Starter(), INJURY_LINE_DRIVE, 30000), 0.0);
+    // No play rolls the stealing injury; a roll for a part the play type
+    // does not strike hurts nobody.
+    EXPECT_EQ(InjuryPartStruck(INJURY_STEALING), INJURY_PART_NONE);
+    EXPECT_EQ(RollRate(Batter(), INJURY_STEALING, 30000), 0.0);
+    EXPECT_EQ(RollRate(Batter(), INJURY_RUNNING_BASES, 30000, INJURY_PART_CATCHER), 0.0);
+    EXPECT_EQ(RollRate(Batter(), INJURY_RUNNING_BASES, 30000, INJURY_PART_NONE), 0.0);
+    EXPECT_GT(RollRate(Batter(), INJURY_RUNNING_BASES, 30000), 0.0);
 
     game_->IsExhibition = true;
     EXPECT_EQ(RollRate(Batter(), INJURY_RUNNING_BASES, 30000), 0.0);
@@ -184,7 +193,7 @@ TEST_F(InGameInjury, AnInjuryIsAppliedAndNoted) {
     CPlayer& batter = Batter();
     batter.InjuryRating = 2;
     bool hurt = false;
-    for (int i = 0; i < 100000 && !hurt; ++i) hurt = game_->RollInjury(&batter, INJURY_RUNNING_BASES);
+    for (int i = 0; i < 100000 && !hurt; ++i) hurt = game_->RollInjury(&batter, INJURY_RUNNING_BASES, INJURY_PART_RUNNER);
     ASSERT_TRUE(hurt);
     EXPECT_EQ(game_->InjuredPlayer, &batter);
     EXPECT_TRUE(game_->InjuryInGame[game_->BattingSide]);

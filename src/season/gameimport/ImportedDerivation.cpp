@@ -423,7 +423,8 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
     }
     // The injury of the game, the collapse it may bring and the game status,
     // as the engine's own code gives them (season/gameimport/ImportedOutcomes.h).
-    DeriveGameOutcomes(d, league, exported, line, SPlayerPart{played, pitched}, side.View);
+    DeriveGameOutcomes(d, league, exported, line, PartInGame(league, exported, line, played, pitched, side.Postseason),
+                       side.View);
     if (const SRecordField* field = FirstDifferingField(PlayerFieldTable(), &d, &exported))
         return "it gives " + who + " other " + field->Name + " than the game";
     return "";

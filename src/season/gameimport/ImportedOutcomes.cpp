@@ -187,15 +187,45 @@ constexpr SSpan kComputedSpans[] = {
 
 } // namespace
 
-bool AtRiskOn(const PlayerRecord& league, int playType, const CExportedGameLine& line, const SPlayerPart& part) {
-    if (!part.Played || !CanBeInjuredOn(league, playType)) return false;
-    switch (playType) {
-    case INJURY_HIT_BY_PITCH: return line.Batting.HitByPitch > 0;
-    case INJURY_LINE_DRIVE:
-    case INJURY_PITCHING: return part.Pitched;
-    case INJURY_STEALING: return line.Batting.StolenBases + line.Batting.CaughtStealing > 0;
-    default: return true;  // a fielder's or a runner's play: he took the field
+SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line,
+                       bool played, bool pitched, bool postseason) {
+    SPlayerPart part{played, pitched, 0};
+    if (!played) return part;
+    const auto show = [&](EInjuryPart p, bool shown) {
+        if (shown) part.Shown |= 1u << p;
+    };
+    // What his fielding lines gained in the game.
+    bool putout = false, assist = false, caught = false, fielded = false, started = false;
+    for (int pos = POS_PITCHER; pos <= POS_RIGHT_FIELD; ++pos) {
+        const FieldingLine& a = league.FieldingByPosition[pos];
+        const FieldingLine& b = exported.FieldingByPosition[pos];
+        const bool outs = b.Innings != a.Innings || b.Thirds != a.Thirds;
+        const bool chances = b.Putouts != a.Putouts || b.Assists != a.Assists || b.Errors != a.Errors ||
+                             b.TotalChances != a.TotalChances;
+        if (pos != POS_PITCHER && b.Putouts != a.Putouts) putout = true;
+        if (pos != POS_PITCHER && pos != POS_FIRST_BASE && b.Assists != a.Assists) assist = true;
+        if (pos == POS_CATCHER && (b.Games != a.Games || outs || chances)) caught = true;
+        if (outs || chances) fielded = true;
+        if (b.GamesStarted != a.GamesStarted) started = true;
     }
+    if (exported.SeasonBatting.GamesStarted != league.SeasonBatting.GamesStarted) started = true;
+    // A runner on base reached it at bat, or came in to run for another
+    // (and, hurt, left before he could start or field).
+    const bool mayHaveComeInToRun = postseason || (!started && !fielded);
+    show(INJURY_PART_HIT_BATTER, line.Batting.HitByPitch > 0);
+    show(INJURY_PART_CATCHING_FIELDER, postseason || putout);
+    show(INJURY_PART_THROWING_FIELDER, postseason || assist);
+    show(INJURY_PART_PITCHER_HIT_BACK, line.Pitching.Hits > 0);
+    show(INJURY_PART_CATCHER, postseason || caught);
+    show(INJURY_PART_RUNNER, line.Batting.PlateAppearances > 0 || mayHaveComeInToRun);
+    show(INJURY_PART_PITCHER, pitched);
+    return part;
+}
+
+bool AtRiskOn(const PlayerRecord& league, int playType, const SPlayerPart& part) {
+    if (!part.Played || !CanBeInjuredOn(league, playType)) return false;
+    // No line shows the part of no play (the stealing injury's).
+    return part.Shows(InjuryPartStruck(playType));
 }
 
 std::vector<SGameEnd> GameEnds(const PlayerRecord& league, const PlayerRecord& exported,
@@ -217,7 +247,7 @@ std::vector<SGameEnd> GameEnds(const PlayerRecord& league, const PlayerRecord& e
         with(static_cast<std::uint8_t>(status), true);
     if (part.Pitched) with(GAME_STATUS_TIRED, true);
     const int cause = line.InjuryCause;
-    if (line.InjuredInGame == 0 || !AtRiskOn(league, cause, line, part)) return ends;
+    if (line.InjuredInGame == 0 || !AtRiskOn(league, cause, part)) return ends;
     const std::map<int, DrawPath>& days = DaysDraws(cause);
     const auto drawn = days.find(exported.InjuryDays);
     if (drawn == days.end()) return ends;

@@ -10,8 +10,10 @@
 // derived record only when a run gives it; otherwise the derived record
 // keeps the league's (or the run nearest the file) and the comparison
 // refuses the file, naming the field.
+#include <cstdint>
 #include <vector>
 
+#include "game/InGameInjuries.h"
 #include "game/ResultExport.h"
 #include "records/Player.h"
 
@@ -24,17 +26,31 @@ struct SRatingsView {
     const CCoach* Scout = nullptr;
 };
 
-// What the file shows of the player's part in the game.
+// What the file shows of the player's part in the game: whether he played
+// and pitched, and each part of a play (game/InGameInjuries.h: EInjuryPart)
+// his game's lines show him in, or cannot rule out.
 struct SPlayerPart {
-    bool Played = false;   // he batted, ran, fielded or pitched
+    bool Played = false;  // he batted, ran, fielded or pitched
     bool Pitched = false;
+    std::uint32_t Shown = 0;  // bit 1 << part for each part shown
+    bool Shows(EInjuryPart part) const { return (Shown >> part & 1u) != 0; }
 };
+// Every part of a play shown: a test's player at risk on any play rolled.
+constexpr std::uint32_t kEveryInjuryPart = ((1u << kInjuryParts) - 1) & ~(1u << INJURY_PART_NONE);
+
+// The parts his lines show, from the game line and his record's change
+// from the league's: hit by a pitch, a hit allowed and pitching from the
+// game line; a catch (a putout) and a throw (an assist) at their positions
+// and catching from the fielding lines; running from a plate appearance, or
+// for one who neither started nor fielded, who may have come in to run.
+// A postseason game books no fielding lines: every fielding part is shown.
+SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line,
+                       bool played, bool pitched, bool postseason);
 
 // Whether the roll of the play type could strike him: the engine's own
-// who-may-be-hurt rule (game/InGameInjuries.h: CanBeInjuredOn), and a part
-// in the game that puts him at risk on such a play (hit by a pitch, a
-// steal attempt, pitching; fielding or running for the others).
-bool AtRiskOn(const PlayerRecord& league, int playType, const CExportedGameLine& line, const SPlayerPart& part);
+// who-may-be-hurt rule (CanBeInjuredOn) and the part the play type strikes
+// (InjuryPartStruck) shown in his game.
+bool AtRiskOn(const PlayerRecord& league, int playType, const SPlayerPart& part);
 
 // The player's record as the game may leave it before the end of the game
 // resets the statuses: the league's with each status the game may give

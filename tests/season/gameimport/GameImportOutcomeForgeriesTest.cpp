@@ -24,14 +24,24 @@ namespace {
 
 using namespace gameimport;
 
-// A batter of the file who batted, fit before the game: the away side's
-// first, or the home side's most valuable.
+// Whether the file's player gained a putout in the field at a position
+// other than pitcher: one a catch could hurt.
+bool PutOutInField(const PlayerRecord& filed) {
+    const PlayerRecord& league = g_Players[filed.PlayerId - 1]->Body();
+    for (int pos = POS_CATCHER; pos <= POS_RIGHT_FIELD; ++pos)
+        if (filed.FieldingByPosition[pos].Putouts != league.FieldingByPosition[pos].Putouts) return true;
+    return false;
+}
+
+// A batter of the file who batted and made a putout in the field, fit
+// before the game: the away side's first, or the home side's most valuable.
 SFilePlayer FitBatter(SGameResultFile& f, bool bestOfHome = false) {
     SExportedTeam& side = bestOfHome ? f.Home : f.Away;
     std::size_t chosen = side.Lines.size();
     for (std::size_t i = 0; i < side.Lines.size(); ++i) {
         const PlayerRecord& b = side.Players[i];
-        if (side.Lines[i].Batting.PlateAppearances == 0 || b.InjuryDays != 0 || b.IsPitcher) continue;
+        if (side.Lines[i].Batting.PlateAppearances == 0 || b.InjuryDays != 0 || b.IsPitcher || !PutOutInField(b))
+            continue;
         if (chosen == side.Lines.size() || (bestOfHome && b.Value > side.Players[chosen].Value)) chosen = i;
         if (!bestOfHome) break;
     }
@@ -80,8 +90,9 @@ int DeepCollapse(int range) { return range == 3 ? plat::kRandomMax : 0; }
 // The file's batter collapsed by the engine: out for the season in the game,
 // his record as CollapsePlayerRatings leaves it with every draw at `draw`,
 // and `morePasses` passes over his rate lines beyond the collapse's ten.
-void CollapseInFile(SGameResultFile& f, SFilePlayer p, const std::function<int(int)>& draw, int morePasses = 0) {
-    InjureInFile(p, p.Body.IsPitcher ? INJURY_PITCHING : INJURY_MAKING_CATCH, kInjuryOutForSeason);
+void CollapseInFile(SGameResultFile& f, SFilePlayer p, const std::function<int(int)>& draw, int morePasses = 0,
+                    int days = kInjuryOutForSeason) {
+    InjureInFile(p, p.Body.IsPitcher ? INJURY_PITCHING : INJURY_MAKING_CATCH, days);
     CPlayer player = *g_Players[p.Line.PlayerId - 1];
     CTeam scratch;
     {
@@ -341,6 +352,93 @@ TEST_F(GameImportOutcomes, OutcomesTheEngineGivesAreTaken) {
              return p.Line.PlayerId;
          },
          ""},
+    };
+    Check(cases);
+}
+
+// ---- An injury struck outside the part its play strikes ----
+
+// What the file's player's lines show of his part (the game line, and his
+// fielding lines' change from the league's).
+struct SShownPart {
+    bool Batted = false, Fielded = false, PutOut = false, Caught = false;
+};
+SShownPart ShownPart(const PlayerRecord& filed, const CExportedGameLine& line) {
+    const PlayerRecord& league = g_Players[filed.PlayerId - 1]->Body();
+    SShownPart shown;
+    shown.Batted = line.Batting.PlateAppearances > 0;
+    shown.PutOut = PutOutInField(filed);
+    for (int pos = POS_PITCHER; pos <= POS_RIGHT_FIELD; ++pos) {
+        const FieldingLine& a = league.FieldingByPosition[pos];
+        const FieldingLine& b = filed.FieldingByPosition[pos];
+        if (std::memcmp(&a, &b, sizeof a) == 0) continue;
+        shown.Fielded = true;
+        if (pos == POS_CATCHER) shown.Caught = true;
+    }
+    return shown;
+}
+
+// The first player of the file, fit before the game, whose part fits.
+SFilePlayer FitWhere(SGameResultFile& f, bool pitcher,
+                     const std::function<bool(const SShownPart&, const CExportedGameLine&)>& fits) {
+    for (SExportedTeam* side : {&f.Away, &f.Home})
+        for (std::size_t i = 0; i < side->Lines.size(); ++i) {
+            const PlayerRecord& b = side->Players[i];
+            if (b.PlayerId == 0 || b.InjuryDays != 0 || (b.IsPitcher != 0) != pitcher) continue;
+            if (fits(ShownPart(b, side->Lines[i]), side->Lines[i])) return {side->Players[i], side->Lines[i]};
+        }
+    throw std::runtime_error("no such player in the file");
+}
+
+using FitsPart = std::function<bool(const SShownPart&, const CExportedGameLine&)>;
+
+// The player who fits hurt on the play type for the days.
+std::function<int(SGameResultFile&)> HurtWhere(bool pitcher, FitsPart fits, int playType, int days) {
+    return [=](SGameResultFile& f) {
+        SFilePlayer p = FitWhere(f, pitcher, fits);
+        InjureInFile(p, playType, days);
+        return p.Line.PlayerId;
+    };
+}
+
+TEST_F(GameImportOutcomes, AnInjuryOutsideThePartItsPlayStrikesIsRefusedByName) {
+    if (!Loaded()) return;
+    const FitsPart neverFielded = [](const SShownPart& s, const CExportedGameLine&) { return s.Batted && !s.Fielded; };
+    const FitsPart noHitAllowed = [](const SShownPart&, const CExportedGameLine& l) {
+        return l.Pitching.BattersFaced > 0 && l.Pitching.Hits == 0;
+    };
+    const FitsPart fieldedNotCatching = [](const SShownPart& s, const CExportedGameLine&) {
+        return s.PutOut && !s.Caught;
+    };
+    const FitsPart batted = [](const SShownPart& s, const CExportedGameLine&) { return s.Batted; };
+    const std::vector<SOutcomeCase> cases = {
+        {"a catch injury to a batter who never took the field", HurtWhere(false, neverFielded, INJURY_MAKING_CATCH, 5),
+         "injury days"},
+        {"a line drive at a pitcher who allowed no hit", HurtWhere(true, noHitAllowed, INJURY_LINE_DRIVE, 5),
+         "injury days"},
+        {"a collision at home for a fielder who is not the catcher",
+         HurtWhere(false, fieldedNotCatching, INJURY_HOME_COLLISION, 5), "injury days"},
+        {"a stealing injury", HurtWhere(false, batted, INJURY_STEALING, 5), "injury days"},
+        {"ratings collapsed after an injury of 20 days",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitBatter(f, true);
+             CollapseInFile(f, p, Always(0), 0, 20);
+             return p.Line.PlayerId;
+         },
+         "shown batting talent"},
+    };
+    Check(cases);
+}
+
+TEST_F(GameImportOutcomes, AnInjuryInsideThePartItsPlayStrikesIsTaken) {
+    if (!Loaded()) return;
+    const FitsPart caught = [](const SShownPart& s, const CExportedGameLine&) { return s.Caught; };
+    const FitsPart pitched = [](const SShownPart&, const CExportedGameLine& l) { return l.Pitching.BattersFaced > 0; };
+    const FitsPart putOut = [](const SShownPart& s, const CExportedGameLine&) { return s.PutOut; };
+    const std::vector<SOutcomeCase> cases = {
+        {"a catcher's collision at home", HurtWhere(false, caught, INJURY_HOME_COLLISION, 20), ""},
+        {"a pitcher's injury pitching", HurtWhere(true, pitched, INJURY_PITCHING, 20), ""},
+        {"a fielder's injury making a catch", HurtWhere(false, putOut, INJURY_MAKING_CATCH, 20), ""},
     };
     Check(cases);
 }

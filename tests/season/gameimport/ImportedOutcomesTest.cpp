@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ TEST(ImportedOutcomes, GameStatusOnlyAsTheGamesResetLeavesIt) {
         PlayerRecord exported = league;
         exported.GameStatus = c.Filed;
         exported.InjuryDays = c.Injured ? 10 : 0;
-        std::vector<SGameEnd> ends = GameEnds(league, exported, CExportedGameLine{}, SPlayerPart{c.Played, c.Pitched});
+        std::vector<SGameEnd> ends = GameEnds(league, exported, CExportedGameLine{}, SPlayerPart{c.Played, c.Pitched, 0});
         if (c.Injured) {
             // An injury of the game as the engine leaves him: out, or day to
             // day when he plays hurt.
@@ -191,7 +192,7 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
         line.Pitching.BattersFaced = 1;
         line.InjuredInGame = 1;
         line.InjuryCause = playType;
-        const SPlayerPart part{true, true};
+        const SPlayerPart part{true, true, kEveryInjuryPart};
         // Whether the engine gives the injury of the type for the days, out or
         // playing hurt, with the loss (and the status after the reset).
         const auto filed = [&](const CInjuryType& type, int days, bool hurt, int loss) {
@@ -222,7 +223,7 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
             }
             // Not at risk: a fielder's or runner's play for one who only pitched.
             if (!league.IsPitcher) {
-                const SPlayerPart idle{false, false};
+                const SPlayerPart idle{false, false, 0};
                 PlayerRecord exported = league;
                 exported.InjuryDays = static_cast<std::int16_t>(type.MaxDays);
                 exported.InjuryType = static_cast<std::int16_t>(type.Number);
@@ -235,37 +236,125 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
 }
 
 // Who the roll of a play could strike: the engine's own rule of which plays
-// hurt pitchers and which the others, and a part in the game on such a play.
-TEST(ImportedOutcomes, OnlyOneWhoTookPartInSuchAPlayIsAtRisk) {
+// hurt pitchers and which the others, and the part the play strikes shown
+// by his game's lines (the game line, and his fielding lines' change from
+// the league's; a postseason game books none, so they show every part).
+TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
     struct Case {
         const char* Name;
         bool Pitcher;
         int PlayType;
-        bool Played, Pitched, HitByPitch, Stole;
+        std::function<void(CExportedGameLine&, PlayerRecord&)> Lines;  // the game's, from none
         bool AtRisk;
+        bool Played = true;
+        bool Postseason = false;
     };
+    const auto fielding = [](int pos, std::uint16_t FieldingLine::*count) {
+        return [=](CExportedGameLine&, PlayerRecord& p) {
+            ++(p.FieldingByPosition[pos].*count);
+            ++p.FieldingByPosition[pos].Games;
+        };
+    };
+    const auto batted = [](CExportedGameLine& l, PlayerRecord&) { l.Batting.PlateAppearances = 3; };
+    const auto none = [](CExportedGameLine&, PlayerRecord&) {};
     const Case cases[] = {
-        {"a fielder's catch", false, INJURY_MAKING_CATCH, true, false, false, false, true},
-        {"a catch by one who took no part", false, INJURY_MAKING_CATCH, false, false, false, false, false},
-        {"a catch by a pitcher", true, INJURY_MAKING_CATCH, true, true, false, false, false},
-        {"hit by a pitch", false, INJURY_HIT_BY_PITCH, true, false, true, false, true},
-        {"hit by a pitch that did not hit him", false, INJURY_HIT_BY_PITCH, true, false, false, false, false},
-        {"a line drive at a pitcher who pitched", true, INJURY_LINE_DRIVE, true, true, false, false, true},
-        {"a line drive at a pitcher who did not pitch", true, INJURY_LINE_DRIVE, true, false, false, false, false},
-        {"a line drive at a fielder", false, INJURY_LINE_DRIVE, true, true, false, false, false},
-        {"pitching, by one who pitched", false, INJURY_PITCHING, true, true, false, false, true},
-        {"pitching, by one who did not", true, INJURY_PITCHING, true, false, false, false, false},
-        {"stealing, by one who tried", false, INJURY_STEALING, true, false, false, true, true},
-        {"stealing, by one who did not try", false, INJURY_STEALING, true, false, false, false, false},
+        {"a catch by a fielder with a putout", false, INJURY_MAKING_CATCH,
+         fielding(POS_CENTER_FIELD, &FieldingLine::Putouts), true},
+        {"a catch by a catcher with a putout", false, INJURY_MAKING_CATCH,
+         fielding(POS_CATCHER, &FieldingLine::Putouts), true},
+        {"a catch by one who took no part", false, INJURY_MAKING_CATCH,
+         fielding(POS_CENTER_FIELD, &FieldingLine::Putouts), false, false},
+        {"a catch by a pitcher", true, INJURY_MAKING_CATCH, fielding(POS_RIGHT_FIELD, &FieldingLine::Putouts), false},
+        {"a catch by a fielder with only assists", false, INJURY_MAKING_CATCH,
+         fielding(POS_SHORTSTOP, &FieldingLine::Assists), false},
+        {"a catch by a fielder whose putout was at pitcher", false, INJURY_MAKING_CATCH,
+         fielding(POS_PITCHER, &FieldingLine::Putouts), false},
+        {"a catch by a pinch hitter who never took the field", false, INJURY_MAKING_CATCH, batted, false},
+        {"a catch by a pinch hitter in the postseason", false, INJURY_MAKING_CATCH, batted, true, true, true},
+        {"a throw by a shortstop with an assist", false, INJURY_THROWING,
+         fielding(POS_SHORTSTOP, &FieldingLine::Assists), true},
+        {"a throw by a first baseman with an assist", false, INJURY_THROWING,
+         fielding(POS_FIRST_BASE, &FieldingLine::Assists), false},
+        {"a throw by a fielder with only putouts", false, INJURY_THROWING,
+         fielding(POS_LEFT_FIELD, &FieldingLine::Putouts), false},
+        {"a throw in the postseason", false, INJURY_THROWING, none, true, true, true},
+        {"a collision at home for the catcher", false, INJURY_HOME_COLLISION,
+         fielding(POS_CATCHER, &FieldingLine::Innings), true},
+        {"a collision at home for a first baseman", false, INJURY_HOME_COLLISION,
+         fielding(POS_FIRST_BASE, &FieldingLine::Putouts), false},
+        {"a collision at home in the postseason", false, INJURY_HOME_COLLISION, batted, true, true, true},
+        {"hit by a pitch", false, INJURY_HIT_BY_PITCH,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Batting.HitByPitch = 1; }, true},
+        {"hit by a pitch that did not hit him", false, INJURY_HIT_BY_PITCH, batted, false},
+        {"a line drive at a pitcher who allowed a hit", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, true},
+        {"a line drive at a reliever who allowed no hit", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.BattersFaced = 3; }, false},
+        {"a line drive at a fielder", false, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, false},
+        {"running, by a batter", false, INJURY_RUNNING_BASES, batted, true},
+        {"running, by a starting fielder who batted", false, INJURY_RUNNING_BASES,
+         [](CExportedGameLine& l, PlayerRecord& p) {
+             l.Batting.PlateAppearances = 4;
+             ++p.FieldingByPosition[POS_SHORTSTOP].GamesStarted;
+             ++p.FieldingByPosition[POS_SHORTSTOP].Innings;
+         },
+         true},
+        {"running, by a pinch runner", false, INJURY_RUNNING_BASES, none, true},
+        {"running, by a defensive substitute who never batted", false, INJURY_RUNNING_BASES,
+         fielding(POS_SHORTSTOP, &FieldingLine::Thirds), false},
+        {"running, by a starter who never batted", false, INJURY_RUNNING_BASES,
+         [](CExportedGameLine&, PlayerRecord& p) { ++p.SeasonBatting.GamesStarted; }, false},
+        {"running, with no plate appearance in the postseason", false, INJURY_RUNNING_BASES,
+         fielding(POS_SHORTSTOP, &FieldingLine::Thirds), true, true, true},
+        {"running, by a pitcher", true, INJURY_RUNNING_BASES, batted, false},
+        {"pitching, by one who pitched", false, INJURY_PITCHING,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Games = 1; }, true},
+        {"pitching, by one who did not", true, INJURY_PITCHING, batted, false},
+        {"stealing, by one who tried", false, INJURY_STEALING,
+         [](CExportedGameLine& l, PlayerRecord&) { l.Batting.StolenBases = 1; }, false},
+        {"stealing, in the postseason", false, INJURY_STEALING, batted, false, true, true},
     };
     for (const Case& c : cases) {
         PlayerRecord league{};
         league.IsPitcher = c.Pitcher ? 1 : 0;
+        PlayerRecord exported = league;
         CExportedGameLine line{};
-        line.Batting.PlateAppearances = 1;
-        line.Batting.HitByPitch = c.HitByPitch ? 1 : 0;
-        line.Batting.StolenBases = c.Stole ? 1 : 0;
-        EXPECT_EQ(AtRiskOn(league, c.PlayType, line, SPlayerPart{c.Played, c.Pitched}), c.AtRisk) << c.Name;
+        c.Lines(line, exported);
+        const bool pitched = line.Pitching.Games > 0 || line.Pitching.BattersFaced > 0 || line.Pitching.Hits > 0;
+        const SPlayerPart part = PartInGame(league, exported, line, c.Played, c.Played && pitched, c.Postseason);
+        EXPECT_EQ(AtRiskOn(league, c.PlayType, part), c.AtRisk) << c.Name;
+    }
+}
+
+// Only an injury for the season, of this game, may bring the collapse of
+// the player's ratings: the engine's own rule, the import's after it takes
+// the injury.
+TEST(ImportedOutcomes, OnlyASeasonEndingInjuryOfTheGameMayCollapse) {
+    struct Case {
+        const char* Name;
+        int Days;
+        bool OfThisGame;
+        bool MayCollapse;
+    };
+    const Case cases[] = {
+        {"out for the season", kInjuryOutForSeason, true, true},
+        {"a career over", kInjuryCareerOver, true, false},
+        {"out 60 days", 60, true, false},
+        {"out 5 days", 5, true, false},
+        {"out for the season before the game", kInjuryOutForSeason, false, false},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord league{};
+        PlayerRecord exported = league;
+        exported.InjuryDays = static_cast<std::int16_t>(c.Days);
+        exported.GameStatus = GAMESTATUS_INJURED;
+        SGameEnd end{exported, true, c.OfThisGame};
+        if (!c.OfThisGame) league = exported;
+        EXPECT_EQ(InjuryMayCollapse(exported), c.Days == kInjuryOutForSeason) << c.Name;
+        PlayerRecord derived = league;
+        EXPECT_EQ(TakeInjuryAndStatus(derived, exported, {end}), c.MayCollapse) << c.Name;
+        EXPECT_EQ(derived.InjuryDays, c.Days) << c.Name;
     }
 }
 

@@ -1,0 +1,95 @@
+// The engine's own plays over many seeded games of the shipped league, every
+// player far more prone than any and injuries at their most frequent: each
+// injury they give strikes a player whose game's lines (his game line, and his record's
+// fielding lines' change in the game) show the part the injury's play type
+// strikes (game/InGameInjuries.h: InjuryPartStruck), as the import of a game
+// played elsewhere reads them. Should one not, the description is wrong, and
+// the import would refuse an honest game.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameView.h"
+#include "game/Game.h"
+#include "game/InGameInjuries.h"
+#include "game/ResultExport.h"
+#include "game/ShippedLeagueGames.h"
+#include "records/GlobalPools.h"
+#include "records/League.h"
+#include "records/Player.h"
+#include "season/gameimport/ImportedOutcomes.h"
+
+namespace {
+
+class InjuryPartsCensus : public ShippedLeagueGames {};
+
+std::vector<PlayerRecord> EveryPlayer() {
+    std::vector<PlayerRecord> records;
+    for (int i = 0; i < g_Players.GetSize(); ++i) records.push_back(g_Players[i]->Body());
+    return records;
+}
+
+TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) {
+    if (!Loaded()) return;
+    const int teams = g_League.ValidTeamCount();
+    ASSERT_GE(teams, 2);
+    g_League.InjuriesOn() = 1;
+    g_League.InjuryFrequency = 5;
+    // Far past the most prone (2), so each play type's roll strikes often.
+    for (int i = 0; i < g_Players.GetSize(); ++i) g_Players[i]->InjuryRating = 10;
+
+    std::array<int, kInjuryPlayTypes> injuries{};
+    std::vector<PlayerRecord> before = EveryPlayer();
+    constexpr int kGames = 60;
+    for (int n = 0; n < kGames; ++n) {
+        const int home = 1 + n % teams;
+        const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
+        auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 3000 + n);
+        ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+        for (int step = 0; !game->IsOver; ++step) {
+            ASSERT_LT(step, 5000) << "game " << n << " does not end";
+            game->PlayStep();
+        }
+        for (int i = 0; i < g_Players.GetSize(); ++i) {
+            CPlayer& p = *g_Players[i];
+            if (!p.InjuredInGame) continue;
+            CExportedGameLine line{};
+            line.Batting = p.GameBattingLine;
+            line.Pitching = p.GamePitchingLine;
+            line.InjuryCause = p.InjuryCause;
+            line.InjuredInGame = p.InjuredInGame;
+            const SplitPitchingLine& g = p.GamePitchingLine;
+            const bool pitched = g.Games > 0 || g.BattersFaced > 0 || g.Innings > 0 || g.Thirds > 0;
+            const PlayerRecord& league = before[static_cast<std::size_t>(i)];
+            const SPlayerPart part = PartInGame(league, p.Body(), line, true, pitched, false);
+            ASSERT_GE(p.InjuryCause, 0);
+            ASSERT_LT(p.InjuryCause, kInjuryPlayTypes);
+            ++injuries[static_cast<std::size_t>(p.InjuryCause)];
+            EXPECT_TRUE(AtRiskOn(league, p.InjuryCause, part))
+                << "game " << n << ": player " << p.PlayerId << " hurt on play type " << p.InjuryCause
+                << " (part " << InjuryPartStruck(p.InjuryCause) << ") that his lines do not show";
+            // Healed for the next games, so every game has its full rosters.
+            p.InjuredInGame = 0;
+            p.InjuryDays = 0;
+            p.InjuryType = 0;
+            p.PlayingHurt = 0;
+            p.EffectivenessLoss = 0;
+            p.GameStatus = GAME_STATUS_AVAILABLE;
+        }
+        before = EveryPlayer();
+    }
+    std::printf("injuries by play type:");
+    for (int type = 0; type < kInjuryPlayTypes; ++type)
+        std::printf(" %d:%d", type, injuries[static_cast<std::size_t>(type)]);
+    std::printf("\n");
+    // Every play type a play rolls is seen; none rolls the stealing injury.
+    for (int type = 0; type < kInjuryPlayTypes; ++type) {
+        if (InjuryPartStruck(type) == INJURY_PART_NONE) continue;
+        EXPECT_GT(injuries[static_cast<std::size_t>(type)], 0) << type;
+    }
+    EXPECT_EQ(injuries[INJURY_STEALING], 0);
+}
+
+} // namespace
