@@ -567,4 +567,44 @@ TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStarter
     }
 }
 
+// A postseason game leaves the season counts alone, but its end refreshes
+// the season percentages of every pitcher it used, beside the rates each of
+// his plays refreshes: a league whose complete-game percentages (one of two
+// starts, 0.0) and earned run averages stand stale takes the engine's
+// refreshed ones from a postseason game.
+TEST_F(GameImportTest, APostseasonGameRefreshesTheSeasonPercentagesOfItsPitchers) {
+    if (!Loaded()) return;
+    for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+        day.Save(d);
+    }
+    for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
+        CDaySimulation(view_).SimulateDay();
+    ASSERT_NE(g_League.InPostseason, 0);
+    for (int id = 1; id <= g_Players.GetSize(); ++id) {
+        PitchingLine& season = g_Players[id - 1]->SeasonPitching;
+        season.GamesStarted = 2;
+        season.CompleteGames = 1;
+        season.CompleteGamePct = 0.0;
+        season.Innings = static_cast<std::uint16_t>(season.Innings + 9);
+        season.Era = 99.0;
+    }
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    const SFilePlayer pitcher = FindPlayer(file, [](const CExportedGameLine& l) { return PitchedIn(l); });
+    ASSERT_EQ(pitcher.Body.SeasonPitching.CompleteGamePct, 50.0);
+    ASSERT_NE(pitcher.Body.SeasonPitching.Era, 99.0);
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(Own(pitcher.Line.PlayerId).SeasonPitching.CompleteGamePct, 50.0);
+}
+
 } // namespace
