@@ -265,9 +265,10 @@ void DeriveSeasonBatting(PlayerRecord& d, const PlayerRecord& league, const Play
 
 // A postseason game leaves the season lines' counts alone; it may only
 // refresh their stored rates from them, and the end of the game counts a
-// hold in the season line in the postseason too.
+// hold in the season line in the postseason too, and refreshes the
+// percentages of the game's end of every pitcher it used.
 void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRecord& exported, bool home,
-                     bool mayHold) {
+                     bool mayHold, bool pitched) {
     CPlayer refreshed;
     refreshed.Body() = league;
     RefreshBattingAverages(refreshed, home);
@@ -276,6 +277,10 @@ void KeepSeasonLines(PlayerRecord& d, const PlayerRecord& league, const PlayerRe
     PitchingLine kept = league.SeasonPitching, set = refreshed.SeasonPitching;
     TakeWithin(kept.Holds, exported.SeasonPitching.Holds, league.SeasonPitching.Holds, mayHold ? 1 : 0);
     set.Holds = kept.Holds;
+    if (pitched) {
+        RefreshGameEndPercentages(kept, league.SeasonPitching);
+        RefreshGameEndPercentages(set, league.SeasonPitching);
+    }
     TakeIfOneOf(d.SeasonPitching, exported.SeasonPitching, kept, set);
 }
 
@@ -379,7 +384,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
             // it can (never the file's, which may be the league's own 0).
             d.PitchesToday = static_cast<std::uint8_t>(PitchesInGame(exported.PitchesToday, line.Pitching, started));
         }
-        if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold);
+        if (side.Postseason) KeepSeasonLines(d, league, exported, side.Home, mayHold, pitched);
         SSplitGame splitGame;
         splitGame.Postseason = side.Postseason;
         splitGame.Home = side.Home;

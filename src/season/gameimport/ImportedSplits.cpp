@@ -452,13 +452,24 @@ constexpr int kMostPerBatter = kMostInCount + 1;
 constexpr int kLeastPerBatter = 1;
 constexpr int kBallsBeforeWalk = 3;
 constexpr int kStrikesBeforeStrikeout = 2;
-// A reliever's first batter may come with a count of three balls already.
-constexpr int kMostTakenOver = kBallsBeforeWalk;
+// A bunt with two strikes adds none (game/Bunts.cpp): with a count taken
+// over, its batter cost the reliever nothing.
+constexpr int kBuntPitchTakenOver = 1;
+
+// What a count a reliever took over saved him: the balls of his first
+// batter's walk, else the strikes of his strikeout, else, when that batter
+// may have bunted (he neither walked, struck out nor was hit), the bunt's
+// pitch.
+int MostTakenOver(const SplitPitchingLine& game) {
+    if (game.Walks > 0) return kBallsBeforeWalk;
+    if (game.Strikeouts > 0) return kStrikesBeforeStrikeout;
+    return game.BattersFaced > game.HitBatsmen ? kBuntPitchTakenOver : 0;
+}
 } // namespace
 
 int LeastPitchesInGame(const SplitPitchingLine& game, bool started) {
     const int least = kLeastPerBatter * game.BattersFaced + kBallsBeforeWalk * game.Walks +
-                      kStrikesBeforeStrikeout * game.Strikeouts - (started ? 0 : kMostTakenOver);
+                      kStrikesBeforeStrikeout * game.Strikeouts - (started ? 0 : MostTakenOver(game));
     return std::max(least, 0);
 }
 

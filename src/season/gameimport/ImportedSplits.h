@@ -94,8 +94,10 @@ void DeriveSeasonRates(PlayerRecord& derived, const PlayerRecord& league, const 
 // The pitches a pitcher can have thrown in the game (game/ApplyOutcome.cpp,
 // game/Bunts.cpp, game/PrePitchPlays.cpp). At the least: the deciding pitch
 // of each batter he faced, three balls more for a walk and two strikes more
-// for a strikeout; a reliever may take over a count, so his first batter may
-// have had those before him. At the most: a full count and the deciding
+// for a strikeout. A reliever may take over a count: it saves only his first
+// batter's walk its three balls, or his strikeout its two strikes, or, with
+// two strikes, a bunt its pitch (a bunt adds no strike past two); every
+// other batter costs him at least one. At the most: a full count and the deciding
 // pitch for each batter (an intentional walk's four pitches are within it),
 // one more for each wild pitch and balk (a play before the pitch may take
 // back a ball of the count), and a count cut off without a batter faced in

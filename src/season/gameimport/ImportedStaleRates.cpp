@@ -25,6 +25,11 @@ void TakeIf(T& derived, const T& exported, const T& league, bool possible) {
 // The largest number of refreshes tried for one stale rate.
 constexpr int kMostSteps = 100;
 
+// The percentages the end of a game refreshes (game/stats/GameEndPitching.cpp).
+double PitchingLine::* const kGameEndPercentages[] = {&PitchingLine::QualityStartPct, &PitchingLine::CompleteGamePct,
+                                                      &PitchingLine::SavePct, &PitchingLine::InheritedRunnersScoredPct,
+                                                      &PitchingLine::RunnersLeftScoredPct};
+
 } // namespace
 
 void TakeStaleBattingRates(BattingLine& derived, const BattingLine& league, const BattingLine& exported, bool home) {
@@ -61,27 +66,17 @@ void TakeStaleBattingRates(BattingLine& derived, const BattingLine& league, cons
         TakeIf(derived.*rates[r], exported.*rates[r], league.*rates[r], possible[r]);
 }
 
+void RefreshGameEndPercentages(PitchingLine& derived, const PitchingLine& league) {
+    // A play may set one of them (a complete game, a quality start, a
+    // runner scoring after a pitching change), but the end of the game
+    // refreshes each whose divisor is above 0 from the counts then, for
+    // every pitcher it used; a divisor of 0 leaves the league's.
+    for (double PitchingLine::*rate : kGameEndPercentages) derived.*rate = league.*rate;
+    RefreshPercentages(derived);
+}
+
 void TakeStalePitchingRates(PitchingLine& derived, const PitchingLine& league, const PitchingLine& exported) {
-    double PitchingLine::* const rates[] = {&PitchingLine::QualityStartPct, &PitchingLine::CompleteGamePct,
-                                            &PitchingLine::SavePct, &PitchingLine::InheritedRunnersScoredPct,
-                                            &PitchingLine::RunnersLeftScoredPct};
-    PitchingLine refreshed = derived;
-    for (double PitchingLine::*rate : rates) refreshed.*rate = league.*rate;
-    RefreshPercentages(refreshed);
-    for (double PitchingLine::*rate : rates)
-        TakeIf(derived.*rate, exported.*rate, league.*rate,
-               Same(exported.*rate, league.*rate) || Same(exported.*rate, refreshed.*rate));
-    // Each play after a pitcher left runners on base, or a reliever
-    // inherited them, sets the rate of the runners scored so far.
-    const auto scoredSoFar = [&](std::uint8_t PitchingLine::*scored, std::uint8_t PitchingLine::*runners,
-                                 double PitchingLine::*rate) {
-        const int most = std::min<int>(derived.*scored, league.*scored + kMostSteps);
-        for (int k = league.*scored; k <= most && derived.*runners != 0; ++k)
-            if (Same(exported.*rate, static_cast<double>(k) / derived.*runners)) derived.*rate = exported.*rate;
-    };
-    scoredSoFar(&PitchingLine::InheritedRunnersScored, &PitchingLine::InheritedRunners,
-                &PitchingLine::InheritedRunnersScoredPct);
-    scoredSoFar(&PitchingLine::RunnersLeftScored, &PitchingLine::RunnersLeft, &PitchingLine::RunnersLeftScoredPct);
+    RefreshGameEndPercentages(derived, league);
     // Each play of his side at bat while he is its only pitcher sets his
     // run support per nine innings from the runs and innings he had then.
     bool supported = Same(exported.RunSupportPer9, league.RunSupportPer9);

@@ -12,7 +12,13 @@
 // stealing, catcher's interference, double plays or intentional walks).
 void TakeStaleBattingRates(BattingLine& derived, const BattingLine& league, const BattingLine& exported, bool home);
 
-// The season pitching line's percentages of the game's end and run support
-// per nine innings: the league's, the end of the game's refresh of the
-// counts, or what a run scoring during the game left.
+// The season pitching line's percentages of the game's end (quality starts,
+// complete games, saves, inherited and left runners scored) as the end of
+// the game refreshes them for a pitcher it used: from the derived counts,
+// the league's where a divisor is 0. Whatever a play set before is gone.
+void RefreshGameEndPercentages(PitchingLine& derived, const PitchingLine& league);
+
+// A pitcher's season line in a game of the regular season: the percentages
+// of the game's end refreshed, and run support per nine innings the
+// league's or what a run scoring during the game left.
 void TakeStalePitchingRates(PitchingLine& derived, const PitchingLine& league, const PitchingLine& exported);

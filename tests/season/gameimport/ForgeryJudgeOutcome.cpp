@@ -4,9 +4,11 @@
 // injury of the game (InjurePlayer over every draw) and the status the end
 // of the game leaves (ResetGameStatus); the collapse of a season-ending
 // injury (CollapsePlayerRatings with each draw at an end of its range, every
-// mix, and in the middle); the stored rates as the engine's refreshes leave
-// them at a point of the game (a count of the line between the league's and
-// the file's); the money of the game's draws (game/GameFinances.h).
+// mix, and in the middle); the percentages the end of the game refreshes
+// for every pitcher it used (RefreshPercentages of his counts then); the
+// other stored rates as the engine's refreshes leave them at a point of the
+// game (a count of the line between the league's and the file's); the money
+// of the game's draws (game/GameFinances.h), each field on its own.
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -158,6 +160,40 @@ bool ReproducesCollapse(const STakenForgery& taken, std::string& why) {
 
 // ---- The stored rates ----
 
+// The percentages the end of a game refreshes for every pitcher it used
+// (game/stats/GameEndPitching.cpp: RefreshPercentages).
+bool IsGameEndPercentage(const SRecordField& field) {
+    constexpr std::size_t line = offsetof(PlayerRecord, SeasonPitching);
+    for (const std::size_t rate :
+         {offsetof(PitchingLine, QualityStartPct), offsetof(PitchingLine, CompleteGamePct),
+          offsetof(PitchingLine, SavePct), offsetof(PitchingLine, InheritedRunnersScoredPct),
+          offsetof(PitchingLine, RunnersLeftScoredPct)})
+        if (field.Begin == line + rate) return true;
+    return false;
+}
+
+// A pitcher's are those of his counts at the game's end, whatever a play
+// set before (a divisor of 0 leaves one as it stood); anyone else's stand.
+bool ReproducesGameEndPercentage(const STakenForgery& taken, std::string& why) {
+    const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
+    const PlayerRecord& honest = taken.Player(taken.Records.HonestFile);
+    const unsigned char* after = taken.Records.LeagueAfter;
+    const SplitPitchingLine& g = taken.Line->Pitching;
+    const bool pitched = g.Games > 0 || g.BattersFaced > 0 || g.Innings > 0 || g.Thirds > 0 ||
+                         honest.ThisWeekPitching.Games != before.ThisWeekPitching.Games;
+    PlayerRecord end = taken.Player(after);
+    if (pitched) {
+        const SRecordField& rate = *taken.Forgery.Field;
+        std::memcpy(reinterpret_cast<unsigned char*>(&end) + rate.Begin,
+                    reinterpret_cast<const unsigned char*>(&before) + rate.Begin, rate.End - rate.Begin);
+        RefreshPercentages(end.SeasonPitching);
+    }
+    const unsigned char* engine = pitched ? reinterpret_cast<const unsigned char*>(&end) : taken.Records.LeagueBefore;
+    if (taken.FieldEqual(after, engine)) return true;
+    why = pitched ? "the end of the game refreshes it from his counts" : "he did not pitch: it stands";
+    return false;
+}
+
 // The season line at a point of the game, refreshed by the engine: the
 // file's counts, or one of them lowered toward the league's (a play of the
 // game after the refresh).
@@ -221,7 +257,7 @@ bool ReproducesMoney(const STakenForgery& taken, std::string& why) {
     if (taken.FieldEqual(after, taken.Records.LeagueBefore)) return true;
     const CTeamRecord& before = taken.Team(taken.Records.LeagueBefore);
     const CTeamRecord& booked = taken.Team(after);
-    const std::size_t at = taken.Forgery.Field->Begin;
+    const std::size_t at = taken.Forgery.Cell;
     struct SDrawn {
         std::size_t Offset;
         int Draws;
@@ -245,7 +281,8 @@ bool ReproducesMoney(const STakenForgery& taken, std::string& why) {
             AddToCount(sum, field.Share(draw));
             found = sum == now;
         }
-        if (!found && field.Offset <= at) {
+        // The one field of the draws the forged cell is in.
+        if (!found && at >= field.Offset && at < field.Offset + sizeof now) {
             why = "no draw of the game's money gives it";
             return false;
         }
@@ -262,6 +299,7 @@ bool JudgeOutcomeForgery(const STakenForgery& taken, std::string& why) {
     if (taken.Forgery.Team) return ReproducesMoney(taken, why);
     if (IsInjuryOrStatus(field)) return ReproducesInjuryAndStatus(taken, why);
     if (IsCollapse(field)) return ReproducesCollapse(taken, why);
+    if (IsGameEndPercentage(field)) return ReproducesGameEndPercentage(taken, why);
     return ReproducesStoredRate(taken, why);
 }
 

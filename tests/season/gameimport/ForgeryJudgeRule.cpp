@@ -62,6 +62,21 @@ SSides SidesOf(const STakenForgery& taken) {
     return {};
 }
 
+// The side of the target's line won the game (one of the engine's ends no
+// game tied).
+bool SideWon(const STakenForgery& taken) {
+    const SSides sides = SidesOf(taken);
+    const CExportedTrailer& result = taken.HonestGame.Trailer;
+    const bool home = sides.Own == &taken.HonestGame.Home;
+    return sides.Own && (home ? result.HomeRuns > result.AwayRuns : result.AwayRuns > result.HomeRuns);
+}
+
+// A start his week line counts (a postseason start's game line counts none).
+bool StartedThisWeek(const STakenForgery& taken) {
+    return taken.Player(taken.Records.HonestFile).ThisWeekPitching.GamesStarted !=
+           taken.Player(taken.Records.LeagueBefore).ThisWeekPitching.GamesStarted;
+}
+
 // The player record's value of one cell before the game and after the
 // forged file, as a one-byte or two-byte count.
 struct SCell {
@@ -140,14 +155,26 @@ const SRuleJudge kJudges[] = {
          return after == high || after == takenBack || Fail(why, "no run batted in reaches that high");
      }},
     // Every batter he faced took a pitch of his, a walk four balls and a
-    // strikeout three strikes (a reliever's first batter may come with three
-    // balls); at most a full count and the deciding pitch each, a pitch more
-    // for each wild pitch and balk, and a count cut off in each inning he
-    // ended, once more, and for the passed balls.
+    // strikeout three strikes. A reliever's first batter may come with a
+    // count: it spares him only that batter's three balls of a walk, or two
+    // strikes of a strikeout, or with two strikes a bunt's pitch (a bunt
+    // adds no strike past two, game/Bunts.cpp). At most a full count and the
+    // deciding pitch each, a pitch more for each wild pitch and balk, and a
+    // count cut off in each inning he ended, once more, and for the passed
+    // balls.
     {"pitch counts of today",
      [](const STakenForgery& t, std::string& why) {
          const SplitPitchingLine& g = t.Line->Pitching;
-         const int least = std::max(0, g.BattersFaced + 3 * g.Walks + 2 * g.Strikeouts - (g.GamesStarted > 0 ? 0 : 3));
+         const bool started = g.GamesStarted > 0 || StartedThisWeek(t);
+         // The end of a game keeps today's pitches only of the pitchers it used.
+         if (!PitchedIn(*t.Line) && !started)
+             return Cell(t).After == Cell(t).Before || Fail(why, "he threw no pitch today");
+         const int takenOver = started               ? 0
+                               : g.Walks > 0         ? 3
+                               : g.Strikeouts > 0    ? 2
+                               : g.BattersFaced > g.HitBatsmen ? 1
+                                                               : 0;
+         const int least = std::max(0, g.BattersFaced + 3 * g.Walks + 2 * g.Strikeouts - takenOver);
          const int outs = 3 * g.Innings + g.Thirds;
          const int most = 6 * g.BattersFaced + g.WildPitches + g.Balks + 5 * ((outs + 2) / 3 + 2);
          const long long pitches = Cell(t).After;
@@ -201,11 +228,13 @@ const SRuleJudge kJudges[] = {
                     Fail(why, "a starter finishes no game as its last reliever");
          return Fail(why, "the batter's line books it with the pitcher's");
      }},
-    // A hold: a reliever of the winning side who neither won nor saved it.
+    // A hold: a reliever of the winning side who neither won nor saved it
+    // (the end of a game counts holds only for the side that won).
     {"season pitching: holds",
      [](const STakenForgery& t, std::string& why) {
          const SplitPitchingLine& g = t.Line->Pitching;
-         return (PitchedIn(*t.Line) && g.GamesStarted == 0 && g.Wins == 0 && g.Saves == 0 && Grows(t, 1)) ||
+         return (PitchedIn(*t.Line) && g.GamesStarted == 0 && !StartedThisWeek(t) && g.Wins == 0 && g.Saves == 0 &&
+                 SideWon(t) && Grows(t, 1)) ||
                 Fail(why, "no hold for him");
      }},
     {"batting splits", WithinSomePlays},

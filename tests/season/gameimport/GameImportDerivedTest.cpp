@@ -987,23 +987,32 @@ TEST(ImportedSplitsBounds, CloseAndLatePlateAppearancesOfTheGame) {
 
 TEST(ImportedSplitsBounds, PitchesOfTheBattersWalksStrikeoutsAndOuts) {
     struct SRow {
-        int BattersFaced, Walks, Strikeouts, Innings, Thirds, WildPitches, Balks;
+        int BattersFaced, Walks, Strikeouts, HitBatsmen, Innings, Thirds, WildPitches, Balks;
         bool Started;
         int Least, Most;
     };
     const SRow rows[] = {
         // 33 + 3 + 2 * 6; 6 * 33 and a count for each of 8 innings ended and 2 more.
-        {33, 1, 6, 7, 1, 0, 0, true, 48, 198 + 5 * 10},
-        // A reliever may take over a count of three balls.
-        {5, 1, 1, 1, 0, 0, 0, false, 7, 30 + 5 * 3},
-        {1, 0, 0, 0, 1, 1, 1, false, 0, 6 + 2 + 5 * 3},
-        {0, 0, 0, 0, 0, 0, 0, false, 0, 10},
+        {33, 1, 6, 0, 7, 1, 0, 0, true, 48, 198 + 5 * 10},
+        // A reliever's count taken over spares his first batter's walk three balls,
+        {5, 1, 1, 0, 1, 0, 0, 0, false, 7, 30 + 5 * 3},
+        // or his strikeout two strikes,
+        {3, 0, 1, 0, 1, 0, 0, 0, false, 3, 18 + 5 * 3},
+        // or, with two strikes, a bunt its pitch; every other batter costs one.
+        {3, 0, 0, 0, 1, 0, 0, 0, false, 2, 18 + 5 * 3},
+        {1, 0, 0, 0, 0, 1, 1, 1, false, 0, 6 + 2 + 5 * 3},
+        // A batter hit by a pitch bunted nothing.
+        {3, 0, 0, 3, 1, 0, 0, 0, false, 3, 18 + 5 * 3},
+        {3, 0, 0, 2, 1, 0, 0, 0, false, 2, 18 + 5 * 3},
+        {3, 0, 0, 0, 1, 0, 0, 0, true, 3, 18 + 5 * 3},
+        {0, 0, 0, 0, 0, 0, 0, 0, false, 0, 10},
     };
     for (const SRow& r : rows) {
         SplitPitchingLine g{};
         g.BattersFaced = static_cast<std::uint16_t>(r.BattersFaced);
         g.Walks = static_cast<std::uint8_t>(r.Walks);
         g.Strikeouts = static_cast<std::uint16_t>(r.Strikeouts);
+        g.HitBatsmen = static_cast<std::uint8_t>(r.HitBatsmen);
         g.Innings = static_cast<std::uint16_t>(r.Innings);
         g.Thirds = static_cast<std::uint8_t>(r.Thirds);
         g.WildPitches = static_cast<std::uint8_t>(r.WildPitches);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/stats/GameEndSteps.h"
 #include "season/gameimport/GameImportFixture.h"
 #include "season/gameimport/ImportedSplits.h"
 
@@ -420,6 +421,190 @@ TEST_F(GameImportRuleForgeries, EngineShapedValuesAreTaken) {
             << c.Name;
         Rewind();
     }
+}
+
+} // namespace
+
+// ---- The percentages of the game's end, a reliever's pitches, the innings as a starter ----
+
+namespace {
+
+bool StartedAtHome(SGameResultFile& f, const SFilePlayer& p) { return IsHome(f, p.Line.PlayerId); }
+
+// A league line of the starter on which this game moves the percentage
+// `rate` of `count`: none of his starts of that kind before when the game
+// was one, else every one of them; the file's line the same plus the game,
+// its percentages as the end of the game refreshes them, and `rate` filed
+// as the league had it when `stale`.
+void MovedByTheGame(SFilePlayer p, std::uint8_t PitchingLine::*count, double PitchingLine::*rate, bool stale) {
+    PitchingLine& own = g_Players[p.Line.PlayerId - 1]->Body().SeasonPitching;
+    PitchingLine& filed = p.Body.SeasonPitching;
+    const int inGame = filed.*count - own.*count;
+    const int starts = std::max<int>(own.GamesStarted, 1);
+    own.GamesStarted = static_cast<std::uint8_t>(starts);
+    own.*count = static_cast<std::uint8_t>(inGame > 0 ? 0 : starts);
+    own.*rate = own.*count * 100.0 / starts;
+    filed.GamesStarted = static_cast<std::uint8_t>(starts + 1);
+    filed.*count = static_cast<std::uint8_t>(own.*count + inGame);
+    RefreshPercentages(filed);
+    if (stale) filed.*rate = own.*rate;
+}
+
+// A reliever without a walk who struck a batter out or faced two.
+SFilePlayer RelieverWithoutWalks(SGameResultFile& f) {
+    return FindPlayer(f, [](const CExportedGameLine& l) {
+        const SplitPitchingLine& g = l.Pitching;
+        return PitchedIn(l) && g.GamesStarted == 0 && g.Walks == 0 && (g.Strikeouts > 0 || g.BattersFaced >= 2);
+    });
+}
+
+// A starter who left in the middle of an inning, given two thirds of an
+// inning on the league's record before the game: the game's thirds carry
+// one inning more, as a starter too, into his season line.
+int StarterWithThirdsBefore(SGameResultFile& f) {
+    SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) {
+        return l.Pitching.GamesStarted > 0 && l.Pitching.Thirds > 0;
+    });
+    PitchingLine& own = g_Players[p.Line.PlayerId - 1]->Body().SeasonPitching;
+    PitchingLine& filed = p.Body.SeasonPitching;
+    const int outs = 3 * p.Line.Pitching.Innings + p.Line.Pitching.Thirds;
+    own.Thirds = 2;
+    const int carried = (own.Thirds + outs) / 3;
+    filed.Innings = static_cast<std::uint16_t>(own.Innings + carried);
+    filed.Thirds = static_cast<std::uint16_t>((own.Thirds + outs) % 3);
+    filed.StarterInnings = static_cast<std::uint16_t>(own.StarterInnings + carried);
+    // Its rates as the engine refreshes them from those counts.
+    CPlayer refreshed;
+    refreshed.Body() = p.Body;
+    RefreshPitchingAverages(refreshed, StartedAtHome(f, p));
+    p.Body = refreshed.Body();
+    return p.Line.PlayerId;
+}
+
+struct SGameEndCase {
+    const char* Name;
+    std::function<int(SGameResultFile&)> Edit;  // the file and the league; the player edited
+    const char* Refusal;                        // "" when taken
+    std::size_t Offset = 0, Size = 0;           // a field the league then holds as the file's
+};
+
+constexpr std::size_t kSeasonPitching = offsetof(PlayerRecord, SeasonPitching);
+
+// The end of the game refreshes the quality-start and complete-game
+// percentages of every pitcher it used; a reliever's every batter costs him
+// a pitch but a bunt's with two strikes he took over; a starter's innings
+// carry the thirds on his record. Each forgery is refused by name with
+// every league file as it was; each engine value beside it is taken.
+TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStartersThirds) {
+    if (!Loaded()) return;
+    WriteFile(played_.Id, played_.File);
+    const auto before = LeagueFilesWithoutTheResult();
+    const auto starter = [](bool stale, std::uint8_t PitchingLine::*count, double PitchingLine::*rate) {
+        return [=](SGameResultFile& f) {
+            SFilePlayer p = Starter(f);
+            MovedByTheGame(p, count, rate, stale);
+            return static_cast<int>(p.Line.PlayerId);
+        };
+    };
+    const auto relieverThrew = [](bool batterShort) {
+        return [=](SGameResultFile& f) {
+            SFilePlayer p = RelieverWithoutWalks(f);
+            // A pitch a batter and two strikes more a strikeout; one batter
+            // short of his pitch beside the two strikes of a count he took
+            // over (a count taken over spares one batter's strikes, or a
+            // bunt's pitch, never both).
+            const int own = p.Line.Pitching.BattersFaced + 2 * p.Line.Pitching.Strikeouts;
+            p.Body.PitchesToday = static_cast<std::uint8_t>(batterShort ? std::max(own - 3, 0) : own);
+            return static_cast<int>(p.Line.PlayerId);
+        };
+    };
+    const SGameEndCase cases[] = {
+        {"the league's quality-start percentage", starter(true, &PitchingLine::QualityStarts, &PitchingLine::QualityStartPct),
+         "other season pitching: quality-start percentage than the game"},
+        {"the quality-start percentage refreshed",
+         starter(false, &PitchingLine::QualityStarts, &PitchingLine::QualityStartPct), "",
+         kSeasonPitching + offsetof(PitchingLine, QualityStartPct), sizeof(double)},
+        {"the league's complete-game percentage",
+         starter(true, &PitchingLine::CompleteGames, &PitchingLine::CompleteGamePct),
+         "other season pitching: complete-game percentage than the game"},
+        {"the complete-game percentage refreshed",
+         starter(false, &PitchingLine::CompleteGames, &PitchingLine::CompleteGamePct), "",
+         kSeasonPitching + offsetof(PitchingLine, CompleteGamePct), sizeof(double)},
+        {"a reliever's pitches a batter short", relieverThrew(true), "other pitch counts of today than the game"},
+        {"a reliever's pitches of his own batters", relieverThrew(false), "", offsetof(PlayerRecord, PitchesToday),
+         1},
+        {"a starter with two thirds of an inning on his record", StarterWithThirdsBefore, "",
+         kSeasonPitching + offsetof(PitchingLine, StarterInnings), sizeof(std::uint16_t)},
+    };
+    for (const SGameEndCase& c : cases) {
+        SGameResultFile file = honest_;
+        int id = 0;
+        try {
+            id = c.Edit(file);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.Name << ": " << e.what();
+            Rewind();
+            continue;
+        }
+        const std::string notice = Import(file);
+        if (*c.Refusal != '\0') {
+            EXPECT_NE(notice.find("player " + std::to_string(id) + " " + c.Refusal), std::string::npos)
+                << c.Name << ": " << notice;
+            EXPECT_TRUE(LeagueFilesWithoutTheResult() == before) << c.Name;
+        } else {
+            EXPECT_EQ(notice, "") << c.Name;
+            const PlayerRecord* filed = nullptr;
+            for (const SExportedTeam* side : {&file.Away, &file.Home})
+                for (const PlayerRecord& body : side->Players)
+                    if (body.PlayerId == id) filed = &body;
+            ASSERT_NE(filed, nullptr) << c.Name;
+            EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&Own(id)) + c.Offset,
+                                  reinterpret_cast<const char*>(filed) + c.Offset, c.Size),
+                      0)
+                << c.Name;
+        }
+        Rewind();
+    }
+}
+
+// A postseason game leaves the season counts alone, but its end refreshes
+// the season percentages of every pitcher it used, beside the rates each of
+// his plays refreshes: a league whose complete-game percentages (one of two
+// starts, 0.0) and earned run averages stand stale takes the engine's
+// refreshed ones from a postseason game.
+TEST_F(GameImportTest, APostseasonGameRefreshesTheSeasonPercentagesOfItsPitchers) {
+    if (!Loaded()) return;
+    for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+        day.Save(d);
+    }
+    for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
+        CDaySimulation(view_).SimulateDay();
+    ASSERT_NE(g_League.InPostseason, 0);
+    for (int id = 1; id <= g_Players.GetSize(); ++id) {
+        PitchingLine& season = g_Players[id - 1]->SeasonPitching;
+        season.GamesStarted = 2;
+        season.CompleteGames = 1;
+        season.CompleteGamePct = 0.0;
+        season.Innings = static_cast<std::uint16_t>(season.Innings + 9);
+        season.Era = 99.0;
+    }
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile file;
+    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    const SFilePlayer pitcher = FindPlayer(file, [](const CExportedGameLine& l) { return PitchedIn(l); });
+    ASSERT_EQ(pitcher.Body.SeasonPitching.CompleteGamePct, 50.0);
+    ASSERT_NE(pitcher.Body.SeasonPitching.Era, 99.0);
+    WriteFile(played.Id, played.File);
+    view_.notices.clear();
+    EXPECT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(Own(pitcher.Line.PlayerId).SeasonPitching.CompleteGamePct, 50.0);
 }
 
 } // namespace

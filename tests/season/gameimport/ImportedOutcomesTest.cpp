@@ -53,19 +53,46 @@ TEST(ImportedOutcomes, RunSupportPerNineOnlyAsAPlayOfTheGameLeftIt) {
     }
 }
 
+// The end of the game refreshes the percentages of every pitcher it used
+// from his counts: neither the league's old figure nor what a play set
+// before it stands.
 TEST(ImportedOutcomes, PercentagesOfTheGamesEndAsTheEngineRefreshesThem) {
-    PitchingLine league{};
-    league.GamesStarted = 3;
-    league.QualityStarts = 1;
-    league.QualityStartPct = 100.0 / 3;
-    PitchingLine exported = league;
-    exported.GamesStarted = 4;
-    exported.QualityStarts = 2;
-    for (const double filed : {100.0 / 3, 50.0, 1.0, 0.5}) {
-        exported.QualityStartPct = filed;
+    struct Case {
+        const char* Name;
+        double PitchingLine::*Rate;
+        double Filed;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"a quality start in his first start, 0.0 as the league had it", &PitchingLine::QualityStartPct, 0.0, false},
+        {"a quality start in his first start, refreshed", &PitchingLine::QualityStartPct, 100.0, true},
+        {"a complete game in his first start, 0.0 as the league had it", &PitchingLine::CompleteGamePct, 0.0, false},
+        {"a complete game in his first start, refreshed", &PitchingLine::CompleteGamePct, 100.0, true},
+        {"2 of 4 inherited runners scored, as a play left it (a fraction)", &PitchingLine::InheritedRunnersScoredPct,
+         0.5, false},
+        {"2 of 4 inherited runners scored, refreshed", &PitchingLine::InheritedRunnersScoredPct, 50.0, true},
+        {"1 of 2 runners left scored, as a play left it (a fraction)", &PitchingLine::RunnersLeftScoredPct, 0.5,
+         false},
+        {"1 of 2 runners left scored, refreshed", &PitchingLine::RunnersLeftScoredPct, 50.0, true},
+        // No save opportunity: the refresh leaves it.
+        {"no save opportunity, as the league had it", &PitchingLine::SavePct, 0.25, true},
+        {"no save opportunity, any other figure", &PitchingLine::SavePct, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        PitchingLine league{};
+        league.SavePct = 0.25;
+        PitchingLine exported = league;
+        exported.GamesStarted = exported.QualityStarts = exported.CompleteGames = 1;
+        exported.InheritedRunners = 4;
+        exported.InheritedRunnersScored = 2;
+        exported.RunnersLeft = 2;
+        exported.RunnersLeftScored = 1;
+        exported.QualityStartPct = exported.CompleteGamePct = 100.0;
+        exported.InheritedRunnersScoredPct = exported.RunnersLeftScoredPct = 50.0;
+        exported.*c.Rate = c.Filed;
         PitchingLine derived = exported;
         TakeStalePitchingRates(derived, league, exported);
-        EXPECT_EQ(derived.QualityStartPct == filed, filed == 100.0 / 3 || filed == 50.0) << filed;
+        EXPECT_EQ(derived.*c.Rate == c.Filed, c.Taken) << c.Name;
     }
 }
 

@@ -1,0 +1,223 @@
+// The forgery sweep's judges (ForgeryJudges.h) on small records: each flags
+// a record no game of the engine leaves and passes the engine's own beside
+// it. A judge looser than the import would let the sweep call a forgery
+// the import took fine.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "game/GameFinances.h"
+#include "season/gameimport/ForgeryJudges.h"
+#include "season/gameimport/ImportedFieldTable.h"
+
+namespace {
+
+using namespace gameimport;
+
+const SRecordField& FieldAt(std::span<const SRecordField> table, std::size_t at) {
+    for (const SRecordField& field : table)
+        if (at >= field.Begin && at < field.End) return field;
+    throw std::runtime_error("no field there");
+}
+
+// One forged player and the game around him: the league's record before
+// the game, what the honest file gave the league, and what the league took.
+struct SPlayerCase {
+    const char* Name;
+    std::size_t Cell;                                // the forged value's offset in the record
+    std::function<void(PlayerRecord&)> Before;       // the league's before the game
+    std::function<void(CExportedGameLine&)> Game;    // his game line
+    std::function<void(PlayerRecord&)> Taken;        // what the league took (from the honest end)
+    bool HomeWon;                                    // he plays for the home side
+    bool Passed;
+};
+
+bool Judge(const SPlayerCase& c, ForgeryJudge judge, std::string& why) {
+    auto before = std::make_unique<PlayerRecord>();
+    c.Before(*before);
+    SGameResultFile game;
+    CExportedGameLine line{};
+    line.PlayerId = 7;
+    c.Game(line);
+    game.Home.Lines.push_back(line);
+    game.Trailer.HomeRuns = c.HomeWon ? 3 : 2;
+    game.Trailer.AwayRuns = 1 + (c.HomeWon ? 1 : 2);
+    auto taken = std::make_unique<PlayerRecord>(*before);
+    c.Taken(*taken);
+    // The honest file's record and what it gave the league: the forged
+    // field another value, so that the judge rules on the value taken.
+    const SRecordField& field = FieldAt(PlayerFieldTable(), c.Cell);
+    auto honest = std::make_unique<PlayerRecord>(*taken);
+    auto* flipped = reinterpret_cast<unsigned char*>(honest.get());
+    for (std::size_t at = field.Begin; at < field.End; ++at) flipped[at] = static_cast<unsigned char>(~flipped[at]);
+    honest->ThisWeekPitching = before->ThisWeekPitching;
+    const auto bytes = [](const std::unique_ptr<PlayerRecord>& r) { return reinterpret_cast<const unsigned char*>(r.get()); };
+    const SForgery forgery{false, 0, &field, c.Cell, 0};
+    const STakenForgery judged{forgery,
+                               {bytes(before), bytes(honest), bytes(taken), bytes(honest), bytes(taken)},
+                               game,
+                               game,
+                               &game.Home.Lines[0]};
+    return judge(judged, why);
+}
+
+constexpr std::size_t kSeasonPitching = offsetof(PlayerRecord, SeasonPitching);
+
+void AStart(CExportedGameLine& l) {
+    l.Pitching.Games = l.Pitching.GamesStarted = 1;
+    l.Pitching.BattersFaced = 30;
+    l.Pitching.Innings = 9;
+}
+void ThreeBatters(CExportedGameLine& l) {
+    l.Pitching.Games = 1;
+    l.Pitching.BattersFaced = 3;
+    l.Pitching.Innings = 1;
+}
+void Batted(CExportedGameLine& l) { l.Batting.PlateAppearances = 4; }
+void NoneBefore(PlayerRecord&) {}
+// A complete game of quality: his first start.
+PlayerRecord& FirstStartWent9(PlayerRecord& r) {
+    r.SeasonPitching.GamesStarted = r.SeasonPitching.QualityStarts = r.SeasonPitching.CompleteGames = 1;
+    return r;
+}
+
+TEST(ForgeryJudges, TheOutcomeJudgeTakesTheGamesEndPercentagesOnlyAsItsRefreshLeavesThem) {
+    const std::size_t qs = kSeasonPitching + offsetof(PitchingLine, QualityStartPct);
+    const std::size_t cg = kSeasonPitching + offsetof(PitchingLine, CompleteGamePct);
+    const SPlayerCase cases[] = {
+        {"a quality start in his first start, 0.0 as the league had it", qs, NoneBefore, AStart,
+         [](PlayerRecord& r) { FirstStartWent9(r).SeasonPitching.CompleteGamePct = 100.0; }, true, false},
+        {"a quality start in his first start, 100.0", qs, NoneBefore, AStart,
+         [](PlayerRecord& r) {
+             FirstStartWent9(r).SeasonPitching.QualityStartPct = 100.0;
+             r.SeasonPitching.CompleteGamePct = 100.0;
+         },
+         true, true},
+        {"a complete game in his first start, 0.0 as the league had it", cg, NoneBefore, AStart,
+         [](PlayerRecord& r) { FirstStartWent9(r).SeasonPitching.QualityStartPct = 100.0; }, true, false},
+        {"a complete game in his first start, 100.0", cg, NoneBefore, AStart,
+         [](PlayerRecord& r) {
+             FirstStartWent9(r).SeasonPitching.CompleteGamePct = 100.0;
+             r.SeasonPitching.QualityStartPct = 100.0;
+         },
+         true, true},
+        {"a batter's quality-start percentage as it stood", qs,
+         [](PlayerRecord& r) {
+             r.SeasonPitching.GamesStarted = 2;
+             r.SeasonPitching.QualityStartPct = 0.0;  // stale: no game of his refreshed it yet
+         },
+         Batted, [](PlayerRecord&) {}, true, true},
+        {"a batter's quality-start percentage refreshed", qs,
+         [](PlayerRecord& r) { r.SeasonPitching.GamesStarted = 2; }, Batted,
+         [](PlayerRecord& r) { r.SeasonPitching.QualityStartPct = 0.5; }, true, false},
+    };
+    for (const SPlayerCase& c : cases) {
+        std::string why;
+        EXPECT_EQ(Judge(c, JudgeOutcomeForgery, why), c.Passed) << c.Name << ": " << why;
+    }
+}
+
+TEST(ForgeryJudges, TheRuleJudgeHoldsPitchesAndHoldsToTheEnginesRules) {
+    const std::size_t pitches = offsetof(PlayerRecord, PitchesToday);
+    const std::size_t holds = kSeasonPitching + offsetof(PitchingLine, Holds);
+    const auto pitched = [](int count) {
+        return [count](PlayerRecord& r) { r.PitchesToday = static_cast<std::uint8_t>(count); };
+    };
+    const auto held = [](PlayerRecord& r) { ++r.SeasonPitching.Holds; };
+    const SPlayerCase cases[] = {
+        {"a reliever's 0 pitches to 3 batters, no walk, no strikeout", pitches, NoneBefore, ThreeBatters,
+         pitched(0), true, false},
+        {"a reliever's 1 pitch to 3 batters, no walk, no strikeout", pitches, NoneBefore, ThreeBatters, pitched(1),
+         true, false},
+        // His first batter came with two strikes and bunted.
+        {"a reliever's 2 pitches to 3 batters, no walk, no strikeout", pitches, NoneBefore, ThreeBatters, pitched(2),
+         true, true},
+        {"a reliever's 2 pitches to 3 batters, one of them hit", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.HitBatsmen = 1;
+         },
+         pitched(2), true, true},
+        {"a reliever's 2 pitches to 3 batters, all hit by a pitch", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.HitBatsmen = 3;
+         },
+         pitched(2), true, false},
+        // Three balls taken over: the walk's fourth and the others' one each.
+        {"a reliever's 3 pitches to 3 batters, one walked", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.Walks = 1;
+         },
+         pitched(3), true, true},
+        {"a reliever's 2 pitches to 3 batters, one walked", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.Walks = 1;
+         },
+         pitched(2), true, false},
+        // Two strikes taken over: the strikeout's third and the others' one each.
+        {"a reliever's 3 pitches to 3 batters, one struck out", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.Strikeouts = 1;
+         },
+         pitched(3), true, true},
+        {"a reliever's 2 pitches to 3 batters, one struck out", pitches, NoneBefore,
+         [](CExportedGameLine& l) {
+             ThreeBatters(l);
+             l.Pitching.Strikeouts = 1;
+         },
+         pitched(2), true, false},
+        {"a batter's pitches today", pitches, NoneBefore, Batted, pitched(1), true, false},
+        {"a hold for a reliever of the winning side", holds, NoneBefore, ThreeBatters, held, true, true},
+        {"a hold for a reliever of the losing side", holds, NoneBefore, ThreeBatters, held, false, false},
+    };
+    for (const SPlayerCase& c : cases) {
+        std::string why;
+        EXPECT_EQ(Judge(c, JudgeRuleForgery, why), c.Passed) << c.Name << ": " << why;
+    }
+}
+
+// Each of the game's money fields is one draw's share of it: broadcasting
+// as much as merchandising.
+TEST(ForgeryJudges, TheOutcomeJudgeTakesEachFieldOfMoneyOnlyAsADrawGivesIt) {
+    struct SCase {
+        const char* Name;
+        std::size_t Cell;
+        std::int32_t Taken;
+        bool Passed;
+    };
+    // Last year's revenues of 0: a share is 2500 less the draw, 1..5000.
+    const SCase cases[] = {
+        {"merchandising of draw 500", offsetof(CTeamRecord, MerchandisingRevenue), 2000, true},
+        {"merchandising no draw gives", offsetof(CTeamRecord, MerchandisingRevenue), 9000, false},
+        {"broadcasting of draw 500", offsetof(CTeamRecord, BroadcastingRevenue), 2000, true},
+        {"broadcasting no draw gives", offsetof(CTeamRecord, BroadcastingRevenue), 9000, false},
+    };
+    for (const SCase& c : cases) {
+        auto before = std::make_unique<CTeamRecord>();
+        auto honest = std::make_unique<CTeamRecord>();
+        honest->MerchandisingRevenue = MerchandisingShare(*before, 1);
+        honest->BroadcastingRevenue = BroadcastingShare(*before, 1);
+        auto taken = std::make_unique<CTeamRecord>(*honest);
+        std::memcpy(reinterpret_cast<unsigned char*>(taken.get()) + c.Cell, &c.Taken, sizeof c.Taken);
+        const auto bytes = [](const std::unique_ptr<CTeamRecord>& r) { return reinterpret_cast<const unsigned char*>(r.get()); };
+        const SForgery forgery{true, 0, &FieldAt(TeamFieldTable(), c.Cell), c.Cell, 0};
+        const SGameResultFile game;
+        const STakenForgery judged{
+            forgery, {bytes(before), bytes(honest), bytes(taken), bytes(honest), bytes(taken)}, game, game, nullptr};
+        std::string why;
+        EXPECT_EQ(JudgeOutcomeForgery(judged, why), c.Passed) << c.Name << ": " << why;
+    }
+}
+
+} // namespace
