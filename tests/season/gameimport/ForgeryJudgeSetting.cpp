@@ -1,5 +1,6 @@
-// A setting: what a manager sets on his own copy of the league. The file's
-// value changes nothing: the league keeps its own.
+// A setting: what a copy of the league keeps for itself (a manager's team
+// settings, the days its logs are dated with). The file's value changes
+// nothing: the league keeps its own.
 #include "season/gameimport/ForgeryJudges.h"
 
 namespace gameimport {

@@ -1,0 +1,284 @@
+// Two copies of one internet league that swap their games stay in step:
+// each day each copy plays its share of the day's games with their export
+// and imports the other copy's files of the rest, and both end the day with
+// the same draws. No honest file is refused, and after every day the copies
+// hold the same players, every record byte for byte, and the same teams
+// but for what a copy keeps for itself (the team settings and the days its
+// own news logs are dated with, the class "setting" of the import's field
+// table). A second run gives each of two human managers his own settings
+// for his team on his copy; it keeps in step too.
+//
+// The end of a day draws (trades, injuries healing, development), and so do
+// the import's own news lines before it: a copy that ends the day by
+// playing its last game and one that ends it by importing that game would
+// reach the end of the day with other draws. So the day's last game is
+// played on its owner's copy for its file only, the copy is put back as it
+// was before it, and both copies end the day by importing that file, each
+// seeded alike right before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <span>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "season/gameimport/GameImportFixture.h"
+#include "season/gameimport/ImportedFieldTable.h"
+
+namespace {
+
+using namespace gameimport;
+
+constexpr int kCopyA = 0;
+constexpr int kCopyB = 1;
+// A month of days with games, from the league's opening day.
+constexpr int kGameDays = 30;
+
+struct SSwapCase {
+    const char* Name;
+    bool OwnSettings;  // each of two human managers sets his team his way on his copy
+};
+
+// A manager makes his team his own on his copy: he bats it in another
+// order, gives his utility players other shares of the starts, orders his
+// bullpen and rotation his way, sets every tendency one step on and signs
+// as himself. He manages it himself on every copy.
+void MakeOwn(CTeamRecord& team, const char* manager) {
+    team.IsHumanControlled = 1;
+    for (CLineup& lineup : team.Lineups) std::swap(lineup.Spots[0], lineup.Spots[1]);
+    for (CDepthChart& chart : team.DepthCharts)
+        for (auto& position : chart.Positions)
+            for (int entry = 2; entry < kDepthChartEntries; ++entry)
+                if (position[entry].PlayerId != 0)
+                    position[entry].StartPct = static_cast<std::uint8_t>(
+                        position[entry].StartPct >= 50 ? position[entry].StartPct - 10 : position[entry].StartPct + 10);
+    std::swap(team.MiddleRelievers[0], team.MiddleRelievers[1]);
+    std::swap(team.SetupRelievers[0], team.SetupRelievers[1]);
+    const int today = team.NextStarter - 1;
+    std::swap(team.Rotation[(today + 1) % team.RotationSize], team.Rotation[(today + 2) % team.RotationSize]);
+    for (std::int8_t& tendency : team.Tendencies) tendency = static_cast<std::int8_t>(tendency >= 2 ? -2 : tendency + 1);
+    std::memset(team.ManagerName, 0, sizeof team.ManagerName);
+    std::memcpy(team.ManagerName, manager, std::min(std::strlen(manager), sizeof team.ManagerName - 1));
+}
+
+class GameImportSwapTest : public GameImportTest, public testing::WithParamInterface<SSwapCase> {
+protected:
+    void SetUp() override {
+        GameImportTest::SetUp();
+        if (!Loaded()) return;
+        parked_ = (fs::path(ProgramDir()) / "parked").string();
+        // The backup of the fixture is the second copy, parked.
+        fs::rename(backup_, parked_);
+    }
+
+    // The copy whose league is open; the other one is parked beside it.
+    void Open(int copy) {
+        if (copy == open_) return;
+        book_.reset();
+        ResetLeagueState();
+        const std::string swapping = (fs::path(ProgramDir()) / "swapping").string();
+        fs::rename(LeagueFolderPath(), swapping);
+        fs::rename(parked_, LeagueFolderPath());
+        fs::rename(swapping, parked_);
+        g_League.Load();
+        g_League.LoadPlayers();
+        book_.emplace();
+        open_ = copy;
+    }
+    std::string FolderOf(int copy) const { return copy == open_ ? LeagueFolderPath() : parked_; }
+
+    // The copy that plays a game: a managed team's manager plays its games,
+    // a team playing twice today both on one copy, else the copies take
+    // turns.
+    int OwnerOf(const CGameSlot& slot, int turn) {
+        for (int copy : {kCopyA, kCopyB})
+            if (managed_[copy] != 0 && (slot.AwayTeam == managed_[copy] || slot.HomeTeam == managed_[copy]))
+                return copy;
+        for (int team : {slot.AwayTeam, slot.HomeTeam})
+            if (const auto earlier = ownerToday_.find(team); earlier != ownerToday_.end()) return earlier->second;
+        return turn % 2;
+    }
+
+    // Plays a slot on the open copy and keeps its file.
+    std::string Play(int slot, const std::string& where) {
+        const SPlayedGame played = PlaySlot(slot);
+        EXPECT_FALSE(played.File.empty()) << where << ": no export of slot " << slot;
+        return played.File;
+    }
+    // The day's last game: played on the open copy for its file, the copy
+    // then put back as it was before it.
+    std::string PlayAndPutBack(int slot, const std::string& where) {
+        book_.reset();
+        const std::string before = (fs::path(ProgramDir()) / "before-last").string();
+        fs::copy(LeagueFolderPath(), before, fs::copy_options::recursive);
+        book_.emplace();
+        std::string file = Play(slot, where);
+        book_.reset();
+        ResetLeagueState();
+        fs::remove_all(LeagueFolderPath());
+        fs::rename(before, LeagueFolderPath());
+        g_League.Load();
+        g_League.LoadPlayers();
+        book_.emplace();
+        return file;
+    }
+    // Imports another copy's file into the open copy.
+    bool Import(int gameId, const std::string& file, const std::string& where) {
+        WriteFile(gameId, file);
+        view_.notices.clear();
+        if (ImportGameResult(gameId, g_League.CurrentDay, false, view_)) return true;
+        ADD_FAILURE() << where << ", copy " << (open_ == kCopyA ? "A" : "B") << " refuses game " << gameId << ": "
+                      << (view_.notices.empty() ? "" : view_.notices.back());
+        return false;
+    }
+    // The game files of the day go: both copies' folders stay small.
+    void ClearResultFiles() {
+        std::error_code none;  // no export yet, no folder
+        for (int copy : {kCopyA, kCopyB}) {
+            const fs::path folder = fs::path(FolderOf(copy)) / fs::path(GameResultFilePath(1)).parent_path().filename();
+            for (const auto& entry : fs::directory_iterator(folder, none)) fs::remove(entry.path());
+        }
+    }
+
+    // The end of the day alike on both copies.
+    static unsigned DaySeed(int day) { return 7000u + static_cast<unsigned>(day); }
+
+    // One day of the league on both copies; false when a copy refused a file.
+    bool SwapDay() {
+        Open(kCopyA);
+        const int today = g_League.CurrentDay;
+        const std::string where = "day " + std::to_string(today);
+        const std::vector<int> slots = GameSlotsOfToday();
+        if (slots.empty()) {
+            for (int copy : {kCopyA, kCopyB}) {
+                Open(copy);
+                plat::SeedRandom(DaySeed(today));
+                CDaySimulation(view_).SimulateDay();
+            }
+            return true;
+        }
+        ++gameDays_;
+        CScheduleDay day;
+        day.Load(today);
+        ownerToday_.clear();
+        std::vector<int> owner(kGameSlotsPerDay, kCopyA);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const CGameSlot& slot = day.Games[slots[i]];
+            owner[slots[i]] = OwnerOf(slot, static_cast<int>(i));
+            ownerToday_[slot.AwayTeam] = ownerToday_[slot.HomeTeam] = owner[slots[i]];
+        }
+        const int last = slots.back();
+        // Each copy plays its share but the last game, in the order of the
+        // day, and imports the other's files in that order.
+        std::vector<std::pair<int, std::string>> files[2];
+        for (int copy : {kCopyA, kCopyB}) {
+            Open(copy);
+            for (const auto& [slot, file] : files[1 - copy])
+                if (!Import(day.Games[slot].GameId, file, where)) return false;
+            for (const int slot : slots)
+                if (slot != last && owner[slot] == copy) files[copy].push_back({slot, Play(slot, where)});
+        }
+        Open(kCopyA);
+        for (const auto& [slot, file] : files[kCopyB])
+            if (!Import(day.Games[slot].GameId, file, where)) return false;
+        Open(owner[last]);
+        const std::string lastFile = PlayAndPutBack(last, where);
+        for (int copy : {owner[last], 1 - owner[last]}) {
+            Open(copy);
+            plat::SeedRandom(DaySeed(today));
+            if (!Import(day.Games[last].GameId, lastFile, where + " (its last game)")) return false;
+            EXPECT_EQ(g_League.CurrentDay, today + 1) << where << ": the day did not end";
+        }
+        ClearResultFiles();
+        return true;
+    }
+
+    // The records of a league file of both copies, one each of `size` bytes.
+    std::pair<std::string, std::string> BothCopies(const char* name) const {
+        std::pair<std::string, std::string> files;
+        files.first = ReadWholeFile((fs::path(FolderOf(kCopyA)) / name).string());
+        files.second = ReadWholeFile((fs::path(FolderOf(kCopyB)) / name).string());
+        return files;
+    }
+
+    // The first field where the copies differ, of the first record that
+    // does, as a text; empty when they agree. A team's settings and logs'
+    // days are each copy's own.
+    static std::string FirstDifference(const std::pair<std::string, std::string>& files, std::size_t size,
+                                       std::span<const SRecordField> table, const char* record, bool settingsOwn) {
+        if (files.first.size() != files.second.size() || files.first.size() % size != 0) return "other sizes";
+        for (std::size_t n = 0; n < files.first.size() / size; ++n) {
+            const char* a = files.first.data() + n * size;
+            const char* b = files.second.data() + n * size;
+            for (const SRecordField& field : table) {
+                if (settingsOwn && field.Class == EFieldClass::Setting) continue;
+                if (std::memcmp(a + field.Begin, b + field.Begin, field.End - field.Begin) != 0)
+                    return std::string(record) + " record " + std::to_string(n + 1) + ": " + field.Name + " (" +
+                           std::string(FieldClassName(field.Class)) + ", byte " + std::to_string(field.Begin) + ")";
+            }
+        }
+        return "";
+    }
+
+    void GiveEachManagerHisTeam() {
+        const std::vector<int> slots = GameSlotsOfToday();
+        ASSERT_FALSE(slots.empty());
+        CScheduleDay day;
+        day.Load(g_League.CurrentDay);
+        managed_[kCopyA] = day.Games[slots.front()].AwayTeam;
+        managed_[kCopyB] = day.Games[slots.front()].HomeTeam;
+        for (int copy : {kCopyA, kCopyB}) {
+            Open(copy);
+            for (int owner : {kCopyA, kCopyB}) {
+                CTeam team;
+                team.Load(managed_[owner]);
+                team.Record().IsHumanControlled = 1;
+                if (owner == copy) MakeOwn(team.Record(), copy == kCopyA ? "Manager A" : "Manager B");
+                ASSERT_TRUE(team.SaveInPlace());
+            }
+            ASSERT_TRUE(CommitLeague());
+        }
+    }
+
+    std::string parked_;
+    int open_ = kCopyA;
+    int managed_[2] = {0, 0};
+    std::map<int, int> ownerToday_;
+    int gameDays_ = 0;
+};
+
+TEST_P(GameImportSwapTest, CopiesThatSwapTheirGamesForAMonthRefuseNoneAndStayInStep) {
+    if (!Loaded()) return;
+    if (GetParam().OwnSettings) {
+        ASSERT_NO_FATAL_FAILURE(GiveEachManagerHisTeam());
+    }
+    while (gameDays_ < kGameDays) {
+        const int today = g_League.CurrentDay;
+        ASSERT_TRUE(SwapDay());
+        const std::string where = "after day " + std::to_string(today);
+        EXPECT_EQ(FirstDifference(BothCopies(fname::kPlayers), sizeof(PlayerRecord), PlayerFieldTable(), "player", false),
+                  "")
+            << where;
+        EXPECT_EQ(FirstDifference(BothCopies(fname::kTeams), sizeof(CTeamRecord), TeamFieldTable(), "team", true), "")
+            << where;
+        if (HasFailure()) return;
+    }
+}
+
+const SSwapCase kSwapCases[] = {
+    {"SameSettings", false},
+    {"EachManagersOwnSettingsForHisTeam", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Copies, GameImportSwapTest, testing::ValuesIn(kSwapCases),
+                         [](const testing::TestParamInfo<SSwapCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
