@@ -7,6 +7,7 @@
 // refused by name.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -95,11 +96,13 @@ protected:
         team.Load(teamNumber);
         return team.Record();
     }
-    // The setting fields where two team records differ, by name.
+    // The setting fields a manager sets where two team records differ, by
+    // name (the days of the copy's own logs, which its own news dates, left
+    // out).
     static std::string DifferingSettings(const CTeamRecord& a, const CTeamRecord& b) {
         std::string names;
         for (const SRecordField& field : TeamFieldTable())
-            if (field.Class == EFieldClass::Setting &&
+            if (field.Class == EFieldClass::Setting && field.Begin != offsetof(CTeamRecord, LastInjuryNewsDay) &&
                 std::memcmp(reinterpret_cast<const char*>(&a) + field.Begin,
                             reinterpret_cast<const char*>(&b) + field.Begin, field.End - field.Begin) != 0)
                 names += std::string(names.empty() ? "" : ", ") + field.Name;

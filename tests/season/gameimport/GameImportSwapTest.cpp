@@ -11,7 +11,7 @@
 // The end of a day draws (trades, injuries healing, development), and so do
 // the import's own news lines before it: a copy that ends the day by
 // playing its last game and one that ends it by importing that game would
-// reach the end of the day with other draws. So the day's last game is
+// reach the end of the day with other draws. So the last game of a day is
 // played on its owner's copy for its file only, the copy is put back as it
 // was before it, and both copies end the day by importing that file, each
 // seeded alike right before.
@@ -151,14 +151,17 @@ protected:
     // The end of the day alike on both copies.
     static unsigned DaySeed(int day) { return 7000u + static_cast<unsigned>(day); }
 
-    // One day of the league on both copies; false when a copy refused a file.
+    // One day of the league on both copies; false when a copy refused a
+    // file. The copy open first plays its share of the day's games; the
+    // other imports them, plays its share and ends the day with the last of
+    // its games; the first then imports those and ends the day alike.
     bool SwapDay() {
-        Open(kCopyA);
         const int today = g_League.CurrentDay;
         const std::string where = "day " + std::to_string(today);
         const std::vector<int> slots = GameSlotsOfToday();
+        const int first = open_, second = 1 - open_;
         if (slots.empty()) {
-            for (int copy : {kCopyA, kCopyB}) {
+            for (int copy : {first, second}) {
                 Open(copy);
                 plat::SeedRandom(DaySeed(today));
                 CDaySimulation(view_).SimulateDay();
@@ -169,30 +172,31 @@ protected:
         CScheduleDay day;
         day.Load(today);
         ownerToday_.clear();
-        std::vector<int> owner(kGameSlotsPerDay, kCopyA);
+        std::vector<int> owner(kGameSlotsPerDay, first);
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const CGameSlot& slot = day.Games[slots[i]];
             owner[slots[i]] = OwnerOf(slot, static_cast<int>(i));
             ownerToday_[slot.AwayTeam] = ownerToday_[slot.HomeTeam] = owner[slots[i]];
         }
-        const int last = slots.back();
-        // Each copy plays its share but the last game, in the order of the
-        // day, and imports the other's files in that order.
+        // The second copy plays at least the day's last game.
+        int last = -1;
+        for (const int slot : slots)
+            if (owner[slot] == second) last = slot;
+        if (last < 0) owner[last = slots.back()] = second;
         std::vector<std::pair<int, std::string>> files[2];
-        for (int copy : {kCopyA, kCopyB}) {
-            Open(copy);
-            for (const auto& [slot, file] : files[1 - copy])
-                if (!Import(day.Games[slot].GameId, file, where)) return false;
-            for (const int slot : slots)
-                if (slot != last && owner[slot] == copy) files[copy].push_back({slot, Play(slot, where)});
-        }
-        Open(kCopyA);
-        for (const auto& [slot, file] : files[kCopyB])
+        for (const int slot : slots)
+            if (owner[slot] == first) files[first].push_back({slot, Play(slot, where)});
+        Open(second);
+        for (const auto& [slot, file] : files[first])
             if (!Import(day.Games[slot].GameId, file, where)) return false;
-        Open(owner[last]);
+        for (const int slot : slots)
+            if (owner[slot] == second && slot != last) files[second].push_back({slot, Play(slot, where)});
         const std::string lastFile = PlayAndPutBack(last, where);
-        for (int copy : {owner[last], 1 - owner[last]}) {
+        for (int copy : {second, first}) {
             Open(copy);
+            if (copy == first)
+                for (const auto& [slot, file] : files[second])
+                    if (!Import(day.Games[slot].GameId, file, where)) return false;
             plat::SeedRandom(DaySeed(today));
             if (!Import(day.Games[last].GameId, lastFile, where + " (its last game)")) return false;
             EXPECT_EQ(g_League.CurrentDay, today + 1) << where << ": the day did not end";
@@ -201,7 +205,7 @@ protected:
         return true;
     }
 
-    // The records of a league file of both copies, one each of `size` bytes.
+    // A league file of both copies (A's, B's).
     std::pair<std::string, std::string> BothCopies(const char* name) const {
         std::pair<std::string, std::string> files;
         files.first = ReadWholeFile((fs::path(FolderOf(kCopyA)) / name).string());
@@ -210,18 +214,19 @@ protected:
     }
 
     // The first field where the copies differ, of the first record that
-    // does, as a text; empty when they agree. A team's settings and logs'
-    // days are each copy's own.
+    // does (record n of a file is player or team n), as a text; empty when
+    // they agree. With settingsOwn, the settings are each copy's own.
     static std::string FirstDifference(const std::pair<std::string, std::string>& files, std::size_t size,
                                        std::span<const SRecordField> table, const char* record, bool settingsOwn) {
-        if (files.first.size() != files.second.size() || files.first.size() % size != 0) return "other sizes";
+        if (files.first.empty() || files.first.size() != files.second.size() || files.first.size() % size != 0)
+            return "no file or other sizes";
         for (std::size_t n = 0; n < files.first.size() / size; ++n) {
             const char* a = files.first.data() + n * size;
             const char* b = files.second.data() + n * size;
             for (const SRecordField& field : table) {
                 if (settingsOwn && field.Class == EFieldClass::Setting) continue;
                 if (std::memcmp(a + field.Begin, b + field.Begin, field.End - field.Begin) != 0)
-                    return std::string(record) + " record " + std::to_string(n + 1) + ": " + field.Name + " (" +
+                    return std::string(record) + " record " + std::to_string(n) + ": " + field.Name + " (" +
                            std::string(FieldClassName(field.Class)) + ", byte " + std::to_string(field.Begin) + ")";
             }
         }
@@ -270,6 +275,21 @@ TEST_P(GameImportSwapTest, CopiesThatSwapTheirGamesForAMonthRefuseNoneAndStayInS
         EXPECT_EQ(FirstDifference(BothCopies(fname::kTeams), sizeof(CTeamRecord), TeamFieldTable(), "team", true), "")
             << where;
         if (HasFailure()) return;
+    }
+    // Each manager's team kept his settings on his copy, and the other
+    // copy its own.
+    for (int copy : {kCopyA, kCopyB}) {
+        if (managed_[copy] == 0) continue;
+        const auto teams = BothCopies(fname::kTeams);
+        const std::size_t at = static_cast<std::size_t>(managed_[copy]) * sizeof(CTeamRecord);
+        CTeamRecord own{}, other{};
+        std::memcpy(&own, (copy == kCopyA ? teams.first : teams.second).data() + at, sizeof own);
+        std::memcpy(&other, (copy == kCopyA ? teams.second : teams.first).data() + at, sizeof other);
+        EXPECT_STREQ(own.ManagerName, copy == kCopyA ? "Manager A" : "Manager B");
+        EXPECT_STRNE(other.ManagerName, own.ManagerName);
+        EXPECT_NE(std::memcmp(own.Tendencies, other.Tendencies, sizeof own.Tendencies), 0);
+        EXPECT_EQ(own.IsHumanControlled, 1);
+        EXPECT_EQ(other.IsHumanControlled, 1);
     }
 }
 
