@@ -17,12 +17,9 @@
 // seeded alike right before.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -46,28 +43,6 @@ struct SSwapCase {
     const char* Name;
     bool OwnSettings;  // each of two human managers sets his team his way on his copy
 };
-
-// A manager makes his team his own on his copy: he bats it in another
-// order, gives his utility players other shares of the starts, orders his
-// bullpen and rotation his way, sets every tendency one step on and signs
-// as himself. He manages it himself on every copy.
-void MakeOwn(CTeamRecord& team, const char* manager) {
-    team.IsHumanControlled = 1;
-    for (CLineup& lineup : team.Lineups) std::swap(lineup.Spots[0], lineup.Spots[1]);
-    for (CDepthChart& chart : team.DepthCharts)
-        for (auto& position : chart.Positions)
-            for (int entry = 2; entry < kDepthChartEntries; ++entry)
-                if (position[entry].PlayerId != 0)
-                    position[entry].StartPct = static_cast<std::uint8_t>(
-                        position[entry].StartPct >= 50 ? position[entry].StartPct - 10 : position[entry].StartPct + 10);
-    std::swap(team.MiddleRelievers[0], team.MiddleRelievers[1]);
-    std::swap(team.SetupRelievers[0], team.SetupRelievers[1]);
-    const int today = team.NextStarter - 1;
-    std::swap(team.Rotation[(today + 1) % team.RotationSize], team.Rotation[(today + 2) % team.RotationSize]);
-    for (std::int8_t& tendency : team.Tendencies) tendency = static_cast<std::int8_t>(tendency >= 2 ? -2 : tendency + 1);
-    std::memset(team.ManagerName, 0, sizeof team.ManagerName);
-    std::memcpy(team.ManagerName, manager, std::min(std::strlen(manager), sizeof team.ManagerName - 1));
-}
 
 class GameImportSwapTest : public GameImportTest, public testing::WithParamInterface<SSwapCase> {
 protected:
@@ -246,7 +221,7 @@ protected:
                 CTeam team;
                 team.Load(managed_[owner]);
                 team.Record().IsHumanControlled = 1;
-                if (owner == copy) MakeOwn(team.Record(), copy == kCopyA ? "Manager A" : "Manager B");
+                if (owner == copy) MakeTeamOwn(team.Record(), copy == kCopyA ? "Manager A" : "Manager B");
                 ASSERT_TRUE(team.SaveInPlace());
             }
             ASSERT_TRUE(CommitLeague());
