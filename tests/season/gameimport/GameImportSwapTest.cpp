@@ -15,6 +15,10 @@
 // played on its owner's copy for its file only, the copy is put back as it
 // was before it, and both copies end the day by importing that file, each
 // seeded alike right before.
+//
+// Every game played or imported commits the whole league (players.dat is
+// 36 MB): a run is about 40 seconds in an optimised build with TMPDIR on a
+// memory file system, mostly the commits' writes.
 #include <gtest/gtest.h>
 
 #include <cstddef>
