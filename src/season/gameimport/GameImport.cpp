@@ -244,7 +244,6 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         derived[i].Lines = sections[i]->Lines;
         league[i].LoadStaff();
         derived[i].Salaries = SalariesPerGame(league[i]);
-        derived[i].NewsDay = g_League.CurrentDay;
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;

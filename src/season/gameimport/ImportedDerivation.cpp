@@ -528,16 +528,10 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
         MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
-        // The export zeroes the password, and the game's own news may have
-        // dated the team's logs today (the import writes none of it, so
-        // neither is taken); every other field is compared.
+        // The exporter's copy's next starter is his own; every field but
+        // the settings (the copy's own) is compared.
         CTeamRecord shown = *teams[s]->Exported;
-        shown.NextStarter = derived[s].NextStarter;  // the exporter's copy's is his own
-        if (std::all_of(std::begin(shown.Password), std::end(shown.Password), [](std::uint8_t b) { return b == 0; }))
-            std::copy(std::begin(derived[s].Password), std::end(derived[s].Password), shown.Password);
-        for (std::int32_t CTeamRecord::*day : {&CTeamRecord::LastInjuryNewsDay, &CTeamRecord::LastNewsDay,
-                                               &CTeamRecord::LastTransactionDay, &CTeamRecord::LastDevelopmentNewsDay})
-            if (shown.*day == teams[s]->NewsDay) shown.*day = derived[s].*day;
+        shown.NextStarter = derived[s].NextStarter;
         if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }

@@ -63,7 +63,6 @@ struct SImportTeam {
     CTeamFielding FieldingAdded{};
     int Salaries = 0;      // what its contracts and staff cost a game
     int ParkCapacity = 0;  // the home park's, for a postseason crowd
-    int NewsDay = 0;       // the day the game's news is dated
     // The same by position, for the side's game in the field (season/gameimport/ImportedSplits.h).
     SSideFielding SideFielding{};
 };

@@ -228,7 +228,10 @@ constexpr SRecordField kTeamFields[] = {
     VELK_T_RUN(TicketPrice, PlayerSlots, 1, Unchanged, "ticket price and park"),
     VELK_T(PlayerSlots, Unchanged, "players"),
     VELK_T(Reserved2978, Unchanged, "players"),
-    VELK_T_RUN(LastInjuryNewsDay, Reserved2996, 4, Unchanged, "news days"),
+    // The days the team's own news logs were last dated: each copy dates
+    // them with the news it writes itself (a game played there and the
+    // import of one write other lines).
+    VELK_T_RUN(LastInjuryNewsDay, Reserved2996, 4, Setting, "news days"),
     VELK_T(Reserved2996, Unchanged, "news days"),
 };
 

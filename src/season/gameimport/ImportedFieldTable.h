@@ -15,7 +15,8 @@ enum class EFieldClass {
     Unchanged,  // no game changes it
     Outcome,    // one of the engine's outcomes from the record before the game
     Rule,       // the file's, within a rule the game's lines bound
-    Setting,    // what a manager sets on his own copy: the league keeps its own
+    Setting,    // what a copy keeps for itself (a manager's team settings, its
+                // logs' days): never compared nor taken, the league keeps its own
 };
 
 struct SRecordField {
@@ -33,7 +34,7 @@ std::span<const SRecordField> TeamFieldTable();
 std::string_view FieldClassName(EFieldClass fieldClass);
 
 // The entry of the first byte where the records differ, or null. Settings
-// are not compared: a manager's own copy may hold other ones.
+// are not compared: another copy of the league may hold other ones.
 const SRecordField* FirstDifferingField(std::span<const SRecordField> table, const void* a, const void* b);
 
 // Copies every field a game may change (all but the unchanged ones and the

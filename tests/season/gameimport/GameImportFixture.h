@@ -5,6 +5,7 @@
 // game import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameView.h"
@@ -286,6 +288,27 @@ inline void InjureInFile(SFilePlayer p, int playType, int days, bool dayToDay = 
         p.Body.EffectivenessLoss = static_cast<std::int16_t>(type->PlayingHurtLoss);
     }
     p.Body.GameStatus = p.Body.PlayingHurt ? GAMESTATUS_DAY_TO_DAY : GAMESTATUS_INJURED;
+}
+
+// A manager sets his team his way on his copy of the league: he bats it in
+// another order, gives his utility players other shares of the starts,
+// orders his bullpen and rotation his way (not the spot that starts today),
+// sets every tendency one step on and signs as `manager`.
+inline void MakeTeamOwn(CTeamRecord& team, const char* manager) {
+    for (CLineup& lineup : team.Lineups) std::swap(lineup.Spots[0], lineup.Spots[1]);
+    for (CDepthChart& chart : team.DepthCharts)
+        for (auto& position : chart.Positions)
+            for (int entry = 2; entry < kDepthChartEntries; ++entry)
+                if (position[entry].PlayerId != 0)
+                    position[entry].StartPct = static_cast<std::uint8_t>(
+                        position[entry].StartPct >= 50 ? position[entry].StartPct - 10 : position[entry].StartPct + 10);
+    std::swap(team.MiddleRelievers[0], team.MiddleRelievers[1]);
+    std::swap(team.SetupRelievers[0], team.SetupRelievers[1]);
+    const int today = team.NextStarter - 1;
+    std::swap(team.Rotation[(today + 1) % team.RotationSize], team.Rotation[(today + 2) % team.RotationSize]);
+    for (std::int8_t& tendency : team.Tendencies) tendency = static_cast<std::int8_t>(tendency >= 2 ? -2 : tendency + 1);
+    std::memset(team.ManagerName, 0, sizeof team.ManagerName);
+    std::memcpy(team.ManagerName, manager, std::min(std::strlen(manager), sizeof team.ManagerName - 1));
 }
 
 } // namespace gameimport

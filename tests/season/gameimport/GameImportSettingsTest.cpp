@@ -7,6 +7,7 @@
 // refused by name.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -31,29 +32,11 @@ struct SCopies {
 
 void Keep(CTeamRecord&) {}
 
-// The exporter makes the team his: he manages it himself, bats it in
-// another order, gives his utility players other shares of the starts,
-// orders his bullpen and rotation his way, sets every tendency one step on
-// and signs as another manager.
+// The exporter makes the team his: he manages it himself and sets it his
+// way (MakeTeamOwn), signing as another manager.
 void OwnSettings(CTeamRecord& team) {
     team.IsHumanControlled = team.IsHumanControlled ? 0 : 1;
-    for (CLineup& lineup : team.Lineups) std::swap(lineup.Spots[0], lineup.Spots[1]);
-    for (CDepthChart& chart : team.DepthCharts)
-        for (auto& position : chart.Positions)
-            for (int entry = 2; entry < kDepthChartEntries; ++entry)
-                if (position[entry].PlayerId != 0)
-                    position[entry].StartPct = static_cast<std::uint8_t>(
-                        position[entry].StartPct >= 50 ? position[entry].StartPct - 10 : position[entry].StartPct + 10);
-    std::swap(team.MiddleRelievers[0], team.MiddleRelievers[1]);
-    std::swap(team.SetupRelievers[0], team.SetupRelievers[1]);
-    // Not the spot that starts today: the rotation's order after it.
-    const int today = team.NextStarter - 1;
-    const int a = (today + 1) % team.RotationSize, b = (today + 2) % team.RotationSize;
-    std::swap(team.Rotation[a], team.Rotation[b]);
-    for (std::int8_t& tendency : team.Tendencies) tendency = static_cast<std::int8_t>(tendency >= 2 ? -2 : tendency + 1);
-    constexpr char kManager[] = "Another Manager";
-    std::memset(team.ManagerName, 0, sizeof team.ManagerName);
-    std::memcpy(team.ManagerName, kManager, sizeof kManager - 1);
+    MakeTeamOwn(team, "Another Manager");
 }
 
 void Human(CTeamRecord& team) { team.IsHumanControlled = 1; }
@@ -95,11 +78,13 @@ protected:
         team.Load(teamNumber);
         return team.Record();
     }
-    // The setting fields where two team records differ, by name.
+    // The setting fields a manager sets where two team records differ, by
+    // name (the days of the copy's own logs, which its own news dates, left
+    // out).
     static std::string DifferingSettings(const CTeamRecord& a, const CTeamRecord& b) {
         std::string names;
         for (const SRecordField& field : TeamFieldTable())
-            if (field.Class == EFieldClass::Setting &&
+            if (field.Class == EFieldClass::Setting && field.Begin != offsetof(CTeamRecord, LastInjuryNewsDay) &&
                 std::memcmp(reinterpret_cast<const char*>(&a) + field.Begin,
                             reinterpret_cast<const char*>(&b) + field.Begin, field.End - field.Begin) != 0)
                 names += std::string(names.empty() ? "" : ", ") + field.Name;
