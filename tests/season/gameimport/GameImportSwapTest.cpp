@@ -272,12 +272,11 @@ TEST_P(GameImportSwapTest, CopiesThatSwapTheirGamesForAMonthRefuseNoneAndStayInS
     }
 }
 
-const SSwapCase kSwapCases[] = {
-    {"SameSettings", false},
-    {"EachManagersOwnSettingsForHisTeam", true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Copies, GameImportSwapTest, testing::ValuesIn(kSwapCases),
-                         [](const testing::TestParamInfo<SSwapCase>& info) { return std::string(info.param.Name); });
+// Each run its own suite, so that CTest runs the two side by side.
+const auto kCaseName = [](const testing::TestParamInfo<SSwapCase>& info) { return std::string(info.param.Name); };
+INSTANTIATE_TEST_SUITE_P(SameSettings, GameImportSwapTest, testing::Values(SSwapCase{"SameSettings", false}),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(OwnSettings, GameImportSwapTest,
+                         testing::Values(SSwapCase{"EachManagersOwnSettingsForHisTeam", true}), kCaseName);
 
 } // namespace
