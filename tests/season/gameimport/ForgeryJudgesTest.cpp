@@ -13,9 +13,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/GameConstants.h"
 #include "game/GameFinances.h"
+#include "game/InGameInjuries.h"
+#include "game/InjuryTable.h"
+#include "game/PostGame.h"
 #include "season/gameimport/ForgeryJudges.h"
 #include "season/gameimport/ImportedFieldTable.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -184,6 +189,112 @@ TEST(ForgeryJudges, TheRuleJudgeHoldsPitchesAndHoldsToTheEnginesRules) {
     for (const SPlayerCase& c : cases) {
         std::string why;
         EXPECT_EQ(Judge(c, JudgeRuleForgery, why), c.Passed) << c.Name << ": " << why;
+    }
+}
+
+// An injury of the game is the engine's only for one whose part in the game
+// (his game line, his record's change) the play type strikes: in the
+// regular season his fielding lines show a catch, a throw and the catcher's
+// play; in the postseason, which books none, one who ends the game off the
+// field without playing hurt made no play in the field.
+class ForgeryJudgesInjury : public ::testing::Test {
+protected:
+    // Two types, out (no loss) for any days, that follow every cause.
+    void SetUp() override {
+        WriteWholeFile(folder_.File("injury.txt"), "Injury,Loss,Fewest,Most,C1,C2,C3,C4,C5,\n"
+                                                   "strain,0,1,255,1,2,3,4,5,\n"
+                                                   "sprain,0,1,255,6,7,8,0,0,\n");
+        LoadInjuryTableFrom(folder_.File("injury.txt"));
+        ASSERT_EQ(g_InjuryTypes.GetSize(), 2);
+    }
+    void TearDown() override { g_InjuryTypes.DeleteAll(); }
+    TempFolder folder_;
+};
+
+TEST_F(ForgeryJudgesInjury, TheOutcomeJudgeTakesAnInjuryOnlyForAPartItsPlayStrikes) {
+    const std::size_t days = offsetof(PlayerRecord, InjuryDays);
+    const auto pitcher = [](PlayerRecord& r) { r.IsPitcher = 1; };
+    // His record as the game leaves it, hurt on the play type.
+    const auto hurt = [](int playType, std::function<void(PlayerRecord&)> game) {
+        return [=](PlayerRecord& r) {
+            game(r);
+            CPlayer p;
+            p.Body() = r;
+            if (!InjurePlayer(p, playType)) throw std::runtime_error("no injury type fits");
+            r = p.Body();
+            ResetGameStatus(r);
+        };
+    };
+    // The regular season's lines: a game in his season line, and what his
+    // fielding lines gained.
+    const auto season = [](std::function<void(PlayerRecord&)> fielding) {
+        return [=](PlayerRecord& r) {
+            ++r.SeasonBatting.Games;
+            fielding(r);
+        };
+    };
+    const auto startedAt = [](int pos) {
+        return [=](PlayerRecord& r) {
+            ++r.SeasonBatting.GamesStarted;
+            FieldingLine& f = r.FieldingByPosition[pos];
+            ++f.Games;
+            ++f.GamesStarted;
+            f.Innings = 9;
+            ++f.Putouts;
+            ++f.TotalChances;
+            r.GamePosition = static_cast<std::uint8_t>(pos);
+        };
+    };
+    const auto cameInToField = [](PlayerRecord& r) {
+        FieldingLine& f = r.FieldingByPosition[POS_SHORTSTOP];
+        ++f.Games;
+        f.Innings = 1;
+        r.GamePosition = POS_SHORTSTOP;
+    };
+    const auto pinchHit = [](PlayerRecord& r) { r.GamePosition = POS_PINCH_HITTER; };
+    // The postseason's: no fielding lines, his end position.
+    const auto postseasonAt = [](int pos) {
+        return [=](PlayerRecord& r) { r.GamePosition = static_cast<std::uint8_t>(pos); };
+    };
+    const auto hitAllowed = [](int hits) {
+        return [=](CExportedGameLine& l) {
+            ThreeBatters(l);
+            l.Pitching.Hits = static_cast<std::uint16_t>(hits);
+        };
+    };
+    const auto asPitcher = [](PlayerRecord& r) {
+        ++r.SeasonBatting.Games;
+        ++r.SeasonPitching.Games;
+        r.GamePosition = POS_PITCHER;
+    };
+    const auto noLine = [](CExportedGameLine&) {};
+    // His game line, which records the injury of the play type.
+    const auto injuredOn = [](int playType, std::function<void(CExportedGameLine&)> game) {
+        return [=](CExportedGameLine& l) {
+            game(l);
+            l.InjuredInGame = 1;
+            l.InjuryCause = playType;
+        };
+    };
+    const SPlayerCase cases[] = {
+        {"a catch injury to a pinch hitter who never took the field", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, season(pinchHit)), true, false},
+        {"a catch injury to a fielder who made a putout", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, season(startedAt(POS_LEFT_FIELD))), true, true},
+        {"a running injury to a defensive substitute without a plate appearance", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, noLine), hurt(INJURY_RUNNING_BASES, season(cameInToField)), true, false},
+        {"a running injury to one who came in to run", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, noLine), hurt(INJURY_RUNNING_BASES, season([](PlayerRecord& r) { r.GamePosition = POS_PINCH_RUNNER; })), true, true},
+        {"a line drive at a reliever who allowed no hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(0)), hurt(INJURY_LINE_DRIVE, asPitcher), true, false},
+        {"a line drive at a reliever who allowed a hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(1)), hurt(INJURY_LINE_DRIVE, asPitcher), true, true},
+        {"a collision at home for a fielder who is not the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a collision at home for the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_CATCHER))), true, true},
+        {"a stealing injury", days, NoneBefore, injuredOn(INJURY_STEALING, Batted), hurt(INJURY_STEALING, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a pitcher's injury pitching", days, pitcher, injuredOn(INJURY_PITCHING, hitAllowed(0)), hurt(INJURY_PITCHING, asPitcher), true, true},
+        {"a postseason catch injury to the designated hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_DH)), true, false},
+        {"a postseason catch injury to a pinch hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_PINCH_HITTER)), true, false},
+        {"a postseason catch injury to a left fielder", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_LEFT_FIELD)), true, true},
+        {"a postseason collision at home for a shortstop", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, postseasonAt(POS_SHORTSTOP)), true, true},
+    };
+    for (const SPlayerCase& c : cases) {
+        std::string why;
+        EXPECT_EQ(Judge(c, JudgeOutcomeForgery, why), c.Passed) << c.Name << ": " << why;
     }
 }
 
