@@ -334,6 +334,8 @@ TEST_F(ForgeryJudgesInjury, TheOutcomeJudgeTakesAnInjuryOnlyForAPartItsPlayStrik
         {"a collision at home for a fielder who is not the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_SHORTSTOP))), true, false},
         {"a collision at home for the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_CATCHER))), true, true},
         {"a stealing injury", days, NoneBefore, injuredOn(INJURY_STEALING, Batted), hurt(INJURY_STEALING, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a pitching injury to a pitcher who only batted", days, pitcher, injuredOn(INJURY_PITCHING, Batted),
+         hurt(INJURY_PITCHING, season(pinchHit)), true, false},
         {"a pitcher's injury pitching", days, pitcher, injuredOn(INJURY_PITCHING, hitAllowed(0)), hurt(INJURY_PITCHING, asPitcher), true, true},
         {"a postseason catch injury to the designated hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_DH)), true, false},
         {"a postseason catch injury to a pinch hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_PINCH_HITTER)), true, false},
