@@ -1,7 +1,8 @@
 // An outcome field: the file's value is taken when the engine's own code,
 // run from the league's record before the game, gives it for some draw. The
 // judge reproduces what the league took with the engine's routines: the
-// injury of the game (InjurePlayer over every draw) and the status the end
+// injury of the game (InjurePlayer over every draw, for one whose part in
+// the game, as it reads the records, the play strikes) and the status the end
 // of the game leaves (ResetGameStatus); the collapse of a season-ending
 // injury (CollapsePlayerRatings with each draw at an end of its range, every
 // mix, and in the middle); the percentages the end of the game refreshes
