@@ -185,6 +185,12 @@ constexpr SSpan kComputedSpans[] = {
     {offsetof(PlayerRecord, Value), offsetof(PlayerRecord, MostRunsInGame)},
 };
 
+// The file ends him at designated hitter, pinch hitter or pinch runner.
+bool EndsOffTheField(const PlayerRecord& exported) {
+    return exported.GamePosition == POS_DH || exported.GamePosition == POS_PINCH_HITTER ||
+           exported.GamePosition == POS_PINCH_RUNNER;
+}
+
 } // namespace
 
 SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line,
@@ -212,11 +218,17 @@ SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported,
     // A runner on base reached it at bat, or came in to run for another
     // (and, hurt, left before he could start or field).
     const bool mayHaveComeInToRun = postseason || (!started && !fielded);
+    // A postseason game books no fielding lines: any fielder may have made
+    // a play in the field. A player the file ends off the field (designated
+    // hitter, pinch hitter or runner) and not playing hurt did not: an
+    // injury that is not playing hurt took him out where the play struck
+    // him, and the play struck the fielder at his position.
+    const bool mayHaveFielded = postseason && (exported.PlayingHurt != 0 || !EndsOffTheField(exported));
     show(INJURY_PART_HIT_BATTER, line.Batting.HitByPitch > 0);
-    show(INJURY_PART_CATCHING_FIELDER, postseason || putout);
-    show(INJURY_PART_THROWING_FIELDER, postseason || assist);
+    show(INJURY_PART_CATCHING_FIELDER, mayHaveFielded || putout);
+    show(INJURY_PART_THROWING_FIELDER, mayHaveFielded || assist);
     show(INJURY_PART_PITCHER_HIT_BACK, line.Pitching.Hits > 0);
-    show(INJURY_PART_CATCHER, postseason || caught);
+    show(INJURY_PART_CATCHER, mayHaveFielded || caught);
     show(INJURY_PART_RUNNER, line.Batting.PlateAppearances > 0 || mayHaveComeInToRun);
     show(INJURY_PART_PITCHER, pitched);
     return part;

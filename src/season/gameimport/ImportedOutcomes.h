@@ -43,7 +43,9 @@ constexpr std::uint32_t kEveryInjuryPart = ((1u << kInjuryParts) - 1) & ~(1u << 
 // game line; a catch (a putout) and a throw (an assist) at their positions
 // and catching from the fielding lines; running from a plate appearance, or
 // for one who neither started nor fielded, who may have come in to run.
-// A postseason game books no fielding lines: every fielding part is shown.
+// A postseason game books no fielding lines: every fielding part is shown,
+// but for one the file ends off the field (designated hitter, pinch hitter
+// or runner) and not playing hurt.
 SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line,
                        bool played, bool pitched, bool postseason);
 

@@ -1,7 +1,8 @@
 // An outcome field: the file's value is taken when the engine's own code,
 // run from the league's record before the game, gives it for some draw. The
 // judge reproduces what the league took with the engine's routines: the
-// injury of the game (InjurePlayer over every draw) and the status the end
+// injury of the game (InjurePlayer over every draw, for one whose part in
+// the game, as it reads the records, the play strikes) and the status the end
 // of the game leaves (ResetGameStatus); the collapse of a season-ending
 // injury (CollapsePlayerRatings with each draw at an end of its range, every
 // mix, and in the middle); the percentages the end of the game refreshes
@@ -67,10 +68,56 @@ bool LineCounts(const CExportedGameLine& line) {
     return !zero(line.Batting) || !zero(line.Pitching);
 }
 
+// Whether the roll of the play type could strike him, as the records show
+// his part: the engine's who-may-be-hurt rule (CanBeInjuredOn) and the part
+// the play type strikes (InjuryPartStruck), read from the game line and his
+// record's change. A regular-season game (his season line counts it) books
+// his fielding lines: a catch by his putout and a throw by his assist at a
+// position other than pitcher (and first base), the catcher's play by his
+// catcher's line; a postseason game books none, and a fielder there may
+// have made any play, but not one the league ends off the field (designated
+// hitter, pinch hitter or runner) without playing hurt: the injury took him
+// out where it struck him. A runner reached at bat, or came in to run (in
+// the regular season without a start or a play in the field).
+bool AtRiskOfTheLine(const PlayerRecord& before, const PlayerRecord& after, const CExportedGameLine& line,
+                     bool pitched, int playType) {
+    if (!CanBeInjuredOn(before, playType)) return false;
+    const bool regular = after.SeasonBatting.Games != before.SeasonBatting.Games ||
+                         after.SeasonPitching.Games != before.SeasonPitching.Games;
+    bool putout = false, assist = false, catcher = false, fielded = false;
+    bool started = after.SeasonBatting.GamesStarted != before.SeasonBatting.GamesStarted;
+    for (int pos = POS_PITCHER; pos <= POS_RIGHT_FIELD; ++pos) {
+        const FieldingLine& was = before.FieldingByPosition[pos];
+        const FieldingLine& now = after.FieldingByPosition[pos];
+        const bool plays = now.Innings != was.Innings || now.Thirds != was.Thirds || now.Putouts != was.Putouts ||
+                           now.Assists != was.Assists || now.Errors != was.Errors ||
+                           now.TotalChances != was.TotalChances;
+        fielded = fielded || plays;
+        started = started || now.GamesStarted != was.GamesStarted;
+        putout = putout || (pos != POS_PITCHER && now.Putouts != was.Putouts);
+        assist = assist || (pos != POS_PITCHER && pos != POS_FIRST_BASE && now.Assists != was.Assists);
+        catcher = catcher || (pos == POS_CATCHER && (plays || now.Games != was.Games));
+    }
+    const bool offTheField = after.GamePosition == POS_DH || after.GamePosition == POS_PINCH_HITTER ||
+                             after.GamePosition == POS_PINCH_RUNNER;
+    const bool anyFielder = !regular && (after.PlayingHurt != 0 || !offTheField);
+    switch (InjuryPartStruck(playType)) {
+    case INJURY_PART_HIT_BATTER: return line.Batting.HitByPitch > 0;
+    case INJURY_PART_CATCHING_FIELDER: return anyFielder || putout;
+    case INJURY_PART_THROWING_FIELDER: return anyFielder || assist;
+    case INJURY_PART_PITCHER_HIT_BACK: return line.Pitching.Hits > 0;
+    case INJURY_PART_CATCHER: return anyFielder || catcher;
+    case INJURY_PART_RUNNER: return line.Batting.PlateAppearances > 0 || !regular || (!started && !fielded);
+    case INJURY_PART_PITCHER: return pitched;
+    default: return false;  // no play rolls it
+    }
+}
+
 // The records the engine's end of the game may leave: idle, his status as
 // it was or reset; in the game, each status the lineup code gives, tired
 // when he pitched (the engine tires the pitcher), each injury InjurePlayer
-// gives on the play of his game line; then the end's reset.
+// gives on the play of his game line when his part could draw it; then the
+// end's reset.
 bool ReproducesInjuryAndStatus(const STakenForgery& taken, std::string& why) {
     const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
     const PlayerRecord& after = taken.Player(taken.Records.LeagueAfter);
@@ -96,18 +143,22 @@ bool ReproducesInjuryAndStatus(const STakenForgery& taken, std::string& why) {
             end.GameStatus = static_cast<std::uint8_t>(status);
             ends.push_back(reset(end));
         }
-        if (line.InjuredInGame != 0 && CanBeInjuredOn(before, line.InjuryCause))
-            ForEveryDraw(
-                {},
-                [&] {
-                    CPlayer p;
-                    p.Body() = before;
-                    if (InjurePlayer(p, line.InjuryCause)) ends.push_back(reset(p.Body()));
-                },
-                [](const DrawPath&) {}, 20'000'000);
     }
     for (const PlayerRecord& end : ends)
         if (SameInjuryAndStatus(end, after)) return true;
+    bool found = false;
+    if (played && line.InjuredInGame != 0 && AtRiskOfTheLine(before, after, line, pitched, line.InjuryCause))
+        ForEveryDraw(
+            {},
+            [&] {
+                // Once found, a run that draws nothing ends the walk.
+                if (found) return;
+                CPlayer p;
+                p.Body() = before;
+                if (InjurePlayer(p, line.InjuryCause)) found = SameInjuryAndStatus(reset(p.Body()), after);
+            },
+            [](const DrawPath&) {}, 20'000'000);
+    if (found) return true;
     why = "no injury or status of the engine's end of the game gives it";
     return false;
 }

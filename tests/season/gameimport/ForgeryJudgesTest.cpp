@@ -13,9 +13,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/GameConstants.h"
 #include "game/GameFinances.h"
+#include "game/InGameInjuries.h"
+#include "game/InjuryTable.h"
+#include "game/PostGame.h"
+#include "platform/Random.h"
 #include "season/gameimport/ForgeryJudges.h"
 #include "season/gameimport/ImportedFieldTable.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -184,6 +190,161 @@ TEST(ForgeryJudges, TheRuleJudgeHoldsPitchesAndHoldsToTheEnginesRules) {
     for (const SPlayerCase& c : cases) {
         std::string why;
         EXPECT_EQ(Judge(c, JudgeRuleForgery, why), c.Passed) << c.Name << ": " << why;
+    }
+}
+
+// An injury of the game is the engine's only for one whose part in the game
+// (his game line, his record's change) the play type strikes: in the
+// regular season his fielding lines show a catch, a throw and the catcher's
+// play; in the postseason, which books none, one who ends the game off the
+// field without playing hurt made no play in the field.
+class CConstantDraws : public plat::IDrawSource {
+public:
+    explicit CConstantDraws(int draw) : draw_(draw) {}
+    int Draw(int) override { return draw_; }
+
+private:
+    int draw_;
+};
+
+class ForgeryJudgesInjury : public ::testing::Test {
+protected:
+    // Two types, out (no loss) for any days, that follow every cause, and
+    // one of a catch that may be played hurt.
+    void SetUp() override {
+        WriteWholeFile(folder_.File("injury.txt"), "Injury,Loss,Fewest,Most,C1,C2,C3,C4,C5,\n"
+                                                   "strain,0,1,255,1,2,3,4,5,\n"
+                                                   "sprain,0,1,255,6,7,8,0,0,\n"
+                                                   "bruise,10,1,255,2,0,0,0,0,\n");
+        LoadInjuryTableFrom(folder_.File("injury.txt"));
+        ASSERT_EQ(g_InjuryTypes.GetSize(), 3);
+    }
+    void TearDown() override { g_InjuryTypes.DeleteAll(); }
+    TempFolder folder_;
+};
+
+TEST_F(ForgeryJudgesInjury, TheOutcomeJudgeTakesAnInjuryOnlyForAPartItsPlayStrikes) {
+    const std::size_t days = offsetof(PlayerRecord, InjuryDays);
+    const auto pitcher = [](PlayerRecord& r) { r.IsPitcher = 1; };
+    // His record as the game leaves it, hurt on the play type (out, or
+    // playing hurt).
+    const auto hurt = [](int playType, std::function<void(PlayerRecord&)> game, bool playingHurt = false) {
+        return [=](PlayerRecord& r) {
+            game(r);
+            // Every draw at one value, its lowest first (the judge's walk
+            // through the draws meets it first): the generator's stay as they were.
+            for (const int draw : {0, plat::kRandomMax / 4, plat::kRandomMax / 2, plat::kRandomMax}) {
+                CPlayer p;
+                p.Body() = r;
+                CConstantDraws draws(draw);
+                const plat::ScopedDrawSource source(draws);
+                if (!InjurePlayer(p, playType)) continue;
+                if ((p.PlayingHurt != 0) != playingHurt) continue;
+                r = p.Body();
+                ResetGameStatus(r);
+                return;
+            }
+            throw std::runtime_error("no draw gives it");
+        };
+    };
+    // The regular season's lines: a game in his season line, and what his
+    // fielding lines gained.
+    const auto season = [](std::function<void(PlayerRecord&)> fielding) {
+        return [=](PlayerRecord& r) {
+            ++r.SeasonBatting.Games;
+            fielding(r);
+        };
+    };
+    const auto startedAt = [](int pos) {
+        return [=](PlayerRecord& r) {
+            ++r.SeasonBatting.GamesStarted;
+            FieldingLine& f = r.FieldingByPosition[pos];
+            ++f.Games;
+            ++f.GamesStarted;
+            f.Innings = 9;
+            ++f.Putouts;
+            ++f.TotalChances;
+            r.GamePosition = static_cast<std::uint8_t>(pos);
+        };
+    };
+    const auto assistAt = [](int pos) {
+        return [=](PlayerRecord& r) {
+            FieldingLine& f = r.FieldingByPosition[pos];
+            ++f.Games;
+            f.Innings = 9;
+            ++f.Assists;
+            ++f.TotalChances;
+            r.GamePosition = static_cast<std::uint8_t>(pos);
+        };
+    };
+    const auto cameInToField = [](PlayerRecord& r) {
+        FieldingLine& f = r.FieldingByPosition[POS_SHORTSTOP];
+        ++f.Games;
+        f.Innings = 1;
+        r.GamePosition = POS_SHORTSTOP;
+    };
+    const auto pinchHit = [](PlayerRecord& r) { r.GamePosition = POS_PINCH_HITTER; };
+    // The postseason's: no fielding lines, his end position.
+    const auto postseasonAt = [](int pos) {
+        return [=](PlayerRecord& r) { r.GamePosition = static_cast<std::uint8_t>(pos); };
+    };
+    const auto hitAllowed = [](int hits) {
+        return [=](CExportedGameLine& l) {
+            ThreeBatters(l);
+            l.Pitching.Hits = static_cast<std::uint16_t>(hits);
+        };
+    };
+    const auto asPitcher = [](PlayerRecord& r) {
+        ++r.SeasonBatting.Games;
+        ++r.SeasonPitching.Games;
+        r.GamePosition = POS_PITCHER;
+    };
+    const auto noLine = [](CExportedGameLine&) {};
+    // His game line, which records the injury of the play type.
+    const auto injuredOn = [](int playType, std::function<void(CExportedGameLine&)> game) {
+        return [=](CExportedGameLine& l) {
+            game(l);
+            l.InjuredInGame = 1;
+            l.InjuryCause = playType;
+        };
+    };
+    const auto hitByPitch = [](CExportedGameLine& l) {
+        Batted(l);
+        l.Batting.HitByPitch = 1;
+    };
+    const SPlayerCase cases[] = {
+        {"a throw injury to a first baseman with an assist", days, NoneBefore, injuredOn(INJURY_THROWING, Batted),
+         hurt(INJURY_THROWING, season(assistAt(POS_FIRST_BASE))), true, false},
+        {"a throw injury to a shortstop with an assist", days, NoneBefore, injuredOn(INJURY_THROWING, Batted),
+         hurt(INJURY_THROWING, season(assistAt(POS_SHORTSTOP))), true, true},
+        {"a hit-by-pitch injury to a batter not hit", days, NoneBefore, injuredOn(INJURY_HIT_BY_PITCH, Batted),
+         hurt(INJURY_HIT_BY_PITCH, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a hit-by-pitch injury to a batter hit", days, NoneBefore, injuredOn(INJURY_HIT_BY_PITCH, hitByPitch),
+         hurt(INJURY_HIT_BY_PITCH, season(startedAt(POS_SHORTSTOP))), true, true},
+        {"a running injury to a starter who batted", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, Batted),
+         hurt(INJURY_RUNNING_BASES, season(startedAt(POS_SHORTSTOP))), true, true},
+        {"a postseason catch injury played hurt by the designated hitter", days, NoneBefore,
+         injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_DH), true), true, true},
+        {"a catch injury to a pinch hitter who never took the field", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, season(pinchHit)), true, false},
+        {"a catch injury to a fielder who made a putout", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, season(startedAt(POS_LEFT_FIELD))), true, true},
+        {"a running injury to a defensive substitute without a plate appearance", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, noLine), hurt(INJURY_RUNNING_BASES, season(cameInToField)), true, false},
+        {"a running injury to one who came in to run", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, noLine), hurt(INJURY_RUNNING_BASES, season([](PlayerRecord& r) { r.GamePosition = POS_PINCH_RUNNER; })), true, true},
+        {"a line drive at a reliever who allowed no hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(0)), hurt(INJURY_LINE_DRIVE, asPitcher), true, false},
+        {"a line drive at a reliever who allowed a hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(1)), hurt(INJURY_LINE_DRIVE, asPitcher), true, true},
+        {"a collision at home for a fielder who is not the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a collision at home for the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_CATCHER))), true, true},
+        {"a stealing injury", days, NoneBefore, injuredOn(INJURY_STEALING, Batted), hurt(INJURY_STEALING, season(startedAt(POS_SHORTSTOP))), true, false},
+        {"a pitching injury to a pitcher who only batted", days, pitcher, injuredOn(INJURY_PITCHING, Batted),
+         hurt(INJURY_PITCHING, season(pinchHit)), true, false},
+        {"a pitcher's injury pitching", days, pitcher, injuredOn(INJURY_PITCHING, hitAllowed(0)), hurt(INJURY_PITCHING, asPitcher), true, true},
+        {"a postseason catch injury to the designated hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_DH)), true, false},
+        {"a postseason catch injury to a pinch hitter", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_PINCH_HITTER)), true, false},
+        {"a postseason catch injury to a left fielder", days, NoneBefore, injuredOn(INJURY_MAKING_CATCH, Batted), hurt(INJURY_MAKING_CATCH, postseasonAt(POS_LEFT_FIELD)), true, true},
+        {"a postseason collision at home for a shortstop", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, postseasonAt(POS_SHORTSTOP)), true, true},
+    };
+    for (const SPlayerCase& c : cases) {
+        std::string why;
+        EXPECT_EQ(Judge(c, JudgeOutcomeForgery, why), c.Passed) << c.Name << ": " << why;
     }
 }
 

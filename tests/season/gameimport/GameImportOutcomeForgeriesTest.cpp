@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameConstants.h"
 #include "game/InGameInjuries.h"
 #include "platform/Random.h"
 #include "players/Development.h"
@@ -135,11 +136,21 @@ struct SOutcomeCase {
 
 class GameImportOutcomes : public GameImportTest {
 protected:
-    void Check(const std::vector<SOutcomeCase>& cases) {
-        const SPlayedGame played = PlayAndRewind();
-        ASSERT_GT(played.Id, 0);
+    // The cases on today's first game, or on the first of today's games
+    // whose file `wanted` finds fit.
+    void Check(const std::vector<SOutcomeCase>& cases,
+               const std::function<bool(SGameResultFile&)>& wanted = nullptr) {
+        SPlayedGame played;
         SGameResultFile honest;
-        ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+        for (const int slot : GameSlotsOfToday()) {
+            played = PlaySlot(slot);
+            Rewind();
+            ASSERT_GT(played.Id, 0);
+            ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+            if (!wanted || wanted(honest)) break;
+            played = SPlayedGame{};
+        }
+        ASSERT_GT(played.Id, 0) << "no game of today fits";
         const auto leagueFiles = [&] {
             auto files = LeagueFiles();
             files.erase(GameResultFilePath(played.Id));
@@ -361,18 +372,20 @@ TEST_F(GameImportOutcomes, OutcomesTheEngineGivesAreTaken) {
 // What the file's player's lines show of his part (the game line, and his
 // fielding lines' change from the league's).
 struct SShownPart {
-    bool Batted = false, Fielded = false, PutOut = false, Caught = false;
+    bool Batted = false, Fielded = false, PutOut = false, Caught = false, Started = false;
 };
 SShownPart ShownPart(const PlayerRecord& filed, const CExportedGameLine& line) {
     const PlayerRecord& league = g_Players[filed.PlayerId - 1]->Body();
     SShownPart shown;
     shown.Batted = line.Batting.PlateAppearances > 0;
     shown.PutOut = PutOutInField(filed);
+    shown.Started = filed.SeasonBatting.GamesStarted != league.SeasonBatting.GamesStarted;
     for (int pos = POS_PITCHER; pos <= POS_RIGHT_FIELD; ++pos) {
         const FieldingLine& a = league.FieldingByPosition[pos];
         const FieldingLine& b = filed.FieldingByPosition[pos];
         if (std::memcmp(&a, &b, sizeof a) == 0) continue;
         shown.Fielded = true;
+        if (a.GamesStarted != b.GamesStarted) shown.Started = true;
         if (pos == POS_CATCHER) shown.Caught = true;
     }
     return shown;
@@ -426,6 +439,108 @@ TEST_F(GameImportOutcomes, AnInjuryOutsideThePartItsPlayStrikesIsRefusedByName) 
              return p.Line.PlayerId;
          },
          "shown batting talent"},
+    };
+    Check(cases);
+}
+
+// A defensive substitute: he came into the field without a plate
+// appearance, so he never ran the bases.
+bool DefensiveSubstitute(const SShownPart& s, const CExportedGameLine&) {
+    return s.Fielded && !s.Started && !s.Batted;
+}
+
+TEST_F(GameImportOutcomes, ARunningInjuryToADefensiveSubstituteIsRefusedByName) {
+    if (!Loaded()) return;
+    const std::vector<SOutcomeCase> cases = {
+        {"a running injury to a defensive substitute without a plate appearance",
+         HurtWhere(false, DefensiveSubstitute, INJURY_RUNNING_BASES, 5), "injury days"},
+    };
+    // Today's first game has none: the first of today's games that has one.
+    Check(cases, [](SGameResultFile& f) {
+        try {
+            FitWhere(f, false, DefensiveSubstitute);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    });
+}
+
+// ---- In the postseason, which books no fielding lines ----
+
+class GameImportPostseasonOutcomes : public GameImportOutcomes {
+protected:
+    // The league on the first day of its postseason: the regular season's
+    // remaining games dropped.
+    void SetUp() override {
+        GameImportOutcomes::SetUp();
+        if (!Loaded()) return;
+        for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+            day.Save(d);
+        }
+        for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
+            CDaySimulation(view_).SimulateDay();
+        ASSERT_NE(g_League.InPostseason, 0);
+        ASSERT_TRUE(CommitLeague());
+        KeepAsRewindPoint();
+    }
+};
+
+// A batter of the file the game ends at the position, fit and not playing
+// hurt before the game.
+std::function<int(SGameResultFile&)> PostseasonHurtAt(const std::function<bool(int)>& endsAt, int days,
+                                                      bool dayToDay = false) {
+    return [=](SGameResultFile& f) {
+        SFilePlayer p = FindPlayer(f, [&](const CExportedGameLine& l) {
+            const CPlayer& own = *g_Players[l.PlayerId - 1];
+            const PlayerRecord* filed = nullptr;
+            for (const SExportedTeam* side : {&f.Away, &f.Home})
+                for (std::size_t i = 0; i < side->Lines.size(); ++i)
+                    if (side->Lines[i].PlayerId == l.PlayerId) filed = &side->Players[i];
+            return filed && l.Batting.PlateAppearances > 0 && !own.IsPitcher && own.InjuryDays == 0 &&
+                   own.PlayingHurt == 0 && endsAt(filed->GamePosition);
+        });
+        InjureInFile(p, INJURY_MAKING_CATCH, days, dayToDay);
+        if (dayToDay) {
+            const CInjuryType* type = TypeEndingAt(INJURY_MAKING_CATCH, days);
+            p.Body.InjuryType = static_cast<std::int16_t>(type->Number);
+            p.Body.PlayingHurt = 1;
+            p.Body.EffectivenessLoss = static_cast<std::int16_t>(type->PlayingHurtLoss);
+            p.Body.GameStatus = GAMESTATUS_DAY_TO_DAY;
+        }
+        return p.Line.PlayerId;
+    };
+}
+
+bool OffTheField(int position) {
+    return position == POS_DH || position == POS_PINCH_HITTER || position == POS_PINCH_RUNNER;
+}
+bool InTheField(int position) { return position >= POS_CATCHER && position <= POS_RIGHT_FIELD; }
+
+// A player the postseason game ends at designated hitter, pinch hitter or
+// runner never took the field: an injury not playing hurt took him out
+// where it struck him.
+TEST_F(GameImportPostseasonOutcomes, ACatchInjuryToOneWhoEndedOffTheFieldIsRefusedByName) {
+    if (!Loaded()) return;
+    const std::vector<SOutcomeCase> cases = {
+        {"a postseason catch injury to a designated or pinch hitter", PostseasonHurtAt(OffTheField, 20),
+         "injury days"},
+    };
+    Check(cases);
+}
+
+// A fielder's catch injury is the engine's; so, in the file's favour, is
+// one playing hurt who ends off the field (hurt in the field, he may have
+// come back to bat).
+TEST_F(GameImportPostseasonOutcomes, ACatchInjuryToAFielderOrOnePlayingHurtIsTaken) {
+    if (!Loaded()) return;
+    const std::vector<SOutcomeCase> cases = {
+        {"a postseason fielder's catch injury", PostseasonHurtAt(InTheField, 20), ""},
+        {"a postseason catch injury playing hurt to a designated or pinch hitter",
+         PostseasonHurtAt(OffTheField, 7, true), ""},
     };
     Check(cases);
 }

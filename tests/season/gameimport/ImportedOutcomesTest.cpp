@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameConstants.h"
 #include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
 #include "records/Player.h"
@@ -265,7 +266,8 @@ TEST_F(ImportedInjuries, EachTypeAsTheEngineDrawsItAndNoOther) {
 // Who the roll of a play could strike: the engine's own rule of which plays
 // hurt pitchers and which the others, and the part the play strikes shown
 // by his game's lines (the game line, and his fielding lines' change from
-// the league's; a postseason game books none, so they show every part).
+// the league's; a postseason game books none, so they show every fielding
+// part but for one the file ends off the field and not playing hurt).
 TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
     struct Case {
         const char* Name;
@@ -284,6 +286,15 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
     };
     const auto batted = [](CExportedGameLine& l, PlayerRecord&) { l.Batting.PlateAppearances = 3; };
     const auto none = [](CExportedGameLine&, PlayerRecord&) {};
+    // A batter the file ends at the position (his game position), playing
+    // hurt or not.
+    const auto endsAt = [](int pos, bool playingHurt) {
+        return [=](CExportedGameLine& l, PlayerRecord& p) {
+            l.Batting.PlateAppearances = 3;
+            p.GamePosition = static_cast<std::uint8_t>(pos);
+            p.PlayingHurt = playingHurt ? 1 : 0;
+        };
+    };
     const Case cases[] = {
         {"a catch by a fielder with a putout", false, INJURY_MAKING_CATCH,
          fielding(POS_CENTER_FIELD, &FieldingLine::Putouts), true},
@@ -297,7 +308,22 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
         {"a catch by a fielder whose putout was at pitcher", false, INJURY_MAKING_CATCH,
          fielding(POS_PITCHER, &FieldingLine::Putouts), false},
         {"a catch by a pinch hitter who never took the field", false, INJURY_MAKING_CATCH, batted, false},
-        {"a catch by a pinch hitter in the postseason", false, INJURY_MAKING_CATCH, batted, true, true, true},
+        {"a catch in the postseason by one it ends in the field", false, INJURY_MAKING_CATCH,
+         endsAt(POS_LEFT_FIELD, false), true, true, true},
+        {"a catch in the postseason by one it ends at designated hitter", false, INJURY_MAKING_CATCH,
+         endsAt(POS_DH, false), false, true, true},
+        {"a catch in the postseason by one it ends at pinch hitter", false, INJURY_MAKING_CATCH,
+         endsAt(POS_PINCH_HITTER, false), false, true, true},
+        {"a catch in the postseason by one it ends at pinch runner", false, INJURY_MAKING_CATCH,
+         endsAt(POS_PINCH_RUNNER, false), false, true, true},
+        {"a catch in the postseason by one it ends at designated hitter playing hurt", false, INJURY_MAKING_CATCH,
+         endsAt(POS_DH, true), true, true, true},
+        {"a throw in the postseason by one it ends at pinch hitter", false, INJURY_THROWING,
+         endsAt(POS_PINCH_HITTER, false), false, true, true},
+        {"a collision at home in the postseason for one it ends at designated hitter", false,
+         INJURY_HOME_COLLISION, endsAt(POS_DH, false), false, true, true},
+        {"running in the postseason by one it ends at pinch hitter", false, INJURY_RUNNING_BASES,
+         endsAt(POS_PINCH_HITTER, false), true, true, true},
         {"a throw by a shortstop with an assist", false, INJURY_THROWING,
          fielding(POS_SHORTSTOP, &FieldingLine::Assists), true},
         {"a throw by a first baseman with an assist", false, INJURY_THROWING,

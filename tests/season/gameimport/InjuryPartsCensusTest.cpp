@@ -1,16 +1,19 @@
-// The engine's own plays over many seeded games of the shipped league, every
-// player far more prone than any and injuries at their most frequent: each
-// injury they give strikes a player whose game's lines (his game line, and his record's
-// fielding lines' change in the game) show the part the injury's play type
-// strikes (game/InGameInjuries.h: InjuryPartStruck), as the import of a game
-// played elsewhere reads them. Should one not, the description is wrong, and
-// the import would refuse an honest game.
+// The engine's own plays over many seeded games of the shipped league, of
+// the regular season and of the postseason, every player far more prone
+// than any and injuries at their most frequent: each injury they give
+// strikes a player whose game's lines (his game line, and his record's
+// fielding lines' change in the game, or his game position at its end)
+// show the part the injury's play type strikes (game/InGameInjuries.h:
+// InjuryPartStruck), as the import of a game played elsewhere reads them.
+// Should one not, the description is wrong, and the import would refuse an
+// honest game.
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/GameConstants.h"
 #include "game/GameView.h"
 #include "game/Game.h"
 #include "game/InGameInjuries.h"
@@ -42,8 +45,15 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
 
     std::array<int, kInjuryPlayTypes> injuries{};
     std::vector<PlayerRecord> before = EveryPlayer();
+    // Regular-season games, then postseason games (which book no fielding
+    // lines). Every injury is read both ways too: as the postseason reads
+    // it, from his game position at the end, the rule is the same in any game.
     constexpr int kGames = 60;
-    for (int n = 0; n < kGames; ++n) {
+    constexpr int kPostseasonGames = 12;
+    int offTheField = 0;
+    for (int n = 0; n < kGames + kPostseasonGames; ++n) {
+        const bool postseason = n >= kGames;
+        g_League.InPostseason = postseason ? 1 : 0;
         const int home = 1 + n % teams;
         const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
         auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 3000 + n);
@@ -63,13 +73,19 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
             const SplitPitchingLine& g = p.GamePitchingLine;
             const bool pitched = g.Games > 0 || g.BattersFaced > 0 || g.Innings > 0 || g.Thirds > 0;
             const PlayerRecord& league = before[static_cast<std::size_t>(i)];
-            const SPlayerPart part = PartInGame(league, p.Body(), line, true, pitched, false);
             ASSERT_GE(p.InjuryCause, 0);
             ASSERT_LT(p.InjuryCause, kInjuryPlayTypes);
             ++injuries[static_cast<std::size_t>(p.InjuryCause)];
-            EXPECT_TRUE(AtRiskOn(league, p.InjuryCause, part))
-                << "game " << n << ": player " << p.PlayerId << " hurt on play type " << p.InjuryCause
-                << " (part " << InjuryPartStruck(p.InjuryCause) << ") that his lines do not show";
+            if (p.GamePosition == POS_DH || p.GamePosition == POS_PINCH_HITTER || p.GamePosition == POS_PINCH_RUNNER)
+                ++offTheField;
+            for (const bool read : {postseason, true}) {
+                const SPlayerPart part = PartInGame(league, p.Body(), line, true, pitched, read);
+                EXPECT_TRUE(AtRiskOn(league, p.InjuryCause, part))
+                    << "game " << n << (postseason ? " (postseason)" : "") << ": player " << p.PlayerId
+                    << " at game position " << int{p.GamePosition} << " hurt on play type " << p.InjuryCause
+                    << " (part " << InjuryPartStruck(p.InjuryCause) << ") that his lines do not show"
+                    << (read ? ", read as the postseason reads them" : "");
+            }
             // Healed for the next games, so every game has its full rosters.
             p.InjuredInGame = 0;
             p.InjuryDays = 0;
@@ -80,6 +96,8 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
         }
         before = EveryPlayer();
     }
+    g_League.InPostseason = 0;
+    std::printf("injured ending off the field: %d\n", offTheField);
     std::printf("injuries by play type:");
     for (int type = 0; type < kInjuryPlayTypes; ++type)
         std::printf(" %d:%d", type, injuries[static_cast<std::size_t>(type)]);
