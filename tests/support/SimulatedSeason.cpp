@@ -7,6 +7,7 @@
 
 #include "game/InjuryTable.h"
 #include "platform/Random.h"
+#include "players/RatingGenerators.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -29,7 +30,12 @@ void CopyProgramFiles(const fs::path& from, const fs::path& to) {
         fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing);
 }
 
+// The league opens as at program start. The no-star switch stays as the last
+// player generated left it, and the farm games' fill-ins read it without
+// setting it: a test that generated players before would change every farm
+// game, and with them the season.
 void OpenLeagueIn(const fs::path& folder) {
+    g_NoStarTalent = 0;
     g_ProgramDir = folder.string();
     g_LeagueFolder = fname::kFallbackLeague;
     g_League = CLeague();
