@@ -173,15 +173,6 @@ bool IsCollapse(const SRecordField& field) {
            Within(field, offsetof(PlayerRecord, PitchingRatesVsLeft), offsetof(PlayerRecord, PostseasonPitching));
 }
 
-class CConstantDraws : public plat::IDrawSource {
-public:
-    explicit CConstantDraws(int draw) : draw_(draw) {}
-    int Draw(int) override { return draw_; }
-
-private:
-    int draw_;
-};
-
 bool ReproducesCollapse(const STakenForgery& taken, std::string& why) {
     const PlayerRecord& before = taken.Player(taken.Records.LeagueBefore);
     const unsigned char* after = taken.Records.LeagueAfter;

@@ -7,11 +7,23 @@
 #include <string>
 
 #include "game/ResultExport.h"
+#include "platform/Random.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "season/gameimport/ImportedFieldTable.h"
 
 namespace gameimport {
+
+// Every draw the same: the engine's routines run at one point of their
+// range.
+class CConstantDraws : public plat::IDrawSource {
+public:
+    explicit CConstantDraws(int draw) : draw_(draw) {}
+    int Draw(int) override { return draw_; }
+
+private:
+    int draw_;
+};
 
 // One forgery: a value written into one cell of one field of one record of
 // the file.

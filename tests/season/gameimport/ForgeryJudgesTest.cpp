@@ -198,15 +198,6 @@ TEST(ForgeryJudges, TheRuleJudgeHoldsPitchesAndHoldsToTheEnginesRules) {
 // regular season his fielding lines show a catch, a throw and the catcher's
 // play; in the postseason, which books none, one who ends the game off the
 // field without playing hurt made no play in the field.
-class CConstantDraws : public plat::IDrawSource {
-public:
-    explicit CConstantDraws(int draw) : draw_(draw) {}
-    int Draw(int) override { return draw_; }
-
-private:
-    int draw_;
-};
-
 class ForgeryJudgesInjury : public ::testing::Test {
 protected:
     // Two types, out (no loss) for any days, that follow every cause, and

@@ -155,6 +155,23 @@ protected:
         g_League.LoadPlayers();
         book_.emplace();
     }
+    // Ends the regular season after today: every later game leaves the
+    // schedule, so the end of the next day sets up the postseason.
+    static void EndRegularSeasonAfterToday() {
+        for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (CGameSlot& slot : day.Games) slot = CGameSlot{};
+            day.Save(d);
+        }
+    }
+    // Plays on to the first day of the postseason that has a game.
+    void PlayOnToThePostseason() {
+        EndRegularSeasonAfterToday();
+        for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
+            CDaySimulation(view_).SimulateDay();
+        ASSERT_NE(g_League.InPostseason, 0);
+    }
     // The league as it is now becomes the point Rewind goes back to.
     void KeepAsRewindPoint() {
         fs::remove_all(backup_);

@@ -475,15 +475,7 @@ protected:
     void SetUp() override {
         GameImportOutcomes::SetUp();
         if (!Loaded()) return;
-        for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
-            CScheduleDay day;
-            day.Load(d);
-            for (CGameSlot& slot : day.Games) slot = CGameSlot{};
-            day.Save(d);
-        }
-        for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
-            CDaySimulation(view_).SimulateDay();
-        ASSERT_NE(g_League.InPostseason, 0);
+        ASSERT_NO_FATAL_FAILURE(PlayOnToThePostseason());
         ASSERT_TRUE(CommitLeague());
         KeepAsRewindPoint();
     }

@@ -574,15 +574,7 @@ TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStarter
 // refreshed ones from a postseason game.
 TEST_F(GameImportTest, APostseasonGameRefreshesTheSeasonPercentagesOfItsPitchers) {
     if (!Loaded()) return;
-    for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
-        CScheduleDay day;
-        day.Load(d);
-        for (CGameSlot& slot : day.Games) slot = CGameSlot{};
-        day.Save(d);
-    }
-    for (int d = 0; d < 10 && (g_League.InPostseason == 0 || GameSlotsOfToday().empty()); ++d)
-        CDaySimulation(view_).SimulateDay();
-    ASSERT_NE(g_League.InPostseason, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayOnToThePostseason());
     for (int id = 1; id <= g_Players.GetSize(); ++id) {
         PitchingLine& season = g_Players[id - 1]->SeasonPitching;
         season.GamesStarted = 2;

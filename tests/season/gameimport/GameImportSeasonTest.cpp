@@ -198,17 +198,6 @@ protected:
         book_.emplace();
     }
 
-    // Ends the regular season after today: every later game leaves the
-    // schedule, so the end of the next day sets up the postseason.
-    static void EndRegularSeasonAfterToday() {
-        for (int d = g_League.CurrentDay + 1; d <= kDaysPerYear; ++d) {
-            CScheduleDay day;
-            day.Load(d);
-            for (CGameSlot& slot : day.Games) slot = CGameSlot{};
-            day.Save(d);
-        }
-    }
-
     // The offset of the first byte that differs, -1 when none does.
     static long FirstDifference(const std::string& got, const std::string& want) {
         const auto [a, b] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
