@@ -23,6 +23,17 @@ constexpr int kGameByGameX = 571;
 constexpr int kCareerX = 812;
 constexpr int kEditorX = 75, kEditorY = 85;
 
+// The panel a text stands on: the last rectangle laid down before it that
+// holds it whole.
+HeadlessDisplay::PlacedCover PanelUnder(const HeadlessDisplay& screen, const HeadlessDisplay::PlacedText& t) {
+    HeadlessDisplay::PlacedCover under;
+    for (const HeadlessDisplay::PlacedCover& c : screen.Covers())
+        if (c.AfterText < t.Serial && c.Left <= t.Left && c.Top <= t.Top && c.Left + c.Width >= t.Left + t.Width &&
+            c.Top + c.Height >= t.Top + t.Height)
+            under = c;
+    return under;
+}
+
 class PlayerScreenUse : public PlayerScreenTest {
 protected:
     bool DrewTextContaining(const std::string& part) const {
@@ -109,16 +120,7 @@ TEST_F(PlayerScreenUse, TheInjuryAndWorkloadPanelsLieClearOfEachOtherAndTheScout
             if (t.Drawn.Text.starts_with(start)) return &t;
         return nullptr;
     };
-    // The panel a text stands on: the last rectangle laid down before it
-    // that holds it whole.
-    const auto panelUnder = [&](const Placed& t) -> Cover {
-        Cover under;
-        for (const Cover& c : Screen().Covers())
-            if (c.AfterText < t.Serial && c.Left <= t.Left && c.Top <= t.Top &&
-                c.Left + c.Width >= t.Left + t.Width && c.Top + c.Height >= t.Top + t.Height)
-                under = c;
-        return under;
-    };
+    const auto panelUnder = [&](const Placed& t) { return PanelUnder(Screen(), t); };
     // What each case shows: the panels, the report, nothing on top of another.
     const auto checkPanels = [&](const Case& c) {
         for (const Placed& t : Screen().VisibleTexts())
@@ -197,14 +199,7 @@ TEST_F(PlayerScreenUse, TheLongestDiagnosesShowWholeInTheInjuryPanel) {
     ASSERT_EQ(longest.front()->GetName(), "torn elbow ligament (out for the season)");
     using Placed = HeadlessDisplay::PlacedText;
     using Cover = HeadlessDisplay::PlacedCover;
-    const auto panelUnder = [&](const Placed& t) -> Cover {
-        Cover under;
-        for (const Cover& c : Screen().Covers())
-            if (c.AfterText < t.Serial && c.Left <= t.Left && c.Top <= t.Top &&
-                c.Left + c.Width >= t.Left + t.Width && c.Top + c.Height >= t.Top + t.Height)
-                under = c;
-        return under;
-    };
+    const auto panelUnder = [&](const Placed& t) { return PanelUnder(Screen(), t); };
     CPlayer& p = TeamPlayer(false);
     for (const CInjuryType* injury : longest)
         for (bool editor : {false, true}) {
