@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,32 @@ bool HumanTeamsCanPlay(const CScheduleDayRecord& day, int slot, ISeasonView& vie
     }
     return true;
 }
+
+// A game played from the card of another day than today takes that day's
+// date while it is played and booked: its game logs, month lines, records
+// and stories are of the day it belongs to. The date goes back when it ends.
+class CDateOfCard {
+public:
+    CDateOfCard(const CScheduleDayRecord& card, int cardDay)
+        : day_(g_League.Day), month_(g_League.Month), year_(g_League.Year), weekday_(g_League.Weekday) {
+        if (cardDay == g_League.CurrentDay || card.Day < 1 || card.Month < 1) return;
+        g_League.Day = static_cast<std::int16_t>(card.Day);
+        g_League.Month = static_cast<std::int16_t>(card.Month);
+        g_League.Year = static_cast<std::int16_t>(card.Year);
+        g_League.Weekday = card.Weekday;
+    }
+    ~CDateOfCard() {
+        g_League.Day = day_;
+        g_League.Month = month_;
+        g_League.Year = year_;
+        g_League.Weekday = weekday_;
+    }
+    CDateOfCard(const CDateOfCard&) = delete;
+    CDateOfCard& operator=(const CDateOfCard&) = delete;
+
+private:
+    std::int16_t day_, month_, year_, weekday_;
+};
 
 int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }
 
@@ -152,6 +180,7 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     const plat::TerminationDeferral deferral;
     g_MultiDaySimulation = 1;
     const auto start = Clock::now();
+    std::optional<CDateOfCard> date(std::in_place, day, DisplayedDay);
     auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(!simulate), false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
     if (game->CanBePlayed) {
@@ -168,6 +197,7 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     }
     day.Save(DisplayedDay);
     game.reset();  // the post-game work, which may write other slots of the day
+    date.reset();
     Timings.GameSeconds += SecondsSince(start);
     ++Timings.Games;
     day.Load(DisplayedDay);

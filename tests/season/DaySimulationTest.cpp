@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,8 +16,10 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
+#include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
+#include "records/Player.h"
 #include "records/ScheduleDay.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
@@ -211,6 +216,46 @@ TEST_F(DaySimulationTest, APastDayFinishedFromItsCardDoesNotMoveTheDate) {
     day.Load(today + 1);
     EXPECT_EQ(PlayedSlots(day), UsedSlots(day));
     EXPECT_EQ(g_League.CurrentDay, today);
+}
+
+// A game played from the card of a coming day is booked on that day: a
+// game log entry dated with the card's date, the month line of its month;
+// the league's date stays today's.
+TEST_F(DaySimulationTest, AGamePlayedFromAComingDaysCardIsBookedOnThatDay) {
+    if (!Loaded()) return;
+    const std::int16_t today[] = {g_League.Day, g_League.Month, g_League.Year, g_League.Weekday};
+    // The first day of the next month that has a game.
+    int comingDay = g_League.CurrentDay + 1;
+    CScheduleDay day;
+    for (; comingDay <= kDaysPerYear; ++comingDay) {
+        day.Load(comingDay);
+        if (day.Month != g_League.Month && day.Games[0].GameId > 0) break;
+    }
+    ASSERT_LE(comingDay, kDaysPerYear);
+    CTeam away;
+    away.Load(day.Games[0].AwayTeam);
+    const int monthIndex = std::clamp<int>(day.Month, 4, 9) - 4;
+    std::map<int, int> logsBefore;
+    for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
+        if (const int id = away.PlayerSlots[slot]; id > 0) logsBefore[id] = g_Players[id - 1]->BattingGameLogCount;
+    CDaySimulation simulation(view_);
+    simulation.DisplayedDay = comingDay;
+    simulation.PlayGame(0, true);
+    day.Load(comingDay);
+    ASSERT_TRUE(day.Games[0].Played);
+    int logged = 0;
+    for (const auto& [id, before] : logsBefore) {
+        const CPlayer& p = *g_Players[id - 1];
+        if (p.BattingGameLogCount == before) continue;
+        ++logged;
+        const BattingGameLogEntry& entry = p.BattingGameLog[before];
+        EXPECT_EQ(entry.Day, day.Day) << id;
+        EXPECT_EQ(entry.Month, day.Month) << id;
+        EXPECT_EQ(p.MonthBatting[monthIndex].PlateAppearances, p.SeasonBatting.PlateAppearances) << id;
+    }
+    EXPECT_GE(logged, 9);
+    const std::int16_t after[] = {g_League.Day, g_League.Month, g_League.Year, g_League.Weekday};
+    EXPECT_TRUE(std::equal(std::begin(today), std::end(today), std::begin(after)));
 }
 
 // A FIFO in place of a news log or of the next story files: opening it to
