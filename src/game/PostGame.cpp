@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kFarmLevels = 3;  // 1 AAA, 2 AA, 3 A
-
 void ResetStatuses(CTeam& team) {
     for (CPlayer* p : PlayersIn(team.Players))
         if (p) ResetGameStatus(*p);
@@ -147,8 +145,7 @@ void CGame::RunPostGameWork() {
         View->ShowWaitBox("SIMULATING MINOR LEAGUE");
         // Saved at once unless a run of several days writes every player at its end.
         const bool saveFarmPlayers = g_MultiDaySimulation == 0;
-        for (int level = 1; level <= kFarmLevels; ++level)
-            PlayMinorLeagueGame(homeNumber, awayNumber, level, saveFarmPlayers);
+        PlayFarmGames(homeNumber, awayNumber, saveFarmPlayers);
     }
 
     if (ShowScoreboard) OwnView->ShowWaitBox(IsOver ? "Completing games..." : "Resetting games...");

@@ -74,6 +74,11 @@ void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers
     game.Play();
 }
 
+void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers) {
+    for (const int level : {MINOR_LEVEL_AAA, MINOR_LEVEL_AA, MINOR_LEVEL_A})
+        PlayMinorLeagueGame(homeTeam, awayTeam, level, savePlayers);
+}
+
 CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : Level(level) {
     norms_ = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                             g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,

@@ -40,6 +40,8 @@ inline constexpr int kFarmLineScoreRows = 80;
 // both squads to "players.dat" at the end (a run of several days writes the
 // whole table once instead).
 void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers = false);
+// The farm games of a finished league game: one at each level, AAA first.
+void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers = false);
 
 // 2 when he threw more than 20 pitches three days ago, else 3 for two days
 // ago, else 4 for yesterday, else 0.

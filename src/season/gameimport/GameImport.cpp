@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "game/GameFinances.h"
 #include "game/InjuryTable.h"
+#include "game/farm/MinorLeagueGame.h"
 #include "game/PostGame.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
@@ -29,6 +31,7 @@
 #include "season/gameimport/ImportedDerivation.h"
 #include "season/gameimport/ImportedFieldTable.h"
 #include "season/gameimport/ImportedMilestones.h"
+#include "season/gameimport/ImportedRebase.h"
 #include "season/gameimport/ImportedRecords.h"
 #include "season/SeasonView.h"
 
@@ -54,21 +57,54 @@ const char* DamagedIndex(const PlayerRecord& p) {
 std::string PlayerText(int id) { return "player " + std::to_string(id); }
 std::string TeamText(int n) { return "team " + std::to_string(n); }
 
-// One team section against the league's team n: "" when it fits. Collects
-// the section's player ids and what its players add to their fielding.
-std::string SectionProblem(const SExportedTeam& section, int n, const STeamResult& result, SImportSide side,
-                           std::set<int>& ids, SImportTeam& derived) {
+SImportRefusal Refused(std::string problem) { return {std::move(problem), 0}; }
+SImportRefusal OutOfStep(int team, std::string problem) { return {std::move(problem), team}; }
+
+// The league's players of one section as the file shows them, and what the
+// import judges of the file's: its players put back on the league's own
+// records for what the copy's own days decided.
+struct SSectionPlayers {
+    std::unique_ptr<CTeam> Team;  // the league's, whose scouting director View holds
+    SRatingsView View;
+    std::vector<PlayerRecord> Own;     // the league's, looked at as the export looks at them
+    std::vector<bool> CollapseDrawn;  // the league drew the collapse of the game's injury
+};
+
+// The ids of one section against the league's team n: "" when every player
+// is a player of its organisation, named once, with his own game line.
+SImportRefusal SectionIdsProblem(const SExportedTeam& section, int n, std::set<int>& ids) {
     if (section.Team.TeamNumber != n)
-        return "it gives " + TeamText(n) + " the team number " + std::to_string(section.Team.TeamNumber);
+        return Refused("it gives " + TeamText(n) + " the team number " + std::to_string(section.Team.TeamNumber));
+    if (section.Players.size() != section.Lines.size())
+        return Refused("it gives " + TeamText(n) + " " + std::to_string(section.Players.size()) + " players and " +
+                       std::to_string(section.Lines.size()) + " game lines");
     CTeam team;
     team.Load(n);
     const std::set<int> organisation(std::begin(team.PlayerSlots) + kOrganisationSlots.First,
                                      std::begin(team.PlayerSlots) + kOrganisationSlots.End);
-    const std::set<int> active(std::begin(team.PlayerSlots) + kActiveSlots.First,
-                               std::begin(team.PlayerSlots) + kActiveSlots.End);
-    if (section.Players.size() != section.Lines.size())
-        return "it gives " + TeamText(n) + " " + std::to_string(section.Players.size()) + " players and " +
-               std::to_string(section.Lines.size()) + " game lines";
+    for (std::size_t i = 0; i < section.Players.size(); ++i) {
+        const PlayerRecord& body = section.Players[i];
+        const int id = body.PlayerId;
+        if (!InRange(id, 1, g_Players.GetSize()) || g_Players[id - 1]->IsEmptySlot)
+            return Refused("it names " + PlayerText(id) + ", who is not in the league");
+        // The copy's own days traded, signed or released him.
+        if (!organisation.contains(id)) return OutOfStep(n, PlayerText(id) + " is not on it");
+        if (!ids.insert(id).second) return Refused("it names " + PlayerText(id) + " twice");
+        const CExportedGameLine& line = section.Lines[i];
+        if (line.PlayerId != id) return Refused(PlayerText(id) + "'s game line is " + PlayerText(line.PlayerId) + "'s");
+        if (!InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
+            return Refused(PlayerText(id) + "'s game line has a damaged injury");
+        if (const char* index = DamagedIndex(body)) return Refused(PlayerText(id) + "'s record is damaged: " + index);
+    }
+    return {};
+}
+
+// The league's players of the section (its team n) as the file shows them.
+SSectionPlayers LeaguePlayersOf(const SExportedTeam& section, int n) {
+    SSectionPlayers players;
+    players.Team = std::make_unique<CTeam>();
+    CTeam& team = *players.Team;
+    team.Load(n);
     // The file shows the players as the team's scouting director sees them
     // (the export builds the roster through him); the league's records are
     // looked at the same way before they are compared.
@@ -77,14 +113,9 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         team.LoadStaff();
         scout = team.FindStaff(STAFF_SCOUTING_DIRECTOR);
     }
-    side.View = SRatingsView{g_League.CoachSystemOn != 0, scout};
-    int starts = 0;
-    for (std::size_t i = 0; i < section.Players.size(); ++i) {
-        const PlayerRecord& body = section.Players[i];
+    players.View = SRatingsView{g_League.CoachSystemOn != 0, scout};
+    for (const PlayerRecord& body : section.Players) {
         const int id = body.PlayerId;
-        if (!InRange(id, 1, g_Players.GetSize()) || !organisation.contains(id) || g_Players[id - 1]->IsEmptySlot)
-            return "it names " + PlayerText(id) + ", who is not on " + TeamText(n);
-        if (!ids.insert(id).second) return "it names " + PlayerText(id) + " twice";
         CPlayer own = *g_Players[id - 1];
         if (g_League.CoachSystemOn) {
             // Looked at as a copy without an id: the memo of each player's
@@ -93,25 +124,70 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
             ApplyScoutingView(own, scout);
             own.PlayerId = static_cast<std::int16_t>(id);
         }
+        players.Own.push_back(own.Body());
+    }
+    return players;
+}
+
+// Whether the copy holds other ratings than the league for a player of the
+// game its injuries cannot have collapsed: its own days developed its
+// players otherwise (or its scouts see them otherwise).
+bool CopyHoldsOtherRatings(const SGameResultFile& file, const SSectionPlayers (&players)[2]) {
+    const SExportedTeam* sections[2] = {&file.Away, &file.Home};
+    for (int i = 0; i < 2; ++i)
+        for (std::size_t k = 0; k < sections[i]->Players.size(); ++k)
+            if (sections[i]->Lines[k].InjuredInGame == 0 &&
+                !SameRatingFields(players[i].Own[k], sections[i]->Players[k]))
+                return true;
+    return false;
+}
+
+// The section's players and team put back on the league's records.
+void RebaseSection(SExportedTeam& section, SSectionPlayers& players, int n, bool otherRatings) {
+    for (std::size_t i = 0; i < section.Players.size(); ++i) {
+        const int id = section.Players[i].PlayerId;
+        const SRebasedPlayer rebased = RebasePlayer(players.Own[i], g_Players[id - 1]->Body(), section.Players[i],
+                                                    section.Lines[i], players.View, otherRatings,
+                                                    g_League.InPostseason != 0);
+        section.Players[i] = rebased.Record;
+        players.CollapseDrawn.push_back(rebased.CollapseDrawn);
+    }
+    CTeam team;
+    team.Load(n);
+    section.Team = RebaseTeam(team.Record(), section.Team);
+}
+
+// One section (its players put back on the league's) against the league's
+// team n: "" when it fits, then given holds what the game gives each of its
+// players. Collects what its players add to their fielding.
+SImportRefusal SectionProblem(const SExportedTeam& section, const SSectionPlayers& players, int n,
+                              const STeamResult& result, SImportSide side, SImportTeam& derived,
+                              std::vector<PlayerRecord>& given) {
+    CTeam team;
+    team.Load(n);
+    side.View = players.View;
+    int starts = 0;
+    for (std::size_t i = 0; i < section.Players.size(); ++i) {
+        const PlayerRecord& body = section.Players[i];
+        const PlayerRecord& own = players.Own[i];
+        const int id = body.PlayerId;
         const CExportedGameLine& line = section.Lines[i];
-        if (line.PlayerId != id) return PlayerText(id) + "'s game line is " + PlayerText(line.PlayerId) + "'s";
-        if (!InRange(line.InjuredInGame, 0, 1) || !InRange(line.InjuryCause, 0, kInjuryCauses - 1))
-            return PlayerText(id) + "'s game line has a damaged injury";
-        // Only a player of the active roster who is fit, or playing hurt, can
-        // take the field.
-        if (PlayedInGame(own.Body(), body, line) &&
-            (!active.contains(id) || (own.InjuryDays != 0 && own.PlayingHurt == 0)))
-            return "it gives a game to " + PlayerText(id) + ", who was not available";
-        if (std::string problem = PlayerCountsProblem(own.Body(), body, line, !result.RegularSeason, result.Plays);
+        // Only a player who is fit, or playing hurt, can take the field: one
+        // the league holds hurt was fit on a copy whose own days differ.
+        if (PlayedInGame(own, body, line) && own.InjuryDays != 0 && own.PlayingHurt == 0)
+            return OutOfStep(n, PlayerText(id) + " is hurt here");
+        if (std::string problem = PlayerCountsProblem(own, body, line, !result.RegularSeason, result.Plays);
             !problem.empty())
-            return problem;
-        if (const char* index = DamagedIndex(body)) return PlayerText(id) + "'s record is damaged: " + index;
-        if (std::string problem = InjuryChangeProblem(own.Body(), body, line.InjuredInGame != 0); !problem.empty())
-            return problem;
-        if (std::string problem = DerivedPlayerProblem(own.Body(), body, line, side); !problem.empty())
-            return problem;
-        AddFieldingGrowth(own.Body(), body, derived.FieldingAdded);
-        AddSideFielding(own.Body(), body, derived.SideFielding);
+            return Refused(problem);
+        if (std::string problem = InjuryChangeProblem(own, body, line.InjuredInGame != 0); !problem.empty())
+            return Refused(problem);
+        PlayerRecord taken{};
+        if (std::string problem = DerivedPlayerProblem(own, body, line, side, taken, players.CollapseDrawn[i]);
+            !problem.empty())
+            return Refused(problem);
+        given.push_back(taken);
+        AddFieldingGrowth(own, body, derived.FieldingAdded);
+        AddSideFielding(own, body, derived.SideFielding);
         starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
         if (line.Pitching.GamesStarted > 0 || body.ThisWeekPitching.GamesStarted != own.ThisWeekPitching.GamesStarted)
         {
@@ -120,8 +196,8 @@ std::string SectionProblem(const SExportedTeam& section, int n, const STeamResul
         }
     }
     // Nine places in the order start a game.
-    if (starts > kLineupPlaces) return "it gives " + TeamText(n) + " more starters than a lineup has";
-    return TeamCountsProblem(team.Record(), section.Team, result);
+    if (starts > kLineupPlaces) return Refused("it gives " + TeamText(n) + " more starters than a lineup has");
+    return Refused(TeamCountsProblem(team.Record(), section.Team, result));
 }
 
 // The one player whose Player of the Game count the file raises, through
@@ -163,33 +239,32 @@ constexpr int kMostCrowdAboveCapacity = 25;
 
 } // namespace
 
-std::string GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
-                              const CScheduleDayRecord& day, int& slot, CTeamRecord (&given)[2]) {
-    if (displayedDay != g_League.CurrentDay || day.DayNumber != displayedDay) return "it is not a game of today";
-    slot = -1;
-    for (int i = 0; i < kGameSlotsPerDay; ++i)
-        if (day.Games[i].GameId == gameId && gameId > 0 && gameId != GAME_KEY_ALL_STAR) slot = i;
-    if (slot < 0) return "it is not a game of today";
-    const CGameSlot& s = day.Games[slot];
-    // Simulated here or imported before: either way it has its result.
-    if (s.Played) return "the game has already been played";
-    const int teams = g_League.ValidTeamCount();
-    if (!InRange(s.AwayTeam, 1, teams) || !InRange(s.HomeTeam, 1, teams) || s.AwayTeam == s.HomeTeam)
-        return "its teams are not this game's";
+namespace {
+
+// The first team of the game whose records in the (rebased) file are not
+// the league's plus the game, with which record: its team record, or one of
+// its players' season lines. Team 0 when every record is in step.
+SImportRefusal TeamOutOfStep(const SGameResultFile& file, const SSectionPlayers (&players)[2],
+                             const STeamResult (&results)[2], const int (&teams)[2]) {
+    const SExportedTeam* sections[2] = {&file.Away, &file.Home};
+    for (int i = 0; i < 2; ++i) {
+        CTeam team;
+        team.Load(teams[i]);
+        if (!TeamInStep(team.Record(), sections[i]->Team, results[i])) return OutOfStep(teams[i], "its games");
+        for (std::size_t k = 0; k < sections[i]->Players.size() && k < players[i].Own.size(); ++k)
+            if (!SeasonLinesInStep(players[i].Own[k], sections[i]->Players[k], sections[i]->Lines[k],
+                                   !results[i].RegularSeason))
+                return OutOfStep(teams[i], PlayerText(sections[i]->Players[k].PlayerId) + "'s games");
+    }
+    return {};
+}
+
+SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const SSectionPlayers (&players)[2],
+                          const STeamResult (&results)[2], SImportedRecords& taken) {
     const CExportedTrailer& t = file.Trailer;
-    if (!InRange(t.HomeRuns, 0, kMostRuns) || !InRange(t.AwayRuns, 0, kMostRuns) ||
-        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1))
-        return "its result is damaged";
-    if (std::string problem = GameLinesProblem(file); !problem.empty()) return problem;
-    // Only what this game can add is taken: the result decides the standings
-    // and bounds every count (a tie goes to the home team, as it does here).
-    const bool awayWon = t.AwayRuns > t.HomeRuns;
-    const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
-    const bool regular = g_League.InPostseason == 0;
-    const STeamResult away{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, file.Away.Lines};
-    const STeamResult home{!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, file.Home.Lines};
+    const bool regular = results[0].RegularSeason;
     int playerOfGame = 0;
-    if (std::string problem = PlayerOfGameProblem(file, playerOfGame); !problem.empty()) return problem;
+    if (std::string problem = PlayerOfGameProblem(file, playerOfGame); !problem.empty()) return Refused(problem);
     CTeam homeTeam;
     homeTeam.Load(s.HomeTeam);
     CPark park;
@@ -200,7 +275,7 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
         SImportSide& side = sides[i];
         side.Postseason = !regular;
         side.Home = i == 1;
-        side.Won = (i == 0) == awayWon;
+        side.Won = results[i].Won;
         side.Opponent = i == 0 ? s.HomeTeam : s.AwayTeam;
         side.PlayerOfGame = playerOfGame;
         side.LongestHomeRun = LongestHomeRunIn(park);
@@ -227,18 +302,23 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
             AddOpponentLine(side.OpponentLines, other.Players[k], other.Lines[k]);
         }
     }
-    std::set<int> ids;
     SImportTeam derived[2];
-    if (std::string problem = SectionProblem(file.Away, s.AwayTeam, away, sides[0], ids, derived[0]); !problem.empty())
-        return problem;
-    if (std::string problem = SectionProblem(file.Home, s.HomeTeam, home, sides[1], ids, derived[1]); !problem.empty())
-        return problem;
+    taken.Players.clear();
+    const int teams[2] = {s.AwayTeam, s.HomeTeam};
+    for (int i = 0; i < 2; ++i)
+        if (SImportRefusal refusal =
+                SectionProblem(*sections[i], players[i], teams[i], results[i], sides[i], derived[i], taken.Players);
+            !refusal.Problem.empty())
+            return refusal;
+    std::set<int> ids;
+    for (const SExportedTeam* section : sections)
+        for (const PlayerRecord& body : section->Players) ids.insert(body.PlayerId);
     const auto pitcherFits = [&](int id) { return id == 0 || ids.contains(id); };
     for (const int id : {t.WinningPitcherId, t.LosingPitcherId})
-        if (!pitcherFits(id)) return "its decision goes to " + PlayerText(id) + ", who is not one of its players";
+        if (!pitcherFits(id)) return Refused("its decision goes to " + PlayerText(id) + ", who is not one of its players");
     CTeam league[2];
     for (int i = 0; i < 2; ++i) {
-        league[i].Load(i == 0 ? s.AwayTeam : s.HomeTeam);
+        league[i].Load(teams[i]);
         derived[i].League = &league[i].Record();
         derived[i].Exported = &sections[i]->Team;
         derived[i].Lines = sections[i]->Lines;
@@ -247,11 +327,64 @@ std::string GameImportProblem(const SGameResultFile& file, int gameId, int displ
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
-    if (std::string problem = DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
-                                                   g_League.GamesPerTeam, given);
-        !problem.empty())
-        return problem;
-    return "";
+    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
+                                       g_League.GamesPerTeam, taken.Teams));
+}
+
+} // namespace
+
+SImportRefusal GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
+                                 const CScheduleDayRecord& day, SImportedRecords& taken) {
+    if (displayedDay != g_League.CurrentDay || day.DayNumber != displayedDay) return Refused("it is not a game of today");
+    int& slot = taken.Slot;
+    slot = -1;
+    for (int i = 0; i < kGameSlotsPerDay; ++i)
+        if (day.Games[i].GameId == gameId && gameId > 0 && gameId != GAME_KEY_ALL_STAR) slot = i;
+    if (slot < 0) return Refused("it is not a game of today");
+    const CGameSlot& s = day.Games[slot];
+    // Simulated here or imported before: either way it has its result.
+    if (s.Played) return Refused("the game has already been played");
+    const int teams = g_League.ValidTeamCount();
+    if (!InRange(s.AwayTeam, 1, teams) || !InRange(s.HomeTeam, 1, teams) || s.AwayTeam == s.HomeTeam)
+        return Refused("its teams are not this game's");
+    const CExportedTrailer& t = file.Trailer;
+    if (!InRange(t.HomeRuns, 0, kMostRuns) || !InRange(t.AwayRuns, 0, kMostRuns) ||
+        !InRange(t.InningsPlayed, 1, kMostInnings) || !InRange(t.IsRestarted, 0, 1))
+        return Refused("its result is damaged");
+    if (std::string problem = GameLinesProblem(file); !problem.empty()) return Refused(problem);
+    std::set<int> ids;
+    if (SImportRefusal refusal = SectionIdsProblem(file.Away, s.AwayTeam, ids); !refusal.Problem.empty())
+        return refusal;
+    if (SImportRefusal refusal = SectionIdsProblem(file.Home, s.HomeTeam, ids); !refusal.Problem.empty())
+        return refusal;
+    // Only what this game can add is taken: the result decides the standings
+    // and bounds every count (a tie goes to the home team, as it does here).
+    const bool awayWon = t.AwayRuns > t.HomeRuns;
+    const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
+    const bool regular = g_League.InPostseason == 0;
+    SGameResultFile rebased = file;
+    SSectionPlayers players[2] = {LeaguePlayersOf(file.Away, s.AwayTeam), LeaguePlayersOf(file.Home, s.HomeTeam)};
+    const bool otherRatings = CopyHoldsOtherRatings(file, players);
+    RebaseSection(rebased.Away, players[0], s.AwayTeam, otherRatings);
+    RebaseSection(rebased.Home, players[1], s.HomeTeam, otherRatings);
+    const STeamResult results[2] = {{awayWon, t.AwayRuns, t.HomeRuns, false, regular, plays, rebased.Away.Lines},
+                                    {!awayWon, t.HomeRuns, t.AwayRuns, true, regular, plays, rebased.Home.Lines}};
+    SImportRefusal refusal = JudgedGame(rebased, s, players, results, taken);
+    // A record the copy holds otherwise than the league plus the game makes
+    // the game's part unreadable: the copy is out of step, whatever check
+    // the difference failed first.
+    if (!refusal.Problem.empty() && refusal.OutOfStepTeam == 0)
+        if (SImportRefusal outOfStep = TeamOutOfStep(rebased, players, results, {s.AwayTeam, s.HomeTeam});
+            outOfStep.OutOfStepTeam != 0)
+            return outOfStep;
+    return refusal;
+}
+
+std::vector<std::string> OutOfStepNotice(int gameId, const SImportRefusal& refusal) {
+    return {"Game " + std::to_string(gameId) + " is not imported.",
+            "The manager's copy of the league is out of step with this league for team " +
+                std::to_string(refusal.OutOfStepTeam) + " (" + refusal.Problem + ").",
+            "He should bring his copy up to date and play the game again."};
 }
 
 namespace {
@@ -262,14 +395,16 @@ std::string TeamName(int n) {
     return ReadFixedBuffer(team.Name);
 }
 
-// The team record the game gives the league (its game fields the file's,
-// its rotation moved on from its own) and the file's players.
-void TakeTeam(const CTeamRecord& given, const SExportedTeam& section) {
-    CTeam team;
-    team.Load(section.Team.TeamNumber);
-    CopyGameFields(TeamFieldTable(), &team.Record(), &given);
-    team.SaveInPlace();
-    for (const PlayerRecord& body : section.Players) g_Players[body.PlayerId - 1]->Body() = body;
+// The records the game gives the league: each team's game fields (its
+// rotation moved on from its own) and each player of the file.
+void TakeRecords(const SImportedRecords& taken) {
+    for (const CTeamRecord& given : taken.Teams) {
+        CTeam team;
+        team.Load(given.TeamNumber);
+        CopyGameFields(TeamFieldTable(), &team.Record(), &given);
+        team.SaveInPlace();
+    }
+    for (const PlayerRecord& body : taken.Players) g_Players[body.PlayerId - 1]->Body() = body;
 }
 
 } // namespace
@@ -288,19 +423,22 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
     SGameResultFile file;
     CScheduleDay day;
     if (InRange(displayedDay, 1, kDaysPerYear)) day.Load(displayedDay);
-    int slot = -1;
-    CTeamRecord given[2]{};
-    std::string problem = ReadGameResultFile(path, file) ? "" : "it is damaged";
-    if (problem.empty()) problem = GameImportProblem(file, gameId, displayedDay, day, slot, given);
-    if (!problem.empty()) {
-        view.ShowNotice("Invalid file !", JoinText(path, ": ", problem));
+    SImportedRecords taken;
+    SImportRefusal refusal{ReadGameResultFile(path, file) ? "" : "it is damaged", 0};
+    if (refusal.Problem.empty()) refusal = GameImportProblem(file, gameId, displayedDay, day, taken);
+    if (refusal.OutOfStepTeam != 0) {
+        const std::vector<std::string> lines = OutOfStepNotice(gameId, refusal);
+        view.ShowNotice3(lines[0], lines[1], lines[2]);
+        return false;
+    }
+    if (!refusal.Problem.empty()) {
+        view.ShowNotice("Invalid file !", JoinText(path, ": ", refusal.Problem));
         return false;
     }
 
-    TakeTeam(given[0], file.Away);
-    TakeTeam(given[1], file.Home);
+    TakeRecords(taken);
     const CExportedTrailer& t = file.Trailer;
-    const CGameSlot& s = day.Games[slot];
+    const CGameSlot& s = day.Games[taken.Slot];
     SScheduleResult result;
     result.GameKey = gameId;
     result.HomeTeam = s.HomeTeam;
@@ -322,6 +460,9 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
     CheckImportedMilestones(game);
     CheckImportedBattingRecords(game);
     CheckImportedPitchingRecords(game);
+    // The league's farm teams play the game's farm games here, as after a
+    // game played here: each copy of the league plays its own.
+    if (g_League.SimulateMinors && !g_League.InPostseason) PlayFarmGames(result.HomeTeam, result.AwayTeam);
 
     day.Load(displayedDay);
     if (AllGamesPlayed(day) && displayedDay == g_League.CurrentDay) EndDay(g_League);

@@ -2,35 +2,61 @@
 // Taking in a game of an internet league that another manager played: the
 // result file "EXPIMP/GAME<id>.EXP" (game/ResultExport.h) of one unplayed
 // game of the league's current day. The file comes from another person, so
-// all of it is checked against the league before anything changes, and only
-// what the game the file describes gives is taken: its game lines a game that
-// can be played (season/gameimport/GameImportLines.h), and every player and team record
-// exactly what those lines give the league's records from before the game
-// (season/gameimport/ImportedDerivation.h), but for the few fields no game line decides
-// (docs/FILES.md, "What an imported game may change"). Ratings, contracts,
-// names, roster slots, passwords, the human flag and finances stay as the
-// league has them. The import is one step (records/LeagueCommit.h): all of it
-// or nothing.
+// all of it is checked against the league before anything changes, and the
+// league applies the game to its own records: the copy's records are first
+// put back on the league's own for what the copy's own days decided
+// (season/gameimport/ImportedRebase.h), then its game lines must be a game
+// that can be played (season/gameimport/GameImportLines.h), and every player
+// and team record exactly what those lines give the league's records from
+// before the game (season/gameimport/ImportedDerivation.h), but for the few
+// fields no game line decides (docs/FILES.md, "What an imported game may
+// change"). Ratings, contracts, names, roster slots, passwords, the human
+// flag and finances stay as the league has them. The import is one step
+// (records/LeagueCommit.h): all of it or nothing.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ResultExport.h"
+#include "records/Player.h"
+#include "records/Team.h"
 
 class ISeasonView;
 struct CScheduleDayRecord;
-struct CTeamRecord;
 
-// Why a read file does not fit the league ("" when it fits): the checks of
-// every count, id and index, without changing anything. The slot found is
-// returned through slot (0..19), and when it fits the team records the game
-// gives the league (away, home) through given.
-std::string GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
-                              const CScheduleDayRecord& day, int& slot, CTeamRecord (&given)[2]);
+// What the import takes from a file that fits: the slot of the game (0..19)
+// and the records the game gives the league's teams (away, home) and the
+// players of the file (in file order: the away section's, then the home's).
+struct SImportedRecords {
+    int Slot = -1;
+    CTeamRecord Teams[2]{};
+    std::vector<PlayerRecord> Players;
+};
+
+// Why a read file does not fit the league (Problem "" when it fits). A file
+// of a copy whose records of a team of the game are not the league's plus
+// the game (it booked other games for the team or a player of it, or the
+// team holds other players) is out of step with the league for that team:
+// OutOfStepTeam names it, and Problem the record that differs. The checks of every count, id and index run first,
+// and nothing changes.
+struct SImportRefusal {
+    std::string Problem;
+    int OutOfStepTeam = 0;
+};
+SImportRefusal GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
+                                 const CScheduleDayRecord& day, SImportedRecords& taken);
+
+// The three lines that tell the commissioner a game was refused because the
+// copy that played it is out of step with the league for a team (Problem
+// then names the record that differs: "player 12's games").
+std::vector<std::string> OutOfStepNotice(int gameId, const SImportRefusal& refusal);
 
 // Imports the result file of game gameId into displayedDay, which must be
 // the league's current day. Tells the user of a missing file ("File not
 // found :"), a refused one ("Invalid file !", naming the file and what is
-// wrong, "the game has already been played" for a slot with a result) and a
-// restarted game; "Import complete !" when announce is set. Ends the day when
-// the import played its last game. True when the game was imported.
+// wrong, "the game has already been played" for a slot with a result; or
+// that the copy is out of step, OutOfStepNotice) and a restarted game;
+// "Import complete !" when announce is set. With "Simulate Minors" on, the
+// league plays the game's farm games itself. Ends the day when the import
+// played its last game. True when the game was imported.
 bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& view);

@@ -475,8 +475,13 @@ std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& 
     for (const SLines& lines : kPlayerLines)
         if (std::string wrong = LinesProblem(&league, &exported, lines, game, plays); !wrong.empty())
             return "it " + wrong + " " + who;
-    // The season line takes the game line of a regular-season game, the
-    // postseason line that of a postseason game; the other stays.
+    if (!SeasonLinesInStep(league, exported, game, postseason) || !BestsFollowGame(league, exported, game))
+        return "it gives player " + std::to_string(league.PlayerId) + " other statistics than his game line";
+    return "";
+}
+
+bool SeasonLinesInStep(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
+                       bool postseason) {
     const void* batting[] = {&game.Batting};
     const void* pitching[] = {&game.Pitching};
     const auto grows = [&](std::size_t at, std::span<const SExact> counts, std::span<const void* const> lines,
@@ -489,18 +494,14 @@ std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& 
     const auto outsGrowBy = [&](std::int64_t before, std::int64_t after, bool counted) {
         return after - before == (counted ? outs : 0);
     };
-    const bool exact =
-        grows(offsetof(PlayerRecord, SeasonBatting), kSeasonBattingFromGame, batting, !postseason) &&
-        grows(offsetof(PlayerRecord, PostseasonBatting), kPostseasonBattingFromGame, batting, postseason) &&
-        grows(offsetof(PlayerRecord, SeasonPitching), kSeasonPitchingFromGame, pitching, !postseason) &&
-        grows(offsetof(PlayerRecord, PostseasonPitching), kPostseasonPitchingFromGame, pitching, postseason) &&
-        outsGrowBy(Outs(league.SeasonPitching.Innings, league.SeasonPitching.Thirds),
-                   Outs(exported.SeasonPitching.Innings, exported.SeasonPitching.Thirds), !postseason) &&
-        outsGrowBy(Outs(league.PostseasonPitching.Innings, league.PostseasonPitching.Thirds),
-                   Outs(exported.PostseasonPitching.Innings, exported.PostseasonPitching.Thirds), postseason) &&
-        BestsFollowGame(league, exported, game);
-    if (!exact) return "it gives player " + std::to_string(league.PlayerId) + " other statistics than his game line";
-    return "";
+    return grows(offsetof(PlayerRecord, SeasonBatting), kSeasonBattingFromGame, batting, !postseason) &&
+           grows(offsetof(PlayerRecord, PostseasonBatting), kPostseasonBattingFromGame, batting, postseason) &&
+           grows(offsetof(PlayerRecord, SeasonPitching), kSeasonPitchingFromGame, pitching, !postseason) &&
+           grows(offsetof(PlayerRecord, PostseasonPitching), kPostseasonPitchingFromGame, pitching, postseason) &&
+           outsGrowBy(Outs(league.SeasonPitching.Innings, league.SeasonPitching.Thirds),
+                      Outs(exported.SeasonPitching.Innings, exported.SeasonPitching.Thirds), !postseason) &&
+           outsGrowBy(Outs(league.PostseasonPitching.Innings, league.PostseasonPitching.Thirds),
+                      Outs(exported.PostseasonPitching.Innings, exported.PostseasonPitching.Thirds), postseason);
 }
 
 std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& exported, bool injuredInGame) {
@@ -522,6 +523,20 @@ std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& 
     const std::string who = "player " + std::to_string(league.PlayerId);
     return exported.InjuryDays < league.InjuryDays ? "it heals " + who + ": " + field
                                                    : "it injures " + who + " outside the game: " + field;
+}
+
+bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
+    const int step = r.RegularSeason ? 1 : 0;
+    const int won = r.Won ? step : 0, lost = r.Won ? 0 : step;
+    std::vector<const void*> batting, pitching;
+    for (const CExportedGameLine& line : r.Lines) {
+        batting.push_back(&line.Batting);
+        pitching.push_back(&line.Pitching);
+    }
+    return exported.GamesPlayed == AfterOneMore(league.GamesPlayed, step) &&
+           exported.Wins == AfterOneMore(league.Wins, won) && exported.Losses == AfterOneMore(league.Losses, lost) &&
+           GrowsByExactly(&league.Batting, &exported.Batting, kTeamBattingFromGame, batting, r.RegularSeason) &&
+           GrowsByExactly(&league.Pitching, &exported.Pitching, kTeamPitchingFromGame, pitching, r.RegularSeason);
 }
 
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {

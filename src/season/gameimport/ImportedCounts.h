@@ -32,6 +32,14 @@ int MostPlaysInGame(int innings, int homeRuns, int awayRuns);
 std::string PlayerCountsProblem(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
                                 bool postseason, int plays);
 
+// Whether the exported season line (the postseason line in the postseason)
+// is the league's plus the player's game line, count for count: the copy
+// that played the game had booked the same games for him as the league. A
+// file whose records are not is out of step with the league (or forged):
+// which plays of his game went where cannot be read from it.
+bool SeasonLinesInStep(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& game,
+                       bool postseason);
+
 // "" when the exported player's injury is the league's, or a new one the
 // game line records for a player who could take the field (fit, or playing
 // hurt); else "it heals player N: <field>" or "it injures player N outside
@@ -53,4 +61,9 @@ struct STeamResult {
 // says: one more game, the win or the loss with its splits and streak, the
 // runs scored and allowed in the totals; the totals the game lines hold by
 // exactly their sums, the other totals by 0 to plays.
+// Whether the exported team's games, wins, losses and the totals its game
+// lines hold are the league's plus this game: the copy had booked the same
+// games for the team as the league.
+bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);
+
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);

@@ -349,7 +349,8 @@ void AddFieldingGrowth(const PlayerRecord& league, const PlayerRecord& exported,
 }
 
 std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord& exported,
-                                 const CExportedGameLine& line, const SImportSide& side) {
+                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given,
+                                 bool collapseDrawn) {
     const std::string who = "player " + std::to_string(league.PlayerId);
     PlayerRecord d = league;
     const bool played = PlayedInGame(league, exported, line);
@@ -429,9 +430,10 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
     // The injury of the game, the collapse it may bring and the game status,
     // as the engine's own code gives them (season/gameimport/ImportedOutcomes.h).
     DeriveGameOutcomes(d, league, exported, line, PartInGame(league, exported, line, played, pitched, side.Postseason),
-                       side.View);
+                       side.View, collapseDrawn);
     if (const SRecordField* field = FirstDifferingField(PlayerFieldTable(), &d, &exported))
         return "it gives " + who + " other " + field->Name + " than the game";
+    given = d;
     return "";
 }
 
@@ -528,10 +530,14 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
         MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
-        // The exporter's copy's next starter is his own; every field but
-        // the settings (the copy's own) is compared.
+        // The exporter's copy's next starter is his own, and so are the
+        // salaries and the gate its game booked: from the contracts, staff
+        // and ticket price its own days and its manager set. The league
+        // books its own; every other field but the settings is compared.
         CTeamRecord shown = *teams[s]->Exported;
         shown.NextStarter = derived[s].NextStarter;
+        shown.PlayerExpenses = derived[s].PlayerExpenses;
+        shown.AttendanceRevenue = derived[s].AttendanceRevenue;
         if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }

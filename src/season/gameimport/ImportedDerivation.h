@@ -48,9 +48,13 @@ struct SImportSide {
 bool PlayedInGame(const PlayerRecord& league, const PlayerRecord& exported, const CExportedGameLine& line);
 
 // "" when the exported player is exactly what the game gives the league's
-// player; else what the file does wrong, naming him and the field.
+// player, then given holds that record; else what the file does wrong,
+// naming him and the field. With collapseDrawn the exported ratings are the
+// league's own collapse of a season-ending injury of the game
+// (season/gameimport/ImportedRebase.h).
 std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord& exported,
-                                 const CExportedGameLine& line, const SImportSide& side);
+                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given,
+                                 bool collapseDrawn = false);
 
 // One team of the game for the team derivation.
 struct SImportTeam {

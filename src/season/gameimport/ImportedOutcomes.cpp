@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <span>
@@ -340,7 +342,72 @@ void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported,
 }
 
 void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
-                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view) {
-    if (TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part)))
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view,
+                        bool collapseDrawn) {
+    if (!TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part))) return;
+    if (collapseDrawn)
+        CopyRatingFields(derived, exported);
+    else
         DeriveCollapsedRatings(derived, exported, view);
+}
+
+void CopyRatingFields(PlayerRecord& to, const PlayerRecord& from) {
+    for (const SSpan& span : kComputedSpans)
+        std::memcpy(reinterpret_cast<unsigned char*>(&to) + span.Begin,
+                    reinterpret_cast<const unsigned char*>(&from) + span.Begin, span.End - span.Begin);
+}
+
+bool SameRatingFields(const PlayerRecord& a, const PlayerRecord& b) {
+    return std::all_of(std::begin(kComputedSpans), std::end(kComputedSpans), [&](const SSpan& span) {
+        return std::memcmp(reinterpret_cast<const unsigned char*>(&a) + span.Begin,
+                           reinterpret_cast<const unsigned char*>(&b) + span.Begin, span.End - span.Begin) == 0;
+    });
+}
+
+bool CollapseReaches(const PlayerRecord& before, const PlayerRecord& exported, const SRatingsView& view) {
+    PlayerRecord derived = before;
+    DeriveCollapsedRatings(derived, exported, view);
+    return SameRatingFields(derived, exported);
+}
+
+bool NearerToCollapse(const PlayerRecord& before, const PlayerRecord& exported) {
+    const SCollapseFields fields = FieldsOf(before.IsPitcher != 0);
+    const SCollapseReach reach = ReachOfCollapse(before, fields);
+    const auto* was = reinterpret_cast<const unsigned char*>(&before);
+    const auto* file = reinterpret_cast<const unsigned char*>(&exported);
+    // How far the file's talent grades and rate counts lie from the record's
+    // own, and from what the collapse reaches.
+    const auto beyond = [](const SRange& range, std::int64_t v) {
+        return v < range.Low ? range.Low - v : v > range.High ? v - range.High : std::int64_t{0};
+    };
+    std::int64_t fromOwn = 0, fromCollapse = 0;
+    for (std::size_t t = 0; t < 2; ++t)
+        for (std::size_t g = 0; g < kGrades; ++g) {
+            const std::int64_t v = file[kTalents[t] + g];
+            fromOwn += std::llabs(v - was[kTalents[t] + g]);
+            fromCollapse += beyond(reach.Grades[t][g], v);
+        }
+    for (std::size_t l = 0; l < 2; ++l)
+        for (std::size_t c = 0; c < kCounts; ++c) {
+            const std::int64_t v = ReadLineCount(file + fields.Lines[l], fields.Counts[c]);
+            fromOwn += std::llabs(v - static_cast<std::int64_t>(ReadLineCount(was + fields.Lines[l], fields.Counts[c])));
+            fromCollapse += beyond(reach.Counts[l][c], v);
+        }
+    return fromCollapse < fromOwn;
+}
+
+PlayerRecord DrawnCollapse(const PlayerRecord& raw, const SRatingsView& view) {
+    // A team of no number: the collapse's news goes nowhere.
+    CTeam scratch;
+    CPlayer player;
+    player.Body() = raw;
+    CollapsePlayerRatings(player, scratch);
+    ComputeDisplayRatings(player);
+    ComputePlayerValues(player);
+    if (view.Scouted) {
+        player.PlayerId = 0;
+        ApplyScoutingView(player, view.Scout);
+        player.PlayerId = raw.PlayerId;
+    }
+    return player.Body();
 }

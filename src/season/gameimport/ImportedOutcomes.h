@@ -85,6 +85,25 @@ bool TakeInjuryAndStatus(PlayerRecord& derived, const PlayerRecord& exported, co
 // the engine computes them from those (and the view of the export).
 void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported, const SRatingsView& view);
 
-// The outcomes of the game for one player, all of the above.
+// The outcomes of the game for one player, all of the above. With
+// collapseDrawn the file's ratings are the league's own collapse
+// (season/gameimport/ImportedRebase.h), taken as they are.
 void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
-                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view);
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view,
+                        bool collapseDrawn = false);
+
+// The fields a collapse changes, its recomputing and the view included:
+// the talents, durations, rate lines, shown ratings and values.
+void CopyRatingFields(PlayerRecord& to, const PlayerRecord& from);
+bool SameRatingFields(const PlayerRecord& a, const PlayerRecord& b);
+
+// Whether the file's ratings are a collapse the engine gives the record
+// before it (its injury of the game applied) for some draw.
+bool CollapseReaches(const PlayerRecord& before, const PlayerRecord& exported, const SRatingsView& view);
+// Whether the file's ratings lie nearer to what a collapse of the record
+// before reaches than to the record's own: the file shows a collapse of
+// other ratings (another copy's) rather than those ratings untouched.
+bool NearerToCollapse(const PlayerRecord& before, const PlayerRecord& exported);
+// The league's own collapse of its player (raw, his injury of the game
+// applied), drawn now with the league's draws, as the file shows players.
+PlayerRecord DrawnCollapse(const PlayerRecord& raw, const SRatingsView& view);

@@ -25,19 +25,6 @@ namespace {
 
 using namespace gameimport;
 
-// The league's team record of a side of the file.
-CTeamRecord LeagueTeam(const SExportedTeam& side) {
-    CTeam team;
-    team.Load(side.Team.TeamNumber);
-    return team.Record();
-}
-void PutBack(const CTeamRecord& record) {
-    CTeam team;
-    team.Load(record.TeamNumber);
-    team.Record() = record;
-    ASSERT_TRUE(team.SaveInPlace());
-}
-
 bool OnActiveRoster(const SExportedTeam& side, int id) {
     const CTeamRecord team = LeagueTeam(side);
     return std::find(std::begin(team.PlayerSlots) + kActiveSlots.First, std::begin(team.PlayerSlots) + kActiveSlots.End,
@@ -64,12 +51,6 @@ SFilePlayer WithoutHomeRun(SGameResultFile& f) {
 }
 SFilePlayer WithAHit(SGameResultFile& f) {
     return FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0 && l.Batting.Walks == 0; });
-}
-SExportedTeam& SideOf(SGameResultFile& f, int id) {
-    for (SExportedTeam* side : {&f.Away, &f.Home})
-        for (const CExportedGameLine& line : side->Lines)
-            if (line.PlayerId == id) return *side;
-    throw std::runtime_error("no such player in the file");
 }
 SExportedTeam& Winners(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Away : f.Home; }
 SExportedTeam& Losers(SGameResultFile& f) { return f.Trailer.AwayRuns > f.Trailer.HomeRuns ? f.Home : f.Away; }
@@ -122,7 +103,6 @@ double PercentOf(const FieldingLine& line, double kept) {
     return line.TotalChances != 0 ? static_cast<double>(line.Putouts + line.Assists) / line.TotalChances : kept;
 }
 
-void ToEveryDayOfFive(std::uint8_t (&days)[5], std::uint8_t pitches) { std::fill(std::begin(days), std::end(days), pitches); }
 
 // A side's money as the league's before the game plus one draw's share.
 void SetDrawn(SExportedTeam& side, std::int32_t CTeamRecord::*field, int share) {
@@ -241,24 +221,6 @@ struct SDerivedForgery {
 
 const std::vector<SDerivedForgery>& Forgeries() {
     static const std::vector<SDerivedForgery> rows = {
-        // Players who could not have played.
-        {"an injured player, not playing hurt, with a game line", [](SGameResultFile&) {}, "who was not available",
-         [](SGameResultFile& f) {
-             PlayerRecord& own = g_Players[Batter(f).Line.PlayerId - 1]->Body();
-             own.InjuryDays = 30;
-             own.InjuryType = 1;
-             own.PlayingHurt = 0;
-         }},
-        {"a minor leaguer with a game line", [](SGameResultFile&) {}, "who was not available",
-         [](SGameResultFile& f) {
-             const int id = Batter(f).Line.PlayerId;
-             CTeamRecord team = LeagueTeam(SideOf(f, id));
-             auto* active = std::find(std::begin(team.PlayerSlots) + kActiveSlots.First,
-                                      std::begin(team.PlayerSlots) + kActiveSlots.End, id);
-             ASSERT_NE(active, std::begin(team.PlayerSlots) + kActiveSlots.End);
-             std::swap(*active, team.PlayerSlots[kLevelAAASlots.First]);
-             PutBack(team);
-         }},
         // Decisions and credits without a game line.
         {"the win for a reliever who faced no batter",
          [](SGameResultFile& f) {
@@ -305,12 +267,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
          },
          "other season pitching"},
         // Counters a game moves only by its rules.
-        {"every period award for a player who did not play",
-         [](SGameResultFile& f) {
-             PlayerRecord& body = Benched(f, false).Body;
-             for (int award = AWARD_PITCHER_OF_MONTH; award <= AWARD_OF_THE_YEAR; ++award) AddTo(body.Awards[award], 1);
-         },
-         "other awards"},
         {"a second player of the game",
          [](SGameResultFile& f) { AddTo(Benched(f, false).Body.Awards[AWARD_PLAYER_OF_THE_GAME], 1); },
          "more than one player of the game"},
@@ -343,13 +299,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
          },
          "other longest home runs"},
         // Fields no game changes.
-        {"player values of 9999", [](SGameResultFile& f) { Batter(f).Body.Value = 9999; }, "other values"},
-        {"the regular flag flipped",
-         [](SGameResultFile& f) {
-             PlayerRecord& body = Batter(f).Body;
-             body.IsRegular = body.IsRegular ? 0 : 1;
-         },
-         "other flags"},
         {"a stored season AVG of .999 and OPS of 3.000",
          [](SGameResultFile& f) {
              BattingLine& season = Batter(f).Body.SeasonBatting;
@@ -654,13 +603,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
          },
          "other pitch counts"},
         // The other side's fatigue.
-        {"150 pitches on each of the last five days for the other side's pitchers",
-         [](SGameResultFile& f) {
-             SExportedTeam& side = Losers(f);
-             for (PlayerRecord& body : side.Players)
-                 if (body.IsPitcher) ToEveryDayOfFive(body.PitchesLast5Days, 150);
-         },
-         "other pitch counts"},
         // The game log against its game line.
         {"a game-log entry of 5 H and 5 HR against a line of other counts",
          [](SGameResultFile& f) {
@@ -698,15 +640,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
              SetDrawn(f.Away, &CTeamRecord::BroadcastingRevenue, BroadcastingShare(f.Away.Team, kBroadcastingDraws + 1));
          },
          "other money than the game"},
-        {"a gate of one fan more than the attendance",
-         [](SGameResultFile& f) { f.Home.Team.AttendanceRevenue += std::max(f.Home.Team.TicketPrice, 1); },
-         "other money than the game"},
-        {"a gate for the visitors", [](SGameResultFile& f) { f.Away.Team.AttendanceRevenue += 1000; },
-         "other money than the game"},
-        {"no salaries charged",
-         [](SGameResultFile& f) { f.Away.Team.PlayerExpenses = LeagueTeam(f.Away).PlayerExpenses; },
-         "other money than the game"},
-        {"cash a game does not book", [](SGameResultFile& f) { f.Home.Team.Cash += 1; }, "other money than the game"},
         // What only the engine's outcomes from the league before the game
         // may give: the collapse of a season-ending injury, the statuses
         // after the game's reset, the stored rates as they stood.
@@ -752,8 +685,6 @@ const std::vector<SDerivedForgery>& Forgeries() {
          "other game status than the game"},
         {"game status 3 on a batter of the game", [](SGameResultFile& f) { Batter(f).Body.GameStatus = GAMESTATUS_EJECTED; },
          "other game status than the game"},
-        {"injured, the status, on an idle player of the other side",
-         [](SGameResultFile& f) { Unhurt(f).Body.GameStatus = GAMESTATUS_INJURED; }, "other game status than the game"},
         {"runs created of 999", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.RunsCreated = 999; },
          "other season batting: runs created than the game"},
         {"a total average of 9.99", [](SGameResultFile& f) { WithAHit(f).Body.SeasonBatting.TotalAverage = 9.99; },
@@ -912,13 +843,18 @@ TEST_F(GameImportTest, RatingsFallOnlyWithAnInjuryForTheSeason) {
     const PlayerRecord collapsed = CollapsedAsExported(id, teamNumber);
     ASSERT_NE(std::memcmp(&collapsed.BattingRatesVsLeft, &own.BattingRatesVsLeft, sizeof own.BattingRatesVsLeft), 0);
     CopyRatingsSpans(p.Body, collapsed);
+    // Without an injury the file's lower ratings are a copy's own
+    // development: the league keeps its own.
+    const PlayerRecord kept = own;
     WriteFile(played.Id, FileBytes(file));
     view_.notices.clear();
-    EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
-    ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_NE(view_.notices[0].find("player " + std::to_string(id) + " other shown batting talent"),
-              std::string::npos)
-        << view_.notices[0];
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_EQ(std::memcmp(&g_Players[id - 1]->BattingRatesVsLeft, &kept.BattingRatesVsLeft,
+                          sizeof kept.BattingRatesVsLeft),
+              0);
+    EXPECT_EQ(g_Players[id - 1]->Value, kept.Value);
+    Rewind();
 
     InjureInFile(p, INJURY_MAKING_CATCH, kInjuryOutForSeason);
     WriteFile(played.Id, FileBytes(file));

@@ -54,6 +54,9 @@ public:
     void ShowNotice(const std::string& first, const std::string& second) override {
         notices.push_back(first + "|" + second);
     }
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
+        notices.push_back(first + "|" + second + "|" + third);
+    }
     CGameView& GameView(bool) override { return game; }
     std::vector<std::string> notices;
     ExportingGameView game;
@@ -186,6 +189,41 @@ protected:
     std::optional<CRecordBookVisit> book_;
     RecordingView view_;
 };
+
+// The league's team record of a side of the file, and a team record put
+// back into the league.
+inline CTeamRecord LeagueTeam(const SExportedTeam& side) {
+    CTeam team;
+    team.Load(side.Team.TeamNumber);
+    return team.Record();
+}
+inline void PutBack(const CTeamRecord& record) {
+    CTeam team;
+    team.Load(record.TeamNumber);
+    team.Record() = record;
+    ASSERT_TRUE(team.SaveInPlace());
+}
+// The side of the file a player plays for.
+inline SExportedTeam& SideOf(SGameResultFile& f, int id) {
+    for (SExportedTeam* side : {&f.Away, &f.Home})
+        for (const CExportedGameLine& line : side->Lines)
+            if (line.PlayerId == id) return *side;
+    throw std::runtime_error("no such player in the file");
+}
+
+// A refusal because the copy that played the game is out of step with the
+// league for a team, over one of its records ("its games", "player 12's
+// games", "player 12 is not on it"): the words of its notice.
+inline std::string OutOfStepWords(int team, const std::string& record) {
+    return "out of step with this league for team " + std::to_string(team) + " (" + record + ")";
+}
+// A notice of a refused file: damaged or forged ("Invalid file !" and the
+// file's path), or out of step.
+inline bool IsRefusal(const std::string& notice, int gameId) {
+    return notice.rfind("Invalid file !|" + GameResultFilePath(gameId), 0) == 0 ||
+           (notice.rfind("Game " + std::to_string(gameId) + " is not imported.|", 0) == 0 &&
+            notice.find("out of step with this league for team ") != std::string::npos);
+}
 
 // The file and its players, for the tests that forge one.
 template <typename T>

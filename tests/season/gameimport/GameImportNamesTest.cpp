@@ -60,7 +60,8 @@ const SDamage kDamages[] = {
          const int id = away.PlayerId;
          f.Home.Players.back() = away;
          f.Home.Lines.back().PlayerId = id;
-         return "it names player " + Id(id) + ", who is not on team " + Id(f.Home.Team.TeamNumber);
+         // Traded, signed or released by a copy's own days: out of step.
+         return OutOfStepWords(f.Home.Team.TeamNumber, "player " + Id(id) + " is not on it");
      }},
     {"PlayerTwice",
      [](SGameResultFile& f) {
@@ -168,7 +169,10 @@ TEST_P(GameImportNamesTest, ARefusalNamesWhomAndWhat) {
     const auto files = LeagueFiles();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_EQ(view_.notices[0], "Invalid file !|" + GameResultFilePath(played.Id) + ": " + named);
+    if (named.starts_with("out of step"))
+        EXPECT_NE(view_.notices[0].find(named), std::string::npos) << view_.notices[0];
+    else
+        EXPECT_EQ(view_.notices[0], "Invalid file !|" + GameResultFilePath(played.Id) + ": " + named);
     EXPECT_TRUE(LeagueFiles() == files);
 }
 

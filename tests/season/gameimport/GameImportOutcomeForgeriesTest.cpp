@@ -242,8 +242,6 @@ TEST_F(GameImportOutcomes, OutcomesNoDrawGivesAreRefusedByName) {
          },
          "injury type"},
         {"253 days", hurt(255, false, [](PlayerRecord& b) { b.InjuryDays = 253; }), "injury days"},
-        {"disabled-list days of 30,000", hurt(5, false, [](PlayerRecord& b) { b.DlDaysLeft = 30000; }),
-         "disabled-list days"},
         {"an injury type of 30,000", hurt(5, false, [](PlayerRecord& b) { b.InjuryType = 30000; }), "injury type"},
         {"-7 injury days", hurt(5, false, [](PlayerRecord& b) { b.InjuryDays = -7; }), "injury days"},
         {"every talent grade 1",
@@ -282,14 +280,6 @@ TEST_F(GameImportOutcomes, OutcomesNoDrawGivesAreRefusedByName) {
              return p.Line.PlayerId;
          },
          "pitching durations"},
-        {"an idle player tired in the league filed as available",
-         [](SGameResultFile& f) {
-             SFilePlayer p = Unhurt(f);
-             g_Players[p.Line.PlayerId - 1]->GameStatus = GAMESTATUS_TIRED;
-             p.Body.GameStatus = GAMESTATUS_AVAILABLE;
-             return p.Line.PlayerId;
-         },
-         "game status"},
         {"a batter tired",
          [](SGameResultFile& f) {
              SFilePlayer p = FitBatter(f);

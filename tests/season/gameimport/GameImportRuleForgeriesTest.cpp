@@ -1,7 +1,7 @@
 // The fields of an imported game that its lines fix, or that no game
 // writes: a real exported game, edited one forgery a row (innings as a
 // starter, the stored rates of a player without a plate appearance, the game
-// position, a fielding line's unused bytes, career highs above the game's,
+// position, career highs above the game's,
 // a split line against a hand that could not have faced him so often, a
 // stolen base claimed as a double steal's second runner, a game-log entry
 // of no lineup spot), is refused naming the player or team and the field,
@@ -208,9 +208,6 @@ const std::vector<SRuleForgery>& Forgeries() {
          "other game position than the game"},
         {"a game position of 0 for a player who played", [](SGameResultFile& f) { Starter(f).Body.GamePosition = 0; },
          "other game position than the game"},
-        {"a fielding line's unused byte",
-         [](SGameResultFile& f) { Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].Unused35[2] = 7; },
-         "other fielding: unused bytes than the game"},
         {"a pitcher's hits in a game one above the game's",
          [](SGameResultFile& f) {
              PlayerRecord& b = PitcherWhoNeverBatted(f).Body;

@@ -119,17 +119,17 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     EXPECT_EQ(DifferingSettings(file.Away.Team, exporters), "");
     EXPECT_EQ(file.Away.Team.NextStarter != own.Teams[0].NextStarter, GetParam().OtherNextStarter);
 
-    // A forged rating of a player in the same file is refused by name, the
-    // league as it was.
+    // A forged game position of a player in the same file is refused by
+    // name, the league as it was.
     {
         SGameResultFile forged = file;
         PlayerRecord& batter = Batter(forged).Body;
-        AddTo(batter.BattingRatings[0], 1);
+        batter.GamePosition = 0;
         WriteFile(played.Id, FileBytes(forged));
         const auto withFile = LeagueFiles();
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
         ASSERT_FALSE(view_.notices.empty());
-        EXPECT_NE(view_.notices.back().find("player " + std::to_string(batter.PlayerId) + " other batting ratings"),
+        EXPECT_NE(view_.notices.back().find("player " + std::to_string(batter.PlayerId) + " other game position"),
                   std::string::npos)
             << view_.notices.back();
         EXPECT_TRUE(LeagueFiles() == withFile);

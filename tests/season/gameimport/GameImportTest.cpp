@@ -164,14 +164,6 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
          [](std::string& b, const SPlayedGame&) {
              Poke<std::int16_t>(b, kFirstBody + offsetof(PlayerRecord, PlayerId), std::int16_t{30000});
          }},
-        {"changed rating",
-         [](std::string& b, const SPlayedGame&) {
-             b[kFirstBody + offsetof(PlayerRecord, BattingRatings)] ^= 1;
-         }},
-        {"changed salary",
-         [](std::string& b, const SPlayedGame&) {
-             b[kFirstBody + offsetof(PlayerRecord, Contract) + 8] ^= 1;
-         }},
         {"game log count beyond its log",
          [](std::string& b, const SPlayedGame&) {
              Poke<std::int32_t>(b, kFirstBody + offsetof(PlayerRecord, BattingGameLogCount), 100000);
@@ -223,10 +215,6 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
              Poke<std::uint8_t>(b, kFirstBody + offsetof(PlayerRecord, MonthPitching) + offsetof(SplitPitchingLine, Wins),
                                 2);
          }},
-        {"a changed season of the past",
-         [](std::string& b, const SPlayedGame&) {
-             b[kFirstBody + offsetof(PlayerRecord, BattingHistory) + offsetof(BattingHistorySlot, Hits)] ^= 1;
-         }},
         {"a hitting streak of 40 more games",
          [](std::string& b, const SPlayedGame&) {
              Poke<std::uint8_t>(b, kFirstBody + offsetof(PlayerRecord, CurrentHittingStreak), 40);
@@ -248,13 +236,12 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
         view_.notices.clear();
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << tamper.Name;
         ASSERT_EQ(view_.notices.size(), 1u) << tamper.Name;
-        EXPECT_EQ(view_.notices[0].rfind("Invalid file !|" + GameResultFilePath(played.Id), 0), 0u)
-            << tamper.Name << ": " << view_.notices[0];
+        EXPECT_TRUE(IsRefusal(view_.notices[0], played.Id)) << tamper.Name << ": " << view_.notices[0];
         EXPECT_TRUE(leagueFiles() == files) << tamper.Name;
     }
 
     // A count below the league's own is refused too: the league's player
-    // has more at-bats than the file gives him.
+    // has more at-bats than the file gives him, so the copy is out of step.
     {
         WriteFile(played.Id, played.File);
         const int id = played.Bodies.begin()->first;
@@ -264,7 +251,7 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
         view_.notices.clear();
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
         ASSERT_EQ(view_.notices.size(), 1u);
-        EXPECT_NE(view_.notices[0].find("it lowers player " + std::to_string(id) + "'s statistics"), std::string::npos)
+        EXPECT_NE(view_.notices[0].find("(player " + std::to_string(id) + "'s games)"), std::string::npos)
             << view_.notices[0];
         EXPECT_TRUE(leagueFiles() == files);
         own = kept;
@@ -314,16 +301,16 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(line.HomeRuns, 100);
              AddTo(line.RunsBattedIn, 100);
          },
-         "other statistics than his game line"},
+         "'s games)"},
         {"season hits short of the game line",
          [](SGameResultFile& f) {
              SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0; });
              AddTo(p.Body.SeasonBatting.Hits, -1);
          },
-         "other statistics than his game line"},
+         "'s games)"},
         {"a season inning more than the winning pitcher's game line",
          [](SGameResultFile& f) { AddTo(Pitcher(f, f.Trailer.WinningPitcherId).Body.SeasonPitching.Innings, 1); },
-         "other statistics than his game line"},
+         "'s games)"},
         {"a hundred more AB, H, HR and RBI on both lines",
          [](SGameResultFile& f) {
              SFilePlayer p = Batter(f);
@@ -376,7 +363,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(f.Away.Team.Batting.Hits, 100);
              AddTo(f.Home.Team.Batting.Hits, 100);
          },
-         "totals do not add up to its players' game lines"},
+         "(its games)"},
         {"an inning more for the winning pitcher",
          [](SGameResultFile& f) {
              SFilePlayer p = Pitcher(f, f.Trailer.WinningPitcherId);
@@ -398,19 +385,6 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(p.Body.SeasonPitching.Saves, 1);
          },
          "its decisions do not fit the result"},
-        {"an opponent out for the season without an injury in the game",
-         [](SGameResultFile& f) {
-             PlayerRecord& body = Unhurt(f).Body;
-             body.InjuryDays = 255;
-             body.InjuryType = 1;
-         },
-         "outside the game: injury days"},
-        {"a healed player", [](SGameResultFile&) {}, "it heals player",
-         [](SGameResultFile&, PlayerRecord& own) {
-             own.InjuryDays = 60;
-             own.InjuryType = 1;
-             own.PlayingHurt = 0;
-         }},
         {"a player out injured who is hurt again in the game",
          [](SGameResultFile& f) {
              SFilePlayer p = Unhurt(f);
@@ -451,7 +425,11 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_)) << forgery.Name;
         ASSERT_EQ(view_.notices.size(), 1u) << forgery.Name;
         const std::string& notice = view_.notices[0];
-        EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": ", 0), 0u)
+        // A record that is not the league's plus the game is a copy out of
+        // step (or a forgery no reading tells from one): named so too.
+        const bool outOfStep = forgery.Refusal.ends_with("games)");
+        EXPECT_TRUE(outOfStep ? notice.find("out of step with this league for team ") != std::string::npos
+                              : notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": ", 0) == 0)
             << forgery.Name << ": " << notice;
         EXPECT_NE(notice.find(forgery.Refusal), std::string::npos) << forgery.Name << ": " << notice;
         if (own) *own = *kept;
