@@ -54,6 +54,9 @@ public:
     void ShowNotice(const std::string& first, const std::string& second) override {
         notices.push_back(first + "|" + second);
     }
+    void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
+        notices.push_back(first + "|" + second + "|" + third);
+    }
     CGameView& GameView(bool) override { return game; }
     std::vector<std::string> notices;
     ExportingGameView game;
