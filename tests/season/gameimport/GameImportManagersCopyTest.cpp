@@ -99,7 +99,10 @@ protected:
     // The league lives the days before the series on its own.
     void LeagueLivesTo(int day) {
         Open(kLeague);
-        while (g_League.CurrentDay < day) EndOwnDay(Where(g_League.CurrentDay));
+        for (int today = g_League.CurrentDay; today < day; ++today) {
+            EndOwnDay(Where(today));
+            if (g_League.CurrentDay != today + 1) return;  // told by EndOwnDay
+        }
     }
 
     // Imports the manager's file of today's game into the league and checks
@@ -151,6 +154,7 @@ protected:
     // One series kept as the case says, from its first day.
     void PlaySeries(int first) {
         LeagueLivesTo(first);
+        ASSERT_EQ(g_League.CurrentDay, first) << GetParam().Name << ": the league did not reach the series";
         RefreshFrom(kLeague);
         refusedBefore_ = false;
         switch (GetParam().Keeping) {

@@ -92,10 +92,10 @@ protected:
         const bool read = ParseGameResultFile(bytes, file);
         EXPECT_TRUE(read) << where << ": the file of game " << s.GameId << " does not read";
         const std::string why = read ? WhyOutOfStep(file) : "";
-        if (!why.empty()) ++movedOrParted_;
         std::string notice;
         if (TryImport(s.GameId, bytes, notice)) {
             ++taken_;
+            if (!why.empty()) ++takenMovedOrParted_;
             return;
         }
         ++refused_;
@@ -162,16 +162,17 @@ protected:
 
     std::map<int, int> ownerToday_;
     std::map<int, int> parted_;  // player -> the game the copies parted on
-    int gameDays_ = 0, games_ = 0, taken_ = 0, refused_ = 0, movedOrParted_ = 0;
+    int gameDays_ = 0, games_ = 0, taken_ = 0, takenMovedOrParted_ = 0, refused_ = 0;
 };
 
 TEST_P(OwnDaysSwapTest, CopiesThatEndTheirOwnDaysRefuseOnlyGamesOfMovedOrPartedPlayers) {
     if (!Loaded()) return;
-    while (gameDays_ < kGameDays && !HasFatalFailure()) OwnDaysDay();
+    // (A day that does not end is a failure; the run still stops.)
+    for (int day = 0; day < 2 * kGameDays && gameDays_ < kGameDays && !HasFatalFailure(); ++day) OwnDaysDay();
     std::fprintf(stderr,
-                 "%s: %d days with games, %d games; %d imports taken, %d refused; %d files with a moved or parted "
-                 "player\n",
-                 GetParam().Name, gameDays_, games_, taken_, refused_, movedOrParted_);
+                 "%s: %d days with games, %d games; %d imports taken (%d of them with a moved or parted player), "
+                 "%d refused\n",
+                 GetParam().Name, gameDays_, games_, taken_, takenMovedOrParted_, refused_);
 }
 
 const auto kCaseName = [](const testing::TestParamInfo<SOwnDaysCase>& info) { return std::string(info.param.Name); };
