@@ -20,6 +20,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -63,11 +64,15 @@ inline std::string ElementText(const unsigned char* at, std::size_t width) {
 // The first field of the class where the records differ, as "name (byte n):
 // was a, now b"; empty when they agree.
 inline std::string FirstDifferenceOfClass(std::span<const SRecordField> table, EFieldClass wanted, const void* before,
-                                          const void* after) {
+                                          const void* after, bool farmGamesPlayed = false) {
     const auto* a = static_cast<const unsigned char*>(before);
     const auto* b = static_cast<const unsigned char*>(after);
     for (const SRecordField& field : table) {
         if (field.Class != wanted) continue;
+        // With "Simulate Minors" on the league plays the game's farm games
+        // at the import, as after a game played here: its own.
+        const std::string_view name = field.Name;
+        if (farmGamesPlayed && (name == "minor league batting" || name == "minor league pitching")) continue;
         for (std::size_t at = field.Begin; at < field.End; at += field.Width)
             if (std::memcmp(a + at, b + at, field.Width) != 0)
                 return std::string(field.Name) + " (" + std::string(FieldClassName(field.Class)) + ", byte " +
@@ -104,7 +109,7 @@ inline SLeagueBefore LeagueBefore(int away, int home) {
 inline std::string OwnValuesProblem(const SLeagueBefore& before) {
     for (const auto& [id, was] : before.Players)
         if (std::string field = FirstDifferenceOfClass(PlayerFieldTable(), EFieldClass::Unchanged, &was,
-                                                       &g_Players[id - 1]->Body());
+                                                       &g_Players[id - 1]->Body(), g_League.SimulateMinors != 0);
             !field.empty())
             return "player " + std::to_string(id) + ": " + field;
     for (int side = 0; side < 2; ++side) {
