@@ -286,6 +286,8 @@ public:
     void RecordGameEnd();
     void CheckBattingRecords(const SBattingEvent& e);
     void CheckPitchingRecords(const SPitchingEvent& e, CPlayer* pitcher);
+    // After every run and stolen base the runner's season line takes (the
+    // postseason's are not checked); an exhibition leaves the book alone.
     void CheckRunAndStealRecords(int runs, int stolenBases, CPlayer* runner);
     void PostLongHomeRunNews(const std::string& line, bool leagueNews);
     // Game statistics after the game (src/game/stats, src/game/boxscore).

@@ -41,14 +41,18 @@ void CountStealAttempt(const CGame& g, CPlayer* catcher, bool thrownOut) {
         line.ThrowOutPct = static_cast<double>(line.RunnersThrownOut) / line.StolenBaseAttempts;
 }
 
-// A stolen base counted straight into the runner's lines, without the
-// record checks.
-void CountStolenBaseDirectly(const CGame& g, CPlayer& runner) {
+// A stolen base of third (and the trailing runner's of a double steal): it
+// goes into the runner's game and season (or postseason) lines only, not his
+// week, month or split lines nor the pitcher's steals against, yet it passes
+// the record checks every steal passes.
+void CountStolenBaseDirectly(CGame& g, CPlayer& runner) {
     ++runner.GameBattingLine.StolenBases;
-    if (g.IsPostseason())
+    if (g.IsPostseason()) {
         ++runner.PostseasonBatting.StolenBases;
-    else
-        ++runner.SeasonBatting.StolenBases;
+        return;
+    }
+    ++runner.SeasonBatting.StolenBases;
+    g.CheckRunAndStealRecords(0, 1, &runner);
 }
 
 int StealChance(const CGame& g, const CPlayer& runner, const CPlayer& catcher, int base) {

@@ -39,7 +39,7 @@ void CGame::RecordRunOrSteal(int runs, int stolenBases, int caughtStealing, CPla
         Add(Pitcher->SeasonPitching.StolenBases, stolenBases);
         Add(Pitcher->SeasonPitching.CaughtStealing, caughtStealing);
     }
-    if (!IsExhibition) CheckRunAndStealRecords(runs, stolenBases, runner);
+    CheckRunAndStealRecords(runs, stolenBases, runner);
     AddToLine(runner->MonthBatting[MonthIndex], runs, stolenBases, caughtStealing);
     if (LateAndClose) AddToLine(runner->CloseLateBatting, runs, stolenBases, caughtStealing);
     AddToLine(Pitcher && Pitcher->Throws == 'R' ? runner->BattingVsRight : runner->BattingVsLeft, runs, stolenBases,

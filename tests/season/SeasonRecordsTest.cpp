@@ -1,14 +1,21 @@
 // The season's rate records in the record book and the recap in the league
-// history.
+// history; the counting records a played season leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SmallLeague.h"
+#include "records/FileNames.h"
+#include "records/LeaguePaths.h"
 #include "records/RecordBook.h"
+#include "records/RecordIo.h"
 #include "season/SeasonRecords.h"
+#include "support/SimulatedSeason.h"
 
 namespace {
 
@@ -207,6 +214,80 @@ TEST_F(SeasonRecords, TheRecapOfOneSubLeagueHasNoPlayoffSection) {
     const std::string history = NewsFile("lhistory.txt");
     EXPECT_EQ(history.find("Playoffs"), std::string::npos);
     EXPECT_NE(history.find("\n\n\n\n\n6  TOP 5 in BATTING AVG :\n"), std::string::npos);
+}
+
+// The team of each player id in a teams file: the organisations of teams 1
+// to teamCount.
+std::map<int, int> TeamOfEachPlayer(const std::string& teamsFile, int teamCount) {
+    std::map<int, int> teamOf;
+    for (int n = 1; n <= teamCount; ++n) {
+        CTeamRecord team{};
+        if (!ReadRecordNumber(teamsFile, n, kMaxTeamRecords, &team, kTeamRecordSize)) continue;
+        for (int s = kOrganisationSlots.First; s < kOrganisationSlots.End; ++s)
+            if (team.PlayerSlots[s] != 0) teamOf[team.PlayerSlots[s]] = n;
+    }
+    return teamOf;
+}
+
+class PlayedSeasonRecords : public SimulatedSeasonCopy {};
+
+// Every stolen base of the season passed the record checks, so each record is
+// at least the best season line it covers. A team's record covers the players
+// who were its own from the first day (the shipped league) to the last; a
+// player who changed teams may have stolen his last base for either. A
+// sub-league's record covers every player who played for its teams only,
+// since a team's record never passes its sub-league's; the better of the
+// sub-league records covers every player. A record set this season is no
+// more than its holder stole.
+TEST_F(PlayedSeasonRecords, EveryStolenBaseRecordIsAtLeastTheBestSeasonItCovers) {
+    if (!Loaded()) return;
+    const int teams = g_League.ValidTeamCount();
+    const std::map<int, int> atStart = TeamOfEachPlayer(
+        (std::filesystem::path(VELK_GAME_DIR) / fname::kFallbackLeague / fname::kTeams).string(), teams);
+    const std::map<int, int> atEnd = TeamOfEachPlayer(LeaguePath(fname::kTeams), teams);
+    std::vector<int> subLeagueOf(static_cast<std::size_t>(teams) + 1);
+    for (int n = 1; n <= teams; ++n) {
+        CTeam team;
+        team.Load(n);
+        subLeagueOf[n] = team.SubLeague;
+    }
+    std::vector<int> bestOfTeam(static_cast<std::size_t>(teams) + 1);
+    std::map<int, int> bestOfSubLeague;
+    for (const auto& [id, team] : atEnd) {
+        const auto start = atStart.find(id);
+        if (start == atStart.end() || id > g_Players.GetSize() || !g_Players[id - 1]) continue;
+        const int steals = g_Players[id - 1]->SeasonBatting.StolenBases;
+        if (start->second == team) bestOfTeam[team] = std::max(bestOfTeam[team], steals);
+        if (subLeagueOf[start->second] == subLeagueOf[team])
+            bestOfSubLeague[subLeagueOf[team]] = std::max(bestOfSubLeague[subLeagueOf[team]], steals);
+    }
+    ASSERT_GT(bestOfSubLeague[0], 0) << "a season without steals shows nothing";
+    int bestOfLeague = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        if (const CPlayer* p = g_Players[i]) bestOfLeague = std::max<int>(bestOfLeague, p->SeasonBatting.StolenBases);
+
+    CRecordBook book;
+    book.Load();
+    std::vector<const RecordEntry*> entries;
+    for (int n = 1; n <= teams; ++n) {
+        entries.push_back(book.TeamEntry(n, REC_STOLEN_BASES));
+        EXPECT_GE(entries.back()->CountValue, bestOfTeam[n]) << "team " << n;
+    }
+    int bestRecord = 0;
+    for (const auto& [subLeague, best] : bestOfSubLeague) {
+        entries.push_back(book.SubLeagueEntry(subLeague, REC_STOLEN_BASES));
+        ASSERT_NE(entries.back(), nullptr);
+        EXPECT_GE(entries.back()->CountValue, best) << "sub-league " << subLeague;
+        bestRecord = std::max(bestRecord, entries.back()->CountValue);
+    }
+    EXPECT_GE(bestRecord, bestOfLeague);
+    for (const RecordEntry* entry : entries) {
+        if (entry->RecordYear != g_League.Year) continue;
+        ASSERT_TRUE(entry->HolderId >= 1 && entry->HolderId <= g_Players.GetSize() && g_Players[entry->HolderId - 1])
+            << entry->HolderId;
+        EXPECT_LE(entry->CountValue, g_Players[entry->HolderId - 1]->SeasonBatting.StolenBases)
+            << "holder " << entry->HolderId;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The record rows of runs scored and stolen bases, run for the runner after
-// each run or steal of a regular-season league game.
+// each run or steal of a regular-season game (an exhibition's count nothing).
 #include "game/Game.h"
 #include "game/stats/RecordRowFactories.h"
 #include "records/Player.h"
@@ -23,7 +23,7 @@ const SRecordRow kRunsInGameRow = GameRow(REC_RUNS_IN_GAME, kGamePrefix, 5, 5, "
 
 void CGame::CheckRunAndStealRecords(int runs, int stolenBases, CPlayer* runner) {
     CTeam* team = BattingTeam();
-    if (!runner || !team) return;
+    if (!runner || !team || IsExhibition) return;
     if (stolenBases > 0) RunRecordRow(*this, kStolenBasesRow, *runner, *team, runner->SeasonBatting.StolenBases);
     if (runs > 0) RunRecordRow(*this, kRunsRow, *runner, *team, runner->SeasonBatting.Runs);
     if (stolenBases > 0)

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
+#include "../ScriptedDraws.h"
 #include "StatsFixture.h"
+#include "game/GameConstants.h"
 #include "game/stats/RecordRows.h"
 #include "records/FileNames.h"
 
@@ -211,6 +214,65 @@ TEST_F(RecordChecks, ExhibitionsAndForeignSectionNumbersLeaveTheBookAlone) {
     for (int hit = 0; hit < 6; ++hit) HomeRun();
     EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &blank.Record(), sizeof(CRecordBookRecord)), 0);
     EXPECT_TRUE(Items("lnews.txt").empty());
+}
+
+// Every steal passes the stolen-base checks, a steal of third and the
+// trailing runner's of a double steal too: the runner whose season and game
+// steals reach the records takes them. A postseason or exhibition steal
+// leaves the book alone. A steal of third stays out of the runner's week
+// line (the game import reads the booking as the engine leaves it).
+TEST_F(RecordChecks, EveryStealTakesTheStolenBaseRecordsItReaches) {
+    enum class Steal { Second, Third, Double };
+    struct SCase {
+        const char* Name;
+        Steal Play;
+        bool Postseason, Exhibition;
+        int Holder, SeasonValue, GameValue;  // of the entries after the steal
+    };
+    const SCase cases[] = {
+        {"steal of second", Steal::Second, false, false, 14, 40, 3},
+        {"steal of third", Steal::Third, false, false, 14, 40, 3},
+        {"double steal", Steal::Double, false, false, 15, 45, 4},
+        {"postseason", Steal::Double, true, false, 999, 40, 3},
+        {"exhibition", Steal::Double, false, true, 999, 40, 3},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewStatsGame();
+        g_RecordBook->Clear();
+        g_League.InPostseason = c.Postseason ? 1 : 0;
+        Game().IsExhibition = c.Exhibition;
+        HomeBats(HomeBatter());
+        HomeBatter().Bats = 'R';
+        Game().PitchingTactic = TACTIC_PITCH;
+        Game().OffensiveTactic = TACTIC_SWING_AWAY;
+        CPlayer& lead = Player(14);
+        CPlayer& trailing = Player(15);
+        for (auto [runner, season, game] : {std::tuple{&lead, 39, 2}, std::tuple{&trailing, 44, 3}}) {
+            Veteran(*runner);
+            runner->Speed = runner->StealingAbility = 5;
+            runner->SeasonBatting.StolenBases = static_cast<std::uint8_t>(season);
+            runner->GameBattingLine.StolenBases = static_cast<std::uint8_t>(game);
+            runner->ThisWeekBatting.StolenBases = 0;
+        }
+        Game().RunnerOnFirst = c.Play == Steal::Second ? &lead : c.Play == Steal::Double ? &trailing : nullptr;
+        Game().RunnerOnSecond = c.Play == Steal::Second ? nullptr : &lead;
+        Hold(&Team(1, REC_STOLEN_BASES), 40, 999);
+        Hold(&SubLeague(REC_STOLEN_BASES), 40, 999);
+        Hold(&SubLeague(REC_STOLEN_BASES_IN_GAME), 3, 999);
+        // Pitch, the runner goes, a clean throw, safe.
+        ScriptRandomInts({{100, 10}, {c.Play == Steal::Second ? 100 : 150, 1}, {100, 50}, {100, 1}});
+        ASSERT_TRUE(c.Play == Steal::Second ? Game().StealSecond() : Game().StealThird(c.Play == Steal::Double));
+        ASSERT_EQ(c.Play == Steal::Second ? Game().RunnerOnSecond : Game().RunnerOnThird, &lead);
+
+        for (const RecordEntry* entry : {&Team(1, REC_STOLEN_BASES), &SubLeague(REC_STOLEN_BASES)}) {
+            EXPECT_EQ(entry->HolderId, c.Holder);
+            EXPECT_EQ(entry->CountValue, c.SeasonValue);
+        }
+        EXPECT_EQ(SubLeague(REC_STOLEN_BASES_IN_GAME).HolderId, c.Holder);
+        EXPECT_EQ(SubLeague(REC_STOLEN_BASES_IN_GAME).CountValue, c.GameValue);
+        EXPECT_EQ(lead.ThisWeekBatting.StolenBases, c.Play == Steal::Second ? 1 : 0);
+    }
 }
 
 TEST_F(RecordChecks, AWinsRecordOfBothSectionsIsAnnouncedInOrder) {
