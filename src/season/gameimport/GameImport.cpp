@@ -67,7 +67,6 @@ struct SSectionPlayers {
     std::unique_ptr<CTeam> Team;  // the league's, whose scouting director View holds
     SRatingsView View;
     std::vector<PlayerRecord> Own;     // the league's, looked at as the export looks at them
-    std::vector<bool> CollapseDrawn;  // the league drew the collapse of the game's injury
 };
 
 // The ids of one section against the league's team n: "" when every player
@@ -143,14 +142,11 @@ bool CopyHoldsOtherRatings(const SGameResultFile& file, const SSectionPlayers (&
 }
 
 // The section's players and team put back on the league's records.
-void RebaseSection(SExportedTeam& section, SSectionPlayers& players, int n, bool otherRatings) {
+void RebaseSection(SExportedTeam& section, const SSectionPlayers& players, int n, bool otherRatings) {
     for (std::size_t i = 0; i < section.Players.size(); ++i) {
         const int id = section.Players[i].PlayerId;
-        const SRebasedPlayer rebased = RebasePlayer(players.Own[i], g_Players[id - 1]->Body(), section.Players[i],
-                                                    section.Lines[i], players.View, otherRatings,
-                                                    g_League.InPostseason != 0);
-        section.Players[i] = rebased.Record;
-        players.CollapseDrawn.push_back(rebased.CollapseDrawn);
+        section.Players[i] = RebasePlayer(players.Own[i], g_Players[id - 1]->Body(), section.Players[i],
+                                          section.Lines[i], players.View, otherRatings, g_League.InPostseason != 0);
     }
     CTeam team;
     team.Load(n);
@@ -182,7 +178,7 @@ SImportRefusal SectionProblem(const SExportedTeam& section, const SSectionPlayer
         if (std::string problem = InjuryChangeProblem(own, body, line.InjuredInGame != 0); !problem.empty())
             return Refused(problem);
         PlayerRecord taken{};
-        if (std::string problem = DerivedPlayerProblem(own, body, line, side, taken, players.CollapseDrawn[i]);
+        if (std::string problem = DerivedPlayerProblem(own, body, line, side, taken);
             !problem.empty())
             return Refused(problem);
         given.push_back(taken);
@@ -363,7 +359,7 @@ SImportRefusal GameImportProblem(const SGameResultFile& file, int gameId, int di
     const int plays = MostPlaysInGame(t.InningsPlayed, t.HomeRuns, t.AwayRuns);
     const bool regular = g_League.InPostseason == 0;
     SGameResultFile rebased = file;
-    SSectionPlayers players[2] = {LeaguePlayersOf(file.Away, s.AwayTeam), LeaguePlayersOf(file.Home, s.HomeTeam)};
+    const SSectionPlayers players[2] = {LeaguePlayersOf(file.Away, s.AwayTeam), LeaguePlayersOf(file.Home, s.HomeTeam)};
     const bool otherRatings = CopyHoldsOtherRatings(file, players);
     RebaseSection(rebased.Away, players[0], s.AwayTeam, otherRatings);
     RebaseSection(rebased.Home, players[1], s.HomeTeam, otherRatings);

@@ -349,8 +349,7 @@ void AddFieldingGrowth(const PlayerRecord& league, const PlayerRecord& exported,
 }
 
 std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord& exported,
-                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given,
-                                 bool collapseDrawn) {
+                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given) {
     const std::string who = "player " + std::to_string(league.PlayerId);
     PlayerRecord d = league;
     const bool played = PlayedInGame(league, exported, line);
@@ -430,7 +429,7 @@ std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord&
     // The injury of the game, the collapse it may bring and the game status,
     // as the engine's own code gives them (season/gameimport/ImportedOutcomes.h).
     DeriveGameOutcomes(d, league, exported, line, PartInGame(league, exported, line, played, pitched, side.Postseason),
-                       side.View, collapseDrawn);
+                       side.View);
     if (const SRecordField* field = FirstDifferingField(PlayerFieldTable(), &d, &exported))
         return "it gives " + who + " other " + field->Name + " than the game";
     given = d;

@@ -49,12 +49,9 @@ bool PlayedInGame(const PlayerRecord& league, const PlayerRecord& exported, cons
 
 // "" when the exported player is exactly what the game gives the league's
 // player, then given holds that record; else what the file does wrong,
-// naming him and the field. With collapseDrawn the exported ratings are the
-// league's own collapse of a season-ending injury of the game
-// (season/gameimport/ImportedRebase.h).
+// naming him and the field.
 std::string DerivedPlayerProblem(const PlayerRecord& league, const PlayerRecord& exported,
-                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given,
-                                 bool collapseDrawn = false);
+                                 const CExportedGameLine& line, const SImportSide& side, PlayerRecord& given);
 
 // One team of the game for the team derivation.
 struct SImportTeam {

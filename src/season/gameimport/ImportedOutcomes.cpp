@@ -342,12 +342,8 @@ void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported,
 }
 
 void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
-                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view,
-                        bool collapseDrawn) {
-    if (!TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part))) return;
-    if (collapseDrawn)
-        CopyRatingFields(derived, exported);
-    else
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view) {
+    if (TakeInjuryAndStatus(derived, exported, GameEnds(league, exported, line, part)))
         DeriveCollapsedRatings(derived, exported, view);
 }
 

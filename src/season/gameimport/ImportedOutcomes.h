@@ -85,12 +85,9 @@ bool TakeInjuryAndStatus(PlayerRecord& derived, const PlayerRecord& exported, co
 // the engine computes them from those (and the view of the export).
 void DeriveCollapsedRatings(PlayerRecord& derived, const PlayerRecord& exported, const SRatingsView& view);
 
-// The outcomes of the game for one player, all of the above. With
-// collapseDrawn the file's ratings are the league's own collapse
-// (season/gameimport/ImportedRebase.h), taken as they are.
+// The outcomes of the game for one player, all of the above.
 void DeriveGameOutcomes(PlayerRecord& derived, const PlayerRecord& league, const PlayerRecord& exported,
-                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view,
-                        bool collapseDrawn = false);
+                        const CExportedGameLine& line, const SPlayerPart& part, const SRatingsView& view);
 
 // The fields a collapse changes, its recomputing and the view included:
 // the talents, durations, rate lines, shown ratings and values.

@@ -216,12 +216,10 @@ void RebaseStatus(PlayerRecord& e, const PlayerRecord& league, bool filePlayingH
 
 } // namespace
 
-SRebasedPlayer RebasePlayer(const PlayerRecord& league, const PlayerRecord& raw, const PlayerRecord& exported,
+PlayerRecord RebasePlayer(const PlayerRecord& league, const PlayerRecord& raw, const PlayerRecord& exported,
                             const CExportedGameLine& line, const SRatingsView& view, bool otherRatings,
                             bool postseason) {
-    SRebasedPlayer rebased;
-    PlayerRecord& e = rebased.Record;
-    e = exported;
+    PlayerRecord e = exported;
     KeepUnchangedFields(PlayerFieldTable(), &e, &league);
     RebaseWeek(e, league, line, postseason);
     const bool played = PlayedInGame(league, e, line);
@@ -245,22 +243,21 @@ SRebasedPlayer RebasePlayer(const PlayerRecord& league, const PlayerRecord& raw,
     // the game's collapse may change them, as the derivation judges. One
     // whose own days developed its players otherwise holds the league's,
     // unless the game's season-ending injury collapsed them.
-    if (!otherRatings) return rebased;
+    if (!otherRatings) return e;
     PlayerRecord before = league;
     CopyBytes(&before, &e, kInjuryBegin, kInjuryEnd);
     before.PlayingHurt = e.PlayingHurt;
     const bool mayCollapse = line.InjuredInGame != 0 && InjuryMayCollapse(e) && !SameRatingFields(e, league);
-    if (mayCollapse && CollapseReaches(before, e, view)) return rebased;
+    if (mayCollapse && CollapseReaches(before, e, view)) return e;
     if (mayCollapse && NearerToCollapse(before, e)) {
         PlayerRecord injured = raw;
         CopyBytes(&injured, &e, kInjuryBegin, kInjuryEnd);
         injured.PlayingHurt = e.PlayingHurt;
         CopyRatingFields(e, DrawnCollapse(injured, view));
-        rebased.CollapseDrawn = true;
-        return rebased;
+        return e;
     }
     CopyRatingFields(e, league);
-    return rebased;
+    return e;
 }
 
 CTeamRecord RebaseTeam(const CTeamRecord& league, const CTeamRecord& exported) {

@@ -29,14 +29,6 @@
 #include "records/Team.h"
 #include "season/gameimport/ImportedOutcomes.h"
 
-struct SRebasedPlayer {
-    PlayerRecord Record{};
-    // The file shows a collapse of the game's season-ending injury that no
-    // draw gives the league's ratings (the copies hold other ratings): the
-    // record holds the league's own collapse, drawn on its record.
-    bool CollapseDrawn = false;
-};
-
 // The exported player on the league's own record. league is the league's
 // player as the file shows him (through the team's scouting director), raw
 // the league's own record; view how the file shows the players.
@@ -44,7 +36,11 @@ struct SRebasedPlayer {
 // the game no injury of it collapsed (its own days developed them); only
 // then may a collapse of the game's injury the league's ratings do not
 // reach be the copy's honest one, and the league draws its own.
-SRebasedPlayer RebasePlayer(const PlayerRecord& league, const PlayerRecord& raw, const PlayerRecord& exported,
+// A collapse of the game's season-ending injury that no draw gives the
+// league's ratings, from a copy that holds other ratings: the record then
+// holds the league's own collapse, drawn on its record, which the
+// derivation judges as any other.
+PlayerRecord RebasePlayer(const PlayerRecord& league, const PlayerRecord& raw, const PlayerRecord& exported,
                             const CExportedGameLine& line, const SRatingsView& view, bool otherRatings,
                             bool postseason);
 
