@@ -343,6 +343,18 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, true},
         {"a line drive at a reliever who allowed no hit", true, INJURY_LINE_DRIVE,
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.BattersFaced = 3; }, false},
+        {"a line drive at a reliever whose every hit allowed went for extra bases", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) {
+             l.Pitching.Hits = 3;
+             l.Pitching.Doubles = l.Pitching.Triples = l.Pitching.HomeRuns = 1;
+         },
+         false},
+        {"a line drive at a reliever who allowed a single beside extra-base hits", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) {
+             l.Pitching.Hits = 4;
+             l.Pitching.Doubles = l.Pitching.Triples = l.Pitching.HomeRuns = 1;
+         },
+         true},
         {"a line drive at a fielder", false, INJURY_LINE_DRIVE,
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, false},
         {"running, by a batter", false, INJURY_RUNNING_BASES, batted, true},
