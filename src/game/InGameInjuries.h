@@ -34,7 +34,7 @@ enum EInjuryPart : std::uint8_t {
     INJURY_PART_CATCHING_FIELDER,  // the fielder at a position other than pitcher making a catch (his putout)
     INJURY_PART_THROWING_FIELDER,  // the fielder at a position other than pitcher and first base throwing
                                    // a ground ball to first (his assist)
-    INJURY_PART_PITCHER_HIT_BACK,  // the pitcher on an infield hit back at him (a hit he allowed)
+    INJURY_PART_PITCHER_HIT_BACK,  // the pitcher on an infield single back at him (a single he allowed)
     INJURY_PART_CATCHER,           // the catcher in a play at the plate
     INJURY_PART_RUNNER,            // a runner on base: the batter who reached on the hit, or a runner advancing
     INJURY_PART_PITCHER,           // the pitcher after each plate appearance (one just come in included)

@@ -158,6 +158,34 @@ TEST_F(RosterMovesTest, AReplayLeaguesIrregularStartersFillTheRotationOnTheSecon
     ExpectOneLevelEach();
 }
 
+// A Replay League with three starters by role: the second pass fills the
+// rotation's last two spots with swingmen, relievers by role with a duration
+// as a starter, valued below everybody else.
+TEST_F(RosterMovesTest, AReplayLeaguesSwingmenFillTheRotationOnTheSecondPass) {
+    g_League.ReplayMode = 1;
+    BuildOrganisation();
+    std::vector<CPlayer*> swingmen;
+    int value = 20;
+    for (std::size_t i = 3; i < 8; ++i) {
+        CPlayer& p = *pitchers_[i];
+        p.PitcherRole = 2;
+        p.DurationAsReliever = 3;
+        if (i < 5) {
+            swingmen.push_back(&p);
+            p.AdjustedValue = p.Value = static_cast<std::uint16_t>(--value);
+        } else {
+            p.DurationAsStarter = 0;
+        }
+    }
+
+    team_.AutoManageRoster();
+
+    EXPECT_EQ(Shape().starters, 3);
+    for (const CPlayer* p : swingmen) EXPECT_EQ(team_.GetRosterLevel(p->PlayerId), ROSTER_LEVEL_ACTIVE) << p->PlayerId;
+    EXPECT_EQ(team_.CountActive(), 25);
+    ExpectOneLevelEach();
+}
+
 class ExpensiveHitterTest : public RosterMovesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ExpensiveHitterTest, ExpensiveHittersStayUpWhenTheFinancialSystemIsOn) {

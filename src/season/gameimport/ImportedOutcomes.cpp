@@ -229,7 +229,10 @@ SPlayerPart PartInGame(const PlayerRecord& league, const PlayerRecord& exported,
     show(INJURY_PART_HIT_BATTER, line.Batting.HitByPitch > 0);
     show(INJURY_PART_CATCHING_FIELDER, mayHaveFielded || putout);
     show(INJURY_PART_THROWING_FIELDER, mayHaveFielded || assist);
-    show(INJURY_PART_PITCHER_HIT_BACK, line.Pitching.Hits > 0);
+    // The line drive back at the pitcher is an infield single: only a line
+    // with a single (a hit that is not for extra bases) shows it.
+    const SplitPitchingLine& allowed = line.Pitching;
+    show(INJURY_PART_PITCHER_HIT_BACK, allowed.Hits > allowed.Doubles + allowed.Triples + allowed.HomeRuns);
     show(INJURY_PART_CATCHER, mayHaveFielded || caught);
     show(INJURY_PART_RUNNER, line.Batting.PlateAppearances > 0 || mayHaveComeInToRun);
     show(INJURY_PART_PITCHER, pitched);

@@ -39,7 +39,7 @@ struct SPlayerPart {
 constexpr std::uint32_t kEveryInjuryPart = ((1u << kInjuryParts) - 1) & ~(1u << INJURY_PART_NONE);
 
 // The parts his lines show, from the game line and his record's change
-// from the league's: hit by a pitch, a hit allowed and pitching from the
+// from the league's: hit by a pitch, a single allowed and pitching from the
 // game line; a catch (a putout) and a throw (an assist) at their positions
 // and catching from the fielding lines; running from a plate appearance, or
 // for one who neither started nor fielded, who may have come in to run.

@@ -105,7 +105,8 @@ bool AtRiskOfTheLine(const PlayerRecord& before, const PlayerRecord& after, cons
     case INJURY_PART_HIT_BATTER: return line.Batting.HitByPitch > 0;
     case INJURY_PART_CATCHING_FIELDER: return anyFielder || putout;
     case INJURY_PART_THROWING_FIELDER: return anyFielder || assist;
-    case INJURY_PART_PITCHER_HIT_BACK: return line.Pitching.Hits > 0;
+    case INJURY_PART_PITCHER_HIT_BACK:  // an infield single
+        return line.Pitching.Hits > line.Pitching.Doubles + line.Pitching.Triples + line.Pitching.HomeRuns;
     case INJURY_PART_CATCHER: return anyFielder || catcher;
     case INJURY_PART_RUNNER: return line.Batting.PlateAppearances > 0 || !regular || (!started && !fielded);
     case INJURY_PART_PITCHER: return pitched;

@@ -285,6 +285,13 @@ TEST_F(ForgeryJudgesInjury, TheOutcomeJudgeTakesAnInjuryOnlyForAPartItsPlayStrik
             l.Pitching.Hits = static_cast<std::uint16_t>(hits);
         };
     };
+    // Hits allowed, each for extra bases: a double and a home run.
+    const auto extraBaseHitsAllowed = [](CExportedGameLine& l) {
+        ThreeBatters(l);
+        l.Pitching.Hits = 2;
+        l.Pitching.Doubles = 1;
+        l.Pitching.HomeRuns = 1;
+    };
     const auto asPitcher = [](PlayerRecord& r) {
         ++r.SeasonBatting.Games;
         ++r.SeasonPitching.Games;
@@ -322,6 +329,7 @@ TEST_F(ForgeryJudgesInjury, TheOutcomeJudgeTakesAnInjuryOnlyForAPartItsPlayStrik
         {"a running injury to one who came in to run", days, NoneBefore, injuredOn(INJURY_RUNNING_BASES, noLine), hurt(INJURY_RUNNING_BASES, season([](PlayerRecord& r) { r.GamePosition = POS_PINCH_RUNNER; })), true, true},
         {"a line drive at a reliever who allowed no hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(0)), hurt(INJURY_LINE_DRIVE, asPitcher), true, false},
         {"a line drive at a reliever who allowed a hit", days, pitcher, injuredOn(INJURY_LINE_DRIVE, hitAllowed(1)), hurt(INJURY_LINE_DRIVE, asPitcher), true, true},
+        {"a line drive at a reliever whose hits allowed all went for extra bases", days, pitcher, injuredOn(INJURY_LINE_DRIVE, extraBaseHitsAllowed), hurt(INJURY_LINE_DRIVE, asPitcher), true, false},
         {"a collision at home for a fielder who is not the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_SHORTSTOP))), true, false},
         {"a collision at home for the catcher", days, NoneBefore, injuredOn(INJURY_HOME_COLLISION, Batted), hurt(INJURY_HOME_COLLISION, season(startedAt(POS_CATCHER))), true, true},
         {"a stealing injury", days, NoneBefore, injuredOn(INJURY_STEALING, Batted), hurt(INJURY_STEALING, season(startedAt(POS_SHORTSTOP))), true, false},

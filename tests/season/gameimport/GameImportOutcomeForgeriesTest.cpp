@@ -433,6 +433,43 @@ TEST_F(GameImportOutcomes, AnInjuryOutsideThePartItsPlayStrikesIsRefusedByName) 
     Check(cases);
 }
 
+// The line drive back at the pitcher is rolled on an infield single alone:
+// a pitcher whose every hit allowed went for extra bases was never at risk.
+bool SinglesAllowed(const CExportedGameLine& l) {
+    return l.Pitching.Hits > l.Pitching.Doubles + l.Pitching.Triples + l.Pitching.HomeRuns;
+}
+bool OnlyExtraBaseHitsAllowed(const SShownPart&, const CExportedGameLine& l) {
+    return l.Pitching.Hits > 0 && !SinglesAllowed(l);
+}
+bool ASingleAllowed(const SShownPart&, const CExportedGameLine& l) { return SinglesAllowed(l); }
+
+TEST_F(GameImportOutcomes, ALineDriveAtAPitcherIsTakenOnlyWhereHeAllowedASingle) {
+    if (!Loaded()) return;
+    const std::vector<SOutcomeCase> cases = {
+        {"a line drive at a pitcher whose every hit allowed went for extra bases",
+         HurtWhere(true, OnlyExtraBaseHitsAllowed, INJURY_LINE_DRIVE, 5), "injury days"},
+        {"a line drive at a pitcher who allowed a single",
+         [](SGameResultFile& f) {
+             SFilePlayer p = FitWhere(f, true, ASingleAllowed);
+             // Day-to-day where the type has a loss, as the engine leaves
+             // an injury of five days.
+             InjureInFile(p, INJURY_LINE_DRIVE, 5, true);
+             return p.Line.PlayerId;
+         },
+         ""},
+    };
+    // The first of today's games with a pitcher of each.
+    Check(cases, [](SGameResultFile& f) {
+        try {
+            FitWhere(f, true, OnlyExtraBaseHitsAllowed);
+            FitWhere(f, true, ASingleAllowed);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    });
+}
+
 // A defensive substitute: he came into the field without a plate
 // appearance, so he never ran the bases.
 bool DefensiveSubstitute(const SShownPart& s, const CExportedGameLine&) {

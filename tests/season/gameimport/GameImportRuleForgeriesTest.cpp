@@ -487,10 +487,10 @@ struct SGameEndCase {
 
 constexpr std::size_t kSeasonPitching = offsetof(PlayerRecord, SeasonPitching);
 
-// The end of the game refreshes the quality-start and complete-game
-// percentages of every pitcher it used; a reliever's every batter costs him
-// a pitch but a bunt's with two strikes he took over; a starter's innings
-// carry the thirds on his record. Each forgery is refused by name with
+// The end of the game refreshes the quality-start, complete-game and save
+// percentages of every pitcher it used, a reliever's too; a reliever's every
+// batter costs him a pitch but a bunt's with two strikes he took over; a
+// starter's innings carry the thirds on his record. Each forgery is refused by name with
 // every league file as it was; each engine value beside it is taken.
 TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStartersThirds) {
     if (!Loaded()) return;
@@ -500,6 +500,25 @@ TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStarter
         return [=](SGameResultFile& f) {
             SFilePlayer p = Starter(f);
             MovedByTheGame(p, count, rate, stale);
+            return static_cast<int>(p.Line.PlayerId);
+        };
+    };
+    // A reliever of two chances to save before the game, one saved, his
+    // save percentage left stale at 0; the file's as the end of the game
+    // refreshes it from his counts then, or the league's when `stale`.
+    const auto relieverSaves = [](bool stale) {
+        return [=](SGameResultFile& f) {
+            SFilePlayer p = Reliever(f);
+            PitchingLine& own = g_Players[p.Line.PlayerId - 1]->Body().SeasonPitching;
+            PitchingLine& filed = p.Body.SeasonPitching;
+            const int chances = filed.SaveOpportunities - own.SaveOpportunities, saves = filed.Saves - own.Saves;
+            own.SaveOpportunities = 2;
+            own.Saves = 1;
+            own.SavePct = 0.0;
+            filed.SaveOpportunities = static_cast<std::uint8_t>(own.SaveOpportunities + chances);
+            filed.Saves = static_cast<std::uint8_t>(own.Saves + saves);
+            RefreshPercentages(filed);
+            if (stale) filed.SavePct = own.SavePct;
             return static_cast<int>(p.Line.PlayerId);
         };
     };
@@ -527,6 +546,10 @@ TEST_F(GameImportRuleForgeries, TheGamesEndPercentagesAPitchABatterAndTheStarter
         {"the complete-game percentage refreshed",
          starter(false, &PitchingLine::CompleteGames, &PitchingLine::CompleteGamePct), "",
          kSeasonPitching + offsetof(PitchingLine, CompleteGamePct), sizeof(double)},
+        {"a reliever's stale save percentage", relieverSaves(true),
+         "other season pitching: save percentage than the game"},
+        {"a reliever's save percentage refreshed", relieverSaves(false), "",
+         kSeasonPitching + offsetof(PitchingLine, SavePct), sizeof(double)},
         {"a reliever's pitches a batter short", relieverThrew(true), "other pitch counts of today than the game"},
         {"a reliever's pitches of his own batters", relieverThrew(false), "", offsetof(PlayerRecord, PitchesToday),
          1},

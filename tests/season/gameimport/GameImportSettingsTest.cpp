@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "news/NewsDayHeader.h"
 #include "season/gameimport/GameImportFixture.h"
 #include "season/gameimport/ImportedFieldTable.h"
 
@@ -57,12 +58,38 @@ void TheNextMan(CTeamRecord& team) {
     team.NextStarter = static_cast<std::uint8_t>(team.NextStarter % team.RotationSize + 1);
 }
 
+// The league's team has dated none of its logs since the season's reset;
+// the exporter's copy dated each of them today, before the game.
+void LogsUndated(CTeamRecord& team) {
+    team.LastInjuryNewsDay = team.LastNewsDay = team.LastTransactionDay = team.LastDevelopmentNewsDay = 0;
+}
+void LogsDatedToday(CTeamRecord& team) {
+    team.LastInjuryNewsDay = team.LastNewsDay = team.LastTransactionDay = team.LastDevelopmentNewsDay =
+        g_League.CurrentDay;
+}
+
+// The team's dated logs and the day each was last dated.
+struct SDatedLog {
+    const char* Name;
+    std::int32_t CTeamRecord::*Day;
+};
+constexpr SDatedLog kDatedLogs[] = {{"tnews", &CTeamRecord::LastNewsDay},
+                                    {"tinj", &CTeamRecord::LastInjuryNewsDay},
+                                    {"ttrans", &CTeamRecord::LastTransactionDay},
+                                    {"tdev", &CTeamRecord::LastDevelopmentNewsDay}};
+
+std::string DatedLog(const SDatedLog& log, int teamNumber) {
+    const std::string path = LeagueSubPath(fname::kNewsFolder, log.Name + std::to_string(teamNumber) + ".txt");
+    return fs::exists(path) ? ReadWholeFile(path) : std::string();
+}
+
 const SCopies kCopies[] = {
     {"TheExportersTeamHumanWithItsOwnLineupsChartsStaffAndTendencies", Keep, OwnSettings,
      "manager, depth charts, lineups, pitching staff, manager control, tendencies", false},
     {"TheLeaguesTeamHumanTheExportersNot", Human, Computer, "manager control", false},
     {"TheExportersRotationOfFourAgainstTheLeaguesFive", FourthOfFive, FourthOfFour, "pitching staff", true},
     {"TheExportersOtherNextStarter", Keep, TheNextMan, "", true},
+    {"TheExportersCopyDatedItsLogsToday", LogsUndated, LogsDatedToday, "", false},
 };
 
 class GameImportSettingsTest : public GameImportTest, public testing::WithParamInterface<SCopies> {
@@ -139,6 +166,8 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     // league's, byte for byte, and its next starter is its own engine's.
     WriteFile(played.Id, played.File);
     view_.notices.clear();
+    std::string logsBefore[std::size(kDatedLogs)];
+    for (std::size_t i = 0; i < std::size(kDatedLogs); ++i) logsBefore[i] = DatedLog(kDatedLogs[i], away);
     ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
         << (view_.notices.empty() ? "" : view_.notices.back());
     const CTeamRecord after = TeamRecord(away);
@@ -146,6 +175,17 @@ TEST_P(GameImportSettingsTest, AGameOfAnotherCopysSettingsIsTakenAndTheLeagueKee
     EXPECT_EQ(after.GamesPlayed, league.GamesPlayed + 1);
     EXPECT_EQ(after.Wins + after.Losses, league.Wins + league.Losses + 1);
     EXPECT_EQ(after.NextStarter, own.Teams[0].NextStarter);
+    // The league dates its own logs: a log's day moves only to today, with
+    // the import's first line of it under the day's header.
+    for (std::size_t i = 0; i < std::size(kDatedLogs); ++i) {
+        const SDatedLog& log = kDatedLogs[i];
+        if (after.*log.Day == league.*log.Day) continue;
+        EXPECT_EQ(after.*log.Day, g_League.CurrentDay) << log.Name;
+        const std::string written = DatedLog(log, away);
+        EXPECT_EQ(written.compare(0, logsBefore[i].size(), logsBefore[i]), 0) << log.Name;
+        EXPECT_EQ(written.compare(logsBefore[i].size(), NewsDayHeader().size(), NewsDayHeader()), 0)
+            << log.Name << " written without its day header";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, GameImportSettingsTest, testing::ValuesIn(kCopies),

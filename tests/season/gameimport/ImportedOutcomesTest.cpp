@@ -333,6 +333,9 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
         {"a throw in the postseason", false, INJURY_THROWING, none, true, true, true},
         {"a collision at home for the catcher", false, INJURY_HOME_COLLISION,
          fielding(POS_CATCHER, &FieldingLine::Innings), true},
+        {"a collision at home for a catcher whose line gained only the game he entered", false,
+         INJURY_HOME_COLLISION, [](CExportedGameLine&, PlayerRecord& p) { ++p.FieldingByPosition[POS_CATCHER].Games; },
+         true},
         {"a collision at home for a first baseman", false, INJURY_HOME_COLLISION,
          fielding(POS_FIRST_BASE, &FieldingLine::Putouts), false},
         {"a collision at home in the postseason", false, INJURY_HOME_COLLISION, batted, true, true, true},
@@ -343,6 +346,18 @@ TEST(ImportedOutcomes, OnlyOneWhoseLinesShowThePartThePlayStrikesIsAtRisk) {
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, true},
         {"a line drive at a reliever who allowed no hit", true, INJURY_LINE_DRIVE,
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.BattersFaced = 3; }, false},
+        {"a line drive at a reliever whose every hit allowed went for extra bases", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) {
+             l.Pitching.Hits = 3;
+             l.Pitching.Doubles = l.Pitching.Triples = l.Pitching.HomeRuns = 1;
+         },
+         false},
+        {"a line drive at a reliever who allowed a single beside extra-base hits", true, INJURY_LINE_DRIVE,
+         [](CExportedGameLine& l, PlayerRecord&) {
+             l.Pitching.Hits = 4;
+             l.Pitching.Doubles = l.Pitching.Triples = l.Pitching.HomeRuns = 1;
+         },
+         true},
         {"a line drive at a fielder", false, INJURY_LINE_DRIVE,
          [](CExportedGameLine& l, PlayerRecord&) { l.Pitching.Hits = 1; }, false},
         {"running, by a batter", false, INJURY_RUNNING_BASES, batted, true},

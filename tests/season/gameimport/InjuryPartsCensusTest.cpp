@@ -6,13 +6,19 @@
 // show the part the injury's play type strikes (game/InGameInjuries.h:
 // InjuryPartStruck), as the import of a game played elsewhere reads them.
 // Should one not, the description is wrong, and the import would refuse an
-// honest game.
+// honest game. Each roll site tells its injury with its own situation
+// (game/EventCodes.h), and every site is seen to strike: one that named
+// another part than its play type strikes would never roll, and where
+// another site rolls the same play type, the count by play type would not
+// show it.
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/EventCodes.h"
 #include "game/GameConstants.h"
 #include "game/GameView.h"
 #include "game/Game.h"
@@ -51,6 +57,7 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
     constexpr int kGames = 60;
     constexpr int kPostseasonGames = 12;
     int offTheField = 0;
+    std::map<int, int> told;  // injuries told, by situation
     for (int n = 0; n < kGames + kPostseasonGames; ++n) {
         const bool postseason = n >= kGames;
         g_League.InPostseason = postseason ? 1 : 0;
@@ -58,6 +65,10 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
         const int away = 1 + (home - 1 + 1 + (n / teams) % (teams - 1)) % teams;
         auto game = std::make_unique<CGame>(home, away, NullGameView(), false, 3000 + n);
         ASSERT_TRUE(game->CanBePlayed) << game->SetupNotice[0];
+        game->EventTap = [&told](int code) {
+            const SEventDigits d = SplitEventCode(code);
+            if (d.Type == EVT_INJURY) ++told[10 * d.Tens + d.Units];
+        };
         for (int step = 0; !game->IsOver; ++step) {
             ASSERT_LT(step, 5000) << "game " << n << " does not end";
             game->PlayStep();
@@ -101,6 +112,8 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
     std::printf("injuries by play type:");
     for (int type = 0; type < kInjuryPlayTypes; ++type)
         std::printf(" %d:%d", type, injuries[static_cast<std::size_t>(type)]);
+    std::printf("\ninjuries told by situation:");
+    for (const auto& [situation, count] : told) std::printf(" %d:%d", situation, count);
     std::printf("\n");
     // Every play type a play rolls is seen; none rolls the stealing injury.
     for (int type = 0; type < kInjuryPlayTypes; ++type) {
@@ -108,6 +121,13 @@ TEST_F(InjuryPartsCensus, EveryInjuryOfTheEnginesPlaysStrikesAPartItsLinesShow) 
         EXPECT_GT(injuries[static_cast<std::size_t>(type)], 0) << type;
     }
     EXPECT_EQ(injuries[INJURY_STEALING], 0);
+    // Every roll site rolls: two of them (the batter taking an extra base on
+    // his hit, a runner going for third) roll the same play type.
+    for (const int site : {INJURY_SITUATION_HIT_BY_PITCH, INJURY_SITUATION_CATCH, INJURY_SITUATION_GROUND_OUT_THROW,
+                           INJURY_SITUATION_PITCHER_ON_INFIELD_HIT, INJURY_SITUATION_CATCHER_AT_PLATE,
+                           INJURY_SITUATION_RUNNER_TO_THIRD, INJURY_SITUATION_PITCHER_AFTER_PA,
+                           INJURY_SITUATION_BATTER_RUNNER})
+        EXPECT_GT(told[site], 0) << "no injury told of situation " << site;
 }
 
 } // namespace
