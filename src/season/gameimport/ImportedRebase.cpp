@@ -29,59 +29,32 @@ void KeepUnchangedFields(std::span<const SRecordField> table, void* exported, co
 
 // ---- The week ----
 
-// The counts of a week line that grow by exactly the game line's, whichever
-// of the game's plays they are (the stolen bases and the games aside).
-constexpr SLineCount kWeekBattingPlays[] = {
-    VELK_LINE_COUNT(SplitBattingLine, PlateAppearances), VELK_LINE_COUNT(SplitBattingLine, AtBats),
-    VELK_LINE_COUNT(SplitBattingLine, Hits),             VELK_LINE_COUNT(SplitBattingLine, Strikeouts),
-    VELK_LINE_COUNT(SplitBattingLine, Doubles),          VELK_LINE_COUNT(SplitBattingLine, Triples),
-    VELK_LINE_COUNT(SplitBattingLine, HomeRuns),         VELK_LINE_COUNT(SplitBattingLine, Runs),
-    VELK_LINE_COUNT(SplitBattingLine, RunsBattedIn),     VELK_LINE_COUNT(SplitBattingLine, CaughtStealing),
-    VELK_LINE_COUNT(SplitBattingLine, Walks),            VELK_LINE_COUNT(SplitBattingLine, SacrificeHits),
-    VELK_LINE_COUNT(SplitBattingLine, SacrificeFlies),   VELK_LINE_COUNT(SplitBattingLine, HitByPitch),
-};
-constexpr SLineCount kWeekPitchingPlays[] = {
-    VELK_LINE_COUNT(SplitPitchingLine, BattersFaced), VELK_LINE_COUNT(SplitPitchingLine, AtBats),
-    VELK_LINE_COUNT(SplitPitchingLine, Hits),         VELK_LINE_COUNT(SplitPitchingLine, Doubles),
-    VELK_LINE_COUNT(SplitPitchingLine, Triples),      VELK_LINE_COUNT(SplitPitchingLine, HomeRuns),
-    VELK_LINE_COUNT(SplitPitchingLine, Runs),         VELK_LINE_COUNT(SplitPitchingLine, EarnedRuns),
-    VELK_LINE_COUNT(SplitPitchingLine, Walks),        VELK_LINE_COUNT(SplitPitchingLine, Strikeouts),
-    VELK_LINE_COUNT(SplitPitchingLine, HitBatsmen),   VELK_LINE_COUNT(SplitPitchingLine, WildPitches),
-    VELK_LINE_COUNT(SplitPitchingLine, Balks),
-};
-// Every count of the lines, to move the game's part from one week to another.
-constexpr SLineCount kWeekBattingCounts[] = {
-    VELK_LINE_COUNT(SplitBattingLine, AtBats),        VELK_LINE_COUNT(SplitBattingLine, Hits),
-    VELK_LINE_COUNT(SplitBattingLine, Strikeouts),    VELK_LINE_COUNT(SplitBattingLine, PlateAppearances),
-    VELK_LINE_COUNT(SplitBattingLine, TotalBases),    VELK_LINE_COUNT(SplitBattingLine, Games),
-    VELK_LINE_COUNT(SplitBattingLine, Doubles),       VELK_LINE_COUNT(SplitBattingLine, Triples),
-    VELK_LINE_COUNT(SplitBattingLine, HomeRuns),      VELK_LINE_COUNT(SplitBattingLine, Runs),
-    VELK_LINE_COUNT(SplitBattingLine, RunsBattedIn),  VELK_LINE_COUNT(SplitBattingLine, StolenBases),
-    VELK_LINE_COUNT(SplitBattingLine, CaughtStealing), VELK_LINE_COUNT(SplitBattingLine, Walks),
-    VELK_LINE_COUNT(SplitBattingLine, SacrificeHits), VELK_LINE_COUNT(SplitBattingLine, SacrificeFlies),
-    VELK_LINE_COUNT(SplitBattingLine, HitByPitch),
-};
-constexpr SLineCount kWeekPitchingCounts[] = {
-    VELK_LINE_COUNT(SplitPitchingLine, Hits),          VELK_LINE_COUNT(SplitPitchingLine, Strikeouts),
-    VELK_LINE_COUNT(SplitPitchingLine, AtBats),        VELK_LINE_COUNT(SplitPitchingLine, BattersFaced),
-    VELK_LINE_COUNT(SplitPitchingLine, Runs),          VELK_LINE_COUNT(SplitPitchingLine, EarnedRuns),
-    VELK_LINE_COUNT(SplitPitchingLine, Walks),         VELK_LINE_COUNT(SplitPitchingLine, Wins),
-    VELK_LINE_COUNT(SplitPitchingLine, Losses),        VELK_LINE_COUNT(SplitPitchingLine, Saves),
-    VELK_LINE_COUNT(SplitPitchingLine, Balks),         VELK_LINE_COUNT(SplitPitchingLine, WildPitches),
-    VELK_LINE_COUNT(SplitPitchingLine, HitBatsmen),    VELK_LINE_COUNT(SplitPitchingLine, Doubles),
-    VELK_LINE_COUNT(SplitPitchingLine, Triples),       VELK_LINE_COUNT(SplitPitchingLine, HomeRuns),
-    VELK_LINE_COUNT(SplitPitchingLine, CompleteGames), VELK_LINE_COUNT(SplitPitchingLine, Shutouts),
-    VELK_LINE_COUNT(SplitPitchingLine, RunsBattedIn),  VELK_LINE_COUNT(SplitPitchingLine, SacrificeHits),
-    VELK_LINE_COUNT(SplitPitchingLine, SacrificeFlies), VELK_LINE_COUNT(SplitPitchingLine, Games),
-    VELK_LINE_COUNT(SplitPitchingLine, GamesStarted),
-};
+// A week line's counts, in lists of counts.
+using SCountLists = std::span<const std::span<const SLineCount>>;
 
-std::uint32_t Mask(const SLineCount& c) { return c.Size == 1 ? 0xFFu : 0xFFFFu; }
+template <typename Each>
+void ForEachCount(SCountLists lists, Each each) {
+    for (const std::span<const SLineCount> list : lists)
+        for (const SLineCount& c : list) each(c);
+}
+
+// The runner's counts a week line takes exactly as the game line holds
+// them (a base stolen behind another runner's is not in it).
+constexpr SLineCount kRunsAndCaught[] = {VELK_LINE_COUNT(SplitBattingLine, Runs),
+                                         VELK_LINE_COUNT(SplitBattingLine, CaughtStealing)};
+constexpr SLineCount kTotalBasesAndGames[] = {VELK_LINE_COUNT(SplitBattingLine, TotalBases),
+                                              VELK_LINE_COUNT(SplitBattingLine, Games)};
+// What a week line takes exactly as the game line holds it, and every count
+// it has (the innings apart), which move with the game's part.
+constexpr std::span<const SLineCount> kWeekBattingExact[] = {kBattingPlays, kRunsAndCaught};
+constexpr std::span<const SLineCount> kWeekPitchingExact[] = {kPitchingPlays};
+constexpr std::span<const SLineCount> kWeekBattingCounts[] = {kBattingPlays, kRunning, kTotalBasesAndGames};
+constexpr std::span<const SLineCount> kWeekPitchingCounts[] = {kPitchingPlays, kPitchingCredits};
 
 // The games a week line counts: one more for a player who came into the
 // game, none for one who did not. The game line does not tell them apart;
 // in the regular season the season line, which counts the same games, does
-// (its growth is given, else -1: up to one).
+// (its growth is given, else up to one).
 struct SGamesCounted {
     SLineCount Count;
     int Growth;
@@ -90,14 +63,14 @@ constexpr int kUpToOneGame = -1;
 
 // Whether the exported week line is the one before plus the game line's
 // plays and the games it counts.
-bool GrewByTheGame(const void* before, const void* exported, const void* game, std::span<const SLineCount> plays,
+bool GrewByTheGame(const void* before, const void* exported, const void* game, SCountLists plays,
                    std::span<const SGamesCounted> games) {
     const auto grown = [&](const SLineCount& c) {
-        return (ReadLineCount(exported, c) - ReadLineCount(before, c)) & Mask(c);
+        return (ReadLineCount(exported, c) - ReadLineCount(before, c)) & LineCountMask(c);
     };
-    return std::all_of(plays.begin(), plays.end(),
-                       [&](const SLineCount& c) { return grown(c) == ReadLineCount(game, c); }) &&
-           std::all_of(games.begin(), games.end(), [&](const SGamesCounted& g) {
+    bool same = true;
+    ForEachCount(plays, [&](const SLineCount& c) { same = same && grown(c) == ReadLineCount(game, c); });
+    return same && std::all_of(games.begin(), games.end(), [&](const SGamesCounted& g) {
                return g.Growth == kUpToOneGame ? grown(g.Count) <= 1
                                                : grown(g.Count) == static_cast<std::uint32_t>(g.Growth);
            });
@@ -107,19 +80,22 @@ long long OutsOf(const SplitPitchingLine& line) { return 3LL * line.Innings + li
 
 // A line of counts added to another, as the fields wrap.
 template <typename Line>
-Line Sum(const Line& a, const Line& b, std::span<const SLineCount> counts) {
+Line Sum(const Line& a, const Line& b, SCountLists counts) {
     Line sum = a;
-    for (const SLineCount& c : counts) WriteLineCount(&sum, c, (ReadLineCount(&a, c) + ReadLineCount(&b, c)) & Mask(c));
+    ForEachCount(counts, [&](const SLineCount& c) {
+        WriteLineCount(&sum, c, (ReadLineCount(&a, c) + ReadLineCount(&b, c)) & LineCountMask(c));
+    });
     return sum;
 }
 
 // The copy's week line without the league's last week: what the league's
 // week begun since holds of it, and the game.
 template <typename Line>
-void TakeOffLastWeek(Line& exported, const Line& lastWeek, const Line& thisWeek, std::span<const SLineCount> counts) {
+void TakeOffLastWeek(Line& exported, const Line& lastWeek, const Line& thisWeek, SCountLists counts) {
     Line moved = thisWeek;
-    for (const SLineCount& c : counts)
-        WriteLineCount(&moved, c, (ReadLineCount(&exported, c) - ReadLineCount(&lastWeek, c)) & Mask(c));
+    ForEachCount(counts, [&](const SLineCount& c) {
+        WriteLineCount(&moved, c, (ReadLineCount(&exported, c) - ReadLineCount(&lastWeek, c)) & LineCountMask(c));
+    });
     exported = moved;
 }
 
@@ -144,16 +120,16 @@ void RebaseWeek(PlayerRecord& e, const PlayerRecord& league, const CExportedGame
     const SplitPitchingLine pitchingBoth = Sum(league.LastWeekPitching, league.ThisWeekPitching, kWeekPitchingCounts);
     const long long outsBoth = OutsOf(league.LastWeekPitching) + OutsOf(league.ThisWeekPitching);
     const bool battingInStep = GrewByTheGame(&league.ThisWeekBatting, &e.ThisWeekBatting, &line.Batting,
-                                             kWeekBattingPlays, battingGames);
+                                             kWeekBattingExact, battingGames);
     const bool pitchingInStep =
-        GrewByTheGame(&league.ThisWeekPitching, &e.ThisWeekPitching, &line.Pitching, kWeekPitchingPlays,
+        GrewByTheGame(&league.ThisWeekPitching, &e.ThisWeekPitching, &line.Pitching, kWeekPitchingExact,
                       pitchingGames) &&
         OutsOf(e.ThisWeekPitching) - OutsOf(league.ThisWeekPitching) == OutsOf(line.Pitching);
     const bool battingRolled = !battingInStep && GrewByTheGame(&battingBoth, &e.ThisWeekBatting, &line.Batting,
-                                                               kWeekBattingPlays, battingGames);
+                                                               kWeekBattingExact, battingGames);
     const bool pitchingRolled =
         !pitchingInStep &&
-        GrewByTheGame(&pitchingBoth, &e.ThisWeekPitching, &line.Pitching, kWeekPitchingPlays, pitchingGames) &&
+        GrewByTheGame(&pitchingBoth, &e.ThisWeekPitching, &line.Pitching, kWeekPitchingExact, pitchingGames) &&
         OutsOf(e.ThisWeekPitching) - outsBoth == OutsOf(line.Pitching);
     if (!battingRolled && !pitchingRolled) return;
     CPlayer refreshed;

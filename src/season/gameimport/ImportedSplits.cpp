@@ -17,21 +17,6 @@ namespace {
 using SField = SLineCount;
 #define VELK_FIELD(Line, field) VELK_LINE_COUNT(Line, field)
 
-// What each plate appearance adds to every batting line it reaches.
-const SField kBattingPlays[] = {
-    VELK_FIELD(SplitBattingLine, PlateAppearances), VELK_FIELD(SplitBattingLine, AtBats),
-    VELK_FIELD(SplitBattingLine, Hits),             VELK_FIELD(SplitBattingLine, Strikeouts),
-    VELK_FIELD(SplitBattingLine, Doubles),          VELK_FIELD(SplitBattingLine, Triples),
-    VELK_FIELD(SplitBattingLine, HomeRuns),         VELK_FIELD(SplitBattingLine, RunsBattedIn),
-    VELK_FIELD(SplitBattingLine, Walks),            VELK_FIELD(SplitBattingLine, SacrificeHits),
-    VELK_FIELD(SplitBattingLine, SacrificeFlies),   VELK_FIELD(SplitBattingLine, HitByPitch),
-};
-// What a runner adds: every line but that of runners in scoring position.
-const SField kRunning[] = {
-    VELK_FIELD(SplitBattingLine, Runs),
-    VELK_FIELD(SplitBattingLine, StolenBases),
-    VELK_FIELD(SplitBattingLine, CaughtStealing),
-};
 const SField kStolenBases[] = {VELK_FIELD(SplitBattingLine, StolenBases)};
 // What a plate appearance adds one of at the most.
 const SField kOnePerPlateAppearance[] = {
@@ -42,24 +27,6 @@ const SField kOnePerPlateAppearance[] = {
     VELK_FIELD(SplitBattingLine, SacrificeFlies), VELK_FIELD(SplitBattingLine, HitByPitch),
 };
 const SField kPlateAppearances = VELK_FIELD(SplitBattingLine, PlateAppearances);
-// What each pitch of a play adds to every pitching line (the innings apart).
-const SField kPitchingPlays[] = {
-    VELK_FIELD(SplitPitchingLine, BattersFaced), VELK_FIELD(SplitPitchingLine, AtBats),
-    VELK_FIELD(SplitPitchingLine, Hits),         VELK_FIELD(SplitPitchingLine, Doubles),
-    VELK_FIELD(SplitPitchingLine, Triples),      VELK_FIELD(SplitPitchingLine, HomeRuns),
-    VELK_FIELD(SplitPitchingLine, Runs),         VELK_FIELD(SplitPitchingLine, EarnedRuns),
-    VELK_FIELD(SplitPitchingLine, Walks),        VELK_FIELD(SplitPitchingLine, Strikeouts),
-    VELK_FIELD(SplitPitchingLine, HitBatsmen),   VELK_FIELD(SplitPitchingLine, WildPitches),
-    VELK_FIELD(SplitPitchingLine, Balks),
-};
-// What the game's setup, its pitching changes and its end add to the lines
-// that keep them.
-const SField kPitchingCredits[] = {
-    VELK_FIELD(SplitPitchingLine, Wins),          VELK_FIELD(SplitPitchingLine, Losses),
-    VELK_FIELD(SplitPitchingLine, Saves),         VELK_FIELD(SplitPitchingLine, CompleteGames),
-    VELK_FIELD(SplitPitchingLine, Shutouts),      VELK_FIELD(SplitPitchingLine, Games),
-    VELK_FIELD(SplitPitchingLine, GamesStarted),
-};
 const SField kPitcherRunsBattedIn[] = {VELK_FIELD(SplitPitchingLine, RunsBattedIn)};
 // What a pitcher allows that only the plate appearance's own draw books by
 // the batter's side; a bunt's plate appearance and the runs, wild pitches
@@ -72,7 +39,7 @@ const SField kPitcherHanded[] = {
 };
 #undef VELK_FIELD
 
-std::uint32_t Mask(const SField& f) { return f.Size == 1 ? 0xFFu : 0xFFFFu; }
+std::uint32_t Mask(const SField& f) { return LineCountMask(f); }
 
 std::uint32_t Read(const void* line, const SField& f) { return ReadLineCount(line, f); }
 void Write(void* line, const SField& f, std::uint32_t value) { WriteLineCount(line, f, value & Mask(f)); }

@@ -70,6 +70,13 @@ inline std::map<std::string, std::string> LeagueFiles() {
     return files;
 }
 
+// Every file of the league folder but the result file of the game.
+inline std::map<std::string, std::string> LeagueFilesWithoutResult(int gameId) {
+    auto files = LeagueFiles();
+    files.erase(GameResultFilePath(gameId));
+    return files;
+}
+
 struct SPlayedGame {
     int Id = 0;
     int Slot = -1;

@@ -55,10 +55,8 @@ protected:
         ASSERT_GT(played_.Id, 0);
         ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
     }
-    std::map<std::string, std::string> LeagueFilesWithoutTheResult() {
-        auto files = LeagueFiles();
-        files.erase(GameResultFilePath(played_.Id));
-        return files;
+    std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
+        return LeagueFilesWithoutResult(played_.Id);
     }
     // Imports the file with the import's draws seeded alike; the notices
     // it showed.

@@ -336,9 +336,7 @@ protected:
         ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
     }
     std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
-        auto files = LeagueFiles();
-        files.erase(GameResultFilePath(played_.Id));
-        return files;
+        return LeagueFilesWithoutResult(played_.Id);
     }
     // Imports the file: "" when taken, else the refusal.
     std::string Import(const SGameResultFile& file) {
