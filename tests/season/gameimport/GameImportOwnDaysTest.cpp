@@ -294,3 +294,42 @@ TEST_F(GameImportOwnDays, ACollapseOfOtherRatingsIsDrawnOnTheLeaguesOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// With "Simulate Minors" on each copy plays its own farm games: the league
+// plays the game's at the import, as after a game played here, a game at
+// each level for both organisations.
+TEST_F(GameImportTest, WithTheMinorsOnTheImportPlaysTheGamesFarmGames) {
+    if (!Loaded()) return;
+    g_League.SimulateMinors = 1;
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    // The plate appearances of each farm level of both organisations.
+    const auto farmAppearances = [&] {
+        std::vector<long long> appearances;
+        for (const int n : {played.Away, played.Home}) {
+            CTeam team;
+            team.Load(n);
+            for (const CSlotRange level : {kLevelAAASlots, kLevelAASlots, kLevelASlots}) {
+                long long sum = 0;
+                for (int slot = level.First; slot < level.End; ++slot)
+                    if (const int id = team.PlayerSlots[slot]; id > 0)
+                        for (const SplitBattingLine& line : g_Players[id - 1]->MinorLeagueBatting)
+                            sum += line.PlateAppearances;
+                appearances.push_back(sum);
+            }
+        }
+        return appearances;
+    };
+    const std::vector<long long> before = farmAppearances();
+    WriteFile(played.Id, played.File);
+    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
+    const std::vector<long long> after = farmAppearances();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_GT(after[i], before[i]) << "organisation level " << i;
+}
+
+} // namespace
