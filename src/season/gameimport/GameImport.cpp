@@ -60,13 +60,12 @@ std::string TeamText(int n) { return "team " + std::to_string(n); }
 SImportRefusal Refused(std::string problem) { return {std::move(problem), 0}; }
 SImportRefusal OutOfStep(int team, std::string problem) { return {std::move(problem), team}; }
 
-// The league's players of one section as the file shows them, and what the
-// import judges of the file's: its players put back on the league's own
-// records for what the copy's own days decided.
+// The league's players of one section, in file order, looked at as the
+// file shows them: through the scouting director of the league's team.
 struct SSectionPlayers {
     std::unique_ptr<CTeam> Team;  // the league's, whose scouting director View holds
     SRatingsView View;
-    std::vector<PlayerRecord> Own;     // the league's, looked at as the export looks at them
+    std::vector<PlayerRecord> Own;
 };
 
 // The ids of one section against the league's team n: "" when every player
