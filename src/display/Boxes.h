@@ -25,9 +25,11 @@ int ShowNotice3(const std::string& line1, const std::string& line2, const std::s
 // answer false. g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNo(const std::string& line1, const std::string& line2);
 // The question before something that cannot be undone (every player
-// released, the record book cleared): true only for a click on Yes, whose
-// command is its own (Enter presses only a button of Escape's command).
-// Escape, a closed window or any other command answer false.
+// released, the record book cleared) or whose Yes gives away players,
+// coaches or money (a release and its cost, a coach released, a team or a
+// division deleted, the free-agent pools emptied): true only for a click on
+// Yes, whose command is its own (Enter presses only a button of Escape's
+// command). Escape, a closed window or any other command answer false.
 // g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNoToDestroy(const std::string& line1, const std::string& line2);
 // The typed text on Enter, empty on Escape or a close. Other commands are

@@ -21,6 +21,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "records/TextJoin.h"
+#include "season/CardSimulationView.h"
 #include "season/EndDay.h"
 #include "teams/TeamReadiness.h"
 
@@ -181,7 +182,11 @@ void CDaySimulation::PlayGame(int slot, bool simulate) {
     g_MultiDaySimulation = 1;
     const auto start = Clock::now();
     std::optional<CDateOfCard> date(std::in_place, day, DisplayedDay);
-    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, view_.GameView(!simulate), false, s.GameId);
+    // Simulated or shown, the person who pressed the card's button is asked
+    // what the game asks after it (an internet league's result export).
+    CCardSimulationView simulated(view_.GameView(false), view_);
+    CGameView& gameView = simulate ? static_cast<CGameView&>(simulated) : view_.GameView(true);
+    auto game = std::make_unique<CGame>(s.HomeTeam, s.AwayTeam, gameView, false, s.GameId);
     if (g_League.InternetLeague && s.Started == 1) game->IsRestarted = true;
     if (game->CanBePlayed) {
         if (g_League.InternetLeague) {

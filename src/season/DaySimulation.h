@@ -30,9 +30,12 @@ public:
     explicit CDaySimulation(ISeasonView& view);
 
     // Slot 0..19 of DisplayedDay: shown (a person may manage it) or
-    // simulated. A game that did not end leaves its slot unplayed. Neither
-    // this nor SimulateDay plays while a human-managed team of the game
-    // lacks what it needs to play; the manager is told what is missing.
+    // simulated (hidden, but what it asks after it, an internet league's
+    // result export, is asked through the season view:
+    // season/CardSimulationView.h). A game that did not end leaves its slot
+    // unplayed. Neither this nor SimulateDay plays while a human-managed
+    // team of the game lacks what it needs to play; the manager is told
+    // what is missing.
     void PlayGame(int slot, bool simulate);
     // The remaining games of the league's current day, then its end of day,
     // committed as one step (records/LeagueCommit.h).

@@ -51,7 +51,8 @@ public:
     // database (the change of year then makes its own rookies).
     virtual bool ImportRealRookies() { return false; }
     // The view a league game of the run is played on: the game screen for a
-    // game a person plays ("Play" on a card), the null view for a hidden one.
+    // game a person plays ("Play" on a card), the null view for a hidden one
+    // (a card's "Sim" plays on it too, its questions put through AskYesNo).
     virtual CGameView& GameView(bool /*shown*/) { return NullGameView(); }
 };
 

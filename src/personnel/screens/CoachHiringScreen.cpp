@@ -333,7 +333,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             return;
         }
         case CMD_COACH_DELETE_ALL:
-            if (AskYesNo("Are you sure ?", "This will delete ALL free agent coaches!")) {
+            if (AskYesNoToDestroy("Are you sure ?", "This will delete ALL free agent coaches!")) {
                 const int count = LoadCoachCount();
                 for (int id = 1; id <= count; ++id) {
                     CCoach coach;

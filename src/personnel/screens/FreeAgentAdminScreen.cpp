@@ -133,7 +133,7 @@ void CFreeAgentAdminScreen::CreatePlayer() {
 }
 
 void CFreeAgentAdminScreen::DeleteAllFreeAgents() {
-    if (AskYesNo("Are you sure ?", "This will delete ALL free agents!")) {
+    if (AskYesNoToDestroy("Are you sure ?", "This will delete ALL free agents!")) {
         for (int i = 0; i < g_Players.GetSize(); ++i) {
             CPlayer* p = g_Players.GetAt(i);
             if (!p || !p->IsFreeAgent) continue;

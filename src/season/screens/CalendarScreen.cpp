@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
@@ -12,7 +13,9 @@
 #include "display/Pictures.h"
 #include "display/ScreenButton.h"
 #include "display/Text.h"
+#include "game/ResultExport.h"
 #include "game/screens/BoxScoreViewer.h"
+#include "platform/Files.h"
 #include "records/TeamNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
@@ -67,6 +70,22 @@ std::string NextStarterLine(CTeam& team) {
     return std::string(1, static_cast<char>(p->Throws)) + " " + first.substr(0, 1) + "." +
            ReadFixedBuffer(p->LastName) + " (" + std::to_string(p->SeasonPitching.Wins) + "-" +
            std::to_string(p->SeasonPitching.Losses) + ", " + FormatDecimal(p->SeasonPitching.Era, 2) + ")";
+}
+
+// What "Import All" made of the day's unplayed games.
+struct SImportTally {
+    int Imported = 0;
+    int Refused = 0;  // the file is there and was not taken
+    int Missing = 0;  // no file
+};
+
+// The notice after "Import All": the same words as ever when every game
+// came in, else how many did and why the others did not.
+std::pair<std::string, std::string> ImportAllNotice(const SImportTally& tally) {
+    if (tally.Refused == 0 && tally.Missing == 0) return {"All found games have", "been imported !"};
+    const int games = tally.Imported + tally.Refused + tally.Missing;
+    return {std::to_string(tally.Imported) + " of " + std::to_string(games) + " games have been imported !",
+            std::to_string(tally.Refused) + " refused, " + std::to_string(tally.Missing) + " missing."};
 }
 
 } // namespace
@@ -253,14 +272,22 @@ void CCalendarScreen::ActOn(int command) {
     }
     case kCalendarImportAll: {
         // Every unplayed game of the day whose file is there; each missing or
-        // refused file is named on its own.
+        // refused file is named on its own, and the summary counts them. A
+        // window closed meanwhile imports no more and goes on up.
         CScheduleDay day;
         day.Load(Simulation.DisplayedDay);
-        for (const CGameSlot& slot : day.Games)
-            if (slot.GameId > 0 && slot.GameId != GAME_KEY_ALL_STAR && !slot.Played)
-                ImportGameResult(slot.GameId, Simulation.DisplayedDay, false, view_);
+        SImportTally tally;
+        for (const CGameSlot& slot : day.Games) {
+            if (slot.GameId <= 0 || slot.GameId == GAME_KEY_ALL_STAR || slot.Played) continue;
+            if (CloseRequested()) break;
+            const bool present = plat::FileExists(GameResultFilePath(slot.GameId));
+            if (ImportGameResult(slot.GameId, Simulation.DisplayedDay, false, view_)) ++tally.Imported;
+            else if (present) ++tally.Refused;
+            else ++tally.Missing;
+        }
         g_ScreenCommand = 0;
-        ShowNotice("All found games have", "been imported !");
+        const auto [first, second] = ImportAllNotice(tally);
+        ShowNotice(first, second);
         DrawFrame();
         return;
     }

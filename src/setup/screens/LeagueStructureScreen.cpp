@@ -144,7 +144,7 @@ void CLeagueStructureScreen::OnCommand(int command) {
     } else if (command >= kDeleteDivisionBase && command < kAddTeamBase) {
         const int s = (command - kDeleteDivisionBase) / 10, d = (command - kDeleteDivisionBase) % 10;
         if (s >= kMaxSubLeagues || d >= DivisionCount(s)) return;
-        if (AskYesNo("Delete " + ReadFixedBuffer(g_League.SubLeagues[s].DivisionNames[d]) + " ?", "") &&
+        if (AskYesNoToDestroy("Delete " + ReadFixedBuffer(g_League.SubLeagues[s].DivisionNames[d]) + " ?", "") &&
             DeleteDivision(Structure, s, d)) {
             AfterTeamChange();
             ShowNotice("The players have been dumped", "to the free agent pool.");
@@ -168,7 +168,8 @@ void CLeagueStructureScreen::OnCommand(int command) {
             AfterTeamChange();
     } else if (command > kDeleteTeamBase && command < kDeleteTeamBase + 100) {
         const int t = command - kDeleteTeamBase;
-        if (Structure.Find(t) && AskYesNo("Delete " + GetTeamNameById(t) + " ?", "") && DeleteTeam(Structure, t)) {
+        if (Structure.Find(t) && AskYesNoToDestroy("Delete " + GetTeamNameById(t) + " ?", "") &&
+            DeleteTeam(Structure, t)) {
             AfterTeamChange();
             ShowNotice("The players and coaches have been", "dumped to the free agent pool.");
         }

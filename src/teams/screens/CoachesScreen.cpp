@@ -151,7 +151,7 @@ void CCoachesScreen::OnCommand(int command) {
     if (role < 1 || role > kStaffRoleCount) return;
     if (base == CMD_RELEASE_BASE) {
         // Asked first: his record and the team's are one step.
-        if (AskYesNo("Are you sure?", "")) CommitTeamChange(&Team, [this, role] { ReleaseStaff(Team, role); });
+        if (AskYesNoToDestroy("Are you sure?", "")) CommitTeamChange(&Team, [this, role] { ReleaseStaff(Team, role); });
         Team.LoadStaff();
     } else if (base == CMD_EDIT_BASE) {
         if (CCoach* coach = Team.FindStaff(role)) {

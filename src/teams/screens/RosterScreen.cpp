@@ -246,10 +246,10 @@ void CRosterScreen::TellIfShort(const std::vector<int>& emptyBefore) {
 bool CRosterScreen::ReleaseWithCost(int playerId) {
     CPlayer* player = Team.FindPlayer(playerId);
     if (!player) return false;
-    if (!AskYesNo("Do you want to", "release " + FullName(*player) + " ?")) return false;
+    if (!AskYesNoToDestroy("Do you want to", "release " + FullName(*player) + " ?")) return false;
     const int cost = ReleaseCost(g_League.GamesPerTeam, Team.GamesPlayed, player->Salary(), player->YearsLeft());
-    if (g_League.FinancesOn &&
-        !AskYesNo("An amount of $" + FormatThousands(cost) + " will be added", "to you player expenses ! Proceed ?"))
+    if (g_League.FinancesOn && !AskYesNoToDestroy("An amount of $" + FormatThousands(cost) + " will be added",
+                                                  "to you player expenses ! Proceed ?"))
         return false;
     // Asked first: the release, his record, the team's and the logs are one step.
     const bool committed = CommitTeamChange(&Team, [&] {

@@ -349,9 +349,19 @@ TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
 TEST_F(CoachHiringScreenTest, OutsideThePeriodThePoolIsAdministered) {
     g_League.InCoachHiring = 0;
     FreeCoaches(4);
+    // Escape is No: every free coach stays.
     screen_.Click(300, 725);  // "Delete all Coaches"
     screen_.MoveMouse(300, 300);
-    screen_.Key(KEY_ESCAPE);  // "Are you sure ?" Yes
+    screen_.Key(KEY_ESCAPE);  // "Are you sure ?"
+    screen_.Key(KEY_ESCAPE);
+    RunCoachHiringScreen();
+    EXPECT_TRUE(screen_.HasText("This will delete ALL free agent coaches!"));
+    EXPECT_EQ(CCoachList(25, 200, 575, 20).Count(), 4);
+
+    screen_.Click(300, 725);
+    screen_.MoveMouse(300, 300);
+    screen_.Click(435, 460);  // Yes
+    screen_.MoveMouse(300, 300);
     screen_.Key(KEY_ESCAPE);
     RunCoachHiringScreen();
     EXPECT_TRUE(screen_.HasText("Create Coach"));

@@ -200,15 +200,19 @@ TEST_F(FreeAgentScreensTest, ThePoolAndTheCoachHiringScreenShareTheLastSortColum
 
 TEST_F(FreeAgentScreensTest, ThePoolScreenDeletesAllFreeAgentsOnlyWhenConfirmed) {
     const int before = CountFreeAgents();
-    screen_.Click(kDeleteAllX, kBottomY);
-    screen_.Click(585, 460);  // "No"
-    screen_.Key(KEY_ESCAPE);
-    RunFreeAgentAdminScreen();
-    EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));
-    EXPECT_EQ(CountFreeAgents(), before);
+    // "No", then Escape: both keep every free agent.
+    for (const bool escape : {false, true}) {
+        screen_.Click(kDeleteAllX, kBottomY);
+        if (escape) screen_.Key(KEY_ESCAPE);
+        else screen_.Click(585, 460);  // "No"
+        screen_.Key(KEY_ESCAPE);
+        RunFreeAgentAdminScreen();
+        EXPECT_TRUE(screen_.HasText("This will delete ALL free agents!"));
+        EXPECT_EQ(CountFreeAgents(), before) << escape;
+    }
 
     screen_.Click(kDeleteAllX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Yes
+    screen_.Click(435, 460);  // "Yes"
     screen_.Key(KEY_ESCAPE);
     RunFreeAgentAdminScreen();
     EXPECT_EQ(CountFreeAgents(), 0);

@@ -57,6 +57,10 @@ public:
     void ShowNotice3(const std::string& first, const std::string& second, const std::string& third) override {
         notices.push_back(first + "|" + second + "|" + third);
     }
+    // The manager exports a game he simulates from its card; the rest is No.
+    bool AskYesNo(const std::string& first, const std::string&) override {
+        return first == "Export the results to a file ?";
+    }
     CGameView& GameView(bool) override { return game; }
     std::vector<std::string> notices;
     ExportingGameView game;
@@ -130,6 +134,7 @@ protected:
         played.Home = day.Games[slot].HomeTeam;
         CDaySimulation simulation(view_);
         simulation.PlayGame(slot, true);
+        view_.notices.clear();  // where the file went: the play's, not the import's
         day.Load(today);
         played.Result = day.Games[slot];
         for (int side = 0; side < 2; ++side) {

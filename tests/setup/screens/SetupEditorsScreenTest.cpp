@@ -3,7 +3,9 @@
 // league structure editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +30,7 @@
 #include "setup/screens/EraEditorScreen.h"
 #include "setup/screens/LeagueStructureScreen.h"
 #include "setup/screens/PlayerSearchScreen.h"
+#include "teams/TeamLookups.h"
 #include "shell/MainMenu.h"
 #include "shell/ShippedLeagueScreen.h"
 #include "support/ButtonCentre.h"
@@ -280,6 +283,42 @@ TEST_F(SetupEditorsScreenTest, StructureEditorShowsDivisionStandingsAndRefusesAn
     RunLeagueStructureScreen(BuildMainMenu);
     EXPECT_TRUE(Screen().HasText("Already 10 teams in division !"));
     EXPECT_EQ(g_League.TeamCount, teams);
+}
+
+// Escape is No to the deletions that dump a team's players and coaches to
+// the free-agent pool: every team keeps its place and its players.
+TEST_F(SetupEditorsScreenTest, EscapeOnADeletionKeepsTheTeamsAndTheirPlayers) {
+    const int team = g_League.SubLeagues[0].DivisionTeams[0][0];
+    ASSERT_GT(team, 0);
+    const struct {
+        const char* Name;
+        int Command;
+    } cases[] = {{"Delete Division", 10}, {"Delete", 200 + team}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int teams = g_League.TeamCount;
+        CTeam before;
+        before.Load(team);
+        {
+            CLeagueStructureScreen probe(nullptr);
+            probe.Draw();
+            ClickAt(ButtonCentre(probe, c.Command));
+        }
+        Screen().Key(KEY_ESCAPE);  // "Delete ... ?"
+        Screen().Key(KEY_ESCAPE);
+        RunLeagueStructureScreen(BuildMainMenu);
+        const std::string deleted = c.Command == 10 ? ReadFixedBuffer(g_League.SubLeagues[0].DivisionNames[0])
+                                                    : GetTeamNameById(team);
+        EXPECT_TRUE(Screen().HasText("Delete " + deleted + " ?"));
+        EXPECT_FALSE(Screen().HasText("The players have been dumped"));
+        EXPECT_FALSE(Screen().HasText("The players and coaches have been"));
+        EXPECT_EQ(g_League.TeamCount, teams);
+        EXPECT_EQ(g_League.SubLeagues[0].DivisionTeams[0][0], team);
+        CTeam after;
+        after.Load(team);
+        EXPECT_TRUE(std::equal(std::begin(before.PlayerSlots), std::end(before.PlayerSlots),
+                               std::begin(after.PlayerSlots)));
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(CoachesScreenTest, ReleasingTheHittingCoachMakesHimAvailable) {
     if (id == 0) GTEST_SKIP() << "the shipped team has no hitting coach";
     CCoachesScreen page(Team());
     ClickAndSettle(kReleaseX, kButtonY);
-    Screen().Key(KEY_ESCAPE);  // "Are you sure?" answers Yes
+    AnswerYes();  // "Are you sure?"
     Screen().Key(KEY_ESCAPE);
     page.Run();
     EXPECT_TRUE(Screen().HasText("Are you sure?"));
@@ -66,6 +66,28 @@ TEST_F(CoachesScreenTest, ReleasingTheHittingCoachMakesHimAvailable) {
     EXPECT_EQ(coach.Available, 1);
     EXPECT_EQ(coach.Salary, 0);
     EXPECT_EQ(coach.ContractYears, 0);
+}
+
+// Escape is No to the release: the coach stays with his team and his contract.
+TEST_F(CoachesScreenTest, EscapeOnTheReleaseKeepsTheCoach) {
+    if (!Loaded()) return;
+    g_League.CoachSystemOn = 1;
+    const std::int32_t id = Team().StaffIds[STAFF_HITTING_COACH - 1];
+    if (id == 0) GTEST_SKIP() << "the shipped team has no hitting coach";
+    CCoach before;
+    before.Load(id);
+    CCoachesScreen page(Team());
+    ClickAndSettle(kReleaseX, kButtonY);
+    Screen().Key(KEY_ESCAPE);  // "Are you sure?"
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_TRUE(Screen().HasText("Are you sure?"));
+    EXPECT_EQ(LoadTeam(kTeam)->StaffIds[STAFF_HITTING_COACH - 1], id);
+    CCoach after;
+    after.Load(id);
+    EXPECT_EQ(after.Available, before.Available);
+    EXPECT_EQ(after.Salary, before.Salary);
+    EXPECT_EQ(after.ContractYears, before.ContractYears);
 }
 
 TEST_F(CoachesScreenTest, EditingTheHittingCoachSavesHisRecord) {

@@ -219,6 +219,37 @@ TEST_F(RosterScreenTest, ReleaseAsksTwiceAndChargesTheCost) {
     EXPECT_EQ(log.find("1    " + name + " has been released."), log.rfind("1    " + name + " has been released."));
 }
 
+// Escape is No to either question of a release: the player stays on the
+// roster, nothing is booked and no line is written.
+TEST_F(RosterScreenTest, EscapeOnAReleaseQuestionKeepsThePlayerAndTheMoney) {
+    if (!Loaded()) return;
+    g_League.FinancesOn = 1;
+    const struct {
+        const char* Question;  // the one Escape answers
+        int YesBefore;         // questions answered Yes before it
+    } cases[] = {{"Do you want to", 0}, {"to you player expenses ! Proceed ?", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Question);
+        const int expenses = Team().PlayerExpenses;
+        const std::string log = TransactionLog();
+        CRosterScreen page(Team());
+        const int id = page.Lists[ROSTER_LIST_ACTIVE]->Players[0]->PlayerId;
+        Screen().ClearTexts();
+        Drag(ListX(ROSTER_LIST_ACTIVE), kRow0Y, kReleaseX, kReleaseY);
+        for (int i = 0; i < c.YesBefore; ++i) AnswerYes();
+        Screen().Key(KEY_ESCAPE);  // the question
+        Screen().Key(KEY_ESCAPE);  // leaves the page
+        page.Run();
+        EXPECT_TRUE(Screen().HasText(c.Question));
+        EXPECT_TRUE(SlotsHold(Team(), kActiveSlots, id));
+        EXPECT_TRUE(SlotsHold(*LoadTeam(kTeam), kActiveSlots, id));
+        EXPECT_EQ(g_Players[id - 1]->IsFreeAgent, 0);
+        EXPECT_EQ(Team().PlayerExpenses, expenses);
+        EXPECT_EQ(LoadTeam(kTeam)->PlayerExpenses, expenses);
+        EXPECT_EQ(TransactionLog(), log);
+    }
+}
+
 // A move is one step at once: the moved player's record (his days on the
 // disabled list) and the team's records (off the lineups, on the list)
 // reach the folder while the page is still open.
