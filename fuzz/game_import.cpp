@@ -151,11 +151,12 @@ VELK_FUZZ_FILE_TARGET("-max_len=4000", [](const std::uint8_t* data, std::size_t 
 
     SGameResultFile file;
     if (!ParseGameResultFile(bytes, file)) return;
-    int slot = -1;
-    CTeamRecord given[2];
-    if (!GameImportProblem(file, kGameId, 1, day, slot, given).empty()) return;
-    // Accepted: the game's slot, its teams, and each player once on his team.
-    if (slot != 0 || file.Away.Team.TeamNumber != 1 || file.Home.Team.TeamNumber != 2) std::abort();
+    SImportedRecords taken;
+    if (!GameImportProblem(file, kGameId, 1, day, taken).Problem.empty()) return;
+    // Accepted: the game's slot, its teams, each player once on his team, and
+    // a record the game gives each of them.
+    if (taken.Slot != 0 || file.Away.Team.TeamNumber != 1 || file.Home.Team.TeamNumber != 2) std::abort();
+    if (taken.Players.size() != file.Away.Players.size() + file.Home.Players.size()) std::abort();
     std::set<int> seen;
     for (const SExportedTeam* section : {&file.Away, &file.Home}) {
         const int first = section == &file.Away ? 1 : 1 + kPlayersPerTeam;

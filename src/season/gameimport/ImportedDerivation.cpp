@@ -530,13 +530,13 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
         MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
         // The exporter's copy's next starter is his own, and so are the
-        // salaries and the gate its game booked: from the contracts, staff
-        // and ticket price its own days and its manager set. The league
-        // books its own; every other field but the settings is compared.
+        // salaries its game booked: from the contracts and staff its own
+        // days left it. The league books its own; every other field but the
+        // settings is compared (the gate, the league's ticket price times
+        // the crowd, ties the crowd to the game).
         CTeamRecord shown = *teams[s]->Exported;
         shown.NextStarter = derived[s].NextStarter;
         shown.PlayerExpenses = derived[s].PlayerExpenses;
-        shown.AttendanceRevenue = derived[s].AttendanceRevenue;
         if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }

@@ -640,6 +640,11 @@ const std::vector<SDerivedForgery>& Forgeries() {
              SetDrawn(f.Away, &CTeamRecord::BroadcastingRevenue, BroadcastingShare(f.Away.Team, kBroadcastingDraws + 1));
          },
          "other money than the game"},
+        {"a gate of one fan more than the attendance",
+         [](SGameResultFile& f) { f.Home.Team.AttendanceRevenue += std::max(f.Home.Team.TicketPrice, 1); },
+         "other money than the game"},
+        {"a gate for the visitors", [](SGameResultFile& f) { f.Away.Team.AttendanceRevenue += 1000; },
+         "other money than the game"},
         // What only the engine's outcomes from the league before the game
         // may give: the collapse of a season-ending injury, the statuses
         // after the game's reset, the stored rates as they stood.

@@ -97,10 +97,9 @@ TEST_F(GameImportOwnDays, WhatACopysOwnDaysDecideStaysTheLeaguesOwn) {
         {"a past season", [](SGameResultFile& f) { AddTo(Batter(f).Body.BattingHistory[0].Hits, 1); }},
         {"a fielding line's unused byte",
          [](SGameResultFile& f) { Batter(f).Body.FieldingByPosition[POS_SHORTSTOP].Unused35[0] ^= 1; }},
-        {"the cash, the salaries and the gate booked from the copy's contracts and prices",
+        {"the cash and the salaries booked from the copy's contracts",
          [](SGameResultFile& f) {
              f.Home.Team.Cash += 1;
-             f.Home.Team.AttendanceRevenue += 1000;
              f.Away.Team.PlayerExpenses = LeagueTeam(f.Away).PlayerExpenses;
          }},
         {"the standings places",
