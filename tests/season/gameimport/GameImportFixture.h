@@ -162,10 +162,18 @@ protected:
         return played;
     }
     void Rewind() {
+        ReopenAfter([this] {
+            fs::remove_all(LeagueFolderPath());
+            fs::copy(backup_, LeagueFolderPath(), fs::copy_options::recursive);
+        });
+    }
+    // Closes the open league, lets `move` change its folder on disk, then
+    // opens what the folder holds.
+    template <typename Move>
+    void ReopenAfter(Move move) {
         book_.reset();
         ResetLeagueState();
-        fs::remove_all(LeagueFolderPath());
-        fs::copy(backup_, LeagueFolderPath(), fs::copy_options::recursive);
+        move();
         g_League.Load();
         g_League.LoadPlayers();
         book_.emplace();
@@ -200,6 +208,53 @@ protected:
     std::string backup_;
     std::optional<CRecordBookVisit> book_;
     RecordingView view_;
+};
+
+// One game of today played and the league rewound: the file in place and
+// as parsed.
+class PlayedGameImportTest : public GameImportTest {
+protected:
+    void SetUp() override {
+        GameImportTest::SetUp();
+        if (!Loaded()) return;
+        played_ = PlayAndRewind();
+        ASSERT_GT(played_.Id, 0);
+        ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
+    }
+    std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
+        return LeagueFilesWithoutResult(played_.Id);
+    }
+
+    SPlayedGame played_;
+    SGameResultFile honest_;
+};
+
+// Two copies of the league: the open one in the league's folder, the other
+// parked beside it (the fixture's backup, the first copy's twin, unless a
+// test parks another).
+class TwoCopiesImportTest : public GameImportTest {
+protected:
+    void SetUp() override {
+        GameImportTest::SetUp();
+        if (!Loaded()) return;
+        parked_ = (fs::path(ProgramDir()) / "parked").string();
+        fs::rename(backup_, parked_);
+    }
+    // Opens a copy, parking the other one in its place.
+    void Open(int copy) {
+        if (copy == open_) return;
+        ReopenAfter([this] {
+            const std::string swapping = (fs::path(ProgramDir()) / "swapping").string();
+            fs::rename(LeagueFolderPath(), swapping);
+            fs::rename(parked_, LeagueFolderPath());
+            fs::rename(swapping, parked_);
+        });
+        open_ = copy;
+    }
+    std::string FolderOf(int copy) const { return copy == open_ ? LeagueFolderPath() : parked_; }
+
+    std::string parked_;
+    int open_ = 0;
 };
 
 // The league's team record of a side of the file, and a team record put

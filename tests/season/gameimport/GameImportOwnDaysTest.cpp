@@ -46,18 +46,8 @@ struct SOwnDaysCase {
     std::function<void(SGameResultFile&)> Game = nullptr;
 };
 
-class GameImportOwnDays : public GameImportTest {
+class GameImportOwnDays : public PlayedGameImportTest {
 protected:
-    void SetUp() override {
-        GameImportTest::SetUp();
-        if (!Loaded()) return;
-        played_ = PlayAndRewind();
-        ASSERT_GT(played_.Id, 0);
-        ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
-    }
-    std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
-        return LeagueFilesWithoutResult(played_.Id);
-    }
     // Imports the file with the import's draws seeded alike; the notices
     // it showed.
     bool Import(const SGameResultFile& file) {
@@ -68,8 +58,6 @@ protected:
     }
     std::string LastNotice() const { return view_.notices.empty() ? "" : view_.notices.back(); }
 
-    SPlayedGame played_;
-    SGameResultFile honest_;
 };
 
 TEST_F(GameImportOwnDays, WhatACopysOwnDaysDecideStaysTheLeaguesOwn) {

@@ -326,18 +326,8 @@ const std::vector<SRuleForgery>& Forgeries() {
     return rows;
 }
 
-class GameImportRuleForgeries : public GameImportTest {
+class GameImportRuleForgeries : public PlayedGameImportTest {
 protected:
-    void SetUp() override {
-        GameImportTest::SetUp();
-        if (!Loaded()) return;
-        played_ = PlayAndRewind();
-        ASSERT_GT(played_.Id, 0);
-        ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
-    }
-    std::map<std::string, std::string> LeagueFilesWithoutTheResult() const {
-        return LeagueFilesWithoutResult(played_.Id);
-    }
     // Imports the file: "" when taken, else the refusal.
     std::string Import(const SGameResultFile& file) {
         WriteFile(played_.Id, FileBytes(file));
@@ -345,8 +335,6 @@ protected:
         if (ImportGameResult(played_.Id, g_League.CurrentDay, false, view_)) return "";
         return view_.notices.empty() ? "refused without a notice" : view_.notices.back();
     }
-    SPlayedGame played_;
-    SGameResultFile honest_;
 };
 
 TEST_F(GameImportRuleForgeries, EachIsRefusedByNameWithTheLeagueAsItWas) {

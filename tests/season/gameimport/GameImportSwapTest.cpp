@@ -48,32 +48,8 @@ struct SSwapCase {
     bool OwnSettings;  // each of two human managers sets his team his way on his copy
 };
 
-class GameImportSwapTest : public GameImportTest, public testing::WithParamInterface<SSwapCase> {
+class GameImportSwapTest : public TwoCopiesImportTest, public testing::WithParamInterface<SSwapCase> {
 protected:
-    void SetUp() override {
-        GameImportTest::SetUp();
-        if (!Loaded()) return;
-        parked_ = (fs::path(ProgramDir()) / "parked").string();
-        // The backup of the fixture is the second copy, parked.
-        fs::rename(backup_, parked_);
-    }
-
-    // The copy whose league is open; the other one is parked beside it.
-    void Open(int copy) {
-        if (copy == open_) return;
-        book_.reset();
-        ResetLeagueState();
-        const std::string swapping = (fs::path(ProgramDir()) / "swapping").string();
-        fs::rename(LeagueFolderPath(), swapping);
-        fs::rename(parked_, LeagueFolderPath());
-        fs::rename(swapping, parked_);
-        g_League.Load();
-        g_League.LoadPlayers();
-        book_.emplace();
-        open_ = copy;
-    }
-    std::string FolderOf(int copy) const { return copy == open_ ? LeagueFolderPath() : parked_; }
-
     // The copy that plays a game: a managed team's manager plays its games,
     // a team playing twice today both on one copy, else the copies take
     // turns.
@@ -100,13 +76,10 @@ protected:
         fs::copy(LeagueFolderPath(), before, fs::copy_options::recursive);
         book_.emplace();
         std::string file = Play(slot, where);
-        book_.reset();
-        ResetLeagueState();
-        fs::remove_all(LeagueFolderPath());
-        fs::rename(before, LeagueFolderPath());
-        g_League.Load();
-        g_League.LoadPlayers();
-        book_.emplace();
+        ReopenAfter([&before] {
+            fs::remove_all(LeagueFolderPath());
+            fs::rename(before, LeagueFolderPath());
+        });
         return file;
     }
     // Imports another copy's file into the open copy.
@@ -232,8 +205,6 @@ protected:
         }
     }
 
-    std::string parked_;
-    int open_ = kCopyA;
     int managed_[2] = {0, 0};
     std::map<int, int> ownerToday_;
     int gameDays_ = 0;

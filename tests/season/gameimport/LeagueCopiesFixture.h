@@ -227,7 +227,7 @@ inline std::string OutOfStepFor(int team) {
     return "out of step with this league for team " + std::to_string(team);
 }
 
-class LeagueCopiesTest : public GameImportTest {
+class LeagueCopiesTest : public TwoCopiesImportTest {
 protected:
     // Team 2 managed by a person on every copy; the minors as asked; the
     // other copy a fresh copy of the league.
@@ -240,26 +240,8 @@ protected:
         team.Record().IsHumanControlled = 1;
         ASSERT_TRUE(team.SaveInPlace());
         ASSERT_TRUE(CommitLeague());
-        // The fixture's backup is the other copy's place.
-        parked_ = backup_;
         RefreshFrom(0);
     }
-
-    // The copy whose league is open; the other one is parked beside it.
-    void Open(int copy) {
-        if (copy == open_) return;
-        book_.reset();
-        ResetLeagueState();
-        const std::string swapping = (fs::path(ProgramDir()) / "swapping").string();
-        fs::rename(LeagueFolderPath(), swapping);
-        fs::rename(parked_, LeagueFolderPath());
-        fs::rename(swapping, parked_);
-        g_League.Load();
-        g_League.LoadPlayers();
-        book_.emplace();
-        open_ = copy;
-    }
-    std::string FolderOf(int copy) const { return copy == open_ ? LeagueFolderPath() : parked_; }
 
     // The other copy becomes a fresh copy of copy `from`'s folder (its
     // result files left behind); `from` is open afterwards.
@@ -332,8 +314,6 @@ protected:
     }
 
     std::string names_[2];
-    std::string parked_;
-    int open_ = 0;
 };
 
 } // namespace gameimport
