@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "game/Attendance.h"
 #include "game/GameFinances.h"
 #include "game/InjuryTable.h"
 #include "game/farm/MinorLeagueGame.h"
@@ -228,10 +229,6 @@ int LongestHomeRunIn(const CPark& park) {
     return std::max(kLongestDrive, fence + kMostCarry);
 }
 
-// A full park's crowd may pass its capacity by the 25 the crowd's draw adds
-// (game/Attendance.cpp).
-constexpr int kMostCrowdAboveCapacity = 25;
-
 } // namespace
 
 namespace {
@@ -322,7 +319,7 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
-    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
+    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, RegularSeasonCrowds(capacity),
                                        g_League.GamesPerTeam, taken.Teams));
 }
 

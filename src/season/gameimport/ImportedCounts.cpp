@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "game/Attendance.h"
+#include "records/Park.h"
 #include "season/gameimport/ImportedFieldTable.h"
 
 namespace {
@@ -445,7 +447,9 @@ const SSpan kTeamTotalSpans[] = {
      offsetof(CTeamRecord, Fielding) + sizeof(CTeamFielding)},
 };
 
-constexpr std::int64_t kMostCrowd = 1'000'000;
+// The most crowd any park draws: the game's own crowd is judged against its
+// park where the money is derived (season/gameimport/ImportedDerivation.h).
+const std::int64_t kMostCrowd = RegularSeasonCrowds(kMaxParkCapacity).Most;
 
 bool SpanFits(const void* league, const void* exported, const SSpan& span, std::size_t size, int most) {
     for (std::size_t at = span.Begin; at < span.End; at += size) {
