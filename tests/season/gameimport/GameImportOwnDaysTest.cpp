@@ -193,6 +193,12 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
              AddTo(f.Home.Team.Losses, 1);
          },
          nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another game's hit in a team's totals", [](SGameResultFile& f) { AddTo(f.Home.Team.Batting.Hits, 1); },
+         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another win booked for a team", [](SGameResultFile& f) { AddTo(f.Home.Team.Wins, 1); }, nullptr,
+         [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another loss booked for a team", [](SGameResultFile& f) { AddTo(f.Away.Team.Losses, 1); }, nullptr,
+         [](SGameResultFile& f) { return OutOfStepWords(f.Away.Team.TeamNumber, "its games"); }},
         {"a batter the league traded away",
          [](SGameResultFile&) {},
          [&](SGameResultFile& f) {
