@@ -1,4 +1,6 @@
 // The crowd of a game, from the park, the home team's fans, record and prices.
+#include "game/Attendance.h"
+
 #include <algorithm>
 
 #include "game/Game.h"
@@ -43,7 +45,19 @@ void CGame::ComputeAttendance() {
         case 10: p = RoundToInt(p * 0.54); break;
         default: break;
     }
-    p = std::clamp(p, 5, 100);
+    p = std::clamp(p, kLeastCrowdShare, kMostCrowdShare);
     IsSellout = p >= 98;
-    Attendance = std::max(RoundToInt(capacity * p / 100.0) + 25 - RandomInt(50), 0);
+    Attendance = RegularSeasonCrowd(capacity, p, RandomInt(kCrowdDraws));
+}
+
+int RegularSeasonCrowd(int capacity, int share, int draw) {
+    return std::max(RoundToInt(static_cast<double>(capacity) * share / 100.0) + kCrowdSeatsAdded - draw, 0);
+}
+
+// The share and the draw each move the crowd one way only: the range's ends
+// are the least share with the last draw and the most share with the first.
+SCrowdRange RegularSeasonCrowds(int capacity) {
+    const int bounded = std::clamp(capacity, 0, kMaxParkCapacity);
+    return {RegularSeasonCrowd(bounded, kLeastCrowdShare, kCrowdDraws),
+            RegularSeasonCrowd(bounded, kMostCrowdShare, 1)};
 }

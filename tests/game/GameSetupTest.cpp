@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "ScriptedDraws.h"
+#include "game/Attendance.h"
 #include "records/Park.h"
 
 namespace {
@@ -258,8 +259,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SCrowdCase{"HomeOpener", 1, 0, 0.0, 0, 7, {{10, 5}, {50, 25}}, 22000, false},
                       SCrowdCase{"CheapTicketsSellOut", 7, 10, 0.5, 5, 4, {{10, 1}, {50, 25}}, 40000, true},
                       SCrowdCase{"WinnersDrawMore", 4, 45, 0.6, 20, 7, {{10, 10}, {20, 10}, {50, 25}}, 32000, false},
-                      SCrowdCase{"LosersDrawLess", 4, 60, 0.3, 30, 7, {{10, 10}, {10, 10}, {50, 25}}, 24000, false}),
+                      SCrowdCase{"LosersDrawLess", 4, 60, 0.3, 30, 7, {{10, 10}, {10, 10}, {50, 25}}, 24000, false},
+                      // The edges of RegularSeasonCrowds(40000): the least
+                      // share with the last draw, the most with the first.
+                      SCrowdCase{"NoFansLosingAtTheDearestPriceDrawTheLeast", 0, 60, 0.3, 30, 10, {{10, 10}, {50, 50}},
+                                 1975, false},
+                      SCrowdCase{"CheapTicketsDrawTheMost", 7, 10, 0.5, 5, 4, {{10, 1}, {50, 1}}, 40024, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The range of a park's regular-season crowds, which an imported game's
+// crowd is judged by, ends where the engine's crowds above end.
+TEST(CrowdRange, EndsAtTheLeastShareWithTheLastDrawAndTheMostWithTheFirst) {
+    const struct {
+        int Capacity, Least, Most;
+    } cases[] = {
+        {40000, 1975, 40024},
+        {400, 0, 424},  // 5 % of the park is fewer seats than the draw takes
+        {0, 0, 24},
+        {-5, 0, 24},  // a damaged capacity counts as none, as the engine's does
+        {kMaxParkCapacity + 1, 49975, kMaxParkCapacity + 24},
+    };
+    for (const auto& c : cases) {
+        const SCrowdRange range = RegularSeasonCrowds(c.Capacity);
+        EXPECT_EQ(range.Least, c.Least) << c.Capacity;
+        EXPECT_EQ(range.Most, c.Most) << c.Capacity;
+    }
+}
 
 TEST_F(GameSetup, PostseasonCrowdsFillThePark) {
     game = NewGame();

@@ -2,7 +2,9 @@
 // players, starting pitchers and lineups; and the clean-up that leaves only
 // the statistics, the pitches of the day and the availability behind.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/farm/MinorLeagueGame.h"
@@ -68,24 +70,25 @@ std::unique_ptr<CPlayer> NewFillInStorage() {
 
 } // namespace
 
-void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers) {
-    CMinorLeagueGame game(homeTeam, awayTeam, level);
+void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers, std::span<const int> leftOut) {
+    CMinorLeagueGame game(homeTeam, awayTeam, level, leftOut);
     game.SavePlayersAtEnd = savePlayers;
     game.Play();
 }
 
-void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers) {
+void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers, std::span<const int> leftOut) {
     for (const int level : {MINOR_LEVEL_AAA, MINOR_LEVEL_AA, MINOR_LEVEL_A})
-        PlayMinorLeagueGame(homeTeam, awayTeam, level, savePlayers);
+        PlayMinorLeagueGame(homeTeam, awayTeam, level, savePlayers, leftOut);
 }
 
-CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : Level(level) {
+CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level, std::span<const int> leftOut)
+    : Level(level) {
     norms_ = MakeNormsPlayable(SLeagueNorms{g_League.NormAverage, g_League.NormAtBats, g_League.NormPlateAppearances,
                                             g_League.NormHits, g_League.NormDoubles, g_League.NormTriples,
                                             g_League.NormHomeRuns, g_League.NormWalks, g_League.NormStrikeouts,
                                             g_League.NormHitByPitch});
     if (Level < MINOR_LEVEL_AAA || Level > MINOR_LEVEL_A) return;
-    SetUpTeams(homeTeam, awayTeam);
+    SetUpTeams(homeTeam, awayTeam, leftOut);
     if (!IsPlayable) return;
 
     UseDH = true;
@@ -106,15 +109,19 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : Leve
     CurrentPitcher = Teams[1]->GameFielders[POS_PITCHER];
 }
 
-void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
+void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam, std::span<const int> leftOut) {
     const CSlotRange slots = LevelSlots(Level);
     // Decided before any fill-in is made: both sides empty means no game.
     CTeam loaded[2];
     int real[2] = {};
     for (int side : {0, 1}) {
         loaded[side].Load(side == 0 ? awayTeam : homeTeam);
-        for (int s = slots.First; s < slots.End; ++s)
-            if (loaded[side].PlayerSlots[s] != 0 && loaded[side].PlayerSlots[s] <= g_Players.GetSize()) ++real[side];
+        for (int s = slots.First; s < slots.End; ++s) {
+            // A player left out is an empty slot of the level's roster.
+            std::uint16_t& id = loaded[side].PlayerSlots[s];
+            if (std::find(leftOut.begin(), leftOut.end(), id) != leftOut.end()) id = 0;
+            if (id != 0 && id <= g_Players.GetSize()) ++real[side];
+        }
     }
     if (real[0] == 0 && real[1] == 0) return;
     IsPlayable = true;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/GameConstants.h"
@@ -38,10 +39,13 @@ inline constexpr int kFarmLineScoreRows = 80;
 // Plays the farm game of one level (1 AAA, 2 AA, 3 A) between two
 // organisations: build, play, delete. savePlayers writes the real players of
 // both squads to "players.dat" at the end (a run of several days writes the
-// whole table once instead).
-void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers = false);
+// whole table once instead). The players of leftOut join no squad: they had
+// their game of the day elsewhere (an imported game's players, whom the
+// league may still hold on a farm roster).
+void PlayMinorLeagueGame(int homeTeam, int awayTeam, int level, bool savePlayers = false,
+                         std::span<const int> leftOut = {});
 // The farm games of a finished league game: one at each level, AAA first.
-void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers = false);
+void PlayFarmGames(int homeTeam, int awayTeam, bool savePlayers = false, std::span<const int> leftOut = {});
 
 // 2 when he threw more than 20 pitches three days ago, else 3 for two days
 // ago, else 4 for yesterday, else 0.
@@ -62,7 +66,7 @@ bool HasRangeAt(const CPlayer& player, int position);
 
 class CMinorLeagueGame : public CObject {
 public:
-    CMinorLeagueGame(int homeTeam, int awayTeam, int level);
+    CMinorLeagueGame(int homeTeam, int awayTeam, int level, std::span<const int> leftOut = {});
     ~CMinorLeagueGame() override;
     CMinorLeagueGame(const CMinorLeagueGame&) = delete;
     CMinorLeagueGame& operator=(const CMinorLeagueGame&) = delete;
@@ -287,7 +291,7 @@ public:
     void CountMinorGame(CPlayer& player);
 
 private:
-    void SetUpTeams(int homeTeam, int awayTeam);
+    void SetUpTeams(int homeTeam, int awayTeam, std::span<const int> leftOut);
     void SetUpSide(int side);
     void AddFillIn(CTeam& team, int code);
     void IndexSquad(int side);

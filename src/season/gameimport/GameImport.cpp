@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "game/Attendance.h"
 #include "game/GameFinances.h"
 #include "game/InjuryTable.h"
 #include "game/farm/MinorLeagueGame.h"
@@ -153,11 +154,12 @@ void RebaseSection(SExportedTeam& section, const SSectionPlayers& players, int n
 }
 
 // One section (its players put back on the league's) against the league's
-// team n: "" when it fits, then given holds what the game gives each of its
-// players. Collects what its players add to their fielding.
+// team n: "" when it fits, then taken holds what the game gives each of its
+// players and the ids of those who played. Collects what its players add to
+// their fielding.
 SImportRefusal SectionProblem(const SExportedTeam& section, const SSectionPlayers& players, int n,
                               const STeamResult& result, SImportSide side, SImportTeam& derived,
-                              std::vector<PlayerRecord>& given) {
+                              SImportedRecords& taken) {
     CTeam team;
     team.Load(n);
     side.View = players.View;
@@ -176,11 +178,12 @@ SImportRefusal SectionProblem(const SExportedTeam& section, const SSectionPlayer
             return Refused(problem);
         if (std::string problem = InjuryChangeProblem(own, body, line.InjuredInGame != 0); !problem.empty())
             return Refused(problem);
-        PlayerRecord taken{};
-        if (std::string problem = DerivedPlayerProblem(own, body, line, side, taken);
+        PlayerRecord given{};
+        if (std::string problem = DerivedPlayerProblem(own, body, line, side, given);
             !problem.empty())
             return Refused(problem);
-        given.push_back(taken);
+        taken.Players.push_back(given);
+        if (PlayedInGame(own, body, line)) taken.Played.push_back(id);
         AddFieldingGrowth(own, body, derived.FieldingAdded);
         AddSideFielding(own, body, derived.SideFielding);
         starts += body.SeasonBatting.GamesStarted - own.SeasonBatting.GamesStarted;
@@ -227,10 +230,6 @@ int LongestHomeRunIn(const CPark& park) {
     for (const std::int16_t feet : park.FenceDistance) fence = std::max<int>(fence, feet);
     return std::max(kLongestDrive, fence + kMostCarry);
 }
-
-// A full park's crowd may pass its capacity by the 25 the crowd's draw adds
-// (game/Attendance.cpp).
-constexpr int kMostCrowdAboveCapacity = 25;
 
 } // namespace
 
@@ -299,10 +298,11 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     }
     SImportTeam derived[2];
     taken.Players.clear();
+    taken.Played.clear();
     const int teams[2] = {s.AwayTeam, s.HomeTeam};
     for (int i = 0; i < 2; ++i)
         if (SImportRefusal refusal =
-                SectionProblem(*sections[i], players[i], teams[i], results[i], sides[i], derived[i], taken.Players);
+                SectionProblem(*sections[i], players[i], teams[i], results[i], sides[i], derived[i], taken);
             !refusal.Problem.empty())
             return refusal;
     std::set<int> ids;
@@ -322,7 +322,7 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
-    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, capacity + kMostCrowdAboveCapacity,
+    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, RegularSeasonCrowds(capacity),
                                        g_League.GamesPerTeam, taken.Teams));
 }
 
@@ -457,7 +457,8 @@ bool ImportGameResult(int gameId, int displayedDay, bool announce, ISeasonView& 
     CheckImportedPitchingRecords(game);
     // The league's farm teams play the game's farm games here, as after a
     // game played here: each copy of the league plays its own.
-    if (g_League.SimulateMinors && !g_League.InPostseason) PlayFarmGames(result.HomeTeam, result.AwayTeam);
+    if (g_League.SimulateMinors && !g_League.InPostseason)
+        PlayFarmGames(result.HomeTeam, result.AwayTeam, false, taken.Played);
 
     day.Load(displayedDay);
     if (AllGamesPlayed(day) && displayedDay == g_League.CurrentDay) EndDay(g_League);

@@ -27,10 +27,14 @@ struct CScheduleDayRecord;
 // What the import takes from a file that fits: the slot of the game (0..19)
 // and the records the game gives the league's teams (away, home) and the
 // players of the file (in file order: the away section's, then the home's).
+// Played holds the ids of those who played the game: the farm games the
+// import plays leave them out, since the league may still hold on a farm
+// roster one the manager's copy called up.
 struct SImportedRecords {
     int Slot = -1;
     CTeamRecord Teams[2]{};
     std::vector<PlayerRecord> Players;
+    std::vector<int> Played;
 };
 
 // Why a read file does not fit the league (Problem "" when it fits). A file

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "game/Attendance.h"
+#include "records/Park.h"
 #include "season/gameimport/ImportedFieldTable.h"
 
 namespace {
@@ -445,7 +447,9 @@ const SSpan kTeamTotalSpans[] = {
      offsetof(CTeamRecord, Fielding) + sizeof(CTeamFielding)},
 };
 
-constexpr std::int64_t kMostCrowd = 1'000'000;
+// The most crowd any park draws: the game's own crowd is judged against its
+// park where the money is derived (season/gameimport/ImportedDerivation.h).
+const std::int64_t kMostCrowd = RegularSeasonCrowds(kMaxParkCapacity).Most;
 
 bool SpanFits(const void* league, const void* exported, const SSpan& span, std::size_t size, int most) {
     for (std::size_t at = span.Begin; at < span.End; at += size) {
@@ -525,31 +529,43 @@ std::string InjuryChangeProblem(const PlayerRecord& league, const PlayerRecord& 
                                                    : "it injures " + who + " outside the game: " + field;
 }
 
-bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
+namespace {
+
+// The exported team's games, wins and losses are the league's plus the
+// result (a postseason game leaves them alone).
+bool RecordMovesByTheResult(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
     const int step = r.RegularSeason ? 1 : 0;
     const int won = r.Won ? step : 0, lost = r.Won ? 0 : step;
+    return exported.GamesPlayed == AfterOneMore(league.GamesPlayed, step) &&
+           exported.Wins == AfterOneMore(league.Wins, won) && exported.Losses == AfterOneMore(league.Losses, lost);
+}
+
+// The totals the game lines hold grow by exactly their sums (in the regular
+// season; by nothing in the postseason).
+bool TotalsGrowByTheLines(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
     std::vector<const void*> batting, pitching;
     for (const CExportedGameLine& line : r.Lines) {
         batting.push_back(&line.Batting);
         pitching.push_back(&line.Pitching);
     }
-    return exported.GamesPlayed == AfterOneMore(league.GamesPlayed, step) &&
-           exported.Wins == AfterOneMore(league.Wins, won) && exported.Losses == AfterOneMore(league.Losses, lost) &&
-           GrowsByExactly(&league.Batting, &exported.Batting, kTeamBattingFromGame, batting, r.RegularSeason) &&
+    return GrowsByExactly(&league.Batting, &exported.Batting, kTeamBattingFromGame, batting, r.RegularSeason) &&
            GrowsByExactly(&league.Pitching, &exported.Pitching, kTeamPitchingFromGame, pitching, r.RegularSeason);
+}
+
+} // namespace
+
+bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
+    return RecordMovesByTheResult(league, exported, r) && TotalsGrowByTheLines(league, exported, r);
 }
 
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& r) {
     const std::string team = "team " + std::to_string(league.TeamNumber) + "'s ";
     const int step = r.RegularSeason ? 1 : 0;
     const int plays = r.RegularSeason ? r.Plays : 0;
-    const int won = r.Won ? step : 0, lost = r.Won ? 0 : step;
     const std::int64_t streak = !r.RegularSeason ? league.Streak
                                 : r.Won          ? (league.Streak <= 0 ? 1 : AfterOneMore(league.Streak, 1))
                                                  : (league.Streak >= 0 ? -1 : AfterOneMore(league.Streak, -1));
-    const bool standings = exported.GamesPlayed == AfterOneMore(league.GamesPlayed, step) &&
-                           exported.Wins == AfterOneMore(league.Wins, won) &&
-                           exported.Losses == AfterOneMore(league.Losses, lost) && exported.Streak == streak &&
+    const bool standings = RecordMovesByTheResult(league, exported, r) && exported.Streak == streak &&
                            exported.DivisionPosition == league.DivisionPosition &&
                            std::all_of(std::begin(exported.LastTen), std::end(exported.LastTen),
                                        [](std::uint8_t game) { return game <= 2; });
@@ -563,16 +579,10 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
                                     [&](const SSpan& span) { return SpanFits(&league, &exported, span, 2, plays); });
     const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
     const bool attendance = crowd >= 0 && crowd <= (r.IsHome && r.RegularSeason ? kMostCrowd : 0);
-    std::vector<const void*> batting, pitching;
     std::int64_t outs = 0;
-    for (const CExportedGameLine& line : r.Lines) {
-        batting.push_back(&line.Batting);
-        pitching.push_back(&line.Pitching);
-        outs += Outs(line.Pitching.Innings, line.Pitching.Thirds);
-    }
+    for (const CExportedGameLine& line : r.Lines) outs += Outs(line.Pitching.Innings, line.Pitching.Thirds);
     const bool sums =
-        GrowsByExactly(&league.Batting, &exported.Batting, kTeamBattingFromGame, batting, r.RegularSeason) &&
-        GrowsByExactly(&league.Pitching, &exported.Pitching, kTeamPitchingFromGame, pitching, r.RegularSeason) &&
+        TotalsGrowByTheLines(league, exported, r) &&
         Outs(exported.Pitching.InningsPitched, exported.Pitching.InningThirds) -
                 Outs(league.Pitching.InningsPitched, league.Pitching.InningThirds) ==
             (r.RegularSeason ? outs : 0);

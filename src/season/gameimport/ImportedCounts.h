@@ -57,13 +57,15 @@ struct STeamResult {
     std::span<const CExportedGameLine> Lines;  // the team's game lines in the file
 };
 
+// Whether the exported team's games, wins, losses and the totals its game
+// lines hold are the league's plus this game: the copy had booked the same
+// games for the team as the league (TeamCountsProblem checks the same among
+// its own).
+bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);
+
 // "" when the exported team record moves from the league's as the result
 // says: one more game, the win or the loss with its splits and streak, the
 // runs scored and allowed in the totals; the totals the game lines hold by
-// exactly their sums, the other totals by 0 to plays.
-// Whether the exported team's games, wins, losses and the totals its game
-// lines hold are the league's plus this game: the copy had booked the same
-// games for the team as the league.
-bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);
-
+// exactly their sums, the other totals by 0 to plays; the home crowd of a
+// regular-season game within the most any park draws.
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);

@@ -10,8 +10,10 @@
 // holds for itself"):
 // - every field no game changes (the field table's "unchanged"), the news
 //   days of the teams and the standings places the end of a day sets;
-// - for a player who took no part in the game, his whole record but for the
-//   game status the game's end may reset;
+// - for a player who took no part in the game, his game status (but for the
+//   reset the game's end may make) and game position; the rest of his
+//   record is judged as anyone's: the game gives him nothing, so any other
+//   change refuses the file (one of his season lines as out of step);
 // - the injury, when the game line records none (an injury of the game keeps
 //   the fields the engine's own InjurePlayer leaves alone as the league's);
 // - the game status, when the copy's own earlier status shows through it;

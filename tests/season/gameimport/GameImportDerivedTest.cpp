@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "game/Attendance.h"
 #include "game/Game.h"
 #include "game/GameFinances.h"
+#include "records/Park.h"
 #include "season/gameimport/GameImportFixture.h"
 #include "season/gameimport/ImportedSplits.h"
 #include "season/gameimport/ImportedDerivation.h"
@@ -625,7 +627,7 @@ const std::vector<SDerivedForgery>& Forgeries() {
          "other standings than the game"},
         // Attendance beyond the park.
         {"100,000 more fans at one home game than the park holds",
-         [](SGameResultFile& f) { f.Home.Team.TotalAttendance += 100'000; }, "attendance is more than its park holds"},
+         [](SGameResultFile& f) { f.Home.Team.TotalAttendance += 100'000; }, "is no crowd its park draws"},
         // Money: derived as the game books it, only the draws the file's.
         {"merchandising money of a draw below its range",
          [](SGameResultFile& f) { SetDrawn(f.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(f.Home.Team, 0)); },
@@ -770,6 +772,60 @@ TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
         const CTeamRecord team = LeagueTeam(*side);
         EXPECT_EQ(team.MerchandisingRevenue, side->Team.MerchandisingRevenue);
         EXPECT_EQ(team.BroadcastingRevenue, side->Team.BroadcastingRevenue);
+    }
+}
+
+// The engine's crowd of a regular-season game lies within its park's range
+// whatever the home team's fans, record and price (game/Attendance.h): a
+// crowd at either edge imports, with the gate it brings; one just outside
+// either edge, or none at all, is refused by name with every league file
+// as it was.
+TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    SGameResultFile honest;
+    ASSERT_TRUE(ParseGameResultFile(played.File, honest));
+    const CTeamRecord home = LeagueTeam(honest.Home);
+    CPark park;
+    park.Load(home.HomePark);
+    const SCrowdRange crowds = RegularSeasonCrowds(park.Capacity);
+    ASSERT_GT(crowds.Least, 0) << "a park of " << park.Capacity << " seats";
+    ASSERT_TRUE(g_League.FinancesOn);
+    struct SCase {
+        const char* Name;
+        int Crowd;
+        bool Taken;
+    };
+    const SCase cases[] = {
+        {"the least crowd", crowds.Least, true},
+        {"the most crowd", crowds.Most, true},
+        {"one fan fewer than the least", crowds.Least - 1, false},
+        {"one fan more than the most", crowds.Most + 1, false},
+        {"an empty park", 0, false},
+    };
+    const auto files = LeagueFilesWithoutResult(played.Id);
+    for (const SCase& c : cases) {
+        SGameResultFile file = honest;
+        file.Home.Team.TotalAttendance = home.TotalAttendance + c.Crowd;
+        file.Home.Team.AttendanceRevenue = home.AttendanceRevenue + GateOf(home, c.Crowd);
+        WriteFile(played.Id, FileBytes(file));
+        view_.notices.clear();
+        const bool taken = ImportGameResult(played.Id, g_League.CurrentDay, false, view_);
+        const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
+        EXPECT_EQ(taken, c.Taken) << c.Name << ": " << notice;
+        if (c.Taken) {
+            EXPECT_EQ(LeagueTeam(honest.Home).TotalAttendance, file.Home.Team.TotalAttendance) << c.Name;
+            EXPECT_EQ(LeagueTeam(honest.Home).AttendanceRevenue, file.Home.Team.AttendanceRevenue) << c.Name;
+            Rewind();
+            continue;
+        }
+        EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": team " +
+                                   std::to_string(home.TeamNumber) + "'s attendance of " + std::to_string(c.Crowd),
+                               0),
+                  0u)
+            << c.Name << ": " << notice;
+        EXPECT_TRUE(LeagueFilesWithoutResult(played.Id) == files) << c.Name;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "game/Attendance.h"
+#include "records/Park.h"
 #include "season/gameimport/GameImportLines.h"
 #include "season/gameimport/ImportedCounts.h"
 
@@ -389,8 +391,9 @@ TEST(GameImportCounts, SplitsAndCareerHighsFollowTheGameLine) {
 }
 
 // The team's innings keep their thirds at 0..2, and only the home side's
-// crowd grows.
+// crowd grows, up to the most the largest park draws.
 TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
+    const int most = RegularSeasonCrowds(kMaxParkCapacity).Most;
     struct SCase {
         const char* Name;
         bool IsHome;
@@ -404,8 +407,8 @@ TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
         {"two thirds no game line gives", false, 0, 20, 2, 0, false},
         {"three thirds", false, 0, 20, 3, 3, false},
         {"an away crowd", false, 1, 20, 0, 0, false},
-        {"the largest home crowd", true, 1'000'000, 20, 0, 0, true},
-        {"one more at home", true, 1'000'001, 20, 0, 0, false},
+        {"the largest home crowd", true, most, 20, 0, 0, true},
+        {"one more at home", true, most + 1, 20, 0, 0, false},
     };
     CTeamRecord league{};
     league.TeamNumber = 3;

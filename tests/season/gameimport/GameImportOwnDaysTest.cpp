@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameConstants.h"
 #include "season/gameimport/GameImportFixture.h"
 #include "season/gameimport/ImportedOutcomes.h"
 
@@ -193,6 +194,12 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
              AddTo(f.Home.Team.Losses, 1);
          },
          nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another game's hit in a team's totals", [](SGameResultFile& f) { AddTo(f.Home.Team.Batting.Hits, 1); },
+         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another win booked for a team", [](SGameResultFile& f) { AddTo(f.Home.Team.Wins, 1); }, nullptr,
+         [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+        {"another loss booked for a team", [](SGameResultFile& f) { AddTo(f.Away.Team.Losses, 1); }, nullptr,
+         [](SGameResultFile& f) { return OutOfStepWords(f.Away.Team.TeamNumber, "its games"); }},
         {"a batter the league traded away",
          [](SGameResultFile&) {},
          [&](SGameResultFile& f) {
@@ -233,6 +240,61 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
             << c.Name;
         EXPECT_TRUE(LeagueFilesWithoutTheResult() == before) << c.Name;
         Rewind();
+    }
+}
+
+// Of a player who took no part in the game only what the game's end may
+// leave is put back to the league's own: his game status and position. The
+// game gives him nothing else, so any other field the file changes refuses
+// it: one of his season lines as a copy out of step (it booked another
+// game's plays for him), the rest by name.
+TEST_F(GameImportOwnDays, AnIdleBatterTakesOnlyHisStatusAndPositionFromTheLeague) {
+    if (!Loaded()) return;
+    struct SCase {
+        const char* Name;
+        std::function<void(PlayerRecord&)> Edit;
+        // What the notice says of him after his name ("" when the file is
+        // taken), and whether it tells that the copy is out of step.
+        const char* Refusal;
+        bool OutOfStep = false;
+    };
+    const std::vector<SCase> cases = {
+        {"his game position", [](PlayerRecord& b) { b.GamePosition = b.GamePosition == POS_DH ? POS_CATCHER : POS_DH; },
+         ""},
+        {"a hit on his season line", [](PlayerRecord& b) { AddTo(b.SeasonBatting.Hits, 1); }, "'s games", true},
+        {"a putout at first base", [](PlayerRecord& b) { AddTo(b.FieldingByPosition[POS_FIRST_BASE].Putouts, 1); },
+         " other fielding than the game"},
+        {"his hitting streak one game on", [](PlayerRecord& b) { AddTo(b.CurrentHittingStreak, 1); },
+         " other streaks than the game"},
+        {"his most hits in a game raised", [](PlayerRecord& b) { AddTo(b.MostHitsInGame, 1); },
+         " other career highs than the game"},
+        {"a hit on his line against left-handers", [](PlayerRecord& b) { AddTo(b.BattingVsLeft.Hits, 1); },
+         "'s statistics"},
+    };
+    const auto before = LeagueFilesWithoutTheResult();
+    for (const SCase& c : cases) {
+        SGameResultFile file = honest_;
+        SFilePlayer idle = Idle(file, false);
+        const int id = idle.Line.PlayerId;
+        const PlayerRecord own = Own(id);
+        c.Edit(idle.Body);
+        const bool taken = Import(file);
+        const std::string notice = LastNotice();
+        EXPECT_EQ(taken, *c.Refusal == '\0') << c.Name << ": " << notice;
+        if (taken) {
+            EXPECT_EQ(Own(id).GamePosition, own.GamePosition) << c.Name;
+            Rewind();
+            continue;
+        }
+        const std::string said = "player " + std::to_string(id) + c.Refusal;
+        if (c.OutOfStep)
+            EXPECT_NE(notice.find(OutOfStepWords(SideOf(file, id).Team.TeamNumber, said)), std::string::npos)
+                << c.Name << ": " << notice;
+        else
+            EXPECT_TRUE(notice.rfind("Invalid file !|" + GameResultFilePath(played_.Id) + ": ", 0) == 0 &&
+                        notice.ends_with(said))
+                << c.Name << ": " << notice;
+        EXPECT_TRUE(LeagueFilesWithoutTheResult() == before) << c.Name;
     }
 }
 

@@ -1,0 +1,108 @@
+// A game of the postseason imported: it plays no farm games, as a
+// postseason game played here plays none; and a copy that booked other
+// postseason games for a player of the game than the league is out of step
+// (his postseason line is the one the game grows), not a forgery.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "season/gameimport/GameImportFixture.h"
+
+namespace {
+
+using namespace gameimport;
+
+class GameImportPostseason : public GameImportTest {
+protected:
+    // A postseason game of today played with the minors on, the league
+    // rewound to before it.
+    void SetUp() override {
+        GameImportTest::SetUp();
+        if (!Loaded()) return;
+        ASSERT_NO_FATAL_FAILURE(PlayOnToThePostseason());
+        g_League.SimulateMinors = 1;
+        ASSERT_TRUE(CommitLeague());
+        KeepAsRewindPoint();
+        played_ = PlayAndRewind();
+        ASSERT_GT(played_.Id, 0);
+        ASSERT_TRUE(ParseGameResultFile(played_.File, honest_));
+    }
+
+    bool Import(const SGameResultFile& file) {
+        WriteFile(played_.Id, FileBytes(file));
+        view_.notices.clear();
+        return ImportGameResult(played_.Id, g_League.CurrentDay, false, view_);
+    }
+    std::string LastNotice() const { return view_.notices.empty() ? "" : view_.notices.back(); }
+
+    SPlayedGame played_;
+    SGameResultFile honest_;
+};
+
+// The minor-league lines of every player of both organisations.
+std::vector<std::string> FarmLines(const SGameResultFile& file) {
+    std::vector<std::string> lines;
+    for (const SExportedTeam* side : {&file.Away, &file.Home})
+        for (const PlayerRecord& body : side->Players) {
+            const CPlayer& p = *g_Players[body.PlayerId - 1];
+            lines.emplace_back(reinterpret_cast<const char*>(&p.MinorLeagueBatting), sizeof p.MinorLeagueBatting);
+            lines.back().append(reinterpret_cast<const char*>(&p.MinorLeaguePitching), sizeof p.MinorLeaguePitching);
+        }
+    return lines;
+}
+
+TEST_F(GameImportPostseason, APostseasonGameImportedPlaysNoFarmGames) {
+    if (!Loaded()) return;
+    const std::vector<std::string> before = FarmLines(honest_);
+    ASSERT_TRUE(Import(honest_)) << LastNotice();
+    EXPECT_TRUE(FarmLines(honest_) == before) << "the import played farm games";
+}
+
+TEST_F(GameImportPostseason, ACopyThatBookedOtherPostseasonGamesIsOutOfStep) {
+    if (!Loaded()) return;
+    struct SCase {
+        const char* Name;
+        std::function<SFilePlayer(SGameResultFile&)> Player;
+        std::function<void(PlayerRecord&)> OtherGame;
+    };
+    const std::vector<SCase> cases = {
+        {"another postseason game booked for a batter", Batter,
+         [](PlayerRecord& body) {
+             SplitBattingLine& line = body.PostseasonBatting;
+             AddTo(line.Games, 1);
+             AddTo(line.PlateAppearances, 4);
+             AddTo(line.AtBats, 4);
+             AddTo(line.Hits, 1);
+         }},
+        {"another postseason game booked for the winning pitcher, a walk and a hit to no out",
+         [](SGameResultFile& f) { return Pitcher(f, f.Trailer.WinningPitcherId); },
+         [](PlayerRecord& body) {
+             SplitPitchingLine& line = body.PostseasonPitching;
+             AddTo(line.Games, 1);
+             AddTo(line.BattersFaced, 2);
+             AddTo(line.AtBats, 1);
+             AddTo(line.Hits, 1);
+             AddTo(line.Walks, 1);
+         }},
+        {"another postseason inning booked for the winning pitcher",
+         [](SGameResultFile& f) { return Pitcher(f, f.Trailer.WinningPitcherId); },
+         [](PlayerRecord& body) { AddTo(body.PostseasonPitching.Innings, 1); }},
+    };
+    const auto before = LeagueFilesWithoutResult(played_.Id);
+    for (const SCase& c : cases) {
+        SGameResultFile file = honest_;
+        SFilePlayer p = c.Player(file);
+        const int id = p.Line.PlayerId;
+        c.OtherGame(p.Body);
+        EXPECT_FALSE(Import(file)) << c.Name;
+        EXPECT_NE(LastNotice().find(OutOfStepWords(SideOf(file, id).Team.TeamNumber,
+                                                   "player " + std::to_string(id) + "'s games")),
+                  std::string::npos)
+            << c.Name << ": " << LastNotice();
+        EXPECT_TRUE(LeagueFilesWithoutResult(played_.Id) == before) << c.Name;
+    }
+}
+
+} // namespace
