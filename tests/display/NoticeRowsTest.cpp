@@ -16,10 +16,12 @@
 
 namespace {
 
-// The box: the rule under its title at 350, its buttons from 450; rows keep
-// 2 pixels clear of both, their shadow included.
+// The box, 300 wide: the rule under its title at 350, its buttons from 450;
+// rows keep 6 pixels inside its sides and 2 clear of the rule and the
+// buttons, their shadow included.
 constexpr int kRule = 350, kButtons = 450, kShadow = 2;
 constexpr int kFirstTop = kRule + 2, kLastBottom = kButtons - 2;
+constexpr int kRowWidth = 300 - 2 * 6 - kShadow;
 
 std::string WithoutBlanks(const std::vector<std::string>& texts) {
     std::string all;
@@ -124,6 +126,35 @@ TEST(NoticeRowsCloser, MoreThanTheBoxHoldsIsShortenedToTheRowsItHolds) {
     for (const NoticeRow& row : layout.Rows) shown += row.Text;
     EXPECT_NE(shown.find("c...c"), std::string::npos) << shown;
     ExpectRowsInTheRoom(layout);
+}
+
+// A text exactly `width` pixels wide in the current font, of letters
+// without a blank; empty when none of the tried lengths is.
+std::string TextOfWidth(int width) {
+    for (int wide = 0; wide < 60; ++wide)
+        for (int narrow = 0; narrow < 8; ++narrow) {
+            const std::string text = std::string(static_cast<std::size_t>(wide), 'a') +
+                                     std::string(static_cast<std::size_t>(narrow), 'i');
+            if (TextWidth(text) == width) return text;
+        }
+    return {};
+}
+
+// A row holds a text as wide as the box less its margins and the shadow,
+// and not a pixel more: such a line keeps its own row in the smaller font,
+// one a pixel wider wraps.
+TEST(NoticeRowsWidth, ARowHoldsTheBoxsWidthAndNotAPixelMore) {
+    HeadlessDisplay screen;
+    SetFontNumber(11);
+    const std::string full = TextOfWidth(kRowWidth), over = TextOfWidth(kRowWidth + 1);
+    ASSERT_FALSE(full.empty());
+    ASSERT_FALSE(over.empty());
+    const NoticeLayout fits = LayOutNoticeLines({full});
+    EXPECT_EQ(fits.Font, 11);
+    EXPECT_EQ(RowTexts(fits), std::vector<std::string>{full});
+    const NoticeLayout wraps = LayOutNoticeLines({over});
+    EXPECT_EQ(wraps.Rows.size(), 2u);
+    EXPECT_EQ(WithoutBlanks(RowTexts(wraps)), over);
 }
 
 } // namespace
