@@ -298,21 +298,25 @@ inline constexpr const char* kOutOfStep = "out of step with this league for ";
 inline std::string OutOfStepFor(int team) {
     return kOutOfStep + TeamNameOf(team) + " (team " + std::to_string(team) + ")";
 }
-// The same over one of its records: the team's games, or a player's
-// games, his place on the team or his injury.
-inline std::string OutOfStepWords(int team, EOutOfStep record, int player = 0) {
-    const std::string named = record == EOutOfStep::TeamGames
-                                  ? ""
-                                  : PlayerNameOf(player) + " (player " + std::to_string(player) + ")";
-    std::string words = "(unknown record)";
+// What the notice says of the record that differs: the team's games, or a
+// player's games, his place on the team or his injury, the player named as
+// given ("Ann Lee (player 12)").
+inline std::string OutOfStepRecordWords(EOutOfStep record, const std::string& named) {
     switch (record) {
-    case EOutOfStep::TeamGames: words = "the team's games differ."; break;
-    case EOutOfStep::PlayerGames: words = "the games of " + named + " differ."; break;
-    case EOutOfStep::PlayerNotOnTeam: words = named + " is not on the team here."; break;
-    case EOutOfStep::PlayerHurt: words = named + " is hurt here."; break;
+    case EOutOfStep::TeamGames: return "the team's games differ.";
+    case EOutOfStep::PlayerGames: return "the games of " + named + " differ.";
+    case EOutOfStep::PlayerNotOnTeam: return named + " is not on the team here.";
+    case EOutOfStep::PlayerHurt: return named + " is hurt here.";
     case EOutOfStep::None: break;
     }
-    return OutOfStepFor(team) + ": " + words;
+    return "(no record)";
+}
+// The words for a team over one of its records, the team and the player
+// named by the league's names.
+inline std::string OutOfStepWords(int team, EOutOfStep record, int player = 0) {
+    const std::string named =
+        record == EOutOfStep::TeamGames ? "" : PlayerNameOf(player) + " (player " + std::to_string(player) + ")";
+    return OutOfStepFor(team) + ": " + OutOfStepRecordWords(record, named);
 }
 // A notice of a refused file: damaged or forged ("Invalid file !" and the
 // file's path), or out of step.

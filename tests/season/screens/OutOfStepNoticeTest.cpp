@@ -68,20 +68,16 @@ const SNoticeNames kNames[] = {
     {"LongNames", "Saint Petersburg-Clearwater Bay", "Maximilianovich Wolfensteinberg"},
 };
 
+// Every record a copy out of step is refused over, of the team or of
+// player 2452.
 struct SWording {
     EOutOfStep Record;
     int Player;
-    std::string Words;  // after the team, the player named "<name> (player <id>)"
 };
-
-std::string Named(const std::string& name) { return name + " (player 2452)"; }
-
-std::vector<SWording> EveryWording(const std::string& player) {
-    return {{EOutOfStep::TeamGames, 0, "the team's games differ."},
-            {EOutOfStep::PlayerGames, 2452, "the games of " + Named(player) + " differ."},
-            {EOutOfStep::PlayerNotOnTeam, 2452, Named(player) + " is not on the team here."},
-            {EOutOfStep::PlayerHurt, 2452, Named(player) + " is hurt here."}};
-}
+const SWording kWordings[] = {{EOutOfStep::TeamGames, 0},
+                              {EOutOfStep::PlayerGames, 2452},
+                              {EOutOfStep::PlayerNotOnTeam, 2452},
+                              {EOutOfStep::PlayerHurt, 2452}};
 
 class OutOfStepNoticeLayout : public testing::TestWithParam<SNoticeNames> {};
 
@@ -90,7 +86,7 @@ class OutOfStepNoticeLayout : public testing::TestWithParam<SNoticeNames> {};
 TEST_P(OutOfStepNoticeLayout, EveryWordingReadsWholeInTheBox) {
     HeadlessDisplay screen;
     const SNoticeNames& names = GetParam();
-    for (const SWording& w : EveryWording(names.Player)) {
+    for (const SWording& w : kWordings) {
         SImportRefusal refusal;
         refusal.Problem = "out of step";
         refusal.OutOfStepTeam = 21;
@@ -101,7 +97,7 @@ TEST_P(OutOfStepNoticeLayout, EveryWordingReadsWholeInTheBox) {
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], "Game 2431 is not imported.");
         EXPECT_EQ(lines[1], "The manager's copy of the league is out of step with this league for " + names.Team +
-                                " (team 21): " + w.Words);
+                                " (team 21): " + OutOfStepRecordWords(w.Record, names.Player + " (player 2452)"));
         EXPECT_EQ(lines[2], "He should update his copy and replay the game.");
         ExpectWholeInTheBox(LayOutNoticeLines(lines), lines);
     }
