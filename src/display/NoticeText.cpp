@@ -14,6 +14,10 @@ constexpr std::size_t kRows = 3;
 // The smaller rows between the rule and the buttons.
 constexpr int kSmallFont = 11, kSmallTop = 362, kSmallStep = 16;
 constexpr std::size_t kSmallRows = 5;
+// More rows close up within the room between the rule (350) and the buttons
+// (450), 2 pixels clear of each, a row's cell and shadow included; never
+// closer than the font's cell, so no row's letters touch the next row's.
+constexpr int kRoomTop = 352, kRoomBottom = 448, kShadow = 2;
 constexpr const char* kLeftOut = "...";
 
 std::vector<std::vector<std::string>> Wrapped(const std::vector<std::string>& lines) {
@@ -37,6 +41,30 @@ NoticeLayout Stacked(int font, int top, int step, const std::vector<std::vector<
     return layout;
 }
 
+// The step of more rows than kSmallRows in the small font: the widest that
+// keeps them in the room.
+int CloserStep(std::size_t rows, int cell) {
+    const int room = kRoomBottom - kRoomTop - cell - kShadow;
+    return room / std::max(1, static_cast<int>(rows) - 1);
+}
+
+// The most rows the box holds in the small font.
+std::size_t MostSmallRows(int cell) {
+    std::size_t rows = kSmallRows;
+    while (CloserStep(rows + 1, cell) >= cell) ++rows;
+    return rows;
+}
+
+// The small rows: up to kSmallRows where they have always stood; more
+// closer together, centred in the room.
+NoticeLayout SmallRows(const std::vector<std::vector<std::string>>& wrapped, int cell) {
+    const std::size_t rows = RowCount(wrapped);
+    if (rows <= kSmallRows) return Stacked(kSmallFont, kSmallTop, kSmallStep, wrapped);
+    const int step = CloserStep(rows, cell);
+    const int height = step * (static_cast<int>(rows) - 1) + cell + kShadow;
+    return Stacked(kSmallFont, kRoomTop + (kRoomBottom - kRoomTop - height) / 2, step, wrapped);
+}
+
 } // namespace
 
 NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines) {
@@ -57,10 +85,12 @@ NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines) {
     if (auto wrapped = Wrapped(shown); RowCount(wrapped) <= kRows) return Stacked(kFont, kTop, kStep, wrapped);
 
     SetFontNumber(kSmallFont);
+    const int cell = std::max(1, FontHeight(kSmallFont));  // 0 when the font could not be opened
+    const std::size_t most = MostSmallRows(cell);
     auto wrapped = Wrapped(shown);
     // The longest line gives up letters around its middle until the rows
     // fit (a line already cut to one row gives up no more).
-    for (int step = 0; RowCount(wrapped) > kSmallRows && step < 1000; ++step) {
+    for (int step = 0; RowCount(wrapped) > most && step < 1000; ++step) {
         std::string& line = *std::max_element(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
             return a.size() < b.size();
         });
@@ -72,5 +102,5 @@ NoticeLayout LayOutNoticeLines(const std::vector<std::string>& lines) {
         else line.replace(from, to - from, kLeftOut);
         wrapped = Wrapped(shown);
     }
-    return Stacked(kSmallFont, kSmallTop, kSmallStep, wrapped);
+    return SmallRows(wrapped, cell);
 }

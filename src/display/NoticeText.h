@@ -1,10 +1,11 @@
 #pragma once
 // The lines of a notice or question box laid out inside the box: each line
 // in its own row in the box's font where they fit, else in a smaller font;
-// else wrapped, in the smaller font when the rows are more than the box
-// holds, and with the middle of the longest line left out ("...") when even
-// the smaller rows are too few (a long path keeps its start and its file
-// name).
+// else wrapped at word boundaries, in the smaller font when the rows are
+// more than the box holds (past five rows closer together, never closer than
+// the font's cell, between the rule and the buttons), and with the middle of
+// the longest line left out ("...") only when even those rows are too few
+// (a long path keeps its start and its file name).
 #include <string>
 #include <vector>
 

@@ -17,6 +17,7 @@
 #include "records/GlobalPools.h"
 #include "records/League.h"
 #include "records/LeagueCommit.h"
+#include "records/NameText.h"
 #include "records/Player.h"
 #include "records/Park.h"
 #include "records/PostseasonSeries.h"
@@ -58,8 +59,25 @@ const char* DamagedIndex(const PlayerRecord& p) {
 std::string PlayerText(int id) { return "player " + std::to_string(id); }
 std::string TeamText(int n) { return "team " + std::to_string(n); }
 
-SImportRefusal Refused(std::string problem) { return {std::move(problem), 0}; }
-SImportRefusal OutOfStep(int team, std::string problem) { return {std::move(problem), team}; }
+SImportRefusal Refused(std::string problem) { return {std::move(problem)}; }
+
+// The words of the record that differs, its player named as given.
+std::string OutOfStepWords(EOutOfStep record, const std::string& player) {
+    switch (record) {
+    case EOutOfStep::TeamGames: return "the team's games differ.";
+    case EOutOfStep::PlayerGames: return "the games of " + player + " differ.";
+    case EOutOfStep::PlayerNotOnTeam: return player + " is not on the team here.";
+    case EOutOfStep::PlayerHurt: return player + " is hurt here.";
+    case EOutOfStep::None: break;
+    }
+    return "its records differ.";
+}
+
+// A refusal because the copy is out of step for team n, over the record of
+// player id (0 for the team's own).
+SImportRefusal OutOfStep(int team, EOutOfStep record, int id = 0) {
+    return {OutOfStepWords(record, PlayerText(id)), team, record, id};
+}
 
 // The league's players of one section, in file order, looked at as the
 // file shows them: through the scouting director of the league's team.
@@ -87,7 +105,7 @@ SImportRefusal SectionIdsProblem(const SExportedTeam& section, int n, std::set<i
         if (!InRange(id, 1, g_Players.GetSize()) || g_Players[id - 1]->IsEmptySlot)
             return Refused("it names " + PlayerText(id) + ", who is not in the league");
         // The copy's own days traded, signed or released him.
-        if (!organisation.contains(id)) return OutOfStep(n, PlayerText(id) + " is not on it");
+        if (!organisation.contains(id)) return OutOfStep(n, EOutOfStep::PlayerNotOnTeam, id);
         if (!ids.insert(id).second) return Refused("it names " + PlayerText(id) + " twice");
         const CExportedGameLine& line = section.Lines[i];
         if (line.PlayerId != id) return Refused(PlayerText(id) + "'s game line is " + PlayerText(line.PlayerId) + "'s");
@@ -172,7 +190,7 @@ SImportRefusal SectionProblem(const SExportedTeam& section, const SSectionPlayer
         // Only a player who is fit, or playing hurt, can take the field: one
         // the league holds hurt was fit on a copy whose own days differ.
         if (PlayedInGame(own, body, line) && own.InjuryDays != 0 && own.PlayingHurt == 0)
-            return OutOfStep(n, PlayerText(id) + " is hurt here");
+            return OutOfStep(n, EOutOfStep::PlayerHurt, id);
         if (std::string problem = PlayerCountsProblem(own, body, line, !result.RegularSeason, result.Plays);
             !problem.empty())
             return Refused(problem);
@@ -244,11 +262,12 @@ SImportRefusal TeamOutOfStep(const SGameResultFile& file, const SSectionPlayers 
     for (int i = 0; i < 2; ++i) {
         CTeam team;
         team.Load(teams[i]);
-        if (!TeamInStep(team.Record(), sections[i]->Team, results[i])) return OutOfStep(teams[i], "its games");
+        if (!TeamInStep(team.Record(), sections[i]->Team, results[i]))
+            return OutOfStep(teams[i], EOutOfStep::TeamGames);
         for (std::size_t k = 0; k < sections[i]->Players.size() && k < players[i].Own.size(); ++k)
             if (!SeasonLinesInStep(players[i].Own[k], sections[i]->Players[k], sections[i]->Lines[k],
                                    !results[i].RegularSeason))
-                return OutOfStep(teams[i], PlayerText(sections[i]->Players[k].PlayerId) + "'s games");
+                return OutOfStep(teams[i], EOutOfStep::PlayerGames, sections[i]->Players[k].PlayerId);
     }
     return {};
 }
@@ -375,11 +394,16 @@ SImportRefusal GameImportProblem(const SGameResultFile& file, int gameId, int di
     return refusal;
 }
 
-std::vector<std::string> OutOfStepNotice(int gameId, const SImportRefusal& refusal) {
+std::vector<std::string> OutOfStepNoticeLines(int gameId, const SImportRefusal& refusal, const std::string& teamName,
+                                              const std::string& playerName) {
+    const int id = refusal.OutOfStepPlayer;
+    // Short enough for the box's six rows with long names: the first and
+    // the last line take a row each, the names' line four.
     return {"Game " + std::to_string(gameId) + " is not imported.",
-            "The manager's copy of the league is out of step with this league for team " +
-                std::to_string(refusal.OutOfStepTeam) + " (" + refusal.Problem + ").",
-            "He should bring his copy up to date and play the game again."};
+            "The manager's copy of the league is out of step with this league for " + teamName + " (" +
+                TeamText(refusal.OutOfStepTeam) + "): " +
+                OutOfStepWords(refusal.OutOfStepRecord, playerName + " (" + PlayerText(id) + ")"),
+            "He should update his copy and replay the game."};
 }
 
 namespace {
@@ -389,6 +413,20 @@ std::string TeamName(int n) {
     team.Load(n);
     return ReadFixedBuffer(team.Name);
 }
+
+std::string PlayerName(int id) {
+    if (!InRange(id, 1, g_Players.GetSize())) return "";
+    const CPlayer& p = *g_Players[id - 1];
+    return ReadNameField(p.FirstName) + " " + ReadNameField(p.LastName);
+}
+
+} // namespace
+
+std::vector<std::string> OutOfStepNotice(int gameId, const SImportRefusal& refusal) {
+    return OutOfStepNoticeLines(gameId, refusal, TeamName(refusal.OutOfStepTeam), PlayerName(refusal.OutOfStepPlayer));
+}
+
+namespace {
 
 // The records the game gives the league: each team's game fields (its
 // rotation moved on from its own) and each player of the file.

@@ -37,22 +37,40 @@ struct SImportedRecords {
     std::vector<int> Played;
 };
 
+// The record of a team of the game, or of a player of it, that a copy out
+// of step holds otherwise than the league plus the game.
+enum class EOutOfStep {
+    None,
+    TeamGames,        // the team's games, wins, losses or its game lines' totals
+    PlayerGames,      // his season line (the postseason line in the postseason)
+    PlayerNotOnTeam,  // the copy's own days traded, signed or released him
+    PlayerHurt,       // he took the field, whom the league holds hurt
+};
+
 // Why a read file does not fit the league (Problem "" when it fits). A file
 // of a copy whose records of a team of the game are not the league's plus
 // the game (it booked other games for the team or a player of it, or the
 // team holds other players) is out of step with the league for that team:
-// OutOfStepTeam names it, and Problem the record that differs. The checks of every count, id and index run first,
-// and nothing changes.
+// OutOfStepTeam names it, OutOfStepRecord the record that differs and
+// OutOfStepPlayer the player whose record it is (0 for the team's own).
+// The checks of every count, id and index run first, and nothing changes.
 struct SImportRefusal {
     std::string Problem;
     int OutOfStepTeam = 0;
+    EOutOfStep OutOfStepRecord = EOutOfStep::None;
+    int OutOfStepPlayer = 0;
 };
 SImportRefusal GameImportProblem(const SGameResultFile& file, int gameId, int displayedDay,
                                  const CScheduleDayRecord& day, SImportedRecords& taken);
 
 // The three lines that tell the commissioner a game was refused because the
-// copy that played it is out of step with the league for a team (Problem
-// then names the record that differs: "player 12's games").
+// copy that played it is out of step with the league for a team, and what
+// the manager should do: the team and the player named by the names given,
+// their numbers in brackets ("... for Copper Springs (team 21): the games of
+// Ann Lee (player 2452) differ.").
+std::vector<std::string> OutOfStepNoticeLines(int gameId, const SImportRefusal& refusal, const std::string& teamName,
+                                              const std::string& playerName);
+// The same with the league's names of the team and the player.
 std::vector<std::string> OutOfStepNotice(int gameId, const SImportRefusal& refusal);
 
 // Imports the result file of game gameId into displayedDay, which must be

@@ -33,6 +33,7 @@
 #include "records/ScheduleDay.h"
 #include "records/ScoutingView.h"
 #include "records/Team.h"
+#include "records/TextHelpers.h"
 #include "season/DaySimulation.h"
 #include "season/gameimport/GameImport.h"
 #include "season/RecordBookVisit.h"
@@ -278,18 +279,51 @@ inline SExportedTeam& SideOf(SGameResultFile& f, int id) {
     throw std::runtime_error("no such player in the file");
 }
 
-// A refusal because the copy that played the game is out of step with the
-// league for a team, over one of its records ("its games", "player 12's
-// games", "player 12 is not on it"): the words of its notice.
-inline std::string OutOfStepWords(int team, const std::string& record) {
-    return "out of step with this league for team " + std::to_string(team) + " (" + record + ")";
+// The league's names of a team (its club name) and of a player ("First
+// Last").
+inline std::string TeamNameOf(int team) {
+    CTeam t;
+    t.Load(team);
+    return ReadFixedBuffer(t.Record().Name);
+}
+inline std::string PlayerNameOf(int id) {
+    const PlayerRecord& p = g_Players[id - 1]->Body();
+    return ReadFixedBuffer(p.FirstName) + " " + ReadFixedBuffer(p.LastName);
+}
+
+// The words of a notice that the copy that played the game is out of step
+// with the league for a team ("out of step with this league for Copper
+// Springs (team 4)").
+inline constexpr const char* kOutOfStep = "out of step with this league for ";
+inline std::string OutOfStepFor(int team) {
+    return kOutOfStep + TeamNameOf(team) + " (team " + std::to_string(team) + ")";
+}
+// What the notice says of the record that differs: the team's games, or a
+// player's games, his place on the team or his injury, the player named as
+// given ("Ann Lee (player 12)").
+inline std::string OutOfStepRecordWords(EOutOfStep record, const std::string& named) {
+    switch (record) {
+    case EOutOfStep::TeamGames: return "the team's games differ.";
+    case EOutOfStep::PlayerGames: return "the games of " + named + " differ.";
+    case EOutOfStep::PlayerNotOnTeam: return named + " is not on the team here.";
+    case EOutOfStep::PlayerHurt: return named + " is hurt here.";
+    case EOutOfStep::None: break;
+    }
+    return "(no record)";
+}
+// The words for a team over one of its records, the team and the player
+// named by the league's names.
+inline std::string OutOfStepWords(int team, EOutOfStep record, int player = 0) {
+    const std::string named =
+        record == EOutOfStep::TeamGames ? "" : PlayerNameOf(player) + " (player " + std::to_string(player) + ")";
+    return OutOfStepFor(team) + ": " + OutOfStepRecordWords(record, named);
 }
 // A notice of a refused file: damaged or forged ("Invalid file !" and the
 // file's path), or out of step.
 inline bool IsRefusal(const std::string& notice, int gameId) {
     return notice.rfind("Invalid file !|" + GameResultFilePath(gameId), 0) == 0 ||
            (notice.rfind("Game " + std::to_string(gameId) + " is not imported.|", 0) == 0 &&
-            notice.find("out of step with this league for team ") != std::string::npos);
+            notice.find(kOutOfStep) != std::string::npos);
 }
 
 // The file and its players, for the tests that forge one.

@@ -61,7 +61,7 @@ const SDamage kDamages[] = {
          f.Home.Players.back() = away;
          f.Home.Lines.back().PlayerId = id;
          // Traded, signed or released by a copy's own days: out of step.
-         return OutOfStepWords(f.Home.Team.TeamNumber, "player " + Id(id) + " is not on it");
+         return OutOfStepWords(f.Home.Team.TeamNumber, EOutOfStep::PlayerNotOnTeam, id);
      }},
     {"PlayerTwice",
      [](SGameResultFile& f) {
@@ -169,7 +169,7 @@ TEST_P(GameImportNamesTest, ARefusalNamesWhomAndWhat) {
     const auto files = LeagueFiles();
     EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_));
     ASSERT_EQ(view_.notices.size(), 1u);
-    if (named.starts_with("out of step"))
+    if (named.starts_with(kOutOfStep))
         EXPECT_NE(view_.notices[0].find(named), std::string::npos) << view_.notices[0];
     else
         EXPECT_EQ(view_.notices[0], "Invalid file !|" + GameResultFilePath(played.Id) + ": " + named);

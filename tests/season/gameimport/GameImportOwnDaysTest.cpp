@@ -185,21 +185,20 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
          },
          nullptr,
          [&](SGameResultFile& f) {
-             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber,
-                                   "player " + std::to_string(batterOf(f)) + "'s games");
+             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber, EOutOfStep::PlayerGames, batterOf(f));
          }},
         {"another game booked for a team",
          [](SGameResultFile& f) {
              AddTo(f.Home.Team.GamesPlayed, 1);
              AddTo(f.Home.Team.Losses, 1);
          },
-         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, EOutOfStep::TeamGames); }},
         {"another game's hit in a team's totals", [](SGameResultFile& f) { AddTo(f.Home.Team.Batting.Hits, 1); },
-         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+         nullptr, [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, EOutOfStep::TeamGames); }},
         {"another win booked for a team", [](SGameResultFile& f) { AddTo(f.Home.Team.Wins, 1); }, nullptr,
-         [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, "its games"); }},
+         [](SGameResultFile& f) { return OutOfStepWords(f.Home.Team.TeamNumber, EOutOfStep::TeamGames); }},
         {"another loss booked for a team", [](SGameResultFile& f) { AddTo(f.Away.Team.Losses, 1); }, nullptr,
-         [](SGameResultFile& f) { return OutOfStepWords(f.Away.Team.TeamNumber, "its games"); }},
+         [](SGameResultFile& f) { return OutOfStepWords(f.Away.Team.TeamNumber, EOutOfStep::TeamGames); }},
         {"a batter the league traded away",
          [](SGameResultFile&) {},
          [&](SGameResultFile& f) {
@@ -210,8 +209,8 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
              PutBack(team);
          },
          [&](SGameResultFile& f) {
-             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber,
-                                   "player " + std::to_string(batterOf(f)) + " is not on it");
+             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber, EOutOfStep::PlayerNotOnTeam,
+                                   batterOf(f));
          }},
         {"a batter the league holds hurt",
          [](SGameResultFile&) {},
@@ -222,8 +221,7 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
              own.PlayingHurt = 0;
          },
          [&](SGameResultFile& f) {
-             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber,
-                                   "player " + std::to_string(batterOf(f)) + " is hurt here");
+             return OutOfStepWords(SideOf(f, batterOf(f)).Team.TeamNumber, EOutOfStep::PlayerHurt, batterOf(f));
          }},
     };
     for (const SCase& c : cases) {
@@ -236,8 +234,7 @@ TEST_F(GameImportOwnDays, ACopyOutOfStepIsToldSoAndChangesNothing) {
         EXPECT_EQ(notice.rfind("Game " + std::to_string(played_.Id) + " is not imported.|The manager's copy", 0), 0u)
             << c.Name << ": " << notice;
         EXPECT_NE(notice.find(c.Words(file)), std::string::npos) << c.Name << ": " << notice;
-        EXPECT_NE(notice.find("|He should bring his copy up to date and play the game again."), std::string::npos)
-            << c.Name;
+        EXPECT_TRUE(notice.ends_with("|He should update his copy and replay the game.")) << c.Name;
         EXPECT_TRUE(LeagueFilesWithoutTheResult() == before) << c.Name;
         Rewind();
     }

@@ -4,6 +4,7 @@
 // leaves every league file as it was; a game imports once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -251,7 +252,10 @@ TEST_F(GameImportTest, TamperedFilesAreRefusedAndChangeNothing) {
         view_.notices.clear();
         EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
         ASSERT_EQ(view_.notices.size(), 1u);
-        EXPECT_NE(view_.notices[0].find("(player " + std::to_string(id) + "'s games)"), std::string::npos)
+        const auto& awaySlots = played.Teams[0].PlayerSlots;
+        const int team = std::find(std::begin(awaySlots), std::end(awaySlots), id) != std::end(awaySlots) ? played.Away
+                                                                                                         : played.Home;
+        EXPECT_NE(view_.notices[0].find(OutOfStepWords(team, EOutOfStep::PlayerGames, id)), std::string::npos)
             << view_.notices[0];
         EXPECT_TRUE(leagueFiles() == files);
         own = kept;
@@ -301,16 +305,16 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(line.HomeRuns, 100);
              AddTo(line.RunsBattedIn, 100);
          },
-         "'s games)"},
+         ") differ."},
         {"season hits short of the game line",
          [](SGameResultFile& f) {
              SFilePlayer p = FindPlayer(f, [](const CExportedGameLine& l) { return l.Batting.Hits > 0; });
              AddTo(p.Body.SeasonBatting.Hits, -1);
          },
-         "'s games)"},
+         ") differ."},
         {"a season inning more than the winning pitcher's game line",
          [](SGameResultFile& f) { AddTo(Pitcher(f, f.Trailer.WinningPitcherId).Body.SeasonPitching.Innings, 1); },
-         "'s games)"},
+         ") differ."},
         {"a hundred more AB, H, HR and RBI on both lines",
          [](SGameResultFile& f) {
              SFilePlayer p = Batter(f);
@@ -363,7 +367,7 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
              AddTo(f.Away.Team.Batting.Hits, 100);
              AddTo(f.Home.Team.Batting.Hits, 100);
          },
-         "(its games)"},
+         "the team's games differ."},
         {"an inning more for the winning pitcher",
          [](SGameResultFile& f) {
              SFilePlayer p = Pitcher(f, f.Trailer.WinningPitcherId);
@@ -427,8 +431,8 @@ TEST_F(GameImportTest, ForgedGamesAreRefusedByName) {
         const std::string& notice = view_.notices[0];
         // A record that is not the league's plus the game is a copy out of
         // step (or a forgery no reading tells from one): named so too.
-        const bool outOfStep = forgery.Refusal.ends_with("games)");
-        EXPECT_TRUE(outOfStep ? notice.find("out of step with this league for team ") != std::string::npos
+        const bool outOfStep = forgery.Refusal.ends_with(" differ.");
+        EXPECT_TRUE(outOfStep ? notice.find(kOutOfStep) != std::string::npos
                               : notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": ", 0) == 0)
             << forgery.Name << ": " << notice;
         EXPECT_NE(notice.find(forgery.Refusal), std::string::npos) << forgery.Name << ": " << notice;

@@ -222,11 +222,6 @@ inline std::string MovedPlayer(const SGameResultFile& file) {
     return "";
 }
 
-// The part of the notice the out-of-step refusal names the team with.
-inline std::string OutOfStepFor(int team) {
-    return "out of step with this league for team " + std::to_string(team);
-}
-
 class LeagueCopiesTest : public TwoCopiesImportTest {
 protected:
     // Team 2 managed by a person on every copy; the minors as asked; the
