@@ -250,8 +250,9 @@ TEST_F(GameImportOwnDays, AnIdleBatterTakesOnlyHisStatusAndPositionFromTheLeague
     struct SCase {
         const char* Name;
         std::function<void(PlayerRecord&)> Edit;
-        // What the notice says of him after his name ("" when the file is
-        // taken), and whether it tells that the copy is out of step.
+        // What the "Invalid file !" notice says of him after his number (""
+        // when the file is taken), or whether it tells that the copy is out
+        // of step over his games.
         const char* Refusal;
         bool OutOfStep = false;
     };
@@ -285,7 +286,8 @@ TEST_F(GameImportOwnDays, AnIdleBatterTakesOnlyHisStatusAndPositionFromTheLeague
         }
         const std::string said = "player " + std::to_string(id) + c.Refusal;
         if (c.OutOfStep)
-            EXPECT_NE(notice.find(OutOfStepWords(SideOf(file, id).Team.TeamNumber, said)), std::string::npos)
+            EXPECT_NE(notice.find(OutOfStepWords(SideOf(file, id).Team.TeamNumber, EOutOfStep::PlayerGames, id)),
+                      std::string::npos)
                 << c.Name << ": " << notice;
         else
             EXPECT_TRUE(notice.rfind("Invalid file !|" + GameResultFilePath(played_.Id) + ": ", 0) == 0 &&

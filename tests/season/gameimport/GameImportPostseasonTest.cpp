@@ -97,8 +97,7 @@ TEST_F(GameImportPostseason, ACopyThatBookedOtherPostseasonGamesIsOutOfStep) {
         const int id = p.Line.PlayerId;
         c.OtherGame(p.Body);
         EXPECT_FALSE(Import(file)) << c.Name;
-        EXPECT_NE(LastNotice().find(OutOfStepWords(SideOf(file, id).Team.TeamNumber,
-                                                   "player " + std::to_string(id) + "'s games")),
+        EXPECT_NE(LastNotice().find(OutOfStepWords(SideOf(file, id).Team.TeamNumber, EOutOfStep::PlayerGames, id)),
                   std::string::npos)
             << c.Name << ": " << LastNotice();
         EXPECT_TRUE(LeagueFilesWithoutResult(played_.Id) == before) << c.Name;
