@@ -180,8 +180,8 @@ void CGame::ApplyOutcome(int outcome) {
         // A hit batsman right after a home run can empty the benches.
         if (PreviousOutcome == PA_HOME_RUN && RandomInt(3) == 1 && !Batter->IsPitcher) {
             ReportEvent(MakeEventCode(EVT_BRAWL));
-            Pitcher->GameStatus = GAME_STATUS_EJECTED;
-            Batter->GameStatus = GAME_STATUS_EJECTED;
+            EjectFromGame(*Pitcher);
+            EjectFromGame(*Batter);
             ReportEvent(EVT_PAUSE);
             View->WaitForKeyOrClick(*this);
             ReplaceInjuredPitcher();

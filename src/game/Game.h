@@ -561,6 +561,11 @@ bool IsInGameLineup(int playerId, const CTeam& team);
 // Available, tired or day-to-day: the player may come into the game, pitch
 // or warm up.
 bool CanEnterGame(const CPlayer& player);
+// Hurt in this game and out (not playing through it).
+bool IsOutHurtInThisGame(const CPlayer& player);
+// Thrown out of the game. One out hurt in it stays injured: the end of the
+// game frees an ejected player, and his injury must keep him out its days.
+void EjectFromGame(CPlayer& player);
 bool IsTeamHumanControlled(int teamNumber);
 void ClearTeamGameStatuses(CTeam& team);
 void MoveSubstituteDown(int spotNumber, CTeam& team);
