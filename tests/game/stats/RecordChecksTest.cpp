@@ -275,6 +275,54 @@ TEST_F(RecordChecks, EveryStealTakesTheStolenBaseRecordsItReaches) {
     }
 }
 
+// A run batted in that the play takes back again (a runner who scores on
+// the play's error without having earned his base, or a double play) never
+// reaches the record book: a record is never above its holder's line. One
+// that stays takes the records it reaches.
+TEST_F(RecordChecks, ARunBattedInTakenBackTakesNoRecord) {
+    struct SCase {
+        const char* Name;
+        bool ErrorOnPlay, EarnedRunner, TwoOutError, NoRbi;
+        bool Stays;
+    };
+    const SCase cases[] = {
+        {"clean", false, true, false, false, true},
+        {"on an error, unearned runner", true, false, false, false, false},
+        {"on an error, earned runner", true, true, false, false, true},
+        {"on an error after a two-out error", true, false, true, false, true},
+        {"no runs batted in on the play", false, true, false, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewStatsGame();
+        g_RecordBook->Clear();
+        CPlayer& batter = HomeBatter();
+        Veteran(batter);
+        HomeBats(batter);
+        batter.SeasonBatting.RunsBattedIn = 99;
+        batter.GameBattingLine.RunsBattedIn = 4;
+        Hold(&Team(1, REC_RBI), 100, 999);
+        Hold(&SubLeague(REC_RBI), 100, 998);
+        Hold(&SubLeague(REC_RBI_IN_GAME), 5, 997);
+        CPlayer& runner = Player(14);
+        runner.ResponsiblePitcher = Game().Pitcher;
+        runner.EarnedRunner = c.EarnedRunner ? 1 : 0;
+        Game().ErrorOnPlay = c.ErrorOnPlay;
+        Game().TwoOutErrorThisInning = c.TwoOutError;
+        Game().NoRbi = c.NoRbi;
+        Game().ScoredRunners = {&runner};
+        Game().CreditRuns(true);
+
+        EXPECT_EQ(batter.SeasonBatting.RunsBattedIn, c.Stays ? 100 : 99);
+        EXPECT_EQ(batter.GameBattingLine.RunsBattedIn, c.Stays ? 5 : 4);
+        EXPECT_EQ(Team(1, REC_RBI).HolderId, c.Stays ? 13 : 999);
+        EXPECT_EQ(SubLeague(REC_RBI).HolderId, c.Stays ? 13 : 998);
+        EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).HolderId, c.Stays ? 13 : 997);
+        for (const RecordEntry* entry : {&Team(1, REC_RBI), &SubLeague(REC_RBI)}) EXPECT_EQ(entry->CountValue, 100);
+        EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).CountValue, 5);
+    }
+}
+
 TEST_F(RecordChecks, AWinsRecordOfBothSectionsIsAnnouncedInOrder) {
     CPlayer& p = AwayPitcher();
     Veteran(p);
