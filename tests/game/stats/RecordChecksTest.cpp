@@ -9,6 +9,7 @@
 #include "../ScriptedDraws.h"
 #include "StatsFixture.h"
 #include "game/GameConstants.h"
+#include "game/stats/GameEndSteps.h"
 #include "game/stats/RecordRows.h"
 #include "records/FileNames.h"
 
@@ -320,6 +321,43 @@ TEST_F(RecordChecks, ARunBattedInTakenBackTakesNoRecord) {
         EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).HolderId, c.Stays ? 13 : 997);
         for (const RecordEntry* entry : {&Team(1, REC_RBI), &SubLeague(REC_RBI)}) EXPECT_EQ(entry->CountValue, 100);
         EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).CountValue, 5);
+    }
+}
+
+// The book keeps the regular season's records: the checks of a game's end
+// (a winner and a hitting streak that tie records held by others) take
+// them in the regular season, and in the postseason leave the book as it
+// was, as the checks of its plays do.
+TEST_F(RecordChecks, APostseasonGameLeavesTheBookAsItWas) {
+    for (const bool postseason : {false, true}) {
+        SCOPED_TRACE(postseason ? "postseason" : "regular season");
+        NewStatsGame();
+        g_RecordBook->Clear();
+        g_League.InPostseason = postseason ? 1 : 0;
+        CPlayer& winner = AwayPitcher();
+        Veteran(winner);
+        winner.SeasonPitching.Wins = 20;
+        Game().PitchersUsed[SIDE_AWAY] = {&winner};
+        Game().PitchersUsed[SIDE_HOME].clear();
+        Game().WinningPitcher = &winner;
+        Hold(&Team(2, REC_WINS), 20, 999);
+        CPlayer& batter = HomeBatter();
+        Veteran(batter);
+        batter.CurrentHittingStreak = 19;
+        Hold(&Team(1, REC_HITTING_STREAK), 20, 998);
+        HomeBats(batter);
+        Game().Inning = 3;
+        Hold(&SubLeague(REC_HITS_IN_GAME), 1, 997);
+        const CRecordBookRecord before = g_RecordBook->Record();
+
+        Single();
+        Game().RecordDecisionRecords();
+        RecordBattingStreaks(Game(), SIDE_HOME);
+
+        EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &before, sizeof before) == 0, postseason);
+        EXPECT_EQ(Team(2, REC_WINS).HolderId, postseason ? 999 : 26);
+        EXPECT_EQ(Team(1, REC_HITTING_STREAK).HolderId, postseason ? 998 : 13);
+        EXPECT_EQ(SubLeague(REC_HITS_IN_GAME).HolderId, postseason ? 997 : 13);
     }
 }
 
