@@ -87,13 +87,15 @@ void CGame::CreditRuns(bool battedIn) {
     for (CPlayer* runner : ScoredRunners) {
         ++RunsThisPlateAppearance;
         RecordRunOrSteal(1, 0, 0, runner);
-        if (battedIn) RecordBatting(SBattingEvent{.rbi = 1});
+        const bool takenBack = battedIn && ((ErrorOnPlay && !runner->EarnedRunner && !TwoOutErrorThisInning) || NoRbi);
+        // The record book sees only a run batted in that stays: a record is
+        // never above its holder's line.
+        if (battedIn) RecordBatting(SBattingEvent{.rbi = 1}, !takenBack);
         const bool unearned =
             TwoOutErrorThisInning || (ErrorOnPlay && !runner->EarnedRunner) || runner->ReachedOnError;
         CPlayer* charged = runner->ResponsiblePitcher ? runner->ResponsiblePitcher : Pitcher;
         RecordPitching(SPitchingEvent{.r = 1, .er = unearned ? 0 : 1}, charged);
-        if (battedIn && ((ErrorOnPlay && !runner->EarnedRunner && !TwoOutErrorThisInning) || NoRbi))
-            RecordBatting(SBattingEvent{.rbi = -1});
+        if (takenBack) RecordBatting(SBattingEvent{.rbi = -1}, false);
     }
 }
 
@@ -180,8 +182,8 @@ void CGame::ApplyOutcome(int outcome) {
         // A hit batsman right after a home run can empty the benches.
         if (PreviousOutcome == PA_HOME_RUN && RandomInt(3) == 1 && !Batter->IsPitcher) {
             ReportEvent(MakeEventCode(EVT_BRAWL));
-            Pitcher->GameStatus = GAME_STATUS_EJECTED;
-            Batter->GameStatus = GAME_STATUS_EJECTED;
+            EjectFromGame(*Pitcher);
+            EjectFromGame(*Batter);
             ReportEvent(EVT_PAUSE);
             View->WaitForKeyOrClick(*this);
             ReplaceInjuredPitcher();

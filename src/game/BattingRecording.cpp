@@ -53,7 +53,7 @@ void CGame::RecordBattingEvent(int pa, int ab, int h, int single, int dbl, int t
     RecordBatting(SBattingEvent{pa, ab, h, single, dbl, triple, homer, rbi, bb, k, hbp, ibb, ci, gdp, sh, sf});
 }
 
-void CGame::RecordBatting(const SBattingEvent& e) {
+void CGame::RecordBatting(const SBattingEvent& e, bool checkRecords) {
     CPlayer* batter = Batter;
     if (!batter) return;
 
@@ -144,7 +144,7 @@ void CGame::RecordBatting(const SBattingEvent& e) {
             batter->MilestoneHit[4] = Pitcher ? Pitcher->PlayerId : 0;
             WriteMilestoneStory(MILESTONE_STORY_HITS, *this, *batter, Pitcher);
         }
-        CheckBattingRecords(e);
+        if (checkRecords) CheckBattingRecords(e);
     }
 
     if (RunnersInScoringPosition) AddToLine(batter->ScoringPositionBatting, e);

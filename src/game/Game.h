@@ -236,7 +236,9 @@ public:
     // ---- Statistics (BattingRecording.cpp, PitchingRecording.cpp, RunsRecording.cpp) ----
     void RecordBattingEvent(int pa, int ab, int h, int single, int dbl, int triple, int homer, int rbi, int bb,
                             int k, int hbp, int ibb, int ci, int gdp, int sh, int sf);
-    void RecordBatting(const SBattingEvent& e);
+    // checkRecords false: the record book is not checked (a run batted in
+    // that the play takes back again).
+    void RecordBatting(const SBattingEvent& e, bool checkRecords = true);
     void RecordPitchingEvent(int bf, int ab, int outs, int h, int single, int dbl, int triple, int homer, int r,
                              int er, int bb, int k, int hbp, int spare, int wp, int bk, CPlayer* pitcher);
     void RecordPitching(const SPitchingEvent& e, CPlayer* pitcher);
@@ -561,6 +563,11 @@ bool IsInGameLineup(int playerId, const CTeam& team);
 // Available, tired or day-to-day: the player may come into the game, pitch
 // or warm up.
 bool CanEnterGame(const CPlayer& player);
+// Hurt in this game and out (not playing through it).
+bool IsOutHurtInThisGame(const CPlayer& player);
+// Thrown out of the game. One out hurt in it stays injured: the end of the
+// game frees an ejected player, and his injury must keep him out its days.
+void EjectFromGame(CPlayer& player);
 bool IsTeamHumanControlled(int teamNumber);
 void ClearTeamGameStatuses(CTeam& team);
 void MoveSubstituteDown(int spotNumber, CTeam& team);

@@ -14,6 +14,12 @@ bool CanEnterGame(const CPlayer& p) {
            p.GameStatus == GAME_STATUS_DAY_TO_DAY;
 }
 
+bool IsOutHurtInThisGame(const CPlayer& p) { return p.GameStatus == GAME_STATUS_INJURED && p.InjuredInGame; }
+
+void EjectFromGame(CPlayer& p) {
+    if (!IsOutHurtInThisGame(p)) p.GameStatus = GAME_STATUS_EJECTED;
+}
+
 namespace {
 
 void ClearPositionElsewhere(CTeam& team, int slot, int position) {

@@ -3,13 +3,17 @@
 // which play, how long, and what the news and the box score say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "PostGameFixture.h"
+#include "ScriptedDraws.h"
+#include "game/EventCodes.h"
 #include "game/InGameInjuries.h"
 #include "game/InjuryTable.h"
+#include "game/PostGame.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/LeaguePaths.h"
@@ -18,6 +22,7 @@
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "support/TempFolder.h"
+#include "teams/DailyUpkeep.h"
 
 namespace {
 
@@ -221,6 +226,118 @@ TEST_F(InGameInjury, AnInjuryIsAppliedAndNoted) {
         const std::string news = ReadWholeFile(LeagueSubPath(fname::kNewsFolder, file));
         EXPECT_NE(news.find("Batter Number20 was injured while running the bases."), std::string::npos) << file;
         EXPECT_NE(news.find(diagnosis), std::string::npos) << file;
+    }
+}
+
+// ---- Ejections ----
+
+// A batter hit by a pitch right after a home run may be hurt by it and then
+// thrown out in the brawl, with the pitcher: whoever of the two the game
+// hurt stays injured through the game's end and the next day (a pitcher
+// hurt earlier stays on the mound when nobody is left to relieve him); the
+// one unhurt is free again after the game.
+TEST_F(StartedGameFixture, APlayerHurtInTheGameStaysInjuredThroughTheBrawl) {
+    struct SCase {
+        const char* Name;
+        bool BatterHurtByThePitch, PitcherHurtBefore;
+    };
+    for (const SCase c : {SCase{"the batter hurt by the pitch", true, false},
+                          SCase{"the pitcher hurt before", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        game_.reset();  // the last game's end puts its players back first
+        game_ = NewGame();
+        ASSERT_TRUE(game_->CanBePlayed);
+        game_->Started = true;
+        events_.clear();
+        game_->EventTap = [this](int code) { events_.push_back(code); };
+        g_League.InjuriesOn() = 1;
+        g_League.InjuryFrequency = 3;
+        game_->PitchingTactic = TACTIC_PITCH;
+        game_->OffensiveTactic = TACTIC_SWING_AWAY;
+        game_->LastOutcome = PA_HOME_RUN;
+        CPlayer* batter = nullptr;
+        for (int spot = 0; spot < 9 && !batter; ++spot)
+            if (CPlayer* p = CGame::SpotPlayer(game_->BattingTeam(), spot); p && !p->IsPitcher) batter = p;
+        ASSERT_NE(batter, nullptr);
+        batter->InjuryRating = 0;
+        // The roll's threshold 10 less the rate: the least roll, 1, hurts below 10 only.
+        batter->BattingRates.HitByPitch = c.BatterHurtByThePitch ? 0 : 9;
+        game_->Batter = batter;
+        CPlayer& pitcher = *game_->Pitcher;
+        if (c.PitcherHurtBefore) {
+            pitcher.GameStatus = GAME_STATUS_INJURED;
+            pitcher.InjuredInGame = 1;
+            pitcher.InjuryDays = 22;
+        }
+        {
+            CDrawsByRange draws(HurtByPitchThenBrawl(HitByPitchInjuryOdds(3)));
+            const plat::ScopedDrawSource source(draws);
+            game_->ApplyOutcome(PA_HIT_BY_PITCH);
+        }
+        ASSERT_NE(std::find(events_.begin(), events_.end(), MakeEventCode(EVT_BRAWL)), events_.end());
+        EXPECT_NE(game_->RunnerOnFirst, batter);
+        EXPECT_NE(game_->Pitcher, &pitcher);
+        for (CPlayer* p : {batter, &pitcher}) {
+            const bool hurt = p == batter ? c.BatterHurtByThePitch : c.PitcherHurtBefore;
+            SCOPED_TRACE(p == batter ? "batter" : "pitcher");
+            EXPECT_FALSE(CanEnterGame(*p));
+            if (hurt) {
+                EXPECT_EQ(p->InjuredInGame, 1);
+                EXPECT_EQ(p->InjuryDays, 22);
+                EXPECT_EQ(p->GameStatus, GAME_STATUS_INJURED);
+            }
+            ResetGameStatus(*p);
+            EXPECT_EQ(p->GameStatus, hurt ? GAME_STATUS_INJURED : GAME_STATUS_AVAILABLE);
+            if (!hurt) continue;
+            UpdatePlayerInjuryDay(*p);
+            EXPECT_EQ(p->InjuryDays, 21);
+            EXPECT_EQ(p->GameStatus, GAME_STATUS_INJURED);
+            EXPECT_FALSE(CanEnterGame(*p));
+        }
+    }
+}
+
+// With nobody on the bench to run for him a batter hurt on the bases stays
+// in the lineup; thrown out later for arguing a strike, he stays injured.
+TEST_F(StartedGameFixture, ABatterHurtInTheGameAndThrownOutForArguingStaysInjured) {
+    CPlayer* batter = CGame::SpotPlayer(game_->BattingTeam(), 3);
+    ASSERT_NE(batter, nullptr);
+    batter->GameStatus = GAME_STATUS_INJURED;
+    batter->InjuredInGame = 1;
+    batter->InjuryDays = 12;
+    game_->ReplaceEjectedBatter(3);
+    EXPECT_EQ(batter->GameStatus, GAME_STATUS_INJURED);
+    ResetGameStatus(*batter);
+    EXPECT_EQ(batter->GameStatus, GAME_STATUS_INJURED);
+}
+
+// An ejection takes the place of every status of the game but an injury
+// of this game that took the player out; the end of the game then frees
+// the ejected player, or leaves him day-to-day when he plays hurt.
+TEST(Ejection, NeverTakesThePlaceOfAnInjuryOfTheGame) {
+    struct SCase {
+        const char* Name;
+        std::uint8_t Status;
+        std::uint8_t InjuredInGame, PlayingHurt;
+        int InGame, AfterTheGame;
+    };
+    const SCase cases[] = {
+        {"in the lineup", GAME_STATUS_IN_LINEUP, 0, 0, GAME_STATUS_EJECTED, GAME_STATUS_AVAILABLE},
+        {"out hurt in this game", GAME_STATUS_INJURED, 1, 0, GAME_STATUS_INJURED, GAME_STATUS_INJURED},
+        {"hurt in this game, playing on", GAME_STATUS_DAY_TO_DAY, 1, 1, GAME_STATUS_EJECTED, GAME_STATUS_DAY_TO_DAY},
+        // The lineup marks a player who plays hurt as injured.
+        {"playing hurt from before", GAME_STATUS_INJURED, 0, 1, GAME_STATUS_EJECTED, GAME_STATUS_DAY_TO_DAY},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlayer p;
+        p.GameStatus = c.Status;
+        p.InjuredInGame = c.InjuredInGame;
+        p.PlayingHurt = c.PlayingHurt;
+        EjectFromGame(p);
+        EXPECT_EQ(p.GameStatus, c.InGame);
+        ResetGameStatus(p);
+        EXPECT_EQ(p.GameStatus, c.AfterTheGame);
     }
 }
 

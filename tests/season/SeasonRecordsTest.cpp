@@ -290,4 +290,98 @@ TEST_F(PlayedSeasonRecords, EveryStolenBaseRecordIsAtLeastTheBestSeasonItCovers)
     }
 }
 
+// Every record the season set is at most its holder's line: a season record
+// his season line (the hitting streak his longest of the season), a
+// single-game record his game of that day as his game log keeps it.
+TEST_F(PlayedSeasonRecords, EveryRecordOfTheSeasonIsAtMostItsHoldersLine) {
+    if (!Loaded()) return;
+    using Season = int (*)(const CPlayer&);
+    const std::map<int, Season> seasonKinds = {
+        {REC_AT_BATS, [](const CPlayer& p) -> int { return p.SeasonBatting.AtBats; }},
+        {REC_RUNS, [](const CPlayer& p) -> int { return p.SeasonBatting.Runs; }},
+        {REC_HITS, [](const CPlayer& p) -> int { return p.SeasonBatting.Hits; }},
+        {REC_ROOKIE_HITS, [](const CPlayer& p) -> int { return p.SeasonBatting.Hits; }},
+        {REC_HITTING_STREAK, [](const CPlayer& p) -> int { return p.LongestHittingStreak; }},
+        {REC_DOUBLES, [](const CPlayer& p) -> int { return p.SeasonBatting.Doubles; }},
+        {REC_TRIPLES, [](const CPlayer& p) -> int { return p.SeasonBatting.Triples; }},
+        {REC_HOME_RUNS, [](const CPlayer& p) -> int { return p.SeasonBatting.HomeRuns; }},
+        {REC_ROOKIE_HOME_RUNS, [](const CPlayer& p) -> int { return p.SeasonBatting.HomeRuns; }},
+        {REC_RBI, [](const CPlayer& p) -> int { return p.SeasonBatting.RunsBattedIn; }},
+        {REC_ROOKIE_RBI, [](const CPlayer& p) -> int { return p.SeasonBatting.RunsBattedIn; }},
+        {REC_WALKS, [](const CPlayer& p) -> int { return p.SeasonBatting.Walks; }},
+        {REC_STRIKEOUTS, [](const CPlayer& p) -> int { return p.SeasonBatting.Strikeouts; }},
+        {REC_STOLEN_BASES, [](const CPlayer& p) -> int { return p.SeasonBatting.StolenBases; }},
+        {REC_GAMES_STARTED, [](const CPlayer& p) -> int { return p.SeasonPitching.GamesStarted; }},
+        {REC_GAMES, [](const CPlayer& p) -> int { return p.SeasonPitching.Games; }},
+        {REC_WINS, [](const CPlayer& p) -> int { return p.SeasonPitching.Wins; }},
+        {REC_ROOKIE_WINS, [](const CPlayer& p) -> int { return p.SeasonPitching.Wins; }},
+        {REC_SAVES, [](const CPlayer& p) -> int { return p.SeasonPitching.Saves; }},
+        {REC_ROOKIE_SAVES, [](const CPlayer& p) -> int { return p.SeasonPitching.Saves; }},
+        {REC_LOSSES, [](const CPlayer& p) -> int { return p.SeasonPitching.Losses; }},
+        {REC_WALKS_ALLOWED, [](const CPlayer& p) -> int { return p.SeasonPitching.Walks; }},
+        {REC_PITCHER_STRIKEOUTS, [](const CPlayer& p) -> int { return p.SeasonPitching.Strikeouts; }},
+        {REC_ROOKIE_STRIKEOUTS, [](const CPlayer& p) -> int { return p.SeasonPitching.Strikeouts; }},
+    };
+    // A game's count from a batting or a pitching log entry.
+    struct SGameKind {
+        int (*Batting)(const BattingGameLogEntry&);
+        int (*Pitching)(const PitchingGameLogEntry&);
+    };
+    const auto batting = [](int (*count)(const BattingGameLogEntry&)) { return SGameKind{count, nullptr}; };
+    const std::map<int, SGameKind> gameKinds = {
+        {REC_AT_BATS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.AtBats; })},
+        {REC_AT_BATS_IN_EXTRA_INNING_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.AtBats; })},
+        {REC_RUNS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Runs; })},
+        {REC_HITS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Hits; })},
+        {REC_HITS_IN_EXTRA_INNING_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Hits; })},
+        {REC_DOUBLES_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Doubles; })},
+        {REC_TRIPLES_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Triples; })},
+        {REC_HOME_RUNS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.HomeRuns; })},
+        {REC_BATTER_WALKS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Walks; })},
+        {REC_BATTER_STRIKEOUTS_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.Strikeouts; })},
+        {REC_RBI_IN_GAME, batting([](const BattingGameLogEntry& e) -> int { return e.RunsBattedIn; })},
+        {REC_STRIKEOUTS_IN_GAME, {nullptr, [](const PitchingGameLogEntry& e) -> int { return e.Strikeouts; }}},
+        {REC_WALKS_IN_GAME, {nullptr, [](const PitchingGameLogEntry& e) -> int { return e.Walks; }}},
+    };
+    // The holder's best count in his games of the record's day.
+    const auto bestOfTheDay = [](const CPlayer& p, const RecordEntry& r, const SGameKind& kind) {
+        int best = 0;
+        if (kind.Batting) {
+            for (int i = 0; i < std::min(p.BattingGameLogCount, kBattingGameLogCapacity); ++i)
+                if (p.BattingGameLog[i].Day == r.RecordDay && p.BattingGameLog[i].Month == r.RecordMonth)
+                    best = std::max(best, kind.Batting(p.BattingGameLog[i]));
+        } else {
+            for (int i = 0; i < std::min(p.PitchingGameLogCount, kPitchingGameLogCapacity); ++i)
+                if (p.PitchingGameLog[i].Day == r.RecordDay && p.PitchingGameLog[i].Month == r.RecordMonth)
+                    best = std::max(best, kind.Pitching(p.PitchingGameLog[i]));
+        }
+        return best;
+    };
+
+    CRecordBook book;
+    book.Load();
+    int checked = 0;
+    for (int kind = 0; kind < kSubLeagueRecordKinds; ++kind) {
+        std::vector<std::pair<std::string, const RecordEntry*>> entries;
+        for (int s = 0; s < g_League.ValidSubLeagueCount(); ++s)
+            entries.emplace_back("sub-league " + std::to_string(s), book.SubLeagueEntry(s, kind));
+        for (int n = 1; n <= g_League.ValidTeamCount(); ++n)
+            entries.emplace_back("team " + std::to_string(n), book.TeamEntry(n, kind));
+        const auto season = seasonKinds.find(kind);
+        const auto game = gameKinds.find(kind);
+        for (const auto& [where, entry] : entries) {
+            if (!entry || entry->RecordYear != g_League.Year) continue;
+            if (season == seasonKinds.end() && game == gameKinds.end()) continue;
+            const int id = entry->HolderId;
+            ASSERT_TRUE(id >= 1 && id <= g_Players.GetSize() && g_Players[id - 1]) << where << " kind " << kind;
+            const CPlayer& holder = *g_Players[id - 1];
+            const int line =
+                season != seasonKinds.end() ? season->second(holder) : bestOfTheDay(holder, *entry, game->second);
+            EXPECT_LE(entry->CountValue, line) << where << " kind " << kind << " holder " << entry->HolderId;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 } // namespace

@@ -268,7 +268,7 @@ void CGame::ReplaceEjectedBatter(int slot) {
     const int side = BattingSide;
     WorkTeam = BattingTeam();
     if (slot < 0 || slot > 8) return;
-    if (CPlayer* ejected = SpotPlayer(WorkTeam, slot)) ejected->GameStatus = GAME_STATUS_EJECTED;
+    if (CPlayer* ejected = SpotPlayer(WorkTeam, slot)) EjectFromGame(*ejected);
     if (!HumanSubstitutions[side])
         SendInRunnerFor(*this, side, slot);
     else

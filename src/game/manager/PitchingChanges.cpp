@@ -43,7 +43,7 @@ bool CanComeIn(const CPlayer& p) {
 // runner cannot go on pitching, whatever the bullpen holds.
 bool PitcherMustLeave(const CPlayer* p) {
     return p && (p->GameStatus == GAME_STATUS_REMOVED || p->GameStatus == GAME_STATUS_EJECTED ||
-                 (p->GameStatus == GAME_STATUS_INJURED && p->InjuredInGame));
+                 IsOutHurtInThisGame(*p));
 }
 
 // A new pitcher must be free to enter: not already playing somewhere in the

@@ -77,7 +77,9 @@ bool IsRookiePitcher(const CPlayer& player) {
 
 void RunRecordRow(CGame& game, const SRecordRow& row, const CPlayer& player, CTeam& team, int value) {
     CRecordBook* book = game.RecordBook;
-    if (!book) return;
+    // The book keeps the regular season's: a postseason game, whose counts
+    // go to the postseason lines, checks no row (nor does its import).
+    if (!book || game.IsPostseason()) return;
     // Entries outside the book (a foreign team or sub-league number) end the row.
     RecordEntry* teamEntry = book->TeamEntry(team.TeamNumber, row.Entry);
     RecordEntry* subEntry = book->SubLeagueEntry(team.SubLeague, row.Entry);

@@ -40,7 +40,7 @@ struct SRecordRow {
 
 // Runs one row for the player, who plays for the team in this game, with
 // the value compared (already including the current event). A game without
-// a record book checks nothing.
+// a record book, and a postseason game, check nothing.
 void RunRecordRow(CGame& game, const SRecordRow& row, const CPlayer& player, CTeam& team, int value);
 
 // Career at-bats before this season below 130.

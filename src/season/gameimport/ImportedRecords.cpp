@@ -222,7 +222,8 @@ void RunRow(const SImportRecordRow& row, const CPlayer& p, const CExportedGameLi
 
 template <std::size_t N>
 void CheckRows(const SImportRecordRow (&rows)[N], const SImportedGame& game) {
-    if (!g_RecordBook || !game.File) return;
+    // A postseason game leaves the book as a game played here does.
+    if (!g_RecordBook || !game.File || g_League.InPostseason != 0) return;
     CTeam away, home;
     away.Load(game.AwayTeam);
     home.Load(game.HomeTeam);

@@ -15,6 +15,8 @@ struct SImportedGame {
     int HomeTeam = 0;
 };
 
-// Both work on g_RecordBook (nothing without one) and save both teams.
+// Both work on g_RecordBook and save both teams; without a book, and for a
+// postseason game (as for one played here, game/stats/RecordRows.h), they
+// do nothing.
 void CheckImportedBattingRecords(const SImportedGame& game);
 void CheckImportedPitchingRecords(const SImportedGame& game);

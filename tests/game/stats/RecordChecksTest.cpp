@@ -9,6 +9,7 @@
 #include "../ScriptedDraws.h"
 #include "StatsFixture.h"
 #include "game/GameConstants.h"
+#include "game/stats/GameEndSteps.h"
 #include "game/stats/RecordRows.h"
 #include "records/FileNames.h"
 
@@ -272,6 +273,91 @@ TEST_F(RecordChecks, EveryStealTakesTheStolenBaseRecordsItReaches) {
         EXPECT_EQ(SubLeague(REC_STOLEN_BASES_IN_GAME).HolderId, c.Holder);
         EXPECT_EQ(SubLeague(REC_STOLEN_BASES_IN_GAME).CountValue, c.GameValue);
         EXPECT_EQ(lead.ThisWeekBatting.StolenBases, c.Play == Steal::Second ? 1 : 0);
+    }
+}
+
+// A run batted in that the play takes back again (a runner who scores on
+// the play's error without having earned his base, or a double play) never
+// reaches the record book: a record is never above its holder's line. One
+// that stays takes the records it reaches.
+TEST_F(RecordChecks, ARunBattedInTakenBackTakesNoRecord) {
+    struct SCase {
+        const char* Name;
+        bool ErrorOnPlay, EarnedRunner, TwoOutError, NoRbi;
+        bool Stays;
+    };
+    const SCase cases[] = {
+        {"clean", false, true, false, false, true},
+        {"on an error, unearned runner", true, false, false, false, false},
+        {"on an error, earned runner", true, true, false, false, true},
+        {"on an error after a two-out error", true, false, true, false, true},
+        {"no runs batted in on the play", false, true, false, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewStatsGame();
+        g_RecordBook->Clear();
+        CPlayer& batter = HomeBatter();
+        Veteran(batter);
+        HomeBats(batter);
+        batter.SeasonBatting.RunsBattedIn = 99;
+        batter.GameBattingLine.RunsBattedIn = 4;
+        Hold(&Team(1, REC_RBI), 100, 999);
+        Hold(&SubLeague(REC_RBI), 100, 998);
+        Hold(&SubLeague(REC_RBI_IN_GAME), 5, 997);
+        CPlayer& runner = Player(14);
+        runner.ResponsiblePitcher = Game().Pitcher;
+        runner.EarnedRunner = c.EarnedRunner ? 1 : 0;
+        Game().ErrorOnPlay = c.ErrorOnPlay;
+        Game().TwoOutErrorThisInning = c.TwoOutError;
+        Game().NoRbi = c.NoRbi;
+        Game().ScoredRunners = {&runner};
+        Game().CreditRuns(true);
+
+        EXPECT_EQ(batter.SeasonBatting.RunsBattedIn, c.Stays ? 100 : 99);
+        EXPECT_EQ(batter.GameBattingLine.RunsBattedIn, c.Stays ? 5 : 4);
+        EXPECT_EQ(Team(1, REC_RBI).HolderId, c.Stays ? 13 : 999);
+        EXPECT_EQ(SubLeague(REC_RBI).HolderId, c.Stays ? 13 : 998);
+        EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).HolderId, c.Stays ? 13 : 997);
+        for (const RecordEntry* entry : {&Team(1, REC_RBI), &SubLeague(REC_RBI)}) EXPECT_EQ(entry->CountValue, 100);
+        EXPECT_EQ(SubLeague(REC_RBI_IN_GAME).CountValue, 5);
+    }
+}
+
+// The book keeps the regular season's records: the checks of a game's end
+// (a winner and a hitting streak that tie records held by others) take
+// them in the regular season, and in the postseason leave the book as it
+// was, as the checks of its plays do.
+TEST_F(RecordChecks, APostseasonGameLeavesTheBookAsItWas) {
+    for (const bool postseason : {false, true}) {
+        SCOPED_TRACE(postseason ? "postseason" : "regular season");
+        NewStatsGame();
+        g_RecordBook->Clear();
+        g_League.InPostseason = postseason ? 1 : 0;
+        CPlayer& winner = AwayPitcher();
+        Veteran(winner);
+        winner.SeasonPitching.Wins = 20;
+        Game().PitchersUsed[SIDE_AWAY] = {&winner};
+        Game().PitchersUsed[SIDE_HOME].clear();
+        Game().WinningPitcher = &winner;
+        Hold(&Team(2, REC_WINS), 20, 999);
+        CPlayer& batter = HomeBatter();
+        Veteran(batter);
+        batter.CurrentHittingStreak = 19;
+        Hold(&Team(1, REC_HITTING_STREAK), 20, 998);
+        HomeBats(batter);
+        Game().Inning = 3;
+        Hold(&SubLeague(REC_HITS_IN_GAME), 1, 997);
+        const CRecordBookRecord before = g_RecordBook->Record();
+
+        Single();
+        Game().RecordDecisionRecords();
+        RecordBattingStreaks(Game(), SIDE_HOME);
+
+        EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &before, sizeof before) == 0, postseason);
+        EXPECT_EQ(Team(2, REC_WINS).HolderId, postseason ? 999 : 26);
+        EXPECT_EQ(Team(1, REC_HITTING_STREAK).HolderId, postseason ? 998 : 13);
+        EXPECT_EQ(SubLeague(REC_HITS_IN_GAME).HolderId, postseason ? 997 : 13);
     }
 }
 

@@ -4,6 +4,7 @@
 // is named in the league and team news, in the words of each record.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,6 +138,36 @@ TEST_F(ImportedRecordsTest, AGameEqualToTheSubLeagueRecordTakesItAndOneBelowDoes
         file.Away.Lines.push_back(line);
         CheckImportedBattingRecords(SImportedGame{&file, 9, 1, 2});
         EXPECT_EQ(g_RecordBook->SubLeagueEntry(0, REC_HITS_IN_GAME)->HolderId, edge.Holder) << edge.Hits << " hits";
+    }
+}
+
+// A postseason game takes no record, batting or pitching, and tells none,
+// as a game played here; the same game in the regular season takes them.
+TEST_F(ImportedRecordsTest, APostseasonGameLeavesTheBookAsItWas) {
+    for (const bool postseason : {false, true}) {
+        SCOPED_TRACE(postseason ? "postseason" : "regular season");
+        g_RecordBook = std::make_unique<CRecordBook>();
+        g_League.InPostseason = postseason ? 1 : 0;
+        CPlayer& p = *g_Players[0];
+        p.SeasonBatting.Hits = 1;
+        p.SeasonPitching.Strikeouts = 12;
+        SGameResultFile file;
+        CExportedGameLine line{};
+        line.PlayerId = 1;
+        line.Batting.Hits = 1;
+        line.Batting.AtBats = 1;
+        line.Pitching.Strikeouts = 12;
+        file.Away.Lines.push_back(line);
+        const CRecordBook blank;
+        const std::string newsBefore = NewsFile("lnews.txt");
+
+        CheckImportedBattingRecords(SImportedGame{&file, 9, 1, 2});
+        CheckImportedPitchingRecords(SImportedGame{&file, 9, 1, 2});
+
+        EXPECT_EQ(std::memcmp(&g_RecordBook->Record(), &blank.Record(), sizeof(CRecordBookRecord)) == 0, postseason);
+        EXPECT_EQ(g_RecordBook->SubLeagueEntry(0, REC_HITS_IN_GAME)->HolderId, postseason ? 0 : 1);
+        EXPECT_EQ(g_RecordBook->SubLeagueEntry(0, REC_STRIKEOUTS_IN_GAME)->HolderId, postseason ? 0 : 1);
+        EXPECT_EQ(NewsFile("lnews.txt") == newsBefore, postseason);
     }
 }
 

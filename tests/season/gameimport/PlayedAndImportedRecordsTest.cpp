@@ -1,12 +1,14 @@
 // A game played here and the same game imported leave the same stolen-base
 // records: every steal of the game, a steal of third included, is in the
-// lines the import reads, and the game played checks each one.
+// lines the import reads, and the game played checks each one. A postseason
+// game, played or imported, leaves the record book as it was.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "records/FileNames.h"
 #include "records/RecordBook.h"
 #include "season/gameimport/GameImportFixture.h"
 
@@ -90,6 +92,28 @@ TEST_F(PlayedAndImportedRecords, AGameWithAStealOfThirdTakesTheSameStolenBaseRec
                 << e.Where << ": held by " << e.Played.HolderId << " played, " << e.Imported.HolderId << " imported";
         }
     }
+}
+
+// Right after a regular season of one day the book holds small values, so
+// the lines of a postseason game would reach many of its records.
+TEST_F(PlayedAndImportedRecords, APostseasonGameLeavesTheRecordBookAsItWasPlayedOrImported) {
+    if (!Loaded()) return;
+    PlayOnToThePostseason();
+    ASSERT_TRUE(CommitLeague());
+    KeepAsRewindPoint();
+    const std::string records = LeaguePath(fname::kRecords);
+    const std::string before = ReadWholeFile(records);
+    ASSERT_EQ(before.size(), kRecordBookFileSize);
+    const std::vector<int> slots = GameSlotsOfToday();
+    ASSERT_FALSE(slots.empty());
+
+    const SPlayedGame game = PlaySlot(slots.front());
+    EXPECT_TRUE(ReadWholeFile(records) == before) << "played";
+    Rewind();
+    WriteFile(game.Id, game.File);
+    ASSERT_TRUE(ImportGameResult(game.Id, g_League.CurrentDay, false, view_))
+        << (view_.notices.empty() ? "" : view_.notices.back());
+    EXPECT_TRUE(ReadWholeFile(records) == before) << "imported";
 }
 
 } // namespace
