@@ -1,7 +1,7 @@
 // The league's dated news logs: the league news with its copy of the day's
 // headlines for the ticker, the injury log and the transaction log. Each
-// keeps its own day marker in the league object; the first item of a new
-// day opens a day block.
+// keeps its own day marker in the league object; the first item of another
+// day than the marker's opens a day block.
 #include <cstdio>
 #include <string>
 
@@ -22,15 +22,16 @@ constexpr const char* kTransactions = "ltrans.txt";
 
 std::string NewsFilePath(const char* name) { return LeagueSubPath(fname::kNewsFolder, name); }
 
-// Opens a day block first when the day differs from the marker; the marker
-// moves to the new day even when the file cannot be opened. Returns whether
-// the item was written. The block and the item go out in one append.
+// Opens a day block first when the day of the league's date differs from
+// the marker; the marker moves to that day even when the file cannot be
+// opened. Returns whether the item was written. The block and the item go
+// out in one append.
 template <typename OnNewDay>
 bool AppendDatedItem(const CLeague& league, const char* name, std::int32_t& marker, const std::string& item,
                      OnNewDay onNewDay) {
     std::string text;
-    if (marker != league.CurrentDay) {
-        marker = league.CurrentDay;
+    if (const int day = NewsDayOf(league); marker != day) {
+        marker = day;
         text = NewsDayHeader(league);
         onNewDay();
     }

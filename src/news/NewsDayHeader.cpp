@@ -2,6 +2,7 @@
 
 #include "records/League.h"
 #include "records/NameTables.h"
+#include "records/ScheduleDay.h"
 
 std::string NewsDayHeading(const CLeague& league) {
     return "6 " + GetWeekdayName(league.Weekday) + " " + std::to_string(league.Month) + "/" +
@@ -10,3 +11,4 @@ std::string NewsDayHeading(const CLeague& league) {
 
 std::string NewsDayHeader(const CLeague& league) { return "~\n\n" + NewsDayHeading(league) + "\n"; }
 
+int NewsDayOf(const CLeague& league) { return GetDayOfYear(league.Day, league.Month); }

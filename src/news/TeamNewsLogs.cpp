@@ -1,7 +1,7 @@
 // The five text logs of a team in the league's "news" folder. Four are
-// dated: the first item of a league day is preceded by a day header, kept
-// apart per log by the day field of the team object. The history log takes
-// its items plainly.
+// dated: the first item of another day than the log's day field (in the
+// team object) is preceded by a day header. The history log takes its
+// items plainly.
 #include <string>
 
 #include "news/NewsDayHeader.h"
@@ -23,10 +23,11 @@ std::string TeamLogPath(const CTeam& team, const char* logName) {
 // an engine routine to see what it gives): it keeps no log.
 void AppendDatedItem(const CTeam& team, const char* logName, std::int32_t& lastDay, const std::string& item) {
     if (team.TeamNumber == 0) return;
-    const bool newDay = lastDay != g_League.CurrentDay;
+    const int day = NewsDayOf();
+    const bool newDay = lastDay != day;
     std::string text = newDay ? NewsDayHeader() : std::string();
     text.append(item).push_back('\n');
-    if (plat::AppendToTextFile(TeamLogPath(team, logName), text) && newDay) lastDay = g_League.CurrentDay;
+    if (plat::AppendToTextFile(TeamLogPath(team, logName), text) && newDay) lastDay = day;
 }
 
 } // namespace

@@ -81,8 +81,10 @@ bool HumanTeamsCanPlay(const CScheduleDayRecord& day, int slot, ISeasonView& vie
 }
 
 // A game played from the card of another day than today takes that day's
-// date while it is played and booked: its game logs, month lines, records
-// and stories are of the day it belongs to. The date goes back when it ends.
+// date and weekday while it is played and booked, the current day staying
+// today's: its game logs, month lines, records and news are of the day it
+// belongs to (the news logs open a block of that day). The date goes back
+// when it ends, before the league is written.
 class CDateOfCard {
 public:
     CDateOfCard(const CScheduleDayRecord& card, int cardDay)

@@ -49,6 +49,33 @@ TEST_F(LeagueNewsFiles, InjuriesAndTransactionsKeepTheirOwnDaysAndLeaveTheTicker
     EXPECT_EQ(g_League.LastTransactionDay, 92);
 }
 
+// A game from another day's card writes on its card's date while the
+// current day stays: each log opens a block of the date's day, and today's
+// items after it open today's again.
+TEST_F(LeagueNewsFiles, EachLogDatesItsItemsByTheLeaguesDateNotTheCurrentDay) {
+    struct SLog {
+        void (CLeague::*Append)(const std::string&);
+        const char* File;
+        std::int32_t CLeagueRecord::*Marker;
+    };
+    const SLog logs[] = {{&CLeague::AppendNews, "lnews.txt", &CLeagueRecord::LastNewsDay},
+                         {&CLeague::AppendInjuryNews, "linj.txt", &CLeagueRecord::LastInjuryNewsDay},
+                         {&CLeague::AppendTransaction, "ltrans.txt", &CLeagueRecord::LastTransactionDay}};
+    for (const SLog& log : logs) {
+        SCOPED_TRACE(log.File);
+        SetDay(91, 2, 4, 2);  // the card of 4/2 played on 4/1
+        (g_League.*log.Append)("1    card");
+        EXPECT_EQ(g_League.*log.Marker, 92);
+        SetDay(91, 1, 4, 1);
+        (g_League.*log.Append)("1    today");
+        (g_League.*log.Append)("1    today again");
+        EXPECT_EQ(File(log.File), "~\n\n6 Tuesday 4/2/2001 :\n1    card\n"
+                                  "~\n\n6 Monday 4/1/2001 :\n1    today\n1    today again\n");
+        EXPECT_EQ(g_League.*log.Marker, 91);
+    }
+    EXPECT_EQ(File("today.txt"), "News from Monday 4/1/2001 :\n\ntoday\ntoday again\n");
+}
+
 TEST_F(LeagueNewsFiles, WithoutANewsFolderTheItemIsDroppedButTheDayMoves) {
     std::filesystem::remove_all(LeagueSubPath("news", ""));
     g_League.AppendNews("1    lost");

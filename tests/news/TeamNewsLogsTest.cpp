@@ -46,6 +46,33 @@ TEST_F(TeamNewsLogs, EachDatedLogOpensTheDayOnceAndKeepsItsOwnDay) {
     }
 }
 
+// A game from another day's card writes on its card's date while the
+// current day stays: each log opens a block of the date's day, and today's
+// items after it open today's again.
+TEST_F(TeamNewsLogs, EachDatedLogDatesItsItemsByTheLeaguesDateNotTheCurrentDay) {
+    struct SLog {
+        void (CTeam::*Append)(const std::string&);
+        const char* File;
+        std::int32_t CTeamRecord::*Day;
+    };
+    const SLog logs[] = {{&CTeam::AppendNews, "tnews12.txt", &CTeamRecord::LastNewsDay},
+                         {&CTeam::AppendInjuryNews, "tinj12.txt", &CTeamRecord::LastInjuryNewsDay},
+                         {&CTeam::AppendDevelopmentNews, "tdev12.txt", &CTeamRecord::LastDevelopmentNewsDay},
+                         {&CTeam::AppendTransaction, "ttrans12.txt", &CTeamRecord::LastTransactionDay}};
+    for (const SLog& log : logs) {
+        SCOPED_TRACE(log.File);
+        SetDay(91, 2, 4, 2);  // the card of 4/2 played on 4/1
+        (team_.*log.Append)("1    card");
+        EXPECT_EQ(team_.*log.Day, 92);
+        SetDay(91, 1, 4, 1);
+        (team_.*log.Append)("1    today");
+        (team_.*log.Append)("1    today again");
+        EXPECT_EQ(Log(log.File), "~\n\n6 Tuesday 4/2/2001 :\n1    card\n"
+                                 "~\n\n6 Monday 4/1/2001 :\n1    today\n1    today again\n");
+        EXPECT_EQ(team_.*log.Day, 91);
+    }
+}
+
 TEST_F(TeamNewsLogs, ADayFieldOfZeroGetsAHeaderEvenOnTheSameDay) {
     team_.AppendNews("1    before the reset");
     team_.LastNewsDay = 0;

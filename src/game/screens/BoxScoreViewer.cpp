@@ -2,8 +2,12 @@
 // game, and two buttons switch between them.
 #include "game/screens/BoxScoreViewer.h"
 
+#include <string>
+
 #include "display/Boxes.h"
+#include "display/Drawing.h"
 #include "display/Input.h"
+#include "display/Text.h"
 #include "game/boxscore/BoxScorePaths.h"
 #include "records/League.h"
 
@@ -20,12 +24,26 @@ constexpr SPopupButton kButtons[] = {
     {450, 655, 560, 675, CMD_BACK, "Close"},
 };
 
+// Each page: its file and what the viewer says when the game left none.
+struct SGamePage {
+    std::string (*Path)(int gameKey);
+    const char* None;
+};
+const SGamePage kBoxScorePage{BoxScorePath, "No box score: a game imported from a result file has none."};
+const SGamePage kGameLogPage{GameLogPath, "No game log: an imported game, or one played with Game Logs off, has none."};
+
+bool HoldsText(const CReportPage& page) {
+    for (int i = 0; i < page.Count(); ++i)
+        if (const CReportLine* line = page.Lines.GetAt(i);
+            line && line->Text.find_first_not_of(" \n") != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
-CBoxScoreViewer::CBoxScoreViewer(int gameKey, bool showBoxScore)
-    : CPagePopup({400, 110, 220, 42}), ShowBoxScore(showBoxScore ? 1 : 0), GameKey(gameKey) {
-    Page->LoadFile(showBoxScore ? BoxScorePath(gameKey) : GameLogPath(gameKey));
-    Draw();
+CBoxScoreViewer::CBoxScoreViewer(int gameKey, bool showBoxScore) : CPagePopup({400, 110, 220, 42}), GameKey(gameKey) {
+    Show(showBoxScore);
 }
 
 std::span<const SPopupButton> CBoxScoreViewer::ButtonRow() const { return kButtons; }
@@ -42,8 +60,16 @@ void CBoxScoreViewer::OnCommand(int command) {
     Show(false);
 }
 
+// The page stays as the file left it (empty without one); the viewer says
+// why over it.
+void CBoxScoreViewer::DrawExtras() {
+    if (HoldsText(*Page)) return;
+    SetText(3, 0, 0);  // as the page's first line
+    PaintText(Page->X + 10, Page->Y + 15, (ShowBoxScore ? kBoxScorePage : kGameLogPage).None);
+}
+
 void CBoxScoreViewer::Show(bool boxScore) {
     ShowBoxScore = boxScore ? 1 : 0;
-    Page->LoadFile(boxScore ? BoxScorePath(GameKey) : GameLogPath(GameKey));
+    Page->LoadFile((boxScore ? kBoxScorePage : kGameLogPage).Path(GameKey));
     Draw();
 }

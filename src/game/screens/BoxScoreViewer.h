@@ -13,7 +13,8 @@
 class CBoxScoreViewer : public CPagePopup {
 public:
     // Loads the box score (showBoxScore) or the game log of the game key
-    // into the page and draws the viewer.
+    // into the page and draws the viewer. A game without the file (one
+    // imported from a result file has neither) is told so over the page.
     CBoxScoreViewer(int gameKey, bool showBoxScore);
 
     std::uint8_t ShowBoxScore = 1;
@@ -23,6 +24,7 @@ protected:
     std::string TitleText() const override { return ShowBoxScore ? "Box Scores" : "Game Log"; }
     std::span<const SPopupButton> ButtonRow() const override;
     void OnCommand(int command) override;
+    void DrawExtras() override;
 
 private:
     void Show(bool boxScore);

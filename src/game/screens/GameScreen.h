@@ -3,6 +3,8 @@
 // drawing and its input loop.
 #include <string>
 
+class CGame;
+
 // Commands of the fixed buttons (the menu items' commands are tactic codes).
 constexpr int CMD_GAME_OFFENSIVE_ROSTER = 1;
 constexpr int CMD_GAME_DEFENSIVE_ROSTER = 2;
@@ -18,8 +20,11 @@ constexpr int kOutOfTownSlots = 20;
 int GameScreenTop();
 // Top of the line score and the scoreboard: 10 full-screen, 30 in a window.
 int LineScoreTop();
-// The first inning the nine columns of the line score show.
+// The first inning the nine columns of the line score show, up to inning.
 int LineScoreFirstInning(int inning);
+// The last inning the line score shows: the game's inning, or the last one
+// played once the game is over.
+int LineScoreLastInning(const CGame& game);
 // ".300" (a whole number keeps its digit: "1.000").
 std::string FormatAverage(double average);
 // A rating at (x, y) in the current font and anchor, coloured by its value.

@@ -139,6 +139,12 @@ std::string FormatAverage(double average) {
 
 int LineScoreFirstInning(int inning) { return inning > 9 ? inning - 8 : 1; }
 
+// A game that ended with a bottom half has turned to the next inning,
+// which is never played.
+int LineScoreLastInning(const CGame& game) {
+    return game.IsOver && game.BattingSide == SIDE_AWAY ? game.Inning - 1 : game.Inning;
+}
+
 int GameScreenTop() { return g_FullScreen ? 10 : 35; }
 int LineScoreTop() { return g_FullScreen ? 10 : 30; }
 
@@ -401,12 +407,12 @@ void CScreenGameView::DrawLineScore(CGame& game) {
         const bool bats = game.BattingSide == side;
         Text(285, rows[side], 14, bats ? kYellow : kWhite, kRight, JoinText(bats ? "*" : "", TeamLabel(*team)));
     }
-    const int first = LineScoreFirstInning(game.Inning);
+    const int last = std::min(LineScoreLastInning(game), MAX_LINE_SCORE_INNINGS - 1);
+    const int first = LineScoreFirstInning(last);
     SetFontNumber(14);
     SetTextAnchor(kRight);
     SetTextColourIndex(kYellow);
     for (int k = 0; k < 9; ++k) PaintText(315 + 25 * k, top + 3, std::to_string(first + k));
-    const int last = std::min(game.Inning, MAX_LINE_SCORE_INNINGS - 1);
     int x = 315;
     for (int i = first; i <= last; ++i, x += 25) {
         const bool current = i == game.Inning;

@@ -2,6 +2,9 @@
 // back, and closing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "game/boxscore/BoxScorePaths.h"
@@ -10,6 +13,7 @@
 #include "records/LeaguePaths.h"
 #include "support/Headless.h"
 #include "support/TempLeagueFolder.h"
+#include "support/TextBounds.h"
 
 namespace {
 
@@ -74,6 +78,38 @@ TEST_F(BoxScoreViewerScreen, GameLogsOffAreToldInsteadOfAnEmptyPage) {
     EXPECT_TRUE(screen_.HasText("Game Logs are disabled !"));
     EXPECT_TRUE(screen_.HasText("Check the Sim-Options."));
     EXPECT_EQ(viewer.ShowBoxScore, 1);
+}
+
+// A game without the file shown (an imported game has neither), or with
+// nothing but blank lines in it, is told so over the empty page, inside it,
+// with game logs on; switching reloads and says it again or no more.
+TEST_F(BoxScoreViewerScreen, AGameWithoutTheFileShownIsToldWhyOverThePage) {
+    const std::string noBoxScore = "No box score: a game imported from a result file has none.";
+    const std::string noGameLog = "No game log: an imported game, or one played with Game Logs off, has none.";
+    g_League.GenerateGameLogs = 1;
+    WriteWholeFile(BoxScorePath(5), "\n  \n");  // blank lines hold no box score
+    const struct {
+        int Key;
+        bool BoxScore;
+        std::string Said;  // "" when the page holds the file
+    } cases[] = {{77, true, noBoxScore}, {77, false, noGameLog}, {12, true, ""},       {12, false, ""},
+                 {0, true, ""},          {0, false, noGameLog},  {5, true, noBoxScore}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Key) + (c.BoxScore ? " box score" : " game log"));
+        screen_.ClearTexts();
+        CBoxScoreViewer viewer(c.Key, !c.BoxScore);
+        screen_.ClearTexts();
+        screen_.Click(c.BoxScore ? 220 : 350, 632);  // Show Box Scores / Show Game Log
+        screen_.Key(KEY_ESCAPE);
+        viewer.Run();
+        EXPECT_EQ(screen_.HasText(noBoxScore), c.Said == noBoxScore);
+        EXPECT_EQ(screen_.HasText(noGameLog), c.Said == noGameLog);
+        EXPECT_EQ(TextsOutside(screen_, {155, 150, 845, 603},
+                               [](const HeadlessDisplay::PlacedText& t) { return t.Drawn.Text.rfind("No ", 0) == 0; }),
+                  std::vector<std::string>{});
+        if (c.Key == 77 && c.BoxScore) screen_.SaveScreen("box-score-viewer-no-box-score");
+    }
+    g_League.GenerateGameLogs = 0;
 }
 
 // The page is readable whatever lies beneath: the popup's background is the

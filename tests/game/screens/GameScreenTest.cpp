@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,66 @@ TEST_F(GameScreen, LineScoreShowsTheLastNineInningsWithTotalsOfTheWholeGame) {
         EXPECT_EQ(Row(top + 42, 550, 550), std::vector<std::string>{"11"});
     }
 }
+
+// The line score after the half-innings a game has played, each ended by
+// the engine: a side scores one run in its inning of the case (also in the
+// half being played), a home run in the ninth or later walks off. It shows
+// the nine innings up to the one being played, or up to the last one played
+// once the game is over.
+struct SInningsCase {
+    const char* Name;
+    int HalfInnings;
+    int AwayScoresIn, HomeScoresIn;  // 0: never
+    int FirstShown, AwayCells, HomeCells;
+};
+void PrintTo(const SInningsCase& c, std::ostream* os) { *os << c.Name; }
+
+class LineScoreInnings : public GameScreen, public testing::WithParamInterface<SInningsCase> {};
+
+TEST_P(LineScoreInnings, ShowTheNineUpToTheLastOnePlayed) {
+    const SInningsCase& c = GetParam();
+    game = std::make_unique<CGame>(1, 2, NullGameView(), false, 7);
+    ASSERT_TRUE(game->CanBePlayed);
+    for (int half = 0; !game->IsOver; ++half) {
+        const int side = game->BattingSide;
+        if (game->Inning == (side == SIDE_AWAY ? c.AwayScoresIn : c.HomeScoresIn)) {
+            game->RunsByInning[game->Inning][side] = 1;
+            (side == SIDE_AWAY ? game->AwayRuns : game->HomeRuns) = 1;
+        }
+        if (half == c.HalfInnings) break;
+        game->Outs = game->IsWalkOff() ? 2 : 3;
+        game->EndPlateAppearance();
+    }
+    screen.ClearTexts();
+    view.DrawLineScore(*game);
+    const auto cells = [&](int scoresIn, int count) {
+        std::vector<std::string> runs;
+        for (int i = c.FirstShown; i < c.FirstShown + count; ++i) runs.push_back(i == scoresIn ? "1" : "0");
+        return runs;
+    };
+    std::vector<std::string> innings;
+    for (int i = c.FirstShown; i < c.FirstShown + 9; ++i) innings.push_back(std::to_string(i));
+    const int top = LineScoreTop();
+    EXPECT_EQ(Row(top + 3, 315, 515), innings);
+    EXPECT_EQ(Row(top + 21, 315, 515), cells(c.AwayScoresIn, c.AwayCells));
+    EXPECT_EQ(Row(top + 42, 315, 515), cells(c.HomeScoresIn, c.HomeCells));
+    if (c.HalfInnings == 18) screen.SaveScreen("line-score-ended-in-nine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, LineScoreInnings,
+    testing::Values(SInningsCase{"AtTheStart", 0, 9, 0, 1, 0, 0},
+                    SInningsCase{"AfterTheFirst", 2, 9, 0, 1, 1, 1},
+                    SInningsCase{"InTheBottomOfTheNinth", 17, 0, 0, 1, 9, 8},
+                    SInningsCase{"EndedInNine", 18, 9, 0, 1, 9, 9},
+                    SInningsCase{"HomeAheadAfterTheTopOfTheNinth", 17, 0, 1, 1, 9, 8},
+                    SInningsCase{"WalkOffInTheNinth", 18, 0, 9, 1, 9, 9},
+                    SInningsCase{"InTheTenth", 19, 0, 0, 2, 9, 8},
+                    SInningsCase{"AwayScoringInTheTopOfTheTenth", 18, 10, 0, 2, 9, 8},
+                    SInningsCase{"EndedInEleven", 22, 11, 0, 3, 9, 9},
+                    SInningsCase{"EndedInFifteen", 30, 15, 0, 7, 9, 9},
+                    SInningsCase{"PastTheLastRowItKeeps", 168, 0, 0, 71, 9, 9}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Every shipped park puts the figures' boxes apart from each other and
 // clear of the menu panel at (333, 640) with its heading: the catcher's box

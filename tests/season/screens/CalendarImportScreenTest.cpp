@@ -186,4 +186,51 @@ TEST_F(CalendarImportScreen, ImportOnAGamesCardTakesInThatGame) {
     }
 }
 
+// An imported game has no box score or game log (the file carries none):
+// its card's "Box" and "Log" open the viewer, which says so.
+TEST_F(CalendarImportScreen, AnImportedGamesBoxAndLogSayThereAreNone) {
+    if (!Loaded()) return;
+    const SPlayedGame played = PlayAndRewind();
+    ASSERT_GT(played.Id, 0);
+    ASSERT_LE(played.Slot, 5) << "the first card of the first column";
+    WriteFile(played.Id, played.File);
+    g_League.GenerateGameLogs = 1;
+
+    HeadlessDisplay screen;
+    g_ProgramDir = ProgramDir();
+    screen.Click(40 + 252, 140 + 70);  // the first card's "Import"
+    screen.Key(KEY_ENTER);             // "Import complete !"
+    std::vector<std::string> said;
+    const std::pair<int, const char*> pages[] = {{140 + 60, "No box score: a game imported from a result file has none."},
+                                                 {140 + 35, "No game log: an imported game, or one played with Game "
+                                                            "Logs off, has none."}};
+    std::size_t page = 0;
+    bool opened = false;
+    screen.SetIdleInput([&] {
+        if (page == std::size(pages)) return false;
+        if (!opened) {
+            if (!screen.HasText("Log")) return false;
+            screen.ClearTexts();
+            screen.Click(40 + 252, pages[page].first);  // the card's "Box", then its "Log"
+            opened = true;
+        } else {
+            said.push_back(screen.HasText(pages[page].second) ? pages[page].second : "nothing");
+            screen.Key(KEY_ESCAPE);
+            opened = false;
+            ++page;
+            if (page == std::size(pages)) screen.Key(KEY_ESCAPE);  // leaves the calendar
+        }
+        return true;
+    });
+    {
+        CCalendarScreen calendar;
+        calendar.DrawFrame();
+        calendar.Run();
+    }
+    CScheduleDay day;
+    day.Load(g_League.CurrentDay);
+    EXPECT_EQ(day.Games[played.Slot].Played, 1);
+    EXPECT_EQ(said, (std::vector<std::string>{pages[0].second, pages[1].second}));
+}
+
 } // namespace
