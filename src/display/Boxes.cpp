@@ -80,8 +80,12 @@ void CNoticeBox::Draw() {
         Buttons.Add(new CScreenButton(460, 450, 560, 470, CMD_BACK, "OK"));
     }
     for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
-    FocusIndex = 0;
-    Buttons[0]->Focus();
+    // A question to destroy waits on No, and Enter presses whichever of its
+    // buttons has the focus: both are armed, though neither is Escape's.
+    FocusIndex = ToDestroy ? 1 : 0;
+    if (ToDestroy)
+        for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Armed = true;
+    Buttons[FocusIndex]->Focus();
     EndScreenUpdate();
 }
 

@@ -31,7 +31,7 @@ public:
     int Command;
     int Width, Height;             // Right - Left, Bottom - Top
     std::string Caption;
-    bool Armed = false;
+    bool Armed = false;            // Enter fires it; an owner may arm a button of another command
     bool AlignLeft = false;        // caption 20 pixels from the left edge instead of centred
 
 private:

@@ -24,7 +24,9 @@ public:
 class CScreenDraftView : public CDraftView {
 public:
     void AmateurDraftOver() override { ShowNotice("Now continue with Spring Training!", "(League Menu)"); }
-    bool FillMinorLeagues() override { return AskYesNo("Fill each team's minor leagues", "with fictional players?"); }
+    bool FillMinorLeagues() override {
+        return AskYesNoToDestroy("Fill each team's minor leagues", "with fictional players?");
+    }
 };
 
 class CScreenFreeAgencyView : public CFreeAgencyView {

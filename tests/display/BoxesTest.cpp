@@ -85,20 +85,51 @@ TEST(Boxes, QuestionAnswers) {
     EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
 }
 
-// A question whose Yes destroys: only a click on Yes says Yes; Escape, No
-// and a closed window say No, and Enter presses nothing.
-TEST(Boxes, AQuestionToDestroyTakesOnlyAClickOnYes) {
-    HeadlessDisplay screen;
-    screen.Click(435, 460);  // "Yes"
-    EXPECT_TRUE(AskYesNoToDestroy("Sure?", ""));
-    screen.Key(KEY_ESCAPE);
-    EXPECT_FALSE(AskYesNoToDestroy("Sure?", ""));
-    screen.Click(585, 460);  // "No"
-    EXPECT_FALSE(AskYesNoToDestroy("Sure?", ""));
-    screen.Key(KEY_ENTER);  // on Yes: no command...
-    screen.Key(KEY_ESCAPE);  // ...so Escape answers
-    EXPECT_FALSE(AskYesNoToDestroy("Sure?", ""));
-    EXPECT_EQ(g_ScreenCommand, 0);
+// Every way a question ends, on the plain question (Yes is Escape's command
+// and has the focus) and on the question to destroy (Yes has its own
+// command, the focus starts on No and Enter presses the focused button).
+TEST(Boxes, QuestionsAnswerAsTheirKindSays) {
+    enum Kind { kPlain, kToDestroy };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::vector<int> keys;  // pressed in order, before the click or close
+        bool clickYes, clickNo, close;
+        bool answer;
+    } cases[] = {
+        {"destroy: Escape is No", kToDestroy, {KEY_ESCAPE}, false, false, false, false},
+        {"destroy: Enter at once is No", kToDestroy, {KEY_ENTER}, false, false, false, false},
+        {"destroy: Right then Enter is Yes", kToDestroy, {KEY_RIGHT, KEY_ENTER}, false, false, false, true},
+        {"destroy: Left then Enter is Yes", kToDestroy, {KEY_LEFT, KEY_ENTER}, false, false, false, true},
+        {"destroy: Right twice then Enter is No", kToDestroy, {KEY_RIGHT, KEY_RIGHT, KEY_ENTER}, false, false, false,
+         false},
+        {"destroy: Escape after Right is No", kToDestroy, {KEY_RIGHT, KEY_ESCAPE}, false, false, false, false},
+        {"destroy: a click on Yes is Yes", kToDestroy, {}, true, false, false, true},
+        {"destroy: a click on No is No", kToDestroy, {}, false, true, false, false},
+        {"destroy: a close passes up", kToDestroy, {}, false, false, true, false},
+        {"destroy: a close after Right passes up", kToDestroy, {KEY_RIGHT}, false, false, true, false},
+        {"plain: Enter at once is Yes", kPlain, {KEY_ENTER}, false, false, false, true},
+        {"plain: Escape is Yes", kPlain, {KEY_ESCAPE}, false, false, false, true},
+        {"plain: a click on Yes is Yes", kPlain, {}, true, false, false, true},
+        {"plain: a click on No is No", kPlain, {}, false, true, false, false},
+        // Enter on No shows the press and issues nothing: the box waits on.
+        {"plain: Enter on No waits for a close", kPlain, {KEY_RIGHT, KEY_ENTER}, false, false, true, false},
+        {"plain: a close passes up", kPlain, {}, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDisplay screen;
+        for (int key : c.keys) screen.Key(key);
+        if (c.clickYes) screen.Click(435, 460);
+        if (c.clickNo) screen.Click(585, 460);
+        if (c.close) screen.CloseWindow();
+        const bool answer = c.kind == kToDestroy ? AskYesNoToDestroy("Sure?", "") : AskYesNo("Sure?", "");
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(g_ScreenCommand, c.close ? CMD_QUIT : 0);
+        EXPECT_TRUE(screen.HasText("QUESTION"));
+        if (c.close) EXPECT_TRUE(TakeCloseRequest());
+        g_ScreenCommand = 0;
+    }
 }
 
 // A click answers at once: a key queued behind it is left for the next

@@ -95,7 +95,7 @@ TEST_F(LeagueStructureMainLoopTest, TwoNewTeamsGetAScheduleAndAWeekIsPlayedWithE
             renumbered = Belongings();
             ChooseMenuItem(screen, 1, ItemIndex(1, "League Setup"));
             ClickAndSettle(screen, fillMinors.first, fillMinors.second);
-            screen.Key(KEY_ENTER);             // "Are you sure?" Yes
+            ClickAndSettle(screen, 435, 460);  // "Are you sure?" Yes
             GenerateScheduleFromLeagueSetup(screen);
         } else if (stage == 2 && screen.HasText("GENERATE SCHEDULE") && g_League.NextGameId > 1) {
             stage = 3;

@@ -150,7 +150,7 @@ void CHallOfFameScreen::OnCommand(int command) {
     } else if (command >= CMD_HOF_DELETE_BASE && command < CMD_QUIT) {
         const int index = command - CMD_HOF_DELETE_BASE;
         if (index >= Members.GetSize()) return;
-        if (AskYesNo("Are you sure ?", "")) {
+        if (AskYesNoToDestroy("Are you sure ?", "")) {
             Members.GetAt(index)->InHallOfFame = 0;
             RefillMembers();
             Page = 0;

@@ -177,7 +177,7 @@ void CFreeAgentScreen::OnCommand(int command) {
         RebuildList();
         break;
     case CMD_FA_FINISH_ALL:
-        if (AskYesNo("ARE YOU SURE?", "")) {
+        if (AskYesNoToDestroy("ARE YOU SURE?", "")) {
             if (g_League.InFreeAgency) {
                 asOneStep([this] {
                     FinishFreeAgency(*Team, OfferingTeamNumber);

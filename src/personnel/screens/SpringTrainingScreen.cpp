@@ -291,7 +291,7 @@ void CSpringTrainingScreen::OnCommand(int command) {
             }
             break;
         case CMD_SPRING_CANCEL:
-            if (AskYesNo("ARE YOU SURE?", "")) {
+            if (AskYesNoToDestroy("ARE YOU SURE?", "")) {
                 g_League.SpringTrainingOpen = 0;
                 g_League.Save();
                 g_ScreenCommand = CMD_REDRAW;

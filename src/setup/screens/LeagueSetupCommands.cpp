@@ -193,7 +193,7 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
     const bool challenge = g_League.ChallengeLeague != 0;
     switch (command) {
     case kSetupResetLeague:
-        if (AskYesNo("Are you sure?", "")) {
+        if (AskYesNoToDestroy("Are you sure?", "")) {
             ShowWaitBox("RESETTING LEAGUE ...");
             ResetSeason(g_League, false, true);
         }
@@ -226,7 +226,8 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
         return true;
     case kSetupCoachSystem:
         if (!CheckCommissionerPassword() || challenge) return true;
-        if (g_League.CoachSystemOn && !AskYesNo("Are you sure?", "This will disable the coaches/scouts system!"))
+        if (g_League.CoachSystemOn &&
+            !AskYesNoToDestroy("Are you sure?", "This will disable the coaches/scouts system!"))
             return true;
         Toggle(g_League.CoachSystemOn);
         if (!g_League.CoachSystemOn) g_League.InCoachHiring = 0;
@@ -241,7 +242,7 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
         CommitAsOneStep([] { g_League.InitTeamFinances(); });
         return true;
     case kSetupEraseCareerStats:
-        if (AskYesNo("ARE YOU SURE?", "")) EraseCareerStats();
+        if (AskYesNoToDestroy("ARE YOU SURE?", "")) EraseCareerStats();
         return true;
     case kSetupInitSpringTraining:
         if (!CheckCommissionerPassword()) return true;
@@ -254,10 +255,11 @@ bool CLeagueSetupScreen::OnCommissionerCommand(int command) {
             ShowNotice("DONE!", "");
         return true;
     case kSetupScoutsAverage:
-        if (CheckCommissionerPassword() && AskYesNo("Are you sure?", "")) SetAllScoutsToAverage();
+        if (CheckCommissionerPassword() && AskYesNoToDestroy("Are you sure?", "")) SetAllScoutsToAverage();
         return true;
     case kSetupFillMinors:
-        if (AskYesNo("Are you sure?", "")) FillAllMinorLeagueTeams(g_League, [](const char* text) { ShowWaitBox(text); });
+        if (AskYesNoToDestroy("Are you sure?", ""))
+            FillAllMinorLeagueTeams(g_League, [](const char* text) { ShowWaitBox(text); });
         return true;
     case kSetupEditEra:
         RunEraEditor();

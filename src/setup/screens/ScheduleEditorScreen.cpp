@@ -209,7 +209,7 @@ void CScheduleEditorScreen::OnCommand(int command) {
     case kAddSeries: AddSeries(); break;
     case kGenerate: GenerateSchedule(); break;
     case kClear:
-        if (AskYesNo("Are you sure ?", "")) {
+        if (AskYesNoToDestroy("Are you sure ?", "")) {
             ShowWaitBox("ERASING SCHEDULE");
             CommitAsOneStep([] { g_League.ClearSchedule(); });
         }

@@ -282,7 +282,7 @@ void CRosterScreen::OnCommand(int command) {
         Draw();
         break;
     case CMD_FILL_MINORS:
-        if (CanEditTeam(Team) && AskYesNo("Are you sure ?", "")) {
+        if (CanEditTeam(Team) && AskYesNoToDestroy("Are you sure ?", "")) {
             CommitTeamChange(&Team, [this] { FillFarmSystem(Team, [](const char* text) { ShowWaitBox(text); }); });
             Team.BuildRoster();
             RebuildLists();

@@ -10,6 +10,7 @@
 #include "records/Player.h"
 #include "records/PlayerFiles.h"
 #include "records/TextHelpers.h"
+#include "support/LeagueFolderCrash.h"
 
 namespace {
 
@@ -122,6 +123,25 @@ TEST_F(HallOfFameScreenTest, DeleteTakesAMemberOutAndClosingSavesIt) {
     EXPECT_EQ(Stored(2).InHallOfFame, 0);
     EXPECT_EQ(Stored(3).InHallOfFame, 1);
     EXPECT_EQ(ReadFixedBuffer(Stored(2).LastName), "Last2");
+}
+
+// Escape, or Enter at once, at Delete's question keeps the member: the
+// league folder stays byte for byte as it was.
+TEST_F(HallOfFameScreenTest, EscapeOrEnterAtDeleteKeepsTheMember) {
+    if (!Loaded()) return;
+    WriteRetired(2, 2);
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        ClickDelete(0);
+        Screen().Key(key);
+        Screen().Key(KEY_ESCAPE);
+        RunHallOfFameScreen();
+        EXPECT_EQ(g_ScreenCommand, CMD_BACK);
+        EXPECT_TRUE(Screen().HasText("Are you sure ?"));
+        EXPECT_EQ(Stored(1).InHallOfFame, 1);
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
 }
 
 // A right click in the list inducts the player; back on the Hall of Fame he

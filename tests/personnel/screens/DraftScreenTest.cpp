@@ -224,6 +224,53 @@ TEST_F(DraftScreenTest, TheEndOfTheDraftAsksOverTheFinishedDraft) {
     for (const std::string& text : under) EXPECT_EQ(text, "Finished !");
 }
 
+// The question at the end of the initial draft fills every team's minor
+// leagues over its farm rosters only on a click on Yes: Escape, or Enter at
+// once, makes no player.
+struct FillAnswer {
+    const char* name;
+    int key;  // 0: a click on Yes
+};
+
+class DraftEndFillTest : public DraftScreenTest, public ::testing::WithParamInterface<FillAnswer> {};
+
+TEST_P(DraftEndFillTest, OnlyAClickOnYesFillsTheMinorLeagues) {
+    const auto players = [] {
+        int count = 0;
+        for (int i = 0; i < g_Players.GetSize(); ++i) count += !g_Players[i]->IsEmptySlot;
+        return count;
+    };
+    const int before = players();
+    const EngineViewsForTheRun views;
+    screen_.Click(310, 110);  // "Number of Rounds"
+    screen_.Type("2");
+    screen_.Key(KEY_ENTER);
+    screen_.Click(kContinueX, kBottomY);
+    screen_.Click(kFinishX, kBottomY);
+    screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+    bool asked = false;
+    screen_.SetIdleInput([&] {
+        if (asked) return false;
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
+            asked = asked || t.Drawn.Text == "Fill each team's minor leagues";
+        if (!asked) return false;
+        if (GetParam().key != 0) screen_.Key(GetParam().key);
+        else screen_.Click(435, 460);  // Yes
+        return true;
+    });
+    RunScreen();
+    screen_.SetIdleInput({});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(g_League.InitialDraft, 0);
+    if (GetParam().key != 0) EXPECT_EQ(players(), before);
+    else EXPECT_GT(players(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DraftEndFillTest,
+                         ::testing::Values(FillAnswer{"Escape", KEY_ESCAPE}, FillAnswer{"Enter", KEY_ENTER},
+                                          FillAnswer{"Yes", 0}),
+                         [](const ::testing::TestParamInfo<FillAnswer>& info) { return std::string(info.param.name); });
+
 // "Reset Draft" releases every drafted player and starts over only on the
 // question's Yes button; Escape keeps the draft.
 struct ResetAnswer {

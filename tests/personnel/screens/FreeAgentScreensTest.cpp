@@ -121,7 +121,7 @@ TEST_F(FreeAgentScreensTest, AfterTheComputerOffersAManagerCanNoLongerOffer) {
 TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraft) {
     OpenPeriod();
     screen_.Click(kFinishAllX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Yes to "ARE YOU SURE?"
+    screen_.Click(435, 460);  // Yes to "ARE YOU SURE?"
     screen_.Key(KEY_ENTER);   // "The free agent period is over!"
     screen_.Click(305, 655);  // "Amateur Draft"
     screen_.QuitWhenIdle();
@@ -135,13 +135,34 @@ TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraf
     screen_.SaveScreen("free_agent_period_over");
 }
 
+// Escape, or Enter at once, at "Finish All Rounds"' question keeps the
+// period and the round; the folder stays byte for byte as it was.
+TEST_F(FreeAgentScreensTest, FinishAllRoundsTakesOnlyAClickOnYes) {
+    OpenPeriod();
+    ASSERT_TRUE(g_League.Save());
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        screen_.Click(kFinishAllX, kBottomY);
+        screen_.Key(key);
+        screen_.Key(KEY_ESCAPE);
+        screen_.QuitWhenIdle();
+        RunFreeAgentScreen();
+        EXPECT_TRUE(screen_.HasText("ARE YOU SURE?"));
+        EXPECT_FALSE(screen_.HasText("The free agent period is over!"));
+        EXPECT_EQ(g_League.InFreeAgency, 1);
+        EXPECT_EQ(g_League.FreeAgentRound, 1);
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
+}
+
 // Every notice of "Finish All Rounds" stands over the round as it is now,
 // the last over the finished period, not the round the button was pressed in.
 TEST_F(FreeAgentScreensTest, TheRoundsNoticesShowNoStaleRound) {
     OpenPeriod();
     g_League.FreeAgentRound = 2;
     screen_.Click(kFinishAllX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Yes to "ARE YOU SURE?"
+    screen_.Click(435, 460);  // Yes to "ARE YOU SURE?"
     std::vector<std::string> stale;
     bool over = false;
     screen_.SetIdleInput([&] {

@@ -14,6 +14,7 @@
 #include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "support/Headless.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 
 namespace {
@@ -96,6 +97,30 @@ TEST_F(SpringTrainingScreenTest, RunningSpringTrainingEndsThePreseason) {
     EXPECT_EQ(g_League.SpringTrainingOpen, 0);
     EXPECT_TRUE(screen_.HasText("Export Team Training Plan"));
     EXPECT_TRUE(screen_.HasText("Run Spring Training?"));
+}
+
+// "Cancel Spring Training" keeps the preseason open on Escape, or on Enter
+// at once, with the folder byte for byte as it was; a click on Yes closes it.
+TEST_F(SpringTrainingScreenTest, CancelTakesOnlyAClickOnYes) {
+    ASSERT_TRUE(g_League.Save());
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        Click(855, 701);  // "Cancel Spring Training"
+        screen_.Key(key);
+        screen_.Key(KEY_ESCAPE);
+        RunSpringTrainingScreen();
+        EXPECT_TRUE(screen_.HasText("ARE YOU SURE?"));
+        EXPECT_EQ(g_League.SpringTrainingOpen, 1);
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
+    Click(855, 701);
+    Click(435, 460);  // Yes
+    RunSpringTrainingScreen();
+    EXPECT_EQ(g_League.SpringTrainingOpen, 0);
+    CLeague saved;
+    saved.Load();
+    EXPECT_EQ(saved.SpringTrainingOpen, 0);
 }
 
 } // namespace

@@ -4,23 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "display/Input.h"
 #include "display/MenuBar.h"
 #include "display/ScreenButton.h"
+#include "records/Coach.h"
 #include "records/Era.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
 #include "records/League.h"
+#include "records/LeaguePaths.h"
 #include "records/Player.h"
 #include "records/Team.h"
 #include "records/TextHelpers.h"
 #include "setup/CommissionerPassword.h"
+#include "setup/screens/LeagueSetupCodes.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/ShippedLeagueScreen.h"
 #include "support/ButtonCentre.h"
+#include "support/LeagueFolderCrash.h"
 
 namespace {
 
@@ -129,6 +134,100 @@ TEST_F(LeagueSetupScreenTest, ReleaseAllForADraftTakesOnlyAnExplicitYes) {
     EXPECT_EQ(g_League.InitialDraft, 1);
     EXPECT_EQ(organisation(), 0);
 }
+
+// A question of the page whose Yes cannot be undone: how it is reached (an
+// item of the League Setup menu or a button), what the league looks like
+// first, and a measure of the league that its Yes changes.
+struct DestroyQuestion {
+    const char* name;
+    int menuItem;  // -1: the button's instead
+    int button;
+    void (*prepare)();
+    long long (*measure)();
+};
+void PrintTo(const DestroyQuestion& q, std::ostream* os) { *os << q.name; }
+
+long long CurrentDay() { return g_League.CurrentDay; }
+long long CoachSystem() { return g_League.CoachSystemOn; }
+long long ScoutsNotAverage() {
+    long long count = 0;
+    for (int n = 1; n <= LoadCoachCount(); ++n) {
+        CCoach coach;
+        coach.Load(n);
+        count += coach.Job == COACH_JOB_SCOUT && (coach.ScoutPitchersSkill != 5 || coach.ScoutHittersSkill != 5);
+    }
+    return count;
+}
+long long PastSeasons() {
+    long long count = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i)
+        for (const BattingHistorySlot& season : g_Players[i]->BattingHistory) count += season.Year != 0;
+    return count;
+}
+long long Players() {
+    long long count = 0;
+    for (int i = 0; i < g_Players.GetSize(); ++i) count += !g_Players[i]->IsEmptySlot;
+    return count;
+}
+
+const DestroyQuestion kDestroyQuestions[] = {
+    // A league some days into its season, as its folder holds it.
+    {"ResetLeague", 4, 0,
+     [] {
+         g_League.CurrentDay = static_cast<std::int16_t>(g_League.SeasonStartDay + 5);
+         ASSERT_TRUE(g_League.Save());
+     },
+     CurrentDay},
+    // Ten players with a past season each.
+    {"EraseCareerStats", -1, kSetupEraseCareerStats,
+     [] {
+         for (int i = 0; i < 10; ++i) g_Players[i]->BattingHistory[0].Year = 2000;
+     },
+     PastSeasons},
+    {"ScoutsToAverage", -1, kSetupScoutsAverage, [] {}, ScoutsNotAverage},
+    {"FillMinorLeagues", -1, kSetupFillMinors, [] {}, Players},
+    {"CoachesSystemOff", -1, kSetupCoachSystem, [] { g_League.CoachSystemOn = 1; }, CoachSystem},
+};
+
+class LeagueSetupDestroyQuestionTest : public LeagueSetupScreenTest,
+                                       public ::testing::WithParamInterface<DestroyQuestion> {
+protected:
+    void Open(const DestroyQuestion& q) {
+        if (q.menuItem < 0) {
+            Press(q.button);
+            return;
+        }
+        constexpr int kTitleX = 3 + 150 * 3 + 75;  // League Setup
+        Screen().MoveMouse(kTitleX, 30);
+        Click(kTitleX, 22 + 18 * (q.menuItem + 1) + 9);
+    }
+};
+
+// Escape, or Enter at once, answers No: the league stays as it was, in
+// memory and byte for byte in its folder; a click on Yes does it.
+TEST_P(LeagueSetupDestroyQuestionTest, OnlyAClickOnYesDoesIt) {
+    const DestroyQuestion& q = GetParam();
+    CopyNameLists();
+    q.prepare();
+    const long long before = q.measure();
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        Open(q);
+        Screen().Key(key);
+        RunPage();
+        EXPECT_EQ(q.measure(), before);
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
+    EXPECT_TRUE(Screen().HasText("QUESTION"));
+    Open(q);
+    Click(435, 460);  // Yes
+    RunPage();
+    EXPECT_NE(q.measure(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, LeagueSetupDestroyQuestionTest, ::testing::ValuesIn(kDestroyQuestions),
+                         [](const ::testing::TestParamInfo<DestroyQuestion>& info) { return info.param.name; });
 
 TEST_F(LeagueSetupScreenTest, FrequenciesCycleAndAStoredZeroBecomesOne) {
     g_League.TradeFrequency = 0;

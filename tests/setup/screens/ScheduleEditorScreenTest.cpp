@@ -18,6 +18,7 @@
 #include "shell/MainMenu.h"
 #include "shell/ShippedLeagueScreen.h"
 #include "support/ButtonCentre.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -186,6 +187,29 @@ TEST_F(ScheduleEditorScreenTest, EveryDeleteButtonIsOnTheScreenWhateverSlotsAreF
                     << "slots " << c.Slots[j] << " and " << c.Slots[i];
         }
     }
+}
+
+// "Clear" empties the schedule only on a click on Yes: Escape, or Enter at
+// once, keeps every game and the folder byte for byte.
+TEST_F(ScheduleEditorScreenTest, ClearTakesOnlyAClickOnYes) {
+    const std::vector<Game> before = ReadSchedule();
+    ASSERT_FALSE(before.empty());
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        Click(400, 730);  // "Clear"
+        Screen().Key(key);
+        RunEditor();
+        EXPECT_TRUE(Screen().HasText("Are you sure ?"));
+        EXPECT_FALSE(Screen().HasText("NO SCHEDULED GAMES"));
+        EXPECT_EQ(ReadSchedule().size(), before.size());
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
+    Click(400, 730);
+    Click(435, 460);  // Yes
+    RunEditor();
+    EXPECT_TRUE(Screen().HasText("NO SCHEDULED GAMES"));
+    EXPECT_TRUE(ReadSchedule().empty());
 }
 
 TEST_F(ScheduleEditorScreenTest, ReportIsWrittenAndShown) {

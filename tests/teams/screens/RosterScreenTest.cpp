@@ -8,6 +8,7 @@
 #include "records/GlobalPools.h"
 #include "records/PlayerFiles.h"
 #include "support/FileErrorLog.h"
+#include "support/LeagueFolderCrash.h"
 #include "teams/RosterLevels.h"
 #include "teams/RosterMoves.h"
 #include "teams/TeamReadiness.h"
@@ -248,6 +249,38 @@ TEST_F(RosterScreenTest, EscapeOnAReleaseQuestionKeepsThePlayerAndTheMoney) {
         EXPECT_EQ(LoadTeam(kTeam)->PlayerExpenses, expenses);
         EXPECT_EQ(TransactionLog(), log);
     }
+}
+
+// "Fill Minors with fictional Players" makes players for the team's farm
+// levels only on a click on Yes: Escape, or Enter at once, leaves the team
+// and the folder byte for byte as they were.
+TEST_F(RosterScreenTest, FillMinorsTakesOnlyAClickOnYes) {
+    if (!Loaded()) return;
+    const auto organisation = [] {
+        const auto team = LoadTeam(kTeam);
+        int filled = 0;
+        for (std::uint16_t id : team->PlayerSlots) filled += id != 0;
+        return filled;
+    };
+    const int before = organisation();
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        CRosterScreen page(Team());
+        ClickAndSettle(105, 750);  // "Fill Minors with fictional Players"
+        Screen().Key(key);
+        Screen().Key(KEY_ESCAPE);  // leaves the page
+        page.Run();
+        EXPECT_TRUE(Screen().HasText("Are you sure ?"));
+        EXPECT_EQ(organisation(), before);
+        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    }
+    CRosterScreen page(Team());
+    ClickAndSettle(105, 750);
+    AnswerYes();
+    Screen().Key(KEY_ESCAPE);
+    page.Run();
+    EXPECT_GT(organisation(), before);
 }
 
 // A move is one step at once: the moved player's record (his days on the
