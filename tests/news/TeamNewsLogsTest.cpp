@@ -12,6 +12,17 @@
 
 namespace {
 
+// The four dated logs of team 12, each with its day field.
+struct SLog {
+    void (CTeam::*Append)(const std::string&);
+    const char* File;
+    std::int32_t CTeamRecord::*Day;
+};
+const SLog kDatedLogs[] = {{&CTeam::AppendNews, "tnews12.txt", &CTeamRecord::LastNewsDay},
+                           {&CTeam::AppendInjuryNews, "tinj12.txt", &CTeamRecord::LastInjuryNewsDay},
+                           {&CTeam::AppendDevelopmentNews, "tdev12.txt", &CTeamRecord::LastDevelopmentNewsDay},
+                           {&CTeam::AppendTransaction, "ttrans12.txt", &CTeamRecord::LastTransactionDay}};
+
 class TeamNewsLogs : public NewsLeagueFixture {
 protected:
     void SetUp() override {
@@ -24,16 +35,7 @@ protected:
 };
 
 TEST_F(TeamNewsLogs, EachDatedLogOpensTheDayOnceAndKeepsItsOwnDay) {
-    struct SLog {
-        void (CTeam::*Append)(const std::string&);
-        const char* File;
-        std::int32_t CTeamRecord::*Day;
-    };
-    const SLog logs[] = {{&CTeam::AppendNews, "tnews12.txt", &CTeamRecord::LastNewsDay},
-                         {&CTeam::AppendInjuryNews, "tinj12.txt", &CTeamRecord::LastInjuryNewsDay},
-                         {&CTeam::AppendDevelopmentNews, "tdev12.txt", &CTeamRecord::LastDevelopmentNewsDay},
-                         {&CTeam::AppendTransaction, "ttrans12.txt", &CTeamRecord::LastTransactionDay}};
-    for (const SLog& log : logs) {
+    for (const SLog& log : kDatedLogs) {
         SCOPED_TRACE(log.File);
         SetDay(91, 1, 4, 1);
         (team_.*log.Append)("1    first");
@@ -50,16 +52,7 @@ TEST_F(TeamNewsLogs, EachDatedLogOpensTheDayOnceAndKeepsItsOwnDay) {
 // current day stays: each log opens a block of the date's day, and today's
 // items after it open today's again.
 TEST_F(TeamNewsLogs, EachDatedLogDatesItsItemsByTheLeaguesDateNotTheCurrentDay) {
-    struct SLog {
-        void (CTeam::*Append)(const std::string&);
-        const char* File;
-        std::int32_t CTeamRecord::*Day;
-    };
-    const SLog logs[] = {{&CTeam::AppendNews, "tnews12.txt", &CTeamRecord::LastNewsDay},
-                         {&CTeam::AppendInjuryNews, "tinj12.txt", &CTeamRecord::LastInjuryNewsDay},
-                         {&CTeam::AppendDevelopmentNews, "tdev12.txt", &CTeamRecord::LastDevelopmentNewsDay},
-                         {&CTeam::AppendTransaction, "ttrans12.txt", &CTeamRecord::LastTransactionDay}};
-    for (const SLog& log : logs) {
+    for (const SLog& log : kDatedLogs) {
         SCOPED_TRACE(log.File);
         SetDay(91, 2, 4, 2);  // the card of 4/2 played on 4/1
         (team_.*log.Append)("1    card");
