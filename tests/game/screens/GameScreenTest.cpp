@@ -203,7 +203,7 @@ TEST_P(LineScoreInnings, ShowTheNineUpToTheLastOnePlayed) {
     EXPECT_EQ(Row(top + 3, 315, 515), innings);
     EXPECT_EQ(Row(top + 21, 315, 515), cells(c.AwayScoresIn, c.AwayCells));
     EXPECT_EQ(Row(top + 42, 315, 515), cells(c.HomeScoresIn, c.HomeCells));
-    if (c.HalfInnings == 18) screen.SaveScreen("line-score-ended-in-nine");
+    if (std::string(c.Name) == "EndedInNine") screen.SaveScreen("line-score-ended-in-nine");
 }
 
 INSTANTIATE_TEST_SUITE_P(
