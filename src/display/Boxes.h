@@ -25,17 +25,11 @@ int ShowNotice3(const std::string& line1, const std::string& line2, const std::s
 // answer false. g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
 bool AskYesNo(const std::string& line1, const std::string& line2);
 // The question before something that cannot be undone or whose Yes gives
-// away players, coaches or money: a player released and its cost, a coach
-// released, a team or a division deleted, the free-agent pools emptied,
-// every player released for a draft or at a career league's start, the
-// record book cleared, the league reset, the schedule cleared, the career
-// stats erased, the minor leagues filled over the farm rosters (league-wide,
-// at the initial draft's end or one team's), a Hall of Fame member removed,
-// free agency finished for all, spring training cancelled, every scout set
-// to average, the coaches system turned off. The focus starts on No and
-// Enter presses the focused button (Left and Right move it); Yes has a
-// command of its own, so Escape, No, a closed window or any other command
-// answer false. g_ScreenCommand is 0 afterwards, or CMD_QUIT after a close.
+// away players, coaches or money (docs/ARCHITECTURE.md lists them). The
+// focus starts on No and Enter presses the focused button (Left and Right
+// move it); Yes has a command of its own, so Escape, No, a closed window or
+// any other command answer false. g_ScreenCommand is 0 afterwards, or
+// CMD_QUIT after a close.
 bool AskYesNoToDestroy(const std::string& line1, const std::string& line2);
 // The typed text on Enter, empty on Escape or a close. Other commands are
 // ignored. An answer stored into a field of a fixed size takes at most

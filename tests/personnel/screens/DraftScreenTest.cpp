@@ -54,6 +54,23 @@ protected:
         RunDraftScreen();
     }
 
+    // Queues a two-round initial draft finished at once, with Yes to "Are
+    // you sure ?": the draft then asks whether to fill the minor leagues.
+    void FinishATwoRoundDraft() {
+        screen_.Click(310, 110);  // "Number of Rounds"
+        screen_.Type("2");
+        screen_.Key(KEY_ENTER);
+        screen_.Click(kContinueX, kBottomY);
+        screen_.Click(kFinishX, kBottomY);
+        screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+    }
+
+    bool AsksToFillTheMinors() {
+        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
+            if (t.Drawn.Text == "Fill each team's minor leagues") return true;
+        return false;
+    }
+
     HeadlessDisplay screen_;
 };
 
@@ -198,19 +215,12 @@ TEST_F(DraftScreenTest, AComputerPickWhoseCommitFailsTellsNoPick) {
 // pressed in.
 TEST_F(DraftScreenTest, TheEndOfTheDraftAsksOverTheFinishedDraft) {
     const EngineViewsForTheRun views;
-    screen_.Click(310, 110);  // "Number of Rounds"
-    screen_.Type("2");
-    screen_.Key(KEY_ENTER);
-    screen_.Click(kContinueX, kBottomY);
-    screen_.Click(kFinishX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+    FinishATwoRoundDraft();
     std::vector<std::string> under;
     bool asked = false;
     screen_.SetIdleInput([&] {
-        if (asked) return false;
-        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
-            asked = asked || t.Drawn.Text == "Fill each team's minor leagues";
-        if (!asked) return false;
+        if (asked || !AsksToFillTheMinors()) return false;
+        asked = true;
         for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
             if (t.Drawn.Text.starts_with("Round : ") || t.Drawn.Text == "Finished !") under.push_back(t.Drawn.Text);
         screen_.SaveScreen("draft-end-question");
@@ -237,23 +247,16 @@ class DraftEndFillTest : public DraftScreenTest, public ::testing::WithParamInte
 TEST_P(DraftEndFillTest, OnlyAClickOnYesFillsTheMinorLeagues) {
     const auto players = [] {
         int count = 0;
-        for (int i = 0; i < g_Players.GetSize(); ++i) count += !g_Players[i]->IsEmptySlot;
+        for (int i = 0; i < g_Players.GetSize(); ++i) count += !g_Players[i]->HoldsNoPlayer();
         return count;
     };
     const int before = players();
     const EngineViewsForTheRun views;
-    screen_.Click(310, 110);  // "Number of Rounds"
-    screen_.Type("2");
-    screen_.Key(KEY_ENTER);
-    screen_.Click(kContinueX, kBottomY);
-    screen_.Click(kFinishX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+    FinishATwoRoundDraft();
     bool asked = false;
     screen_.SetIdleInput([&] {
-        if (asked) return false;
-        for (const HeadlessDisplay::PlacedText& t : screen_.VisibleTexts())
-            asked = asked || t.Drawn.Text == "Fill each team's minor leagues";
-        if (!asked) return false;
+        if (asked || !AsksToFillTheMinors()) return false;
+        asked = true;
         if (GetParam().key != 0) screen_.Key(GetParam().key);
         else screen_.Click(435, 460);  // Yes
         return true;
