@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Drawing.h"
@@ -352,6 +354,50 @@ TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
             EXPECT_FALSE(screen.HasText("8th"));
         }
         EXPECT_TRUE(game->SavedHumanFlags[SIDE_HOME][1]) << "the human flags are kept for the end of the run";
+    }
+}
+
+// While the game waits, the out-of-town scoreboard turns to the next game
+// of the day once more than 3.5 s have passed since it last turned (or
+// since the game first waited), whichever prompt waits, skipping empty slots
+// and coming round again; the clock may wrap on the way.
+TEST_F(GameScreen, TheScoreboardTurnsToTheNextGameOfTheDayEveryThreeAndAHalfSeconds) {
+    Show(false, 7, -1);
+    game->ShowScoreboard = true;
+    for (int slot : {3, 18}) {
+        game->OutOfTownGames[slot] = std::make_unique<CGame>(3 + slot, 4 + slot, NullGameView(), false, 8 + slot);
+        ASSERT_TRUE(game->OutOfTownGames[slot]->CanBePlayed);
+    }
+    struct SStep {
+        std::uint32_t After;  // milliseconds since the first wait began
+        int Shown;
+        bool Drawn;
+    };
+    // Two prompts, one after the other.
+    const std::vector<SStep> waits[] = {
+        {{3500, 0, false}, {3501, 3, true}, {5000, 3, false}},
+        {{7001, 3, false}, {7002, 18, true}, {10503, 3, true}},
+    };
+    const std::uint32_t start = 0xFFFFFFFFu - 1000;
+    std::uint32_t now = start;
+    ScoreboardClockScope clock([&now] { return now; });
+    for (const std::vector<SStep>& steps : waits) {
+        std::size_t step = 0;
+        std::vector<std::pair<int, bool>> seen, expected;
+        for (const SStep& s : steps) expected.emplace_back(s.Shown, s.Drawn);
+        screen.SetIdleInput([&] {
+            if (step > 0) seen.emplace_back(game->ScoreboardIndex, screen.HasText("Elsewhere:"));
+            screen.ClearTexts();
+            if (step == steps.size()) {
+                screen.Key(KEY_ESCAPE);
+            } else {
+                now = start + steps[step++].After;
+                screen.MoveMouse(400, 400);  // wakes the loop
+            }
+            return true;
+        });
+        EXPECT_EQ(view.RunGameScreenInput(*game), CMD_BACK);
+        EXPECT_EQ(seen, expected);
     }
 }
 
