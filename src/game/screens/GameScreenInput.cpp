@@ -215,7 +215,7 @@ void CScreenGameView::ShowOutOfTownBoxScore(CGame& game) {
 void CScreenGameView::RotateScoreboard(CGame& game) {
     if (!game.ShowScoreboard) return;
     const std::uint32_t now = ScoreboardClock()();
-    if (!scoreboardTick_ || now - *scoreboardTick_ <= kScoreboardMilliseconds) return;
+    if (now - scoreboardTick_.value_or(now) <= kScoreboardMilliseconds) return;
     int slot = game.ScoreboardIndex;
     for (int tries = 0; tries < 42; ++tries) {
         slot = slot + 1 >= kOutOfTownSlots + 1 ? 0 : slot + 1;

@@ -364,7 +364,7 @@ TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
 TEST_F(GameScreen, TheScoreboardTurnsToTheNextGameOfTheDayEveryThreeAndAHalfSeconds) {
     Show(false, 7, -1);
     game->ShowScoreboard = true;
-    for (int slot : {3, 18}) {
+    for (int slot : {0, 3, 18}) {
         game->OutOfTownGames[slot] = std::make_unique<CGame>(3 + slot, 4 + slot, NullGameView(), false, 8 + slot);
         ASSERT_TRUE(game->OutOfTownGames[slot]->CanBePlayed);
     }
@@ -376,7 +376,7 @@ TEST_F(GameScreen, TheScoreboardTurnsToTheNextGameOfTheDayEveryThreeAndAHalfSeco
     // Two prompts, one after the other.
     const std::vector<SStep> waits[] = {
         {{3500, 0, false}, {3501, 3, true}, {5000, 3, false}},
-        {{7001, 3, false}, {7002, 18, true}, {10503, 3, true}},
+        {{7001, 3, false}, {7002, 18, true}, {10503, 0, true}},
     };
     const std::uint32_t start = 0xFFFFFFFFu - 1000;
     std::uint32_t now = start;
