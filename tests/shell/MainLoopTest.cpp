@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "display/Input.h"
 #include "records/FileNames.h"
 #include "game/screens/CommentaryWindow.h"
+#include "game/screens/ScreenGameView.h"
+#include "platform/Random.h"
 #include "records/LeaguePaths.h"
 #include "records/ScheduleDay.h"
 #include "support/ShownGames.h"
@@ -22,6 +25,12 @@ namespace {
 
 class MainLoopTest : public MainLoopFixture {
 protected:
+    // The games shown are the same whichever test ran before.
+    void SetUp() override {
+        MainLoopFixture::SetUp();
+        plat::SeedRandom(20010514u);
+    }
+
     // A shown game: no pause after each line of its commentary here.
     struct NoPacing {
         bool saved = g_CommentaryPacing;
@@ -29,10 +38,13 @@ protected:
         ~NoPacing() { g_CommentaryPacing = saved; }
     };
     // Lets the shown game run to its end, closes the box score shown after
-    // it, leaves as many screens more and quits.
-    static void WatchTheGameThenQuit(HeadlessDisplay& screen, int screensToLeave = 0) {
+    // it, leaves as many screens more and quits. Each answer to the game
+    // takes the watcher longer than the out-of-town scoreboard stays on one
+    // game, however fast the machine plays.
+    void WatchTheGameThenQuit(HeadlessDisplay& screen, int screensToLeave = 0) {
         auto stage = std::make_shared<int>(0);
-        screen.SetIdleInput([&screen, stage, screensToLeave] {
+        screen.SetIdleInput([this, &screen, stage, screensToLeave] {
+            if (WaitingGameScreen()) scoreboardNow_ += 3600;
             if (AnswerShownGame(screen)) return true;
             if (*stage == 0) {
                 if (!screen.HasText("Box Scores")) return false;
@@ -48,6 +60,10 @@ protected:
             return true;
         });
     }
+
+private:
+    std::uint32_t scoreboardNow_ = 0;
+    ScoreboardClockScope scoreboardClock_{[this] { return scoreboardNow_; }};
 };
 
 TEST_F(MainLoopTest, EscapeAsksToQuitAndNoGoesBackToTheStandings) {

@@ -404,7 +404,8 @@ void CScreenGameView::DrawLineScore(CGame& game) {
     for (int side : {SIDE_AWAY, SIDE_HOME}) {
         const CTeam* team = game.TeamOfSide(side);
         if (!team) continue;
-        const bool bats = game.BattingSide == side;
+        // Once the game is over no side bats, whichever half ended it.
+        const bool bats = !game.IsOver && game.BattingSide == side;
         Text(285, rows[side], 14, bats ? kYellow : kWhite, kRight, JoinText(bats ? "*" : "", TeamLabel(*team)));
     }
     const int last = std::min(LineScoreLastInning(game), MAX_LINE_SCORE_INNINGS - 1);

@@ -4,6 +4,7 @@
 // box scores of the out-of-town games.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "display/Boxes.h"
 #include "display/Drawing.h"
@@ -30,6 +31,11 @@ constexpr std::uint32_t kScoreboardMilliseconds = 3500;
 constexpr int kReplayRows = 14;
 constexpr int kReplayLineMilliseconds = 800;
 
+std::function<std::uint32_t()>& ScoreboardClock() {
+    static std::function<std::uint32_t()> clock = plat::Ticks;
+    return clock;
+}
+
 bool InBox(int x, int y, int left, int top, int width, int height) {
     return left < x && x < left + width && top < y && y < top + height;
 }
@@ -50,7 +56,7 @@ void ReopenLog(CGame& game) {
 int CScreenGameView::RunGameScreenInput(CGame& game) {
     WaitingScope scope(*this, game, EWaiting::Menu);
     // The scoreboard turns every 3.5 s of the game, whichever prompt waits.
-    if (scoreboardTick_ == 0) scoreboardTick_ = plat::Ticks();
+    if (!scoreboardTick_) scoreboardTick_ = ScoreboardClock()();
     for (;;) {
         g_ScreenCommand = 0;
         RotateScoreboard(game);
@@ -208,8 +214,8 @@ void CScreenGameView::ShowOutOfTownBoxScore(CGame& game) {
 
 void CScreenGameView::RotateScoreboard(CGame& game) {
     if (!game.ShowScoreboard) return;
-    const std::uint32_t now = plat::Ticks();
-    if (now - scoreboardTick_ <= kScoreboardMilliseconds) return;
+    const std::uint32_t now = ScoreboardClock()();
+    if (now - scoreboardTick_.value_or(now) <= kScoreboardMilliseconds) return;
     int slot = game.ScoreboardIndex;
     for (int tries = 0; tries < 42; ++tries) {
         slot = slot + 1 >= kOutOfTownSlots + 1 ? 0 : slot + 1;
@@ -219,6 +225,11 @@ void CScreenGameView::RotateScoreboard(CGame& game) {
     DrawOutOfTownScoreboard(game);
     scoreboardTick_ = now;
 }
+
+ScoreboardClockScope::ScoreboardClockScope(std::function<std::uint32_t()> clock)
+    : previous_(std::exchange(ScoreboardClock(), std::move(clock))) {}
+
+ScoreboardClockScope::~ScoreboardClockScope() { ScoreboardClock() = std::move(previous_); }
 
 CPlayer* CScreenGameView::PlayerAtMouse(CGame& game) const {
     const int x = MouseX(), y = MouseY();

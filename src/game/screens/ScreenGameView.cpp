@@ -54,7 +54,7 @@ CScreenGameView::~CScreenGameView() { Buttons.DeleteAll(); }
 // ---- Set-up ----
 
 void CScreenGameView::LoadParkPictures(CGame& game) {
-    scoreboardTick_ = 0;
+    scoreboardTick_.reset();
     if (!game.Park) return;
     const CPark& park = *game.Park;
     // The names come from a league file: only plain file names of the

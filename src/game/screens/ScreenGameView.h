@@ -12,6 +12,8 @@
 // Drawing is in GameScreenDrawing.cpp, the input loop and its commands in
 // GameScreenInput.cpp.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "display/ScreenButton.h"
@@ -110,7 +112,8 @@ private:
     void AddButton(int left, int top, int right, int bottom, int command, const std::string& caption);
 
     plat::Surface fieldPicture_;
-    std::uint32_t scoreboardTick_ = 0;
+    // When the scoreboard last turned (or the game's first wait began).
+    std::optional<std::uint32_t> scoreboardTick_;
     EWaiting waiting_ = EWaiting::Nothing;
     const CGame* waitingGame_ = nullptr;
 };
@@ -131,6 +134,20 @@ private:
 
 // The game screen that waits for input now (the innermost wait), or null.
 const CScreenGameView* WaitingGameScreen();
+
+// The clock that turns the out-of-town scoreboard, in milliseconds: the
+// platform's ticks, or the clock of the innermost ScoreboardClockScope, so
+// that a test turns the scoreboard by a time it drives.
+class ScoreboardClockScope {
+public:
+    explicit ScoreboardClockScope(std::function<std::uint32_t()> clock);
+    ~ScoreboardClockScope();
+    ScoreboardClockScope(const ScoreboardClockScope&) = delete;
+    ScoreboardClockScope& operator=(const ScoreboardClockScope&) = delete;
+
+private:
+    std::function<std::uint32_t()> previous_;
+};
 
 // The view of a game simulated out of sight that may call the user in (the
 // league's "Jump into games if ..." options): hidden like the null view until

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <cstdio>
@@ -13,8 +14,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "display/Drawing.h"
 #include "display/Input.h"
 #include "display/MainWindow.h"
 #include "game/EventCodes.h"
@@ -32,6 +35,7 @@
 #include "records/LeaguePaths.h"
 #include "records/Park.h"
 #include "records/Player.h"
+#include "records/TeamNames.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
 #include "support/ShownGames.h"
@@ -165,12 +169,15 @@ TEST_F(GameScreen, LineScoreShowsTheLastNineInningsWithTotalsOfTheWholeGame) {
 // the engine: a side scores one run in its inning of the case (also in the
 // half being played), a home run in the ninth or later walks off. It shows
 // the nine innings up to the one being played, or up to the last one played
-// once the game is over.
+// once the game is over. The side batting is marked with "*" in yellow;
+// once the game is over no side is.
+constexpr int kNoSide = -1;
 struct SInningsCase {
     const char* Name;
     int HalfInnings;
     int AwayScoresIn, HomeScoresIn;  // 0: never
     int FirstShown, AwayCells, HomeCells;
+    int Marked;  // the side marked as batting, kNoSide once the game is over
 };
 void PrintTo(const SInningsCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -203,22 +210,33 @@ TEST_P(LineScoreInnings, ShowTheNineUpToTheLastOnePlayed) {
     EXPECT_EQ(Row(top + 3, 315, 515), innings);
     EXPECT_EQ(Row(top + 21, 315, 515), cells(c.AwayScoresIn, c.AwayCells));
     EXPECT_EQ(Row(top + 42, 315, 515), cells(c.HomeScoresIn, c.HomeCells));
+    for (int side : {SIDE_AWAY, SIDE_HOME}) {
+        SCOPED_TRACE(side == SIDE_AWAY ? "away" : "home");
+        const bool marked = side == c.Marked;
+        const DrawnText* name = nullptr;
+        for (const DrawnText& t : screen.Texts())
+            if (t.X == 285 && t.Y == top + (side == SIDE_AWAY ? 21 : 42)) name = &t;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->Text, (marked ? "*" : "") + TeamNicknameOrName(*game->TeamOfSide(side)));
+        EXPECT_EQ(name->Colour, marked ? 6 : COLOUR_WHITE);  // yellow or white
+    }
     if (std::string(c.Name) == "EndedInNine") screen.SaveScreen("line-score-ended-in-nine");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, LineScoreInnings,
-    testing::Values(SInningsCase{"AtTheStart", 0, 9, 0, 1, 0, 0},
-                    SInningsCase{"AfterTheFirst", 2, 9, 0, 1, 1, 1},
-                    SInningsCase{"InTheBottomOfTheNinth", 17, 0, 0, 1, 9, 8},
-                    SInningsCase{"EndedInNine", 18, 9, 0, 1, 9, 9},
-                    SInningsCase{"HomeAheadAfterTheTopOfTheNinth", 17, 0, 1, 1, 9, 8},
-                    SInningsCase{"WalkOffInTheNinth", 18, 0, 9, 1, 9, 9},
-                    SInningsCase{"InTheTenth", 19, 0, 0, 2, 9, 8},
-                    SInningsCase{"AwayScoringInTheTopOfTheTenth", 18, 10, 0, 2, 9, 8},
-                    SInningsCase{"EndedInEleven", 22, 11, 0, 3, 9, 9},
-                    SInningsCase{"EndedInFifteen", 30, 15, 0, 7, 9, 9},
-                    SInningsCase{"PastTheLastRowItKeeps", 168, 0, 0, 71, 9, 9}),
+    testing::Values(SInningsCase{"AtTheStart", 0, 9, 0, 1, 0, 0, SIDE_AWAY},
+                    SInningsCase{"AfterTheFirst", 2, 9, 0, 1, 1, 1, SIDE_AWAY},
+                    SInningsCase{"InTheBottomOfTheNinth", 17, 0, 0, 1, 9, 8, SIDE_HOME},
+                    SInningsCase{"EndedInNine", 18, 9, 0, 1, 9, 9, kNoSide},
+                    SInningsCase{"HomeAheadAfterTheTopOfTheNinth", 17, 0, 1, 1, 9, 8, kNoSide},
+                    SInningsCase{"WalkOffInTheNinth", 18, 0, 9, 1, 9, 9, kNoSide},
+                    SInningsCase{"InTheTenth", 19, 0, 0, 2, 9, 8, SIDE_HOME},
+                    SInningsCase{"AwayScoringInTheTopOfTheTenth", 18, 10, 0, 2, 9, 8, SIDE_AWAY},
+                    SInningsCase{"EndedInEleven", 22, 11, 0, 3, 9, 9, kNoSide},
+                    SInningsCase{"WalkOffInTheTwelfth", 24, 0, 12, 4, 9, 9, kNoSide},
+                    SInningsCase{"EndedInFifteen", 30, 15, 0, 7, 9, 9, kNoSide},
+                    SInningsCase{"PastTheLastRowItKeeps", 168, 0, 0, 71, 9, 9, SIDE_AWAY}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Every shipped park puts the figures' boxes apart from each other and
@@ -336,6 +354,50 @@ TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
             EXPECT_FALSE(screen.HasText("8th"));
         }
         EXPECT_TRUE(game->SavedHumanFlags[SIDE_HOME][1]) << "the human flags are kept for the end of the run";
+    }
+}
+
+// While the game waits, the out-of-town scoreboard turns to the next game
+// of the day once more than 3.5 s have passed since it last turned (or
+// since the game first waited), whichever prompt waits, skipping empty slots
+// and coming round again; the clock may wrap on the way.
+TEST_F(GameScreen, TheScoreboardTurnsToTheNextGameOfTheDayEveryThreeAndAHalfSeconds) {
+    Show(false, 7, -1);
+    game->ShowScoreboard = true;
+    for (int slot : {0, 3, 18}) {
+        game->OutOfTownGames[slot] = std::make_unique<CGame>(3 + slot, 4 + slot, NullGameView(), false, 8 + slot);
+        ASSERT_TRUE(game->OutOfTownGames[slot]->CanBePlayed);
+    }
+    struct SStep {
+        std::uint32_t After;  // milliseconds since the first wait began
+        int Shown;
+        bool Drawn;
+    };
+    // Two prompts, one after the other.
+    const std::vector<SStep> waits[] = {
+        {{3500, 0, false}, {3501, 3, true}, {5000, 3, false}},
+        {{7001, 3, false}, {7002, 18, true}, {10503, 0, true}},
+    };
+    const std::uint32_t start = 0xFFFFFFFFu - 1000;
+    std::uint32_t now = start;
+    ScoreboardClockScope clock([&now] { return now; });
+    for (const std::vector<SStep>& steps : waits) {
+        std::size_t step = 0;
+        std::vector<std::pair<int, bool>> seen, expected;
+        for (const SStep& s : steps) expected.emplace_back(s.Shown, s.Drawn);
+        screen.SetIdleInput([&] {
+            if (step > 0) seen.emplace_back(game->ScoreboardIndex, screen.HasText("Elsewhere:"));
+            screen.ClearTexts();
+            if (step == steps.size()) {
+                screen.Key(KEY_ESCAPE);
+            } else {
+                now = start + steps[step++].After;
+                screen.MoveMouse(400, 400);  // wakes the loop
+            }
+            return true;
+        });
+        EXPECT_EQ(view.RunGameScreenInput(*game), CMD_BACK);
+        EXPECT_EQ(seen, expected);
     }
 }
 
