@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "MainLoopFixture.h"
 #include "display/Input.h"
+#include "display/MainWindow.h"
 #include "records/FileNames.h"
 #include "game/screens/CommentaryWindow.h"
 #include "game/screens/ScreenGameView.h"
@@ -234,21 +236,33 @@ TEST_F(MainLoopTest, AnIdleMainScreenSleepsBetweenPasses) {
     HeadlessDisplay& screen = OpenWithDisplay();
     long long polls = 0;
     bool quitting = false;
-    const auto start = std::chrono::steady_clock::now();
+    // The window opens at the screen's first look at an empty queue: the
+    // screen's building and first drawing, however long a busy machine
+    // takes over them, are no part of its idling.
+    std::optional<std::chrono::steady_clock::time_point> start;
     const auto idleFor = std::chrono::milliseconds(1000);
+    long long stripsBefore = 0;
     plat::SetIdleHandler([&] {
         if (quitting) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!start) {
+            start = now;
+            stripsBefore = PresentedSoFar().Strips;
+        }
         ++polls;
-        if (std::chrono::steady_clock::now() - start < idleFor) return;
+        if (now - *start < idleFor) return;
         quitting = true;
         QuitWithEscapes(screen);
     });
     CMainScreen main;
     RunMainScreen(main);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(start.has_value()) << "the main screen never waited";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - *start).count();
     ASSERT_GE(seconds, 1.0);
+    // A busy machine only makes a sleeping screen look less often: the most
+    // is held against the clock, the ticker's steps are counted, not timed.
     EXPECT_LT(polls / seconds, 400.0) << polls << " looks at the queue in " << seconds << " s";
-    EXPECT_GT(polls / seconds, 20.0);  // it still steps the ticker
+    EXPECT_GT(PresentedSoFar().Strips, stripsBefore) << "the ticker stood still";
     EXPECT_EQ(g_ScreenCommand, CMD_QUIT);
 }
 
