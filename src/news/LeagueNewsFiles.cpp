@@ -57,11 +57,10 @@ bool TickerHeadedWith(const std::string& heading) {
 
 } // namespace
 
-// The ticker holds today's headlines under today's heading: the day that
-// ticker is headed with is the day it holds, so it starts again only when
-// the league's own day has moved on since (or it holds none), whatever day
-// the league log's item stands under. A game of another day's card adds to
-// today's.
+// The ticker holds today's league news under today's heading. It starts
+// again only when it is not headed with today (the league's own day moved
+// on, a ticker from before, none), whatever day the league log's item
+// stands under: a game of another day's card adds to today's.
 void CLeague::AppendNews(const std::string& line) {
     if (const std::string heading = TickerHeading(*this); !TickerHeadedWith(heading)) {
         ClearTodayNews();
