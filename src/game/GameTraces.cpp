@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kLeagueLogs[] = {"lnews.txt", "linj.txt",  "ltrans.txt", "lnohit.txt", "l3hr.txt",
                                        "l6h.txt",   "l15k.txt", "l50hr.txt",  "l20w.txt"};
 constexpr const char* kTeamLogs[] = {"tnews", "tinj", "tdev", "ttrans", "this"};
-// Rewritten with the first league news item of a day.
+// Started again by the first league news item of the league's new day.
 constexpr const char* kTodayNews = "today.txt";
 
 // The index, today's headlines and a play-by-play log stay far below this.

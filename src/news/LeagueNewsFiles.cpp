@@ -1,4 +1,4 @@
-// The league's dated news logs: the league news with its copy of the day's
+// The league's dated news logs: the league news with its copy of today's
 // headlines for the ticker, the injury log and the transaction log. Each
 // keeps its own day marker in the league object; the first item of another
 // day than the marker's opens a day block.
@@ -12,6 +12,7 @@
 #include "records/League.h"
 #include "records/LeaguePaths.h"
 #include "records/NameTables.h"
+#include "records/RecordIo.h"
 
 namespace {
 
@@ -26,36 +27,54 @@ std::string NewsFilePath(const char* name) { return LeagueSubPath(fname::kNewsFo
 // the marker; the marker moves to that day even when the file cannot be
 // opened. Returns whether the item was written. The block and the item go
 // out in one append.
-template <typename OnNewDay>
-bool AppendDatedItem(const CLeague& league, const char* name, std::int32_t& marker, const std::string& item,
-                     OnNewDay onNewDay) {
+bool AppendDatedItem(const CLeague& league, const char* name, std::int32_t& marker, const std::string& item) {
     std::string text;
     if (const int day = NewsDayOf(league); marker != day) {
         marker = day;
         text = NewsDayHeader(league);
-        onNewDay();
     }
     text.append(item).push_back('\n');
     return plat::AppendToTextFile(NewsFilePath(name), text);
 }
 
+// The ticker's first line for today: the league's own date, never the date
+// a game of another day's card has set.
+std::string TickerHeading(const CLeague& league) {
+    const SLeagueDate today = league.TodaysDate();
+    return "News from " + GetWeekdayName(today.Weekday) + " " + std::to_string(today.Month) + "/" +
+           std::to_string(today.Day) + "/" + std::to_string(today.Year) + " :";
+}
+
+// Whether the ticker's first line is the heading, as the league leaves the
+// file: within a league step, the step's copy (an emptying or an append of
+// the step). Only the heading's bytes are read: a missing ticker, a short
+// one, or anything but a regular file is not headed so.
+bool TickerHeadedWith(const std::string& heading) {
+    std::string start(heading.size() + 1, '\0');
+    ReadRecordAt(NewsFilePath(kTodayNews), 0, start.data(), start.size());
+    return start == heading + '\n';
+}
+
 } // namespace
 
+// The ticker holds today's league news under today's heading. It starts
+// again only when it is not headed with today (the league's own day moved
+// on, a ticker from before, none), whatever day the league log's item
+// stands under: a game of another day's card adds to today's.
 void CLeague::AppendNews(const std::string& line) {
-    const bool written = AppendDatedItem(*this, kLeagueNews, LastNewsDay, line, [this] {
+    if (const std::string heading = TickerHeading(*this); !TickerHeadedWith(heading)) {
         ClearTodayNews();
-        AppendTodayNews(" News from " + GetWeekdayName(Weekday) + " " + std::to_string(Month) + "/" +
-                        std::to_string(Day) + "/" + std::to_string(Year) + " :\n");
-    });
-    if (written) AppendTodayNews(line);
+        AppendTodayNews(" " + heading + "\n");
+    }
+    if (AppendDatedItem(*this, kLeagueNews, LastNewsDay, line)) AppendTodayNews(line);
 }
 
 void CLeague::AppendInjuryNews(const std::string& line) {
-    AppendDatedItem(*this, kInjuryNews, LastInjuryNewsDay, line, [] {});
+    AppendDatedItem(*this, kInjuryNews, LastInjuryNewsDay, line);
 }
 
 void CLeague::AppendTransaction(const std::string& line) {
-    AppendDatedItem(*this, kTransactions, LastTransactionDay, line, [] {});
+    AppendDatedItem(*this, kTransactions, LastTransactionDay, line);
 }
 
 // Emptied by a whole save, which a league step (records/LeagueCommit.h)

@@ -117,7 +117,7 @@ std::string StoryFilePath(int number) {
 
 CStoryEntry NewStoryEntry(int playerId, int teamNumber) {
     CStoryEntry entry;
-    entry.Day = g_League.CurrentDay;
+    entry.Day = g_League.DayOfDate();
     entry.Number = ReadStoryCount() + 1;
     entry.PlayerId = playerId;
     entry.TeamNumber = teamNumber;

@@ -41,8 +41,9 @@ static_assert(sizeof(CStoryEntry) == kStoryEntrySize);
 // news/story<n>.txt of the open league.
 std::string StoryFilePath(int number);
 
-// A new entry for the next story: today's day of the year and the number
-// after the newest story.
+// A new entry for the next story: the day of the league's date (a game's
+// from another day's card: that card's day, CLeague::DayOfDate) and the
+// number after the newest story.
 CStoryEntry NewStoryEntry(int playerId = 0, int teamNumber = 0);
 
 // Writes the entry at its number and makes it the newest story, in one write

@@ -69,6 +69,13 @@ void CLeague::LoadPlayers(const PlayerFileProgress& progress) { LoadAllPlayers(p
 
 bool CLeague::SavePlayers(const PlayerFileProgress& progress) { return SaveAllPlayers(progress); }
 
+void CLeague::SetDate(const SLeagueDate& date) {
+    Day = date.Day;
+    Month = date.Month;
+    Year = date.Year;
+    Weekday = date.Weekday;
+}
+
 int CLeague::ValidTeamCount() const { return std::clamp<int>(TeamCount, 0, kMaxTeams); }
 
 int CLeague::ValidSubLeagueCount() const { return std::clamp<int>(SubLeagueCount, 0, kMaxSubLeagues); }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -292,6 +293,25 @@ struct CLeagueSettings {
     bool operator==(const CLeagueSettings&) const = default;
 };
 
+// A date as the league keeps it (CLeagueRecord's Day, Month, Year, Weekday).
+struct SLeagueDate {
+    std::int16_t Day = 0;
+    std::int16_t Month = 0;
+    std::int16_t Year = 0;
+    std::int16_t Weekday = 0;
+
+    bool operator==(const SLeagueDate&) const = default;
+};
+
+// A game played from the card of another day than today: while it is played
+// and booked the league's date is the card's (season/DaySimulation.cpp), so
+// that what it writes is dated its own day. Its card's day of the schedule
+// and today's date wait here meanwhile.
+struct SCardGameDay {
+    int CardDay = 0;
+    SLeagueDate Today;
+};
+
 // The saved block is the first base, so g_League.Name is byte 0 of "league.dat".
 class CLeague : public CLeagueRecord, public CLeagueSettings {
 public:
@@ -347,6 +367,18 @@ public:
     std::int32_t HandOffTeam = 0;
     // "CREATE A SCHEDULE!" is told once per opening of a league.
     std::uint8_t NoScheduleNoticeShown = 0;
+    // Set while a game from another day's card is played; empty otherwise.
+    std::optional<SCardGameDay> CardGameDay;
+
+    // The league's date (Day, Month, Year, Weekday), and setting it.
+    SLeagueDate Date() const { return {Day, Month, Year, Weekday}; }
+    void SetDate(const SLeagueDate& date);
+    // The league's own date: today's, also while a card game has set the
+    // card's. What stays today's (the ticker's heading) takes this.
+    SLeagueDate TodaysDate() const { return CardGameDay ? CardGameDay->Today : Date(); }
+    // The day of the schedule the league's date belongs to: the card's during
+    // a card game, else the current day. A story is filed under it.
+    int DayOfDate() const { return CardGameDay ? CardGameDay->CardDay : CurrentDay; }
 
     // Every player of "players.dat" into g_Players ("LOADING LEAGUE"), and
     // back ("SAVING LEAGUE"); the caller passes the progress box.

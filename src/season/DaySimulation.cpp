@@ -82,30 +82,28 @@ bool HumanTeamsCanPlay(const CScheduleDayRecord& day, int slot, ISeasonView& vie
 
 // A game played from the card of another day than today takes that day's
 // date and weekday while it is played and booked, the current day staying
-// today's: its game logs, month lines, records and news are of the day it
-// belongs to (the news logs open a block of that day). The date goes back
-// when it ends, before the league is written.
+// today's: its game logs, month lines, records, news and stories are of the
+// day it belongs to (the news logs open a block of that day), while today's
+// headlines stay today's. The league keeps today's date and the card's day
+// meanwhile (CLeague::CardGameDay). The date goes back when it ends, before
+// the league is written.
 class CDateOfCard {
 public:
-    CDateOfCard(const CScheduleDayRecord& card, int cardDay)
-        : day_(g_League.Day), month_(g_League.Month), year_(g_League.Year), weekday_(g_League.Weekday) {
+    CDateOfCard(const CScheduleDayRecord& card, int cardDay) : today_(g_League.Date()) {
         if (cardDay == g_League.CurrentDay || card.Day < 1 || card.Month < 1) return;
-        g_League.Day = static_cast<std::int16_t>(card.Day);
-        g_League.Month = static_cast<std::int16_t>(card.Month);
-        g_League.Year = static_cast<std::int16_t>(card.Year);
-        g_League.Weekday = card.Weekday;
+        g_League.CardGameDay = SCardGameDay{cardDay, today_};
+        g_League.SetDate({static_cast<std::int16_t>(card.Day), static_cast<std::int16_t>(card.Month),
+                          static_cast<std::int16_t>(card.Year), card.Weekday});
     }
     ~CDateOfCard() {
-        g_League.Day = day_;
-        g_League.Month = month_;
-        g_League.Year = year_;
-        g_League.Weekday = weekday_;
+        g_League.CardGameDay.reset();
+        g_League.SetDate(today_);
     }
     CDateOfCard(const CDateOfCard&) = delete;
     CDateOfCard& operator=(const CDateOfCard&) = delete;
 
 private:
-    std::int16_t day_, month_, year_, weekday_;
+    SLeagueDate today_;
 };
 
 int WinningSide(const CGame& game) { return game.IsLeading(SIDE_AWAY) ? SIDE_AWAY : SIDE_HOME; }

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "history/LeagueHistoryLogs.h"
+#include "platform/FileStep.h"
+#include "records/FileNames.h"
 #include "records/League.h"
 #include "records/LeaguePaths.h"
-#include "history/LeagueHistoryLogs.h"
 #include "support/NewsLeagueFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -74,6 +77,67 @@ TEST_F(LeagueNewsFiles, EachLogDatesItsItemsByTheLeaguesDateNotTheCurrentDay) {
         EXPECT_EQ(g_League.*log.Marker, 91);
     }
     EXPECT_EQ(File("today.txt"), "News from Monday 4/1/2001 :\n\ntoday\ntoday again\n");
+}
+
+// The ticker as a league news item finds it, and after the item, on Monday
+// 4/1/2001: today's ticker grows, any other starts again under today's
+// heading. A game of the next day's card (the league's date its card's, the
+// current day and today's date kept) adds to today's ticker as any item of
+// today does.
+struct STickerCase {
+    const char* Name;
+    const char* Before;  // nullptr: no ticker
+    bool NextDaysCard;
+    const char* After;
+};
+
+constexpr const char* kTodaysTicker = "News from Monday 4/1/2001 :\n\nearlier\n";
+constexpr const char* kTodaysTickerGrown = "News from Monday 4/1/2001 :\n\nearlier\nitem\n";
+constexpr const char* kYesterdaysTicker = "News from Sunday 3/31/2001 :\n\nold\n";
+constexpr const char* kTodaysTickerStarted = "News from Monday 4/1/2001 :\n\nitem\n";
+
+class TickerCases : public LeagueNewsFiles, public testing::WithParamInterface<STickerCase> {};
+
+TEST_P(TickerCases, TheTickerHoldsTodaysItemsUnderTodaysHeading) {
+    const STickerCase& c = GetParam();
+    if (c.Before) WriteWholeFile(LeagueSubPath("news", "today.txt"), c.Before);
+    if (c.NextDaysCard) {
+        g_League.CardGameDay = SCardGameDay{92, g_League.Date()};
+        SetDay(91, 2, 4, 2);
+    }
+    g_League.AppendNews("1    item");
+    EXPECT_EQ(File("today.txt"), c.After);
+    EXPECT_EQ(File("lnews.txt"), c.NextDaysCard ? "~\n\n6 Tuesday 4/2/2001 :\n1    item\n"
+                                                : "~\n\n6 Monday 4/1/2001 :\n1    item\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticker, TickerCases,
+    testing::Values(STickerCase{"TodaysGrows", kTodaysTicker, false, kTodaysTickerGrown},
+                    STickerCase{"TodaysGrowsByACardGameOfTheNextDay", kTodaysTicker, true, kTodaysTickerGrown},
+                    STickerCase{"YesterdaysStartsAgain", kYesterdaysTicker, false, kTodaysTickerStarted},
+                    STickerCase{"YesterdaysStartsAgainUnderTodayForACardGame", kYesterdaysTicker, true,
+                                kTodaysTickerStarted},
+                    STickerCase{"TheSameDateOfAnotherYearStartsAgain", "News from Monday 4/1/2000 :\n\nold\n",
+                                false, kTodaysTickerStarted},
+                    STickerCase{"TodaysHeadingLongerStartsAgain", "News from Monday 4/1/2001 :1\n\nold\n", false,
+                                kTodaysTickerStarted},
+                    STickerCase{"NoneStarts", nullptr, false, kTodaysTickerStarted},
+                    STickerCase{"AnEmptyOneStarts", "", true, kTodaysTickerStarted}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Within a league step the ticker's emptying and items wait in the step's
+// copy: the day's first item starts it again, and the next ones join it.
+TEST_F(LeagueNewsFiles, WithinAStepTheTickerStartsAgainOnceADay) {
+    WriteWholeFile(LeagueSubPath("news", "today.txt"), kYesterdaysTicker);
+    {
+        plat::FileStep step(LeagueFolderPath(), fname::kCommitJournal);
+        g_League.AppendNews("1    first");
+        g_League.AppendNews("1    second");
+        EXPECT_EQ(File("today.txt"), kYesterdaysTicker);  // not in place before the commit
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(File("today.txt"), "News from Monday 4/1/2001 :\n\nfirst\nsecond\n");
 }
 
 TEST_F(LeagueNewsFiles, WithoutANewsFolderTheItemIsDroppedButTheDayMoves) {

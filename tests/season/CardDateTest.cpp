@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/InjuryTable.h"
+#include "news/StoryStore.h"
 #include "platform/Random.h"
 #include "records/FileNames.h"
 #include "records/GlobalPools.h"
@@ -190,6 +191,111 @@ TEST_F(CardDate, EveryNewsItemStandsUnderItsOwnGamesDay) {
     EXPECT_GT(afterOtherDay['l'], 0);
     EXPECT_GT(afterOtherDay['t'], 0);
     EXPECT_EQ(g_League.CurrentDay, today);
+}
+
+// The game of a card, its teams, and what it writes.
+struct SCardGame {
+    int Day, Slot;
+    std::vector<int> Teams;
+};
+
+SCardGame CardGame(int day, const CScheduleDay& card, int slot) {
+    return {day, slot, {card.Games[slot].HomeTeam, card.Games[slot].AwayTeam}};
+}
+
+// A game of the next day's card whose teams play neither of today's given.
+std::optional<SCardGame> NextDaysGameApartFrom(int day, const CScheduleDay& card, const std::vector<int>& teams) {
+    for (int slot = 0; slot < kGameSlotsPerDay; ++slot) {
+        const CGameSlot& g = card.Games[slot];
+        if (g.GameId > 0 && std::find(teams.begin(), teams.end(), g.HomeTeam) == teams.end() &&
+            std::find(teams.begin(), teams.end(), g.AwayTeam) == teams.end())
+            return CardGame(day, card, slot);
+    }
+    return std::nullopt;
+}
+
+// Puts the active players of the teams one win short of 300 in their
+// careers: each game of theirs then writes its winner's milestone story.
+void OneWinShortOf300(const std::vector<int>& teams) {
+    for (int n : teams) {
+        CTeam team;
+        team.Load(n);
+        for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
+            if (const int id = team.PlayerSlots[slot]; id > 0) {
+                CPlayer& p = *g_Players[id - 1];
+                for (PitchingHistorySlot& year : p.PitchingHistory) year.Wins = 0;
+                p.PitchingHistory[0].Wins = 255;
+                p.PitchingHistory[1].Wins = static_cast<std::uint8_t>(44 - p.SeasonPitching.Wins);
+            }
+    }
+}
+
+// The ticker of a day's league news items: its heading, an empty line, and
+// each item without its style digit and the blanks after it.
+std::string TickerOf(const CScheduleDay& day, const std::vector<std::string>& items) {
+    std::string ticker = "News from " + HeadingOf(day).substr(2) + "\n\n";
+    for (const std::string& item : items) {
+        const std::string shown = item.empty() ? item : item.substr(1);
+        const std::size_t start = shown.find_first_not_of(' ');
+        ticker += (start == std::string::npos ? std::string() : shown.substr(start)) + "\n";
+    }
+    return ticker;
+}
+
+// The league news items from byte `from` on, of the day headed so when given.
+std::vector<std::string> LeagueNewsSince(std::size_t from, const std::string& heading = {}) {
+    std::vector<std::string> items;
+    for (const SDatedItem& item : ReadDatedLog(NewsLog("lnews.txt")).Items)
+        if (item.Start >= from && (heading.empty() || item.Heading == heading)) items.push_back(item.Item);
+    return items;
+}
+
+// Today's game A, a game B of the next day's card, today's game C: the
+// ticker holds the items of all three, in turn, under today's heading (B is
+// today's news), while the league log dates B's under B's day and B's story
+// carries B's day. The ticker starts again only when the day ends and the
+// next day's first item comes.
+TEST_F(CardDate, AComingDaysCardGameAddsToTodaysTickerAndDatesItsStoryByItsDay) {
+    if (!Loaded()) return;
+    const int today = g_League.CurrentDay;
+    CScheduleDay cards[2];
+    cards[0].Load(today);
+    cards[1].Load(today + 1);
+    const SCardGame a = CardGame(today, cards[0], 0), c = CardGame(today, cards[0], 1);
+    std::vector<int> teams = a.Teams;
+    teams.insert(teams.end(), c.Teams.begin(), c.Teams.end());
+    const std::optional<SCardGame> b = NextDaysGameApartFrom(today + 1, cards[1], teams);
+    ASSERT_TRUE(b);
+    ASSERT_GT(cards[0].Games[2].GameId, 0);  // today does not end with C
+    teams.insert(teams.end(), b->Teams.begin(), b->Teams.end());
+    OnLongHittingStreaks(teams);
+    OneWinShortOf300(teams);
+
+    const std::size_t newsBefore = NewsLog("lnews.txt").size();
+    for (const SCardGame& game : {a, *b, c}) {
+        SCOPED_TRACE(HeadingOf(cards[game.Day - today]));
+        const std::size_t from = NewsLog("lnews.txt").size();
+        const int storiesBefore = ReadStoryCount();
+        PlayFromCard(game.Day, game.Slot);
+        EXPECT_EQ(LeagueNewsSince(from, HeadingOf(cards[game.Day - today])), LeagueNewsSince(from));
+        ASSERT_GT(LeagueNewsSince(from).size(), 0u);
+        ASSERT_GT(ReadStoryCount(), storiesBefore);
+        for (int n = storiesBefore + 1; n <= ReadStoryCount(); ++n) {
+            CStoryEntry story;
+            story.Read(n);
+            EXPECT_EQ(story.Day, game.Day) << "story " << n;
+        }
+        EXPECT_EQ(NewsLog("today.txt"), TickerOf(cards[0], LeagueNewsSince(newsBefore)));
+    }
+
+    // The rest of today and its end; the next day's first item starts the
+    // ticker again under its own heading.
+    const std::size_t dayEnd = NewsLog("lnews.txt").size();
+    CDaySimulation simulation(NullSeasonView());
+    simulation.SimulateDay();
+    ASSERT_EQ(g_League.CurrentDay, today + 1);
+    g_League.AppendNews("1    the next day");
+    EXPECT_EQ(NewsLog("today.txt"), TickerOf(cards[1], LeagueNewsSince(dayEnd, HeadingOf(cards[1]))));
 }
 
 struct SCardCase {
