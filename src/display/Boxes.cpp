@@ -83,7 +83,8 @@ void CNoticeBox::Draw() {
     // buttons has the focus, which it shows: both are armed, though neither
     // is Escape's.
     for (int i = 0; i < Buttons.GetSize(); ++i) {
-        Buttons[i]->Armed = Buttons[i]->ShowsFocus = ToDestroy;
+        Buttons[i]->Armed = ToDestroy;
+        Buttons[i]->ShowsFocus = ToDestroy;
         Buttons[i]->Draw();
     }
     FocusIndex = ToDestroy ? 1 : 0;

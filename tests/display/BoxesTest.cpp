@@ -168,9 +168,11 @@ TEST(Boxes, AQuestionToDestroyShowsWhichButtonHasTheFocus) {
             return pixels;
         };
         bool looked = false;
+        long long framesAtFirst = 0;
         screen.SetIdleInput([&] {
             if (first.empty()) {
                 first = rows();
+                framesAtFirst = PresentedSoFar().Frames;
                 for (int key : c.keys) screen.Key(key);
                 if (!c.keys.empty()) return true;
             }
@@ -188,9 +190,11 @@ TEST(Boxes, AQuestionToDestroyShowsWhichButtonHasTheFocus) {
                 }
                 EXPECT_NE(screen.Pixel(b.left + 2, midY), mark);
             }
-            // A move of the focus is seen; no move, no change.
+            // A move of the focus is seen at once (shown in the window); no
+            // move, no change.
             const bool moved = c.kind == kToDestroy && c.marked == kYes;
             EXPECT_EQ(rows() != first, moved);
+            EXPECT_EQ(PresentedSoFar().Frames > framesAtFirst, c.kind == kToDestroy && !c.keys.empty());
             if (moved) screen.SaveScreen("question-to-destroy-focus-on-yes");
             screen.Key(KEY_ESCAPE);
             return true;
