@@ -82,9 +82,8 @@ void CScreenButton::Focus() {
 
 void CScreenButton::Unfocus() {
     HasFocus = false;
-    if (!ShowsFocus) return;
-    Draw();
-    PresentBackBuffer();
+    // The Focus of the next button follows and shows both at once.
+    if (ShowsFocus) Draw();
 }
 
 void FocusNextButton(CScreenButtonArray& buttons, int& focus) {

@@ -22,8 +22,9 @@ public:
     // released and issues Command only when the button is armed.
     void PressByKey();
     // Focus arriving arms Back/OK/Yes-type buttons (command 9999999) for good.
-    // A button that shows its focus draws the mark on arriving and takes it
-    // away on leaving, and presents; any other draws nothing.
+    // A button that shows its focus draws the mark on arriving (and
+    // presents) and takes it away on leaving (shown by the Focus that
+    // follows); any other draws nothing.
     void Focus();
     void Unfocus();
 
