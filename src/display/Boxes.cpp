@@ -79,12 +79,15 @@ void CNoticeBox::Draw() {
     } else {
         Buttons.Add(new CScreenButton(460, 450, 560, 470, CMD_BACK, "OK"));
     }
-    for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Draw();
     // A question to destroy waits on No, and Enter presses whichever of its
-    // buttons has the focus: both are armed, though neither is Escape's.
+    // buttons has the focus, which it shows: both are armed, though neither
+    // is Escape's.
+    for (int i = 0; i < Buttons.GetSize(); ++i) {
+        Buttons[i]->Armed = ToDestroy;
+        Buttons[i]->ShowsFocus = ToDestroy;
+        Buttons[i]->Draw();
+    }
     FocusIndex = ToDestroy ? 1 : 0;
-    if (ToDestroy)
-        for (int i = 0; i < Buttons.GetSize(); ++i) Buttons[i]->Armed = true;
     Buttons[FocusIndex]->Focus();
     EndScreenUpdate();
 }

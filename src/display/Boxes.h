@@ -27,7 +27,7 @@ bool AskYesNo(const std::string& line1, const std::string& line2);
 // The question before something that cannot be undone or whose Yes gives
 // away players, coaches or money (docs/ARCHITECTURE.md lists them). The
 // focus starts on No and Enter presses the focused button (Left and Right
-// move it); Yes has a command of its own, so Escape, No, a closed window or
+// move it), which shows its focus mark; Yes has a command of its own, so Escape, No, a closed window or
 // any other command answer false. g_ScreenCommand is 0 afterwards, or
 // CMD_QUIT after a close.
 bool AskYesNoToDestroy(const std::string& line1, const std::string& line2);
@@ -56,7 +56,8 @@ void ShowProgressBox(const std::string& text, double percent);
 class CNoticeBox : public CObject {
 public:
     // Draws the box at once. A question to destroy has its own Yes command,
-    // not Escape's, and starts with the focus on No.
+    // not Escape's, and starts with the focus on No; its buttons show the
+    // focus.
     CNoticeBox(std::string line1, std::string line2, std::string line3, bool question, bool toDestroy = false);
     ~CNoticeBox() override;
     CNoticeBox(const CNoticeBox&) = delete;

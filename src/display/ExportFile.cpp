@@ -27,7 +27,7 @@ std::string AskExportPath(const std::string& extension) {
     }
     const std::string path = ExportPath(name);
     if ((plat::FileExists(path) || plat::FolderExists(path)) &&
-        !AskYesNo(JoinText("\"", ShownName(path), "\" exists."), "Replace it ?"))
+        !AskYesNoToDestroy(JoinText("\"", ShownName(path), "\" exists."), "Replace it ?"))
         return {};
     return path;
 }

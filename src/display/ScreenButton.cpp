@@ -33,7 +33,15 @@ void CScreenButton::DrawFace(bool pressed) {
     }
 }
 
-void CScreenButton::Draw() { DrawFace(false); }
+void CScreenButton::Draw() {
+    DrawFace(false);
+    if (!ShowsFocus || !HasFocus) return;
+    // Over the bevel, inside the rectangle the face covers: drawing the face
+    // again takes the mark away.
+    g_DrawColour = kFocusMarkColour;
+    for (int inset = 0; inset < kFocusMarkWidth; ++inset)
+        DrawBoxOutline(Left + inset, Top + inset, Left + Width - 1 - inset, Top + Height - inset);
+}
 
 void CScreenButton::DrawPressed() {
     DrawFace(true);
@@ -66,9 +74,17 @@ void CScreenButton::PressByKey() {
 
 void CScreenButton::Focus() {
     if (Command == CMD_BACK) Armed = true;
+    HasFocus = true;
+    if (!ShowsFocus) return;
+    Draw();
+    PresentBackBuffer();
 }
 
-void CScreenButton::Unfocus() {}
+void CScreenButton::Unfocus() {
+    HasFocus = false;
+    // The Focus of the next button follows and shows both at once.
+    if (ShowsFocus) Draw();
+}
 
 void FocusNextButton(CScreenButtonArray& buttons, int& focus) {
     const int count = buttons.GetSize();

@@ -11,7 +11,7 @@ public:
     CScreenButton(int left, int top, int right, int bottom, int command, std::string caption);
     ~CScreenButton() override = default;
 
-    // Raised face; does not present.
+    // Raised face, with the focus mark when it shows; does not present.
     void Draw();
     // Pressed face; presents.
     void DrawPressed();
@@ -22,6 +22,9 @@ public:
     // released and issues Command only when the button is armed.
     void PressByKey();
     // Focus arriving arms Back/OK/Yes-type buttons (command 9999999) for good.
+    // A button that shows its focus draws the mark on arriving (and
+    // presents) and takes it away on leaving (shown by the Focus that
+    // follows); any other draws nothing.
     void Focus();
     void Unfocus();
 
@@ -33,6 +36,14 @@ public:
     std::string Caption;
     bool Armed = false;            // Enter fires it; an owner may arm a button of another command
     bool AlignLeft = false;        // caption 20 pixels from the left edge instead of centred
+    // Set by an owner whose Enter decides between answers (a question to
+    // destroy), so the user sees which one Enter presses: the focused button
+    // wears a frame of kFocusMarkColour over its edge.
+    bool ShowsFocus = false;
+    bool HasFocus = false;         // between Focus and Unfocus
+
+    static constexpr int kFocusMarkColour = 6;  // yellow, on the grey face and any panel
+    static constexpr int kFocusMarkWidth = 2;   // pixels, inside the button's rectangle
 
 private:
     void DrawFace(bool pressed);

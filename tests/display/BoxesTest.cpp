@@ -132,6 +132,80 @@ TEST(Boxes, QuestionsAnswerAsTheirKindSays) {
     }
 }
 
+// The question to destroy shows which button Enter presses: a frame two
+// pixels wide over the focused button's edge, moved with the focus. The
+// plain question shows none.
+TEST(Boxes, AQuestionToDestroyShowsWhichButtonHasTheFocus) {
+    enum Kind { kPlain, kToDestroy };
+    enum Marked { kNone, kYes, kNo };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::vector<int> keys;  // pressed before the look
+        Marked marked;
+    } cases[] = {
+        {"destroy: at first on No", kToDestroy, {}, kNo},
+        {"destroy: Right moves it to Yes", kToDestroy, {KEY_RIGHT}, kYes},
+        {"destroy: Left moves it to Yes", kToDestroy, {KEY_LEFT}, kYes},
+        {"destroy: Right twice brings it back to No", kToDestroy, {KEY_RIGHT, KEY_RIGHT}, kNo},
+        {"plain: none at first", kPlain, {}, kNone},
+        {"plain: none after Right", kPlain, {KEY_RIGHT}, kNone},
+    };
+    const plat::Rgb mark = PaletteColour(CScreenButton::kFocusMarkColour);
+    struct Button {
+        Marked name;
+        int left, top, right, bottom;
+    };
+    const Button buttons[] = {{kYes, 410, 450, 459, 470}, {kNo, 560, 450, 609, 470}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDisplay screen;
+        std::vector<plat::Rgb> first;  // the picture as the box opened: its buttons' rows
+        const auto rows = [&screen] {
+            std::vector<plat::Rgb> pixels;
+            for (int y = 450; y <= 470; ++y)
+                for (int x = 410; x <= 610; ++x) pixels.push_back(screen.Pixel(x, y));
+            return pixels;
+        };
+        bool looked = false;
+        long long framesAtFirst = 0;
+        screen.SetIdleInput([&] {
+            if (first.empty()) {
+                first = rows();
+                framesAtFirst = PresentedSoFar().Frames;
+                for (int key : c.keys) screen.Key(key);
+                if (!c.keys.empty()) return true;
+            }
+            if (std::exchange(looked, true)) return false;
+            for (const Button& b : buttons) {
+                SCOPED_TRACE(b.name == kYes ? "Yes" : "No");
+                const bool marked = b.name == c.marked;
+                // Each side of the edge, both pixels deep; the face inside stays.
+                const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+                for (int inset = 0; inset < 2; ++inset) {
+                    EXPECT_EQ(screen.Pixel(b.left + inset, midY) == mark, marked) << inset;
+                    EXPECT_EQ(screen.Pixel(b.right - inset, midY) == mark, marked) << inset;
+                    EXPECT_EQ(screen.Pixel(midX + 15, b.top + inset) == mark, marked) << inset;
+                    EXPECT_EQ(screen.Pixel(midX + 15, b.bottom - inset) == mark, marked) << inset;
+                }
+                EXPECT_NE(screen.Pixel(b.left + 2, midY), mark);
+            }
+            // A move of the focus is seen at once (shown in the window); no
+            // move, no change.
+            const bool moved = c.kind == kToDestroy && c.marked == kYes;
+            EXPECT_EQ(rows() != first, moved);
+            EXPECT_EQ(PresentedSoFar().Frames > framesAtFirst, c.kind == kToDestroy && !c.keys.empty());
+            if (moved) screen.SaveScreen("question-to-destroy-focus-on-yes");
+            screen.Key(KEY_ESCAPE);
+            return true;
+        });
+        if (c.kind == kToDestroy) EXPECT_FALSE(AskYesNoToDestroy("Sure?", ""));
+        else EXPECT_TRUE(AskYesNo("Sure?", ""));
+        EXPECT_TRUE(looked);
+        screen.SetIdleInput({});
+    }
+}
+
 // A click answers at once: a key queued behind it is left for the next
 // screen, not taken as the answer (an Escape after "No" would say Yes).
 TEST(Boxes, AClickAnswersWithoutTakingTheKeyQueuedBehindIt) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "display/Drawing.h"
 #include "display/Input.h"
@@ -342,22 +343,33 @@ TEST_F(ReportPageScreen, ExportNamesStayInTheExportFolder) {
     EXPECT_FALSE(fs::exists(folder_.File("x")));
     EXPECT_FALSE(fs::exists(folder_.File("x.htm")));
 
+    // An existing file is replaced only on a click on Yes.
     const std::string existing = folder_.File("export/old.htm");
     fs::create_directories(folder_.File("export"));
     WriteWholeFile(existing, "keep me");
-    screen_.ClearTexts();
-    screen_.Type("old.htm");
-    screen_.Key(KEY_ENTER);
-    screen_.Click(585, 460);  // No
-    page_.ExportHtml();
-    EXPECT_TRUE(screen_.HasText("\"export/old.htm\" exists."));
-    EXPECT_EQ(ReadWholeFile(existing), "keep me");
-
-    screen_.Type("OLD");
-    screen_.Key(KEY_ENTER);
-    screen_.Key(KEY_ENTER);  // Yes
-    screen_.Key(KEY_ENTER);  // the notice
-    page_.ExportHtml();
+    const struct {
+        const char* name;
+        std::vector<int> keys;  // the answer's keys, else a click
+        bool clickYes;
+    } answers[] = {{"No", {}, false},
+                   {"Escape", {KEY_ESCAPE}, false},
+                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}, false},
+                   {"Enter", {KEY_ENTER}, false},
+                   {"Yes", {}, true}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        screen_.ClearTexts();
+        screen_.Type("OLD");
+        screen_.Key(KEY_ENTER);
+        for (const int key : a.keys) screen_.Key(key);
+        if (a.keys.empty()) screen_.Click(a.clickYes ? 435 : 585, 460);
+        if (a.clickYes) screen_.Key(KEY_ENTER);  // the notice
+        page_.ExportHtml();
+        EXPECT_TRUE(screen_.HasText("\"export/OLD.htm\" exists."));  // found whatever its case
+        EXPECT_EQ(screen_.HasText("HTML export complete !"), a.clickYes);
+        EXPECT_EQ(ReadWholeFile(existing) == "keep me", !a.clickYes);
+        PumpWindowMessages();  // a key the answer left is nobody's
+    }
     EXPECT_NE(ReadWholeFile(existing).find(" Line 100\n"), std::string::npos);
     EXPECT_EQ(ExportFileName(" box1 ", ".pdf"), "box1.pdf");
     EXPECT_EQ(ExportFileName("Box1.PDF", ".pdf"), "Box1.PDF");

@@ -56,9 +56,10 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
             screen.ClearTexts();
             ClickAndSettle(screen, 510, 702);  // "Coaches/Scouts Hiring"
             ClickAndSettle(screen, 485, 700);  // "Finish all Rounds"
+            ClickAndSettle(screen, 435, 460);  // "Are you sure?" Yes
         } else if (stage == 0 && hiringStarted && !backFromHiring) {
-            // Escape answers the question, closes the signing notices and
-            // leaves the screen, until the main screen is drawn again.
+            // Escape closes the signing notices and leaves the screen, until
+            // the main screen is drawn again.
             if (!g_League.InCoachHiring && screen.HasText("Setup Test STANDINGS")) {
                 backFromHiring = true;
             } else {
@@ -70,7 +71,7 @@ TEST_F(LeagueSetupMainLoopTest, CustomLeagueDraftsGetsItsScheduleFromLeagueSetup
             ChooseMenuItem(screen, 1, ItemIndex(1, "Initial Draft"));
             ClickAndSettle(screen, 925, 725);  // "CONTINUE DRAFT"
             ClickAndSettle(screen, 433, 725);  // "Computer finish Draft"
-            screen.Key(KEY_ENTER);             // "Are you sure ?" Yes
+            ClickAndSettle(screen, 435, 460);  // "Are you sure ?" Yes
             ClickAndSettle(screen, 585, 460);  // "Fill each team's minor leagues" No
             screen.Key(KEY_ESCAPE);            // leaves the draft
         } else if (stage == 1 && !g_League.InitialDraft) {

@@ -72,7 +72,7 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     EXPECT_EQ(g_League.InDraft, 1);
     screen.SaveScreen("next-year-preseason");
 
-    // The hiring screen finishes every round; Escape answers its question,
+    // The hiring screen finishes every round on a click on Yes; Escape
     // closes the signing notices, leaves the screen and quits.
     if (!g_League.CoachSystemOn) return;
     g_ScreenCommand = 0;
@@ -82,6 +82,7 @@ TEST_F(SimulatedNextYearMainLoopTest, ProceedToNextYearOpensThePreseasonAndTheSc
     screen.ClearTexts();
     ClickAndSettle(screen, (hiring.Left + hiring.Right) / 2, (hiring.Top + hiring.Bottom) / 2);
     ClickAndSettle(screen, 485, 700);  // "Finish all Rounds"
+    ClickAndSettle(screen, 435, 460);  // "Are you sure?" Yes
     int escapes = 0;
     screen.SetIdleInput([&] {
         if (++escapes > 400) return false;

@@ -367,7 +367,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             RebuildList();
             return;
         case CMD_COACH_FINISH_ALL:
-            if (g_League.InCoachHiring && AskYesNo("Are you sure?", "")) {
+            if (g_League.InCoachHiring && AskYesNoToDestroy("Are you sure?", "")) {
                 ShowWaitBox("Finishing Rounds");
                 CommitAsOneStep([&view] { FinishAllCoachRounds(view); });
                 LoadSigningTeam(TeamNumber);

@@ -405,7 +405,7 @@ void CDraftScreen::OnCommand(int command) {
         }
         break;
     case CMD_DRAFT_FINISH:
-        if (!State->IsOver && AskYesNo("Are you sure ?", "")) {
+        if (!State->IsOver && AskYesNoToDestroy("Are you sure ?", "")) {
             ShowWaitBox("DRAFTING");
             DraftAsOneStep(*State, [this] { Picks->DraftToEnd([](int percent) { ShowProgressBox("DRAFTING", percent); }); });
             BuildPool();

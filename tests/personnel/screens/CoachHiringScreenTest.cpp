@@ -23,6 +23,7 @@
 #include "records/NameTables.h"
 #include "records/TextHelpers.h"
 #include "support/Headless.h"
+#include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
 
 namespace {
@@ -324,7 +325,7 @@ TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
         screen_.ClearTexts();
         screen_.Click(all ? 485 : 300, 700);
         screen_.MoveMouse(300, 300);
-        if (all) screen_.Key(KEY_ESCAPE);  // "Are you sure?" Yes
+        if (all) screen_.Click(435, 460);  // "Are you sure?" Yes
         std::vector<std::string> stale;
         bool over = false;
         int looks = 0;
@@ -344,6 +345,40 @@ TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
         EXPECT_EQ(stale, std::vector<std::string>{});
     }
     screen_.SaveScreen("coach-hiring-over");
+}
+
+// "Finish all Rounds" closes every round left, the human teams' offers
+// included: only a click on Yes does. Escape, once or twice, and Enter
+// leave the league folder as it was.
+TEST_F(CoachHiringScreenTest, FinishAllRoundsTakesOnlyAClickOnYes) {
+    FreeCoaches(5);
+    ASSERT_TRUE(g_League.Save());
+    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    const struct {
+        const char* name;
+        std::vector<int> keys;  // none: a click on Yes
+    } answers[] = {{"Escape", {KEY_ESCAPE}},
+                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}},
+                   {"Enter", {KEY_ENTER}},
+                   {"Yes", {}}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        const bool yes = a.keys.empty();
+        screen_.ClearTexts();
+        screen_.Click(485, 700);  // "Finish all Rounds"
+        screen_.MoveMouse(300, 300);
+        for (const int key : a.keys) screen_.Key(key);
+        if (yes) screen_.Click(435, 460);
+        screen_.QuitWhenIdle();  // the notices, then the screen
+        RunCoachHiringScreen();
+        EXPECT_TRUE(screen_.HasText("Are you sure?"));
+        EXPECT_EQ(g_League.InCoachHiring, yes ? 0 : 1);
+        EXPECT_EQ(g_League.CoachHiringRound, yes ? kCoachHiringRounds + 1 : 1);
+        EXPECT_EQ(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files, !yes);
+    }
+    CLeague saved;
+    saved.Load();
+    EXPECT_EQ(saved.InCoachHiring, 0);
 }
 
 TEST_F(CoachHiringScreenTest, OutsideThePeriodThePoolIsAdministered) {

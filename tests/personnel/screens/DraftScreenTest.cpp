@@ -62,7 +62,7 @@ protected:
         screen_.Key(KEY_ENTER);
         screen_.Click(kContinueX, kBottomY);
         screen_.Click(kFinishX, kBottomY);
-        screen_.Key(KEY_ESCAPE);  // Yes to "Are you sure ?"
+        screen_.Click(435, 460);  // Yes to "Are you sure ?"
     }
 
     bool AsksToFillTheMinors() {
@@ -154,7 +154,7 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     screen_.RightClick(kRowX, kFirstRowY);
     screen_.Key(KEY_ESCAPE);  // Escape answers Yes to "Sign ... ?"
     screen_.Click(kFinishX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // and to "Are you sure ?"
+    screen_.Click(435, 460);  // Yes to "Are you sure ?"
     RunScreen();
     EXPECT_TRUE(screen_.HasText("Right-click on player to pick."));
     // The player right-clicked is the first pick, made for the team first on the clock.
@@ -181,6 +181,36 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
     EXPECT_TRUE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds)));
     EXPECT_FALSE(screen_.HasText("Current Round :  " + std::to_string(state.Rounds + 1)));
     for (int i = 0; i < over.Buttons.GetSize(); ++i) EXPECT_NE(over.Buttons[i]->Command, CMD_DRAFT_CONTINUE);
+}
+
+// "Finish" makes every pick left, the human teams' too: only a click on
+// Yes does. Escape, once or twice, and Enter leave the league folder as it
+// was.
+TEST_F(DraftScreenTest, FinishTakesOnlyAClickOnYes) {
+    const std::filesystem::path league = LeagueFolderPath();
+    const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
+    const struct {
+        const char* name;
+        std::vector<int> keys;  // none: a click on Yes
+    } answers[] = {{"Escape", {KEY_ESCAPE}},
+                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}},
+                   {"Enter", {KEY_ENTER}},
+                   {"Yes", {}}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        const bool yes = a.keys.empty();
+        screen_.ClearTexts();
+        screen_.Click(kContinueX, kBottomY);
+        screen_.Click(kFinishX, kBottomY);
+        for (const int key : a.keys) screen_.Key(key);
+        if (yes) screen_.Click(435, 460);
+        RunScreen();
+        EXPECT_TRUE(screen_.HasText("Are you sure ?"));
+        CDraftState state;
+        ASSERT_TRUE(state.Load());
+        EXPECT_EQ(state.IsOver, yes ? 1 : 0);
+        EXPECT_EQ(FolderFilesOf(league, CrashScope::EveryFile) == before, !yes);
+    }
 }
 
 // "Computer Pick" whose step cannot be committed (a folder where its journal
