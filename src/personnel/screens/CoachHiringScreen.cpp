@@ -348,7 +348,7 @@ void CCoachHiringScreen::OnCommand(int command) {
             return;
         case CMD_COACH_COMPUTER_OFFERS:
             if (g_League.ComputerOffersMade) ShowNotice("The computer has already offered!", "");
-            else if (g_League.InCoachHiring && AskYesNo("Have all human controlled teams", "made their offers?")) {
+            else if (g_League.InCoachHiring && AskYesNoToDestroy("Have all human controlled teams", "made their offers?")) {
                 ShowWaitBox("Computer Offers");
                 CommitAsOneStep(MakeComputerCoachOffers);
             }

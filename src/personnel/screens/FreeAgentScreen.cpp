@@ -192,7 +192,7 @@ void CFreeAgentScreen::OnCommand(int command) {
     case CMD_FA_SIGNINGS_LOG: ShowTextViewer(LeagueSubPath(fname::kNewsFolder, "agentlog.txt"), "Signings Log"); break;
     case CMD_FA_COMPUTER_OFFERS:
         if (g_League.ComputerOffersMade) ShowNotice("Computer has already offered !", "");
-        else if (AskYesNo("Have all human controlled teams", "made their offers?"))
+        else if (AskYesNoToDestroy("Have all human controlled teams", "made their offers?"))
             asOneStep([this] { return MakeComputerOffers(*Team, OfferingTeamNumber); });
         RebuildList();
         break;

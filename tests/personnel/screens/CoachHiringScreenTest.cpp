@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,7 +247,7 @@ TEST_F(CoachHiringScreenTest, RoundCommandsInOrder) {
     screen_.Key(KEY_ENTER);   // the notice
     screen_.Click(115, 700);  // "Computer Offers"
     screen_.MoveMouse(300, 300);
-    screen_.Key(KEY_ESCAPE);  // "made their offers?" Yes
+    screen_.Click(435, 460);  // "made their offers?" Yes
     screen_.Click(115, 700);  // again
     screen_.MoveMouse(300, 300);
     screen_.Key(KEY_ENTER);
@@ -347,13 +348,24 @@ TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
     screen_.SaveScreen("coach-hiring-over");
 }
 
-// "Finish all Rounds" closes every round left, the human teams' offers
-// included: only a click on Yes does. Escape, once or twice, and Enter
-// leave the league folder as it was.
-TEST_F(CoachHiringScreenTest, FinishAllRoundsTakesOnlyAClickOnYes) {
+// "Computer Offers" places the computer's offers of the round, which stand
+// (the human teams' wait for "Finish Round"), and "Finish all Rounds"
+// closes every round left, the human teams' offers included: only a click
+// on Yes does either. Escape, once or twice, and Enter leave the league
+// folder as it was.
+TEST_F(CoachHiringScreenTest, ComputerOffersAndFinishAllRoundsTakeOnlyAClickOnYes) {
     FreeCoaches(5);
-    ASSERT_TRUE(g_League.Save());
-    const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+    const struct {
+        const char* name;
+        int x;  // the button's, in the bottom row
+        std::string question;
+        std::function<bool()> done;
+    } questions[] = {
+        {"Computer Offers", 115, "Have all human controlled teams",
+         [] { return g_League.ComputerOffersMade == 1 && g_League.CoachHiringRound == 1; }},
+        {"Finish all Rounds", 485, "Are you sure?",
+         [] { return g_League.InCoachHiring == 0 && g_League.CoachHiringRound == kCoachHiringRounds + 1; }},
+    };
     const struct {
         const char* name;
         std::vector<int> keys;  // none: a click on Yes
@@ -361,20 +373,24 @@ TEST_F(CoachHiringScreenTest, FinishAllRoundsTakesOnlyAClickOnYes) {
                    {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}},
                    {"Enter", {KEY_ENTER}},
                    {"Yes", {}}};
-    for (const auto& a : answers) {
-        SCOPED_TRACE(a.name);
-        const bool yes = a.keys.empty();
-        screen_.ClearTexts();
-        screen_.Click(485, 700);  // "Finish all Rounds"
-        screen_.MoveMouse(300, 300);
-        for (const int key : a.keys) screen_.Key(key);
-        if (yes) screen_.Click(435, 460);
-        screen_.QuitWhenIdle();  // the notices, then the screen
-        RunCoachHiringScreen();
-        EXPECT_TRUE(screen_.HasText("Are you sure?"));
-        EXPECT_EQ(g_League.InCoachHiring, yes ? 0 : 1);
-        EXPECT_EQ(g_League.CoachHiringRound, yes ? kCoachHiringRounds + 1 : 1);
-        EXPECT_EQ(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files, !yes);
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.name);
+        ASSERT_TRUE(g_League.Save());
+        const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
+        for (const auto& a : answers) {
+            SCOPED_TRACE(a.name);
+            const bool yes = a.keys.empty();
+            screen_.ClearTexts();
+            screen_.Click(q.x, 700);
+            screen_.MoveMouse(300, 300);
+            for (const int key : a.keys) screen_.Key(key);
+            if (yes) screen_.Click(435, 460);
+            screen_.QuitWhenIdle();  // the notices, then the screen
+            RunCoachHiringScreen();
+            EXPECT_TRUE(screen_.HasText(q.question));
+            EXPECT_EQ(q.done(), yes);
+            EXPECT_EQ(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files, !yes);
+        }
     }
     CLeague saved;
     saved.Load();

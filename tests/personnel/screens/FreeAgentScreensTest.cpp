@@ -104,7 +104,7 @@ TEST_F(FreeAgentScreensTest, ThePeriodPageShowsTheRoundAndRefusesToSettleBeforeT
 TEST_F(FreeAgentScreensTest, AfterTheComputerOffersAManagerCanNoLongerOffer) {
     OpenPeriod();
     screen_.Click(kComputerOffersX, kBottomY);
-    screen_.Key(KEY_ESCAPE);  // Escape answers Yes
+    screen_.Click(435, 460);  // Yes to "made their offers?"
     screen_.RightClick(kRowX, kFirstRowY);
     screen_.Key(KEY_ENTER);
     screen_.Click(kComputerOffersX, kBottomY);
@@ -136,23 +136,33 @@ TEST_F(FreeAgentScreensTest, FinishAllRoundsEndsThePeriodAndOffersTheAmateurDraf
 }
 
 // Escape, or Enter at once, at "Finish All Rounds"' question keeps the
-// period and the round; the folder stays byte for byte as it was.
-TEST_F(FreeAgentScreensTest, FinishAllRoundsTakesOnlyAClickOnYes) {
+// period and the round, and at "Computer Offers"' the human teams' time to
+// offer; the folder stays byte for byte as it was.
+TEST_F(FreeAgentScreensTest, FinishAllRoundsAndComputerOffersTakeOnlyAClickOnYes) {
     OpenPeriod();
     ASSERT_TRUE(g_League.Save());
     const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
-    for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
-        SCOPED_TRACE(key);
-        screen_.Click(kFinishAllX, kBottomY);
-        screen_.Key(key);
-        screen_.Key(KEY_ESCAPE);
-        screen_.QuitWhenIdle();
-        RunFreeAgentScreen();
-        EXPECT_TRUE(screen_.HasText("ARE YOU SURE?"));
-        EXPECT_FALSE(screen_.HasText("The free agent period is over!"));
-        EXPECT_EQ(g_League.InFreeAgency, 1);
-        EXPECT_EQ(g_League.FreeAgentRound, 1);
-        EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+    const struct {
+        int x;
+        const char* question;
+    } questions[] = {{kFinishAllX, "ARE YOU SURE?"}, {kComputerOffersX, "Have all human controlled teams"}};
+    for (const auto& q : questions) {
+        for (const int key : {KEY_ESCAPE, KEY_ENTER}) {
+            SCOPED_TRACE(q.question);
+            SCOPED_TRACE(key);
+            screen_.ClearTexts();
+            screen_.Click(q.x, kBottomY);
+            screen_.Key(key);
+            screen_.Key(KEY_ESCAPE);
+            screen_.QuitWhenIdle();
+            RunFreeAgentScreen();
+            EXPECT_TRUE(screen_.HasText(q.question));
+            EXPECT_FALSE(screen_.HasText("The free agent period is over!"));
+            EXPECT_EQ(g_League.InFreeAgency, 1);
+            EXPECT_EQ(g_League.FreeAgentRound, 1);
+            EXPECT_EQ(g_League.ComputerOffersMade, 0);
+            EXPECT_TRUE(FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile) == files);
+        }
     }
 }
 
