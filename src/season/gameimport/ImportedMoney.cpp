@@ -30,7 +30,6 @@ bool FindDraw(int& draw, int draws, Gives gives) {
 
 SMoneyDraws ImportedMoneyDraws(const CTeamRecord& booked, const CTeamRecord& exported, const SImportMoney& game) {
     SMoneyDraws draws;
-    if (!g_League.FinancesOn) return draws;
     if (!game.Postseason) {
         FindDraw(draws.Merchandising, kMerchandisingDraws, [&](int d) {
             return Plus(booked.MerchandisingRevenue, MerchandisingShare(booked, d)) == exported.MerchandisingRevenue;
