@@ -584,7 +584,9 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
         Outs(exported.Pitching.InningsPitched, exported.Pitching.InningThirds) -
                 Outs(league.Pitching.InningsPitched, league.Pitching.InningThirds) ==
             (r.RegularSeason ? outs : 0);
-    // The crowd is named as its park's range names it (season/gameimport/ImportedDerivation.h).
+    // A crowd no park draws, or one the game adds none of, is named by its
+    // attendance, as a crowd beyond its park's range is
+    // (season/gameimport/ImportedDerivation.h).
     const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
     const bool homeGate = r.IsHome && r.RegularSeason;
     if (crowd < 0 || crowd > (homeGate ? kMostCrowd : 0))

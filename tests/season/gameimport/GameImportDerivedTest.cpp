@@ -830,15 +830,16 @@ TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
             Rewind();
             continue;
         }
-        if (c.Outcome == EOutcome::ParkDiffers)
+        if (c.Outcome == EOutcome::ParkDiffers) {
             EXPECT_NE(notice.find(OutOfStepWords(home.TeamNumber, EOutOfStep::TeamPark)), std::string::npos)
                 << c.Name << ": " << notice;
-        else
+        } else {
             EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": team " +
                                        std::to_string(home.TeamNumber) + "'s attendance of " + std::to_string(c.Crowd),
                                    0),
                       0u)
                 << c.Name << ": " << notice;
+        }
         EXPECT_TRUE(LeagueFilesWithoutResult(played.Id) == files) << c.Name;
     }
 }
