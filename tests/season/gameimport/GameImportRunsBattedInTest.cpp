@@ -104,6 +104,8 @@ TEST_F(PlayedGameImportTest, ASideDrivesInNoMoreRunsThanItScores) {
         if (c.Taken) {
             EXPECT_EQ(notice, "Import complete !|");
             EXPECT_EQ(Own(batterId).SeasonBatting.RunsBattedIn, forged.Body.SeasonBatting.RunsBattedIn);
+        }
+        if (taken) {
             Rewind();
             continue;
         }
