@@ -68,6 +68,7 @@ std::string OutOfStepWords(EOutOfStep record, const std::string& player) {
     case EOutOfStep::PlayerGames: return "the games of " + player + " differ.";
     case EOutOfStep::PlayerNotOnTeam: return player + " is not on the team here.";
     case EOutOfStep::PlayerHurt: return player + " is hurt here.";
+    case EOutOfStep::TeamPark: return "the team's park holds more fans on his copy than here.";
     case EOutOfStep::None: break;
     }
     return "its records differ.";
@@ -341,8 +342,15 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     }
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
-    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, RegularSeasonCrowds(capacity),
-                                       g_League.GamesPerTeam, taken.Teams));
+    const SCrowdRange crowds = RegularSeasonCrowds(capacity);
+    // A bigger crowd than the park here draws, which a bigger park draws
+    // (TeamCountsProblem bounded it by the largest): the copy's park is
+    // another than the league's. A smaller crowd is judged as any other.
+    if (regular && static_cast<long long>(sections[1]->Team.TotalAttendance) - league[1].Record().TotalAttendance >
+                       crowds.Most)
+        return OutOfStep(s.HomeTeam, EOutOfStep::TeamPark);
+    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, crowds, g_League.GamesPerTeam,
+                                       taken.Teams));
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 struct SSideSums {
     int PlateAppearances = 0;
     int Runs = 0;
+    int RunsBattedIn = 0;
     int Hits = 0;
     int OutsPitched = 0;
     int RunsAllowed = 0;
@@ -21,6 +22,7 @@ SSideSums SumSide(const std::vector<CExportedGameLine>& lines) {
     for (const CExportedGameLine& line : lines) {
         sums.PlateAppearances += line.Batting.PlateAppearances;
         sums.Runs += line.Batting.Runs;
+        sums.RunsBattedIn += line.Batting.RunsBattedIn;
         sums.Hits += line.Batting.Hits;
         sums.OutsPitched += 3 * line.Pitching.Innings + line.Pitching.Thirds;
         sums.RunsAllowed += line.Pitching.Runs;
@@ -120,6 +122,10 @@ std::string GameLinesProblem(const SGameResultFile& file) {
         const std::string score = "its game lines do not add up to the score: ";
         if (batting.Runs != scores[s])
             return score + team + "'s batters score " + std::to_string(batting.Runs) + " runs, the result " +
+                   std::to_string(scores[s]);
+        // A run batted in is one of the side's runs: none beyond its score.
+        if (batting.RunsBattedIn > scores[s])
+            return score + team + "'s batters drive in " + std::to_string(batting.RunsBattedIn) + " runs, the result " +
                    std::to_string(scores[s]);
         if (fielding.RunsAllowed != scores[s])
             return score + other + "'s pitchers allow " + std::to_string(fielding.RunsAllowed) + " runs, the result " +

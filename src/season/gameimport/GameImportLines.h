@@ -1,10 +1,10 @@
 #pragma once
 // The game lines of an imported result file against the game they claim to
 // be: each one a line a batter or a pitcher can have, the lines of a side
-// adding up to its score and to the innings it was in the field, and one
-// win, one loss and at most one save. These checks need nothing of the
-// league; the league's records are compared with them in
-// season/gameimport/ImportedCounts.h.
+// adding up to its score (driving in no more runs than it scored) and to the
+// innings it was in the field, and one win, one loss and at most one save.
+// These checks need nothing of the league; the league's records are
+// compared with them in season/gameimport/ImportedCounts.h.
 #include <string>
 
 #include "game/ResultExport.h"

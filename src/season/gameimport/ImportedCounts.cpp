@@ -577,8 +577,6 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
                           AfterOneMore(league.Pitching.RunsAllowed, r.RegularSeason ? r.RunsAgainst : 0);
     const bool totals = std::all_of(std::begin(kTeamTotalSpans), std::end(kTeamTotalSpans),
                                     [&](const SSpan& span) { return SpanFits(&league, &exported, span, 2, plays); });
-    const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
-    const bool attendance = crowd >= 0 && crowd <= (r.IsHome && r.RegularSeason ? kMostCrowd : 0);
     std::int64_t outs = 0;
     for (const CExportedGameLine& line : r.Lines) outs += Outs(line.Pitching.Innings, line.Pitching.Thirds);
     const bool sums =
@@ -586,7 +584,16 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
         Outs(exported.Pitching.InningsPitched, exported.Pitching.InningThirds) -
                 Outs(league.Pitching.InningsPitched, league.Pitching.InningThirds) ==
             (r.RegularSeason ? outs : 0);
-    if (!runs || !totals || !attendance || exported.Pitching.InningThirds > 2) return team + "totals do not match the game";
+    // A crowd no park draws, or one the game adds none of, is named by its
+    // attendance, as a crowd beyond its park's range is
+    // (season/gameimport/ImportedDerivation.h).
+    const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
+    const bool homeGate = r.IsHome && r.RegularSeason;
+    if (crowd < 0 || crowd > (homeGate ? kMostCrowd : 0))
+        return team + "attendance of " + std::to_string(crowd) + " is no crowd " +
+               (homeGate ? "any park draws (0 to " + std::to_string(kMostCrowd) + ")"
+                         : std::string(r.RegularSeason ? "of an away game" : "of a postseason game") + ", which adds none");
+    if (!runs || !totals || exported.Pitching.InningThirds > 2) return team + "totals do not match the game";
     if (!sums) return team + "totals do not add up to its players' game lines";
     return "";
 }

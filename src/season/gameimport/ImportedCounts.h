@@ -67,5 +67,6 @@ bool TeamInStep(const CTeamRecord& league, const CTeamRecord& exported, const ST
 // says: one more game, the win or the loss with its splits and streak, the
 // runs scored and allowed in the totals; the totals the game lines hold by
 // exactly their sums, the other totals by 0 to plays; the home crowd of a
-// regular-season game within the most any park draws.
+// regular-season game within what the largest park draws, no crowd for the
+// visitors or in the postseason (a refusal names the attendance).
 std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& exported, const STeamResult& result);

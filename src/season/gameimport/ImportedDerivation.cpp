@@ -529,18 +529,27 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
             !field.empty())
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field + " than the game";
     for (int s = 0; s < 2; ++s) {
-        const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
-        DeriveImportedMoney(derived[s], *teams[s]->Exported, money);
+        const CTeamRecord& exported = *teams[s]->Exported;
         MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
+        // The file's gate is the copy's ticket price (a setting: its
+        // manager's, or the league's before the commissioner changed it)
+        // times the crowd. The league books its own price times the same
+        // crowd, with the draws the file's money was booked with.
+        const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
+        CTeamRecord asCopy = derived[s];
+        asCopy.TicketPrice = exported.TicketPrice;
+        const SMoneyDraws draws = ImportedMoneyDraws(asCopy, exported, money);
+        BookImportedMoney(asCopy, money, draws);
+        BookImportedMoney(derived[s], money, draws);
         // The exporter's copy's next starter is his own, and so are the
         // salaries its game booked: from the contracts and staff its own
         // days left it. The league books its own; every other field but the
-        // settings is compared (the gate, the league's ticket price times
-        // the crowd, ties the crowd to the game).
-        CTeamRecord shown = *teams[s]->Exported;
-        shown.NextStarter = derived[s].NextStarter;
-        shown.PlayerExpenses = derived[s].PlayerExpenses;
-        if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &derived[s], &shown))
+        // settings is compared (the gate, the copy's ticket price times the
+        // crowd, ties the crowd to the game).
+        CTeamRecord shown = exported;
+        shown.NextStarter = asCopy.NextStarter;
+        shown.PlayerExpenses = asCopy.PlayerExpenses;
+        if (const SRecordField* field = FirstDifferingField(TeamFieldTable(), &asCopy, &shown))
             return "it gives team " + std::to_string(derived[s].TeamNumber) + " other " + field->Name + " than the game";
     }
     std::copy(std::begin(derived), std::end(derived), given);

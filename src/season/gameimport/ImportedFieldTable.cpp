@@ -225,7 +225,10 @@ constexpr SRecordField kTeamFields[] = {
     VELK_T(PlayerExpenses, Derived, "money"),
     VELK_T_RUN(PlayerExpensesLastYear, PlayoffRevenue, 1, Unchanged, "money"),
     VELK_T(PlayoffRevenue, Outcome, "money"),
-    VELK_T_RUN(TicketPrice, PlayerSlots, 1, Unchanged, "ticket price and park"),
+    // The copy's ticket price sets the gate its game booked; the league
+    // books its own price times the game's crowd.
+    VELK_T(TicketPrice, Setting, "ticket price"),
+    VELK_T_RUN(Reserved2024, PlayerSlots, 1, Unchanged, "park"),
     VELK_T(PlayerSlots, Unchanged, "players"),
     VELK_T(Reserved2978, Unchanged, "players"),
     // The days the team's own news logs were last dated: each copy dates

@@ -8,46 +8,66 @@
 
 namespace {
 
-// The field after adding share(draw) for the draw in 1..draws that gives
-// the file's figure, else for draw 1. Every draw is tried: the shares round,
-// so no inverse is exact, and a few thousand sums per game cost nothing.
-template <typename Share>
-void BookDrawn(std::int32_t& field, std::int32_t exported, int draws, Share share) {
-    const std::int32_t before = field;
-    for (int draw = draws; draw >= 1; --draw) {
-        field = before;
-        AddToCount(field, share(draw));
-        if (field == exported) return;
-    }
+std::int32_t Plus(std::int32_t field, int share) {
+    AddToCount(field, share);
+    return field;
+}
+
+// The draw in 1..draws for which gives(draw) holds, through draw; false
+// when none does. Every draw is tried: the shares round, so no inverse is
+// exact, and a few thousand sums per game cost nothing.
+template <typename Gives>
+bool FindDraw(int& draw, int draws, Gives gives) {
+    for (int d = draws; d >= 1; --d)
+        if (gives(d)) {
+            draw = d;
+            return true;
+        }
+    return false;
 }
 
 } // namespace
 
-void DeriveImportedMoney(CTeamRecord& derived, const CTeamRecord& exported, const SImportMoney& game) {
+SMoneyDraws ImportedMoneyDraws(const CTeamRecord& booked, const CTeamRecord& exported, const SImportMoney& game) {
+    SMoneyDraws draws;
+    if (!game.Postseason) {
+        FindDraw(draws.Merchandising, kMerchandisingDraws, [&](int d) {
+            return Plus(booked.MerchandisingRevenue, MerchandisingShare(booked, d)) == exported.MerchandisingRevenue;
+        });
+        FindDraw(draws.Broadcasting, kBroadcastingDraws, [&](int d) {
+            return Plus(booked.BroadcastingRevenue, BroadcastingShare(booked, d)) == exported.BroadcastingRevenue;
+        });
+        return draws;
+    }
+    // The home side's playoff money takes the gate of a full park too: both
+    // draws are the file's. Both additions saturate on their own, as the
+    // engine's do.
+    for (int crowdDraw = 1; crowdDraw <= (game.Home ? kPostseasonCrowdDraws : 1); ++crowdDraw) {
+        const int gate = game.Home ? GateOf(booked, PostseasonCrowd(game.Capacity, crowdDraw)) : 0;
+        if (FindDraw(draws.Playoff, kPlayoffDraws, [&](int d) {
+                return Plus(Plus(booked.PlayoffRevenue, PlayoffShare(booked, d)), gate) == exported.PlayoffRevenue;
+            })) {
+            draws.PostseasonCrowd = crowdDraw;
+            return draws;
+        }
+    }
+    return draws;
+}
+
+void BookImportedMoney(CTeamRecord& derived, const SImportMoney& game, const SMoneyDraws& draws) {
     if (!g_League.FinancesOn) return;
     if (!game.Postseason) {
         AddToCount(derived.PlayerExpenses, game.Salaries);
-        const CTeamRecord& booked = derived;
-        BookDrawn(derived.MerchandisingRevenue, exported.MerchandisingRevenue, kMerchandisingDraws,
-                  [&](int draw) { return MerchandisingShare(booked, draw); });
-        BookDrawn(derived.BroadcastingRevenue, exported.BroadcastingRevenue, kBroadcastingDraws,
-                  [&](int draw) { return BroadcastingShare(booked, draw); });
+        AddToCount(derived.MerchandisingRevenue, MerchandisingShare(derived, draws.Merchandising));
+        AddToCount(derived.BroadcastingRevenue, BroadcastingShare(derived, draws.Broadcasting));
         if (game.Home) AddToCount(derived.AttendanceRevenue, GateOf(derived, game.Crowd));
         return;
     }
-    // The home side's playoff money takes the gate of a full park too: both
-    // draws are the file's.
-    const std::int32_t before = derived.PlayoffRevenue;
-    for (int crowdDraw = 1; crowdDraw <= (game.Home ? kPostseasonCrowdDraws : 1); ++crowdDraw) {
-        derived.PlayoffRevenue = before;
-        const int gate = game.Home ? GateOf(derived, PostseasonCrowd(game.Capacity, crowdDraw)) : 0;
-        BookDrawn(derived.PlayoffRevenue, exported.PlayoffRevenue, kPlayoffDraws, [&](int draw) {
-            // Both additions saturate on their own, as the engine's do.
-            std::int32_t sum = before;
-            AddToCount(sum, PlayoffShare(derived, draw));
-            AddToCount(sum, gate);
-            return static_cast<long long>(sum) - before;
-        });
-        if (derived.PlayoffRevenue == exported.PlayoffRevenue) return;
-    }
+    AddToCount(derived.PlayoffRevenue, PlayoffShare(derived, draws.Playoff));
+    if (game.Home)
+        AddToCount(derived.PlayoffRevenue, GateOf(derived, PostseasonCrowd(game.Capacity, draws.PostseasonCrowd)));
+}
+
+void DeriveImportedMoney(CTeamRecord& derived, const CTeamRecord& exported, const SImportMoney& game) {
+    BookImportedMoney(derived, game, ImportedMoneyDraws(derived, exported, game));
 }

@@ -625,9 +625,13 @@ const std::vector<SDerivedForgery>& Forgeries() {
              std::fill(std::begin(team.LastTen), std::end(team.LastTen), std::uint8_t{2});
          },
          "other standings than the game"},
-        // Attendance beyond the park.
-        {"100,000 more fans at one home game than the park holds",
-         [](SGameResultFile& f) { f.Home.Team.TotalAttendance += 100'000; }, "is no crowd its park draws"},
+        // Attendance beyond any park (beyond the league's alone, the copy's
+        // park is another: GameImportCopysPriceAndParkTest.cpp).
+        {"a fan more at one home game than the largest park draws",
+         [](SGameResultFile& f) {
+             f.Home.Team.TotalAttendance = LeagueTeam(f.Home).TotalAttendance + RegularSeasonCrowds(kMaxParkCapacity).Most + 1;
+         },
+         "is no crowd any park draws"},
         // Money: derived as the game books it, only the draws the file's.
         {"merchandising money of a draw below its range",
          [](SGameResultFile& f) { SetDrawn(f.Home, &CTeamRecord::MerchandisingRevenue, MerchandisingShare(f.Home.Team, 0)); },
@@ -779,7 +783,9 @@ TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
 // whatever the home team's fans, record and price (game/Attendance.h): a
 // crowd at either edge imports, with the gate it brings; one just outside
 // either edge, or none at all, is refused by name with every league file
-// as it was.
+// as it was: above the park's range as the copy's park differing (a bigger
+// park draws it), above the largest park's or below the park's as a
+// forgery naming the attendance.
 TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
@@ -790,19 +796,23 @@ TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
     CPark park;
     park.Load(home.HomePark);
     const SCrowdRange crowds = RegularSeasonCrowds(park.Capacity);
+    const int anyPark = RegularSeasonCrowds(kMaxParkCapacity).Most;
     ASSERT_GT(crowds.Least, 0) << "a park of " << park.Capacity << " seats";
     ASSERT_TRUE(g_League.FinancesOn);
+    enum class EOutcome { Taken, Forged, ParkDiffers };
     struct SCase {
         const char* Name;
         int Crowd;
-        bool Taken;
+        EOutcome Outcome;
     };
     const SCase cases[] = {
-        {"the least crowd", crowds.Least, true},
-        {"the most crowd", crowds.Most, true},
-        {"one fan fewer than the least", crowds.Least - 1, false},
-        {"one fan more than the most", crowds.Most + 1, false},
-        {"an empty park", 0, false},
+        {"the least crowd", crowds.Least, EOutcome::Taken},
+        {"the most crowd", crowds.Most, EOutcome::Taken},
+        {"one fan fewer than the least", crowds.Least - 1, EOutcome::Forged},
+        {"one fan more than the most", crowds.Most + 1, EOutcome::ParkDiffers},
+        {"the most the largest park draws", anyPark, EOutcome::ParkDiffers},
+        {"one fan more than the largest park draws", anyPark + 1, EOutcome::Forged},
+        {"an empty park", 0, EOutcome::Forged},
     };
     const auto files = LeagueFilesWithoutResult(played.Id);
     for (const SCase& c : cases) {
@@ -813,18 +823,23 @@ TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
         view_.notices.clear();
         const bool taken = ImportGameResult(played.Id, g_League.CurrentDay, false, view_);
         const std::string notice = view_.notices.empty() ? "" : view_.notices.back();
-        EXPECT_EQ(taken, c.Taken) << c.Name << ": " << notice;
-        if (c.Taken) {
+        EXPECT_EQ(taken, c.Outcome == EOutcome::Taken) << c.Name << ": " << notice;
+        if (c.Outcome == EOutcome::Taken) {
             EXPECT_EQ(LeagueTeam(honest.Home).TotalAttendance, file.Home.Team.TotalAttendance) << c.Name;
             EXPECT_EQ(LeagueTeam(honest.Home).AttendanceRevenue, file.Home.Team.AttendanceRevenue) << c.Name;
             Rewind();
             continue;
         }
-        EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": team " +
-                                   std::to_string(home.TeamNumber) + "'s attendance of " + std::to_string(c.Crowd),
-                               0),
-                  0u)
-            << c.Name << ": " << notice;
+        if (c.Outcome == EOutcome::ParkDiffers) {
+            EXPECT_NE(notice.find(OutOfStepWords(home.TeamNumber, EOutOfStep::TeamPark)), std::string::npos)
+                << c.Name << ": " << notice;
+        } else {
+            EXPECT_EQ(notice.rfind("Invalid file !|" + GameResultFilePath(played.Id) + ": team " +
+                                       std::to_string(home.TeamNumber) + "'s attendance of " + std::to_string(c.Crowd),
+                                   0),
+                      0u)
+                << c.Name << ": " << notice;
+        }
         EXPECT_TRUE(LeagueFilesWithoutResult(played.Id) == files) << c.Name;
     }
 }

@@ -2,7 +2,8 @@
 // a game played here; a player plays one game a day. A farm player the
 // manager's copy called up plays the exported game while the league still
 // holds him on its farm roster: the import's farm games leave out every
-// player of the imported game, and the league's rosters stay its own.
+// player of the imported game, of either side and from any level, and the
+// league's rosters stay its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,9 +37,12 @@ void SwapEverywhere(CTeamRecord& team, int a, int b) {
             for (CDepthChartEntry& entry : position) swap(entry.PlayerId);
 }
 
-// The manager's copy calls up the team's fit AAA batters: each takes the
-// place of a batter of its lineups. The ids called up.
-std::vector<int> CallUpFarmBatters(int teamNumber) {
+// The slots of a farm level's roster.
+CSlotRange SlotsOf(int level) { return level == MINOR_LEVEL_AAA ? kLevelAAASlots : kLevelAASlots; }
+
+// The manager's copy calls up the team's fit batters of the farm level:
+// each takes the place of a batter of its lineups. The ids called up.
+std::vector<int> CallUpFarmBatters(int teamNumber, int level) {
     CTeam team;
     team.Load(teamNumber);
     CTeamRecord& record = team.Record();
@@ -49,7 +53,7 @@ std::vector<int> CallUpFarmBatters(int teamNumber) {
             if (batter(spot.PlayerId) && std::find(regulars.begin(), regulars.end(), spot.PlayerId) == regulars.end())
                 regulars.push_back(spot.PlayerId);
     std::vector<int> farm;
-    for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End; ++slot)
+    for (int slot = SlotsOf(level).First; slot < SlotsOf(level).End; ++slot)
         if (const int id = record.PlayerSlots[slot]; batter(id) && g_Players[id - 1]->InjuryDays == 0)
             farm.push_back(id);
     farm.resize(std::min(farm.size(), regulars.size()));
@@ -67,76 +71,94 @@ std::vector<int> FarmGames(int id) {
     return games;
 }
 
-// The plate appearances and batters faced of the league's AAA players of the
-// team who are not in the list: its AAA game's, but for theirs.
-long long AAAPlaysWithout(int teamNumber, const std::vector<int>& without) {
+// The plate appearances and batters faced of the league's players of the
+// team's farm level who are not in the list: its game at that level, but
+// for theirs.
+long long FarmPlaysWithout(int teamNumber, int level, const std::vector<int>& without) {
     CTeam team;
     team.Load(teamNumber);
     long long plays = 0;
-    for (int slot = kLevelAAASlots.First; slot < kLevelAAASlots.End; ++slot)
+    for (int slot = SlotsOf(level).First; slot < SlotsOf(level).End; ++slot)
         if (const int id = team.PlayerSlots[slot];
             id > 0 && std::find(without.begin(), without.end(), id) == without.end())
-            plays += g_Players[id - 1]->MinorLeagueBatting[MINOR_LEVEL_AAA - 1].PlateAppearances +
-                     g_Players[id - 1]->MinorLeaguePitching[MINOR_LEVEL_AAA - 1].BattersFaced;
+            plays += g_Players[id - 1]->MinorLeagueBatting[level - 1].PlateAppearances +
+                     g_Players[id - 1]->MinorLeaguePitching[level - 1].BattersFaced;
     return plays;
 }
+
+// Whose farm batters the manager's copy calls up: each side's players of the
+// game, at each farm level, are left out of the farm games.
+struct SCallUp {
+    const char* Name;
+    bool Home;  // the home team's, else the visitors'
+    int Level;
+};
+const SCallUp kCallUps[] = {
+    {"the home team's AAA batters", true, MINOR_LEVEL_AAA},
+    {"the visitors' AAA batters", false, MINOR_LEVEL_AAA},
+    {"the home team's AA batters", true, MINOR_LEVEL_AA},
+};
 
 TEST_F(GameImportTest, APlayerOfTheImportedGamePlaysNoFarmGameThatDay) {
     if (!Loaded()) return;
     g_League.SimulateMinors = 1;
     ASSERT_TRUE(CommitLeague());
     KeepAsRewindPoint();
-    // The manager's copy calls up the home team's AAA batters and plays the
-    // game; the league holds them in AAA.
     const std::vector<int> slots = GameSlotsOfToday();
     ASSERT_FALSE(slots.empty());
     CScheduleDay day;
     day.Load(g_League.CurrentDay);
-    const int home = day.Games[slots.front()].HomeTeam;
-    const std::vector<int> calledUp = CallUpFarmBatters(home);
-    ASSERT_TRUE(CommitLeague());
-    const SPlayedGame played = PlaySlot(slots.front());
-    Rewind();
-    ASSERT_GT(played.Id, 0);
-    SGameResultFile file;
-    ASSERT_TRUE(ParseGameResultFile(played.File, file));
+    for (const SCallUp& c : kCallUps) {
+        SCOPED_TRACE(c.Name);
+        // The manager's copy calls up the team's farm batters and plays the
+        // game; the league holds them on the farm.
+        const int teamNumber = c.Home ? day.Games[slots.front()].HomeTeam : day.Games[slots.front()].AwayTeam;
+        const std::vector<int> calledUp = CallUpFarmBatters(teamNumber, c.Level);
+        ASSERT_TRUE(CommitLeague());
+        const SPlayedGame played = PlaySlot(slots.front());
+        Rewind();
+        ASSERT_GT(played.Id, 0);
+        SGameResultFile file;
+        ASSERT_TRUE(ParseGameResultFile(played.File, file));
 
-    // Who played the game, and what the league holds for them before.
-    std::map<int, std::vector<int>> farmGamesBefore;
-    std::map<int, int> gamesBefore;
-    for (const SExportedTeam* side : {&file.Away, &file.Home})
-        for (std::size_t i = 0; i < side->Lines.size(); ++i) {
-            const int id = side->Lines[i].PlayerId;
-            if (!PlayedInGame(g_Players[id - 1]->Body(), side->Players[i], side->Lines[i])) continue;
-            farmGamesBefore[id] = FarmGames(id);
-            gamesBefore[id] = g_Players[id - 1]->SeasonBatting.Games;
-        }
-    std::vector<int> calledUpWhoPlayed;
-    for (const int id : calledUp)
-        if (farmGamesBefore.contains(id)) calledUpWhoPlayed.push_back(id);
-    ASSERT_FALSE(calledUpWhoPlayed.empty()) << "no AAA batter called up played the game";
-    std::vector<int> inGame;
-    for (const auto& [id, games] : farmGamesBefore) inGame.push_back(id);
-    const long long otherAAAPlays = AAAPlaysWithout(home, inGame);
+        // Who played the game, and what the league holds for them before.
+        std::map<int, std::vector<int>> farmGamesBefore;
+        std::map<int, int> gamesBefore;
+        for (const SExportedTeam* side : {&file.Away, &file.Home})
+            for (std::size_t i = 0; i < side->Lines.size(); ++i) {
+                const int id = side->Lines[i].PlayerId;
+                if (!PlayedInGame(g_Players[id - 1]->Body(), side->Players[i], side->Lines[i])) continue;
+                farmGamesBefore[id] = FarmGames(id);
+                gamesBefore[id] = g_Players[id - 1]->SeasonBatting.Games;
+            }
+        std::vector<int> calledUpWhoPlayed;
+        for (const int id : calledUp)
+            if (farmGamesBefore.contains(id)) calledUpWhoPlayed.push_back(id);
+        ASSERT_FALSE(calledUpWhoPlayed.empty()) << "no farm batter called up played the game";
+        std::vector<int> inGame;
+        for (const auto& [id, games] : farmGamesBefore) inGame.push_back(id);
+        const long long otherFarmPlays = FarmPlaysWithout(teamNumber, c.Level, inGame);
 
-    WriteFile(played.Id, played.File);
-    view_.notices.clear();
-    ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
-        << (view_.notices.empty() ? "" : view_.notices.back());
-    for (const int id : calledUpWhoPlayed)
-        EXPECT_EQ(g_Players[id - 1]->SeasonBatting.Games, gamesBefore[id] + 1) << "player " << id;
-    for (const auto& [id, games] : farmGamesBefore)
-        EXPECT_EQ(FarmGames(id), games) << "player " << id << " of the game played a farm game too";
-    // The league's rosters stay its own: the AAA game was played, by the
-    // rest of its AAA roster.
-    CTeam team;
-    team.Load(home);
-    for (const int id : calledUpWhoPlayed)
-        EXPECT_NE(std::find(std::begin(team.PlayerSlots) + kLevelAAASlots.First,
-                            std::begin(team.PlayerSlots) + kLevelAAASlots.End, id),
-                  std::begin(team.PlayerSlots) + kLevelAAASlots.End)
-            << "player " << id;
-    EXPECT_GT(AAAPlaysWithout(home, inGame), otherAAAPlays);
+        WriteFile(played.Id, played.File);
+        view_.notices.clear();
+        ASSERT_TRUE(ImportGameResult(played.Id, g_League.CurrentDay, false, view_))
+            << (view_.notices.empty() ? "" : view_.notices.back());
+        for (const int id : calledUpWhoPlayed)
+            EXPECT_EQ(g_Players[id - 1]->SeasonBatting.Games, gamesBefore[id] + 1) << "player " << id;
+        for (const auto& [id, games] : farmGamesBefore)
+            EXPECT_EQ(FarmGames(id), games) << "player " << id << " of the game played a farm game too";
+        // The league's rosters stay its own: the farm game was played, by the
+        // rest of the level's roster.
+        CTeam team;
+        team.Load(teamNumber);
+        const std::uint16_t* levelEnd = std::begin(team.PlayerSlots) + SlotsOf(c.Level).End;
+        const std::uint16_t* levelBegin = std::begin(team.PlayerSlots) + SlotsOf(c.Level).First;
+        for (const int id : calledUpWhoPlayed)
+            EXPECT_NE(std::find(levelBegin, levelEnd, id), levelEnd)
+                << "player " << id;
+        EXPECT_GT(FarmPlaysWithout(teamNumber, c.Level, inGame), otherFarmPlays);
+        Rewind();
+    }
 }
 
 } // namespace

@@ -307,6 +307,7 @@ inline std::string OutOfStepRecordWords(EOutOfStep record, const std::string& na
     case EOutOfStep::PlayerGames: return "the games of " + named + " differ.";
     case EOutOfStep::PlayerNotOnTeam: return named + " is not on the team here.";
     case EOutOfStep::PlayerHurt: return named + " is hurt here.";
+    case EOutOfStep::TeamPark: return "the team's park holds more fans on his copy than here.";
     case EOutOfStep::None: break;
     }
     return "(no record)";
@@ -314,8 +315,9 @@ inline std::string OutOfStepRecordWords(EOutOfStep record, const std::string& na
 // The words for a team over one of its records, the team and the player
 // named by the league's names.
 inline std::string OutOfStepWords(int team, EOutOfStep record, int player = 0) {
-    const std::string named =
-        record == EOutOfStep::TeamGames ? "" : PlayerNameOf(player) + " (player " + std::to_string(player) + ")";
+    const std::string named = record == EOutOfStep::TeamGames || record == EOutOfStep::TeamPark
+                                  ? ""
+                                  : PlayerNameOf(player) + " (player " + std::to_string(player) + ")";
     return OutOfStepFor(team) + ": " + OutOfStepRecordWords(record, named);
 }
 // A notice of a refused file: damaged or forged ("Invalid file !" and the

@@ -1,7 +1,8 @@
 // The one-game bounds of a game import at their edges: a game line one step
 // inside a bound is taken and one step past it refused, for the lines of one
-// batter, the sums of a side against the score and the innings, the
-// decisions, and the counts no game line holds (plays, thirds, the crowd).
+// batter, the sums of a side against the score (its runs batted in too) and
+// the innings, the decisions, and the counts no game line holds (plays,
+// thirds, the crowd).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -170,6 +171,14 @@ const SLinesCase kCases[] = {
      Score("team 1's batters score 2 runs, the result 1")},
     {"ARunMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Runs = 2; },
      Score("team 2's pitchers allow 2 runs, the result 1")},
+    // A run batted in is one of the side's runs.
+    {"AsManyRunsBattedInAsRuns", [](SGameResultFile& f) { Leadoff(f).RunsBattedIn = 1; }, ""},
+    {"ARunBattedInMoreThanTheRuns",
+     [](SGameResultFile& f) {
+         Leadoff(f).RunsBattedIn = 1;
+         f.Away.Lines[1].Batting.RunsBattedIn = 1;
+     },
+     Score("team 1's batters drive in 2 runs, the result 1")},
     {"AHitMoreAllowed", [](SGameResultFile& f) { HomePitcher(f).Hits = 2; },
      Score("team 2's pitchers allow 2 hits, team 1's batters get 1")},
     // Innings: the home pitchers get all 27 outs, the away pitchers of a
@@ -391,24 +400,27 @@ TEST(GameImportCounts, SplitsAndCareerHighsFollowTheGameLine) {
 }
 
 // The team's innings keep their thirds at 0..2, and only the home side's
-// crowd grows, up to the most the largest park draws.
+// crowd grows, up to the most the largest park draws; a crowd refused is
+// named by its attendance.
 TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
     const int most = RegularSeasonCrowds(kMaxParkCapacity).Most;
+    const std::string anyPark = " is no crowd any park draws (0 to " + std::to_string(most) + ")";
     struct SCase {
         const char* Name;
         bool IsHome;
         int Crowd;
         int Innings, Thirds;  // the team's innings after the game, from 20
         int GameThirds;       // the thirds its pitcher's game line gives
-        bool Taken;
+        std::string Refusal;  // "" when taken
     };
     const SCase cases[] = {
-        {"two thirds", false, 0, 20, 2, 2, true},
-        {"two thirds no game line gives", false, 0, 20, 2, 0, false},
-        {"three thirds", false, 0, 20, 3, 3, false},
-        {"an away crowd", false, 1, 20, 0, 0, false},
-        {"the largest home crowd", true, most, 20, 0, 0, true},
-        {"one more at home", true, most + 1, 20, 0, 0, false},
+        {"two thirds", false, 0, 20, 2, 2, ""},
+        {"two thirds no game line gives", false, 0, 20, 2, 0, "team 3's totals do not add up to its players' game lines"},
+        {"three thirds", false, 0, 20, 3, 3, "team 3's totals do not match the game"},
+        {"an away crowd", false, 1, 20, 0, 0, "team 3's attendance of 1 is no crowd of an away game, which adds none"},
+        {"the largest home crowd", true, most, 20, 0, 0, ""},
+        {"one more at home", true, most + 1, 20, 0, 0, "team 3's attendance of " + std::to_string(most + 1) + anyPark},
+        {"a home crowd below 0", true, -1, 20, 0, 0, "team 3's attendance of -1" + anyPark},
     };
     CTeamRecord league{};
     league.TeamNumber = 3;
@@ -425,9 +437,14 @@ TEST(GameImportCounts, TeamThirdsAndCrowdAtTheirEdges) {
         CExportedGameLine pitcher{};
         pitcher.Pitching.Thirds = static_cast<std::uint8_t>(c.GameThirds);
         const STeamResult result{true, 0, 0, c.IsHome, true, 248, std::span(&pitcher, 1)};
-        const std::string problem = TeamCountsProblem(league, exported, result);
-        EXPECT_EQ(problem.empty(), c.Taken) << c.Name << ": " << problem;
+        EXPECT_EQ(TeamCountsProblem(league, exported, result), c.Refusal) << c.Name;
     }
+    // A postseason game adds no crowd at home either.
+    CTeamRecord exported = league;
+    exported.TotalAttendance = 1;
+    const STeamResult postseason{true, 0, 0, true, false, 248, {}};
+    EXPECT_EQ(TeamCountsProblem(league, exported, postseason),
+              "team 3's attendance of 1 is no crowd of a postseason game, which adds none");
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // A game of the postseason imported: it plays no farm games, as a
 // postseason game played here plays none; and a copy that booked other
 // postseason games for a player of the game than the league is out of step
-// (his postseason line is the one the game grows), not a forgery.
+// (his postseason line is the one the game grows), not a forgery. Its gate
+// is the league's ticket price times the game's crowd, whatever the copy's.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/GameFinances.h"
+#include "records/Park.h"
 #include "season/gameimport/GameImportFixture.h"
 
 namespace {
@@ -102,6 +105,41 @@ TEST_F(GameImportPostseason, ACopyThatBookedOtherPostseasonGamesIsOutOfStep) {
             << c.Name << ": " << LastNotice();
         EXPECT_TRUE(LeagueFilesWithoutResult(played_.Id) == before) << c.Name;
     }
+}
+
+// The commissioner changed the home team's ticket price after the league
+// was sent: the playoff gate of the file is the copy's price times the
+// crowd, and the league books its own price times the same crowd, the
+// file's playoff share beside it.
+TEST_F(GameImportPostseason, ThePlayoffGateIsTheLeaguesTicketPriceTimesTheCrowd) {
+    if (!Loaded()) return;
+    ASSERT_TRUE(g_League.FinancesOn);
+    const CTeamRecord before[2] = {LeagueTeam(honest_.Away), LeagueTeam(honest_.Home)};
+    const int copysPrice = before[1].TicketPrice;
+    const int leaguesPrice = copysPrice + 2;
+    {
+        CTeam home;
+        home.Load(before[1].TeamNumber);
+        home.TicketPrice = leaguesPrice;
+        ASSERT_TRUE(home.SaveInPlace());
+    }
+    ASSERT_TRUE(Import(honest_)) << LastNotice();
+    EXPECT_EQ(LeagueTeam(honest_.Away).PlayoffRevenue, honest_.Away.Team.PlayoffRevenue);
+    const CTeamRecord after = LeagueTeam(honest_.Home);
+    EXPECT_EQ(after.TicketPrice, leaguesPrice);
+    const int filesMoney = honest_.Home.Team.PlayoffRevenue - before[1].PlayoffRevenue;
+    const int leaguesMoney = after.PlayoffRevenue - before[1].PlayoffRevenue;
+    // The same crowd at both prices: the difference is the price's two
+    // dollars a fan, for a crowd the park draws.
+    CPark park;
+    park.Load(before[1].HomePark);
+    const int crowd = (leaguesMoney - filesMoney) / (leaguesPrice - copysPrice);
+    EXPECT_EQ((leaguesMoney - filesMoney) % (leaguesPrice - copysPrice), 0);
+    EXPECT_GE(crowd, PostseasonCrowd(park.Capacity, kPostseasonCrowdDraws));
+    EXPECT_LE(crowd, park.Capacity);
+    const int share = filesMoney - copysPrice * crowd;
+    EXPECT_GE(share, PlayoffShare(before[1], kPlayoffDraws));
+    EXPECT_LE(share, PlayoffShare(before[1], 1));
 }
 
 } // namespace

@@ -77,7 +77,8 @@ struct SWording {
 const SWording kWordings[] = {{EOutOfStep::TeamGames, 0},
                               {EOutOfStep::PlayerGames, 2452},
                               {EOutOfStep::PlayerNotOnTeam, 2452},
-                              {EOutOfStep::PlayerHurt, 2452}};
+                              {EOutOfStep::PlayerHurt, 2452},
+                              {EOutOfStep::TeamPark, 0}};
 
 class OutOfStepNoticeLayout : public testing::TestWithParam<SNoticeNames> {};
 
