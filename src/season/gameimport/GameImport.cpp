@@ -68,7 +68,7 @@ std::string OutOfStepWords(EOutOfStep record, const std::string& player) {
     case EOutOfStep::PlayerGames: return "the games of " + player + " differ.";
     case EOutOfStep::PlayerNotOnTeam: return player + " is not on the team here.";
     case EOutOfStep::PlayerHurt: return player + " is hurt here.";
-    case EOutOfStep::TeamPark: return "the team's park holds more fans on his copy than here.";
+    case EOutOfStep::TeamPark: return "the team's park holds another number of fans on his copy than here.";
     case EOutOfStep::None: break;
     }
     return "its records differ.";
@@ -343,11 +343,11 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     const int capacity = std::clamp(park.Capacity, 0, kMaxParkCapacity);
     derived[1].ParkCapacity = capacity;
     const SCrowdRange crowds = RegularSeasonCrowds(capacity);
-    // A bigger crowd than the park here draws, which a bigger park draws
-    // (TeamCountsProblem bounded it by the largest): the copy's park is
-    // another than the league's. A smaller crowd is judged as any other.
-    if (regular && static_cast<long long>(sections[1]->Team.TotalAttendance) - league[1].Record().TotalAttendance >
-                       crowds.Most)
+    // A crowd the park here cannot draw is one some other park draws
+    // (TeamCountsProblem bounded it by the largest, and a park may hold no
+    // one): the copy's park is another than the league's.
+    if (regular &&
+        !crowds.Holds(static_cast<long long>(sections[1]->Team.TotalAttendance) - league[1].Record().TotalAttendance))
         return OutOfStep(s.HomeTeam, EOutOfStep::TeamPark);
     return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, crowds, g_League.GamesPerTeam,
                                        taken.Teams));

@@ -45,15 +45,15 @@ enum class EOutOfStep {
     PlayerGames,      // his season line (the postseason line in the postseason)
     PlayerNotOnTeam,  // the copy's own days traded, signed or released him
     PlayerHurt,       // he took the field, whom the league holds hurt
-    TeamPark,         // the team's park drew a crowd the league's park cannot hold
+    TeamPark,         // the team's park drew a crowd the league's park cannot draw
 };
 
 // Why a read file does not fit the league (Problem "" when it fits). A file
 // of a copy whose records of a team of the game are not the league's plus
 // the game (it booked other games for the team or a player of it, or the
 // team holds other players), or whose home park drew a regular-season crowd
-// bigger than the league's park holds, is out of step with the league for
-// that team:
+// the league's park cannot draw, is out of step with the league for that
+// team:
 // OutOfStepTeam names it, OutOfStepRecord the record that differs and
 // OutOfStepPlayer the player whose record it is (0 for the team's own).
 // The checks of every count, id and index run first, and nothing changes.

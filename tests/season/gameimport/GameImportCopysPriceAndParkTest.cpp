@@ -2,9 +2,9 @@
 // league (its manager set his own, or the commissioner changed the league's
 // after the league was sent) books another gate for the same crowd: the
 // game is taken, and the league books its own price times the crowd. A copy
-// whose home park holds more than the league's draws a crowd the league's
-// park cannot: the game is refused as the copy's park differing, not as a
-// forgery.
+// whose home park holds more or fewer than the league's draws a crowd the
+// league's park cannot: the game is refused as the copy's park differing,
+// not as a forgery.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,7 +86,10 @@ TEST_F(GameImportTest, TheGateIsTheLeaguesTicketPriceTimesTheCrowd) {
     }
 }
 
-TEST_F(GameImportTest, ACopysBiggerParkIsToldAsItsParkDiffering) {
+// A game really played on a copy whose park holds more, or fewer, than the
+// league's draws a crowd the league's park cannot: the notice says the park
+// differs, and nothing changes.
+TEST_F(GameImportTest, ACopysOtherParkIsToldAsItsParkDiffering) {
     if (!Loaded()) return;
     const std::vector<int> slots = GameSlotsOfToday();
     ASSERT_FALSE(slots.empty());
@@ -98,26 +101,30 @@ TEST_F(GameImportTest, ACopysBiggerParkIsToldAsItsParkDiffering) {
     CPark park;
     park.Load(team.HomePark);
     const SCrowdRange crowds = RegularSeasonCrowds(park.Capacity);
-    // The copy's park holds as many as a park may.
-    CPark bigger = park;
-    bigger.Capacity = kMaxParkCapacity;
-    bigger.Save(team.HomePark);
-    const SPlayedGame played = PlaySlot(slots.front());
-    Rewind();
-    ASSERT_GT(played.Id, 0);
-    SGameResultFile file;
-    ASSERT_TRUE(ParseGameResultFile(played.File, file));
-    ASSERT_GT(file.Home.Team.TotalAttendance - LeagueTeam(file.Home).TotalAttendance, crowds.Most);
-    WriteFile(played.Id, played.File);
-    const auto files = LeagueFilesWithoutResult(played.Id);
-    view_.notices.clear();
-    EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
-    ASSERT_EQ(view_.notices.size(), 1u);
-    EXPECT_EQ(view_.notices[0], "Game " + std::to_string(played.Id) +
-                                    " is not imported.|The manager's copy of the league is " +
-                                    OutOfStepWords(home, EOutOfStep::TeamPark) +
-                                    "|He should update his copy and replay the game.");
-    EXPECT_TRUE(LeagueFilesWithoutResult(played.Id) == files);
+    ASSERT_GT(crowds.Least, RegularSeasonCrowds(0).Most) << "a park of " << park.Capacity << " seats";
+    // The copy's park holds as many as a park may, or no one.
+    for (const int capacity : {kMaxParkCapacity, 0}) {
+        SCOPED_TRACE(capacity);
+        CPark other = park;
+        other.Capacity = capacity;
+        other.Save(team.HomePark);
+        const SPlayedGame played = PlaySlot(slots.front());
+        Rewind();
+        ASSERT_GT(played.Id, 0);
+        SGameResultFile file;
+        ASSERT_TRUE(ParseGameResultFile(played.File, file));
+        ASSERT_FALSE(crowds.Holds(file.Home.Team.TotalAttendance - LeagueTeam(file.Home).TotalAttendance));
+        WriteFile(played.Id, played.File);
+        const auto files = LeagueFilesWithoutResult(played.Id);
+        view_.notices.clear();
+        EXPECT_FALSE(ImportGameResult(played.Id, g_League.CurrentDay, true, view_));
+        ASSERT_EQ(view_.notices.size(), 1u);
+        EXPECT_EQ(view_.notices[0], "Game " + std::to_string(played.Id) +
+                                        " is not imported.|The manager's copy of the league is " +
+                                        OutOfStepWords(home, EOutOfStep::TeamPark) +
+                                        "|He should update his copy and replay the game.");
+        EXPECT_TRUE(LeagueFilesWithoutResult(played.Id) == files);
+    }
 }
 
 } // namespace

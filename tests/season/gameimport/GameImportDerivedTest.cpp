@@ -783,9 +783,9 @@ TEST_F(GameImportTest, MoneyOfDrawsAtTheEndsOfTheirRangesImports) {
 // whatever the home team's fans, record and price (game/Attendance.h): a
 // crowd at either edge imports, with the gate it brings; one just outside
 // either edge, or none at all, is refused by name with every league file
-// as it was: above the park's range as the copy's park differing (a bigger
-// park draws it), above the largest park's or below the park's as a
-// forgery naming the attendance.
+// as it was: outside the park's range as the copy's park differing (another
+// park draws it), above the largest park's as a forgery naming the
+// attendance.
 TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
     if (!Loaded()) return;
     const SPlayedGame played = PlayAndRewind();
@@ -808,11 +808,11 @@ TEST_F(GameImportTest, ACrowdImportsOnlyWithinTheRangeItsParkDraws) {
     const SCase cases[] = {
         {"the least crowd", crowds.Least, EOutcome::Taken},
         {"the most crowd", crowds.Most, EOutcome::Taken},
-        {"one fan fewer than the least", crowds.Least - 1, EOutcome::Forged},
+        {"one fan fewer than the least", crowds.Least - 1, EOutcome::ParkDiffers},
         {"one fan more than the most", crowds.Most + 1, EOutcome::ParkDiffers},
         {"the most the largest park draws", anyPark, EOutcome::ParkDiffers},
         {"one fan more than the largest park draws", anyPark + 1, EOutcome::Forged},
-        {"an empty park", 0, EOutcome::Forged},
+        {"an empty park", 0, EOutcome::ParkDiffers},
     };
     const auto files = LeagueFilesWithoutResult(played.Id);
     for (const SCase& c : cases) {

@@ -307,7 +307,7 @@ inline std::string OutOfStepRecordWords(EOutOfStep record, const std::string& na
     case EOutOfStep::PlayerGames: return "the games of " + named + " differ.";
     case EOutOfStep::PlayerNotOnTeam: return named + " is not on the team here.";
     case EOutOfStep::PlayerHurt: return named + " is hurt here.";
-    case EOutOfStep::TeamPark: return "the team's park holds more fans on his copy than here.";
+    case EOutOfStep::TeamPark: return "the team's park holds another number of fans on his copy than here.";
     case EOutOfStep::None: break;
     }
     return "(no record)";
