@@ -14,6 +14,7 @@
 #include "display/ReportPage.h"
 #include "records/LeaguePaths.h"
 #include "platform/Printing.h"
+#include "support/DestroyAnswers.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
 
@@ -347,27 +348,17 @@ TEST_F(ReportPageScreen, ExportNamesStayInTheExportFolder) {
     const std::string existing = folder_.File("export/old.htm");
     fs::create_directories(folder_.File("export"));
     WriteWholeFile(existing, "keep me");
-    const struct {
-        const char* name;
-        std::vector<int> keys;  // the answer's keys, else a click
-        bool clickYes;
-    } answers[] = {{"No", {}, false},
-                   {"Escape", {KEY_ESCAPE}, false},
-                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}, false},
-                   {"Enter", {KEY_ENTER}, false},
-                   {"Yes", {}, true}};
-    for (const auto& a : answers) {
-        SCOPED_TRACE(a.name);
+    for (const SDestroyAnswer& a : DestroyAnswers()) {
+        SCOPED_TRACE(a.Name);
         screen_.ClearTexts();
         screen_.Type("OLD");
         screen_.Key(KEY_ENTER);
-        for (const int key : a.keys) screen_.Key(key);
-        if (a.keys.empty()) screen_.Click(a.clickYes ? 435 : 585, 460);
-        if (a.clickYes) screen_.Key(KEY_ENTER);  // the notice
+        QueueDestroyAnswer(screen_, a);
+        if (a.Yes) screen_.Key(KEY_ENTER);  // the notice
         page_.ExportHtml();
         EXPECT_TRUE(screen_.HasText("\"export/OLD.htm\" exists."));  // found whatever its case
-        EXPECT_EQ(screen_.HasText("HTML export complete !"), a.clickYes);
-        EXPECT_EQ(ReadWholeFile(existing) == "keep me", !a.clickYes);
+        EXPECT_EQ(screen_.HasText("HTML export complete !"), a.Yes);
+        EXPECT_EQ(ReadWholeFile(existing) == "keep me", !a.Yes);
         PumpWindowMessages();  // a key the answer left is nobody's
     }
     EXPECT_NE(ReadWholeFile(existing).find(" Line 100\n"), std::string::npos);

@@ -23,6 +23,7 @@
 #include "records/Team.h"
 #include "records/NameTables.h"
 #include "records/TextHelpers.h"
+#include "support/DestroyAnswers.h"
 #include "support/Headless.h"
 #include "support/LeagueFolderCrash.h"
 #include "support/ShippedLeagueCopy.h"
@@ -351,7 +352,7 @@ TEST_F(CoachHiringScreenTest, TheRoundsNoticesShowNoStaleRound) {
 // "Computer Offers" places the computer's offers of the round, which stand
 // (the human teams' wait for "Finish Round"), and "Finish all Rounds"
 // closes every round left, the human teams' offers included: only a click
-// on Yes does either. Escape, once or twice, and Enter leave the league
+// on Yes does either. Escape, once or twice, Enter and No leave the league
 // folder as it was.
 TEST_F(CoachHiringScreenTest, ComputerOffersAndFinishAllRoundsTakeOnlyAClickOnYes) {
     FreeCoaches(5);
@@ -366,25 +367,17 @@ TEST_F(CoachHiringScreenTest, ComputerOffersAndFinishAllRoundsTakeOnlyAClickOnYe
         {"Finish all Rounds", 485, "Are you sure?",
          [] { return g_League.InCoachHiring == 0 && g_League.CoachHiringRound == kCoachHiringRounds + 1; }},
     };
-    const struct {
-        const char* name;
-        std::vector<int> keys;  // none: a click on Yes
-    } answers[] = {{"Escape", {KEY_ESCAPE}},
-                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}},
-                   {"Enter", {KEY_ENTER}},
-                   {"Yes", {}}};
     for (const auto& q : questions) {
         SCOPED_TRACE(q.name);
         ASSERT_TRUE(g_League.Save());
         const FolderFiles files = FolderFilesOf(LeagueFolderPath(), CrashScope::EveryFile);
-        for (const auto& a : answers) {
-            SCOPED_TRACE(a.name);
-            const bool yes = a.keys.empty();
+        for (const SDestroyAnswer& a : DestroyAnswers()) {
+            SCOPED_TRACE(a.Name);
+            const bool yes = a.Yes;
             screen_.ClearTexts();
             screen_.Click(q.x, 700);
             screen_.MoveMouse(300, 300);
-            for (const int key : a.keys) screen_.Key(key);
-            if (yes) screen_.Click(435, 460);
+            QueueDestroyAnswer(screen_, a);
             screen_.QuitWhenIdle();  // the notices, then the screen
             RunCoachHiringScreen();
             EXPECT_TRUE(screen_.HasText(q.question));

@@ -23,6 +23,7 @@
 #include "shell/Commands.h"
 #include "shell/EngineViews.h"
 #include "shell/ScreenCommands.h"
+#include "support/DestroyAnswers.h"
 #include "support/FileErrorLog.h"
 #include "support/Headless.h"
 #include "support/LeagueFolderCrash.h"
@@ -184,26 +185,18 @@ TEST_F(DraftScreenTest, AManagerPicksByRightClickAndTheComputerFinishes) {
 }
 
 // "Finish" makes every pick left, the human teams' too: only a click on
-// Yes does. Escape, once or twice, and Enter leave the league folder as it
-// was.
+// Yes does. Escape, once or twice, Enter and No leave the league folder as
+// it was.
 TEST_F(DraftScreenTest, FinishTakesOnlyAClickOnYes) {
     const std::filesystem::path league = LeagueFolderPath();
     const FolderFiles before = FolderFilesOf(league, CrashScope::EveryFile);
-    const struct {
-        const char* name;
-        std::vector<int> keys;  // none: a click on Yes
-    } answers[] = {{"Escape", {KEY_ESCAPE}},
-                   {"Escape twice", {KEY_ESCAPE, KEY_ESCAPE}},
-                   {"Enter", {KEY_ENTER}},
-                   {"Yes", {}}};
-    for (const auto& a : answers) {
-        SCOPED_TRACE(a.name);
-        const bool yes = a.keys.empty();
+    for (const SDestroyAnswer& a : DestroyAnswers()) {
+        SCOPED_TRACE(a.Name);
+        const bool yes = a.Yes;
         screen_.ClearTexts();
         screen_.Click(kContinueX, kBottomY);
         screen_.Click(kFinishX, kBottomY);
-        for (const int key : a.keys) screen_.Key(key);
-        if (yes) screen_.Click(435, 460);
+        QueueDestroyAnswer(screen_, a);
         RunScreen();
         EXPECT_TRUE(screen_.HasText("Are you sure ?"));
         CDraftState state;
