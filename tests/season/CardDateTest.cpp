@@ -126,19 +126,24 @@ std::vector<SSeriesGame> SeriesGoingOn(const CScheduleDay& today, const CSchedul
     return games;
 }
 
-// Puts the active players of the teams on hitting streaks of a career high
-// of 30 games: each game then writes news of both teams into their logs and
-// the league's (a streak extended to a career high past 29 games, or snapped).
-void OnLongHittingStreaks(const std::vector<int>& teams) {
+// Calls change on every player of the teams' active rosters.
+template <typename Change>
+void ForEachActivePlayer(const std::vector<int>& teams, Change change) {
     for (int n : teams) {
         CTeam team;
         team.Load(n);
         for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
-            if (const int id = team.PlayerSlots[slot]; id > 0) {
-                CPlayer& p = *g_Players[id - 1];
-                p.CurrentHittingStreak = p.LongestHittingStreak = p.LongestCareerHittingStreak = 30;
-            }
+            if (const int id = team.PlayerSlots[slot]; id > 0) change(*g_Players[id - 1]);
     }
+}
+
+// Puts the active players of the teams on hitting streaks of a career high
+// of 30 games: each game then writes news of both teams into their logs and
+// the league's (a streak extended to a career high past 29 games, or snapped).
+void OnLongHittingStreaks(const std::vector<int>& teams) {
+    ForEachActivePlayer(teams, [](CPlayer& p) {
+        p.CurrentHittingStreak = p.LongestHittingStreak = p.LongestCareerHittingStreak = 30;
+    });
 }
 
 // Enough series for items of both days in the league's logs and in a team's.
@@ -217,17 +222,11 @@ std::optional<SCardGame> NextDaysGameApartFrom(int day, const CScheduleDay& card
 // Puts the active players of the teams one win short of 300 in their
 // careers: each game of theirs then writes its winner's milestone story.
 void OneWinShortOf300(const std::vector<int>& teams) {
-    for (int n : teams) {
-        CTeam team;
-        team.Load(n);
-        for (int slot = kActiveSlots.First; slot < kActiveSlots.End; ++slot)
-            if (const int id = team.PlayerSlots[slot]; id > 0) {
-                CPlayer& p = *g_Players[id - 1];
-                for (PitchingHistorySlot& year : p.PitchingHistory) year.Wins = 0;
-                p.PitchingHistory[0].Wins = 255;
-                p.PitchingHistory[1].Wins = static_cast<std::uint8_t>(44 - p.SeasonPitching.Wins);
-            }
-    }
+    ForEachActivePlayer(teams, [](CPlayer& p) {
+        for (PitchingHistorySlot& year : p.PitchingHistory) year.Wins = 0;
+        p.PitchingHistory[0].Wins = 255;
+        p.PitchingHistory[1].Wins = static_cast<std::uint8_t>(44 - p.SeasonPitching.Wins);
+    });
 }
 
 // The ticker of a day's league news items: its heading, an empty line, and

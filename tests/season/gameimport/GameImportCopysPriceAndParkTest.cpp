@@ -32,9 +32,7 @@ TEST_F(GameImportTest, TheGateIsTheLeaguesTicketPriceTimesTheCrowd) {
     ASSERT_TRUE(g_League.FinancesOn);
     const std::vector<int> slots = GameSlotsOfToday();
     ASSERT_FALSE(slots.empty());
-    CScheduleDay day;
-    day.Load(g_League.CurrentDay);
-    const int home = day.Games[slots.front()].HomeTeam;
+    const int home = HomeTeamOfToday(slots.front());
     CTeam team;
     team.Load(home);
     const int price = team.TicketPrice;
@@ -93,9 +91,7 @@ TEST_F(GameImportTest, ACopysOtherParkIsToldAsItsParkDiffering) {
     if (!Loaded()) return;
     const std::vector<int> slots = GameSlotsOfToday();
     ASSERT_FALSE(slots.empty());
-    CScheduleDay day;
-    day.Load(g_League.CurrentDay);
-    const int home = day.Games[slots.front()].HomeTeam;
+    const int home = HomeTeamOfToday(slots.front());
     CTeam team;
     team.Load(home);
     CPark park;

@@ -122,6 +122,12 @@ protected:
             if (day.Games[i].GameId > 0 && day.Games[i].GameId != GAME_KEY_ALL_STAR) slots.push_back(i);
         return slots;
     }
+    // The home team of today's game in the slot.
+    static int HomeTeamOfToday(int slot) {
+        CScheduleDay day;
+        day.Load(g_League.CurrentDay);
+        return day.Games[slot].HomeTeam;
+    }
 
     // Plays the game of today's slot with an export and keeps what it left.
     SPlayedGame PlaySlot(int slot) {
