@@ -33,6 +33,7 @@
 #include "season/gameimport/ImportedDerivation.h"
 #include "season/gameimport/ImportedFieldTable.h"
 #include "season/gameimport/ImportedMilestones.h"
+#include "season/gameimport/ImportedMoney.h"
 #include "season/gameimport/ImportedRebase.h"
 #include "season/gameimport/ImportedRecords.h"
 #include "season/SeasonView.h"
@@ -349,6 +350,14 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
     if (regular &&
         !crowds.Holds(static_cast<long long>(sections[1]->Team.TotalAttendance) - league[1].Record().TotalAttendance))
         return OutOfStep(s.HomeTeam, EOutOfStep::TeamPark);
+    // In the postseason the crowd is only in the home side's playoff money,
+    // the gate at the copy's ticket price.
+    if (!regular) {
+        CTeamRecord asCopy = league[1].Record();
+        asCopy.TicketPrice = sections[1]->Team.TicketPrice;
+        if (PlayoffGateOfAnotherPark(asCopy, sections[1]->Team, capacity))
+            return OutOfStep(s.HomeTeam, EOutOfStep::TeamPark);
+    }
     return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, crowds, g_League.GamesPerTeam,
                                        taken.Teams));
 }

@@ -1,10 +1,12 @@
 #include "season/gameimport/ImportedMoney.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/GameFinances.h"
 #include "records/CountFields.h"
 #include "records/League.h"
+#include "records/Park.h"
 
 namespace {
 
@@ -26,7 +28,28 @@ bool FindDraw(int& draw, int draws, Gives gives) {
     return false;
 }
 
+// Whether a playoff share and the gate of a crowd of least to most fans give
+// the file's playoff money. The gate rounds the price times the crowd, so
+// the crowd is the gate over the price or a fan either side of it.
+bool PlayoffGateOfCrowds(const CTeamRecord& booked, const CTeamRecord& exported, int least, int most) {
+    const int price = booked.TicketPrice;
+    for (int d = 1; d <= kPlayoffDraws; ++d) {
+        const std::int32_t share = Plus(booked.PlayoffRevenue, PlayoffShare(booked, d));
+        const long long gate = static_cast<long long>(exported.PlayoffRevenue) - share;
+        const long long crowd = price == 0 ? least : gate / price;
+        for (long long n = std::max<long long>(crowd - 1, least); n <= std::min<long long>(crowd + 1, most); ++n)
+            if (Plus(share, GateOf(booked, static_cast<int>(n))) == exported.PlayoffRevenue) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool PlayoffGateOfAnotherPark(const CTeamRecord& booked, const CTeamRecord& exported, int capacity) {
+    return !PlayoffGateOfCrowds(booked, exported, PostseasonCrowd(capacity, kPostseasonCrowdDraws),
+                                PostseasonCrowd(capacity, 1)) &&
+           PlayoffGateOfCrowds(booked, exported, 0, kMaxParkCapacity);
+}
 
 SMoneyDraws ImportedMoneyDraws(const CTeamRecord& booked, const CTeamRecord& exported, const SImportMoney& game) {
     SMoneyDraws draws;

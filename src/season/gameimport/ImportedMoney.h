@@ -36,5 +36,10 @@ SMoneyDraws ImportedMoneyDraws(const CTeamRecord& booked, const CTeamRecord& exp
 // price.
 void BookImportedMoney(CTeamRecord& derived, const SImportMoney& game, const SMoneyDraws& draws);
 
+// Whether the home side's playoff money of the file is a playoff share and
+// the gate, at booked's ticket price, of a crowd that a park of `capacity`
+// seats never draws and some other park does: the copy's park differs.
+bool PlayoffGateOfAnotherPark(const CTeamRecord& booked, const CTeamRecord& exported, int capacity);
+
 // Both at derived's ticket price: the file's draws booked into derived.
 void DeriveImportedMoney(CTeamRecord& derived, const CTeamRecord& exported, const SImportMoney& game);

@@ -2,7 +2,8 @@
 // postseason game played here plays none; and a copy that booked other
 // postseason games for a player of the game than the league is out of step
 // (his postseason line is the one the game grows), not a forgery. Its gate
-// is the league's ticket price times the game's crowd, whatever the copy's.
+// is the league's ticket price times the game's crowd, whatever the copy's;
+// a copy whose park holds more or fewer is out of step too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "game/GameFinances.h"
 #include "records/Park.h"
+#include "records/Team.h"
 #include "season/gameimport/GameImportFixture.h"
 
 namespace {
@@ -140,6 +142,35 @@ TEST_F(GameImportPostseason, ThePlayoffGateIsTheLeaguesTicketPriceTimesTheCrowd)
     const int share = filesMoney - copysPrice * crowd;
     EXPECT_GE(share, PlayoffShare(before[1], kPlayoffDraws));
     EXPECT_LE(share, PlayoffShare(before[1], 1));
+}
+
+// A postseason game played on a copy whose park holds as many as a park may,
+// or no one: its crowd, in the home side's playoff money, is none the
+// league's park draws. The notice says the park differs, and nothing changes.
+TEST_F(GameImportPostseason, ACopysOtherParkIsToldAsItsParkDiffering) {
+    if (!Loaded()) return;
+    CTeam home;
+    home.Load(honest_.Home.Team.TeamNumber);
+    CPark park;
+    park.Load(home.HomePark);
+    ASSERT_GE(park.Capacity, kPostseasonCrowdDraws);
+    for (const int capacity : {kMaxParkCapacity, 0}) {
+        SCOPED_TRACE(capacity);
+        CPark other = park;
+        other.Capacity = capacity;
+        other.Save(home.HomePark);
+        const SPlayedGame played = PlayAndRewind();
+        ASSERT_EQ(played.Id, played_.Id);
+        SGameResultFile file;
+        ASSERT_TRUE(ParseGameResultFile(played.File, file));
+        const auto before = LeagueFilesWithoutResult(played_.Id);
+        EXPECT_FALSE(Import(file));
+        EXPECT_EQ(LastNotice(), "Game " + std::to_string(played_.Id) +
+                                    " is not imported.|The manager's copy of the league is " +
+                                    OutOfStepWords(home.TeamNumber, EOutOfStep::TeamPark) +
+                                    "|He should update his copy and replay the game.");
+        EXPECT_TRUE(LeagueFilesWithoutResult(played_.Id) == before);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "game/GameFinances.h"
 #include "records/League.h"
+#include "records/Park.h"
 #include "season/gameimport/ImportedMoney.h"
 
 namespace {
@@ -61,6 +62,32 @@ TEST_F(ImportedMoney, PlayoffMoneyOfDrawsWithinTheirRanges) {
     }
     // A home side books the gate: the visitors' share alone is not its money.
     EXPECT_FALSE(PlayoffTaken(PlayoffShare(league_, 1), true));
+}
+
+// A playoff gate of a crowd the league's park never draws, which another
+// park does, is the copy's park differing; one of the league's park, or of
+// no park, is not.
+TEST_F(ImportedMoney, APlayoffGateOnlyAnotherParkDrawsIsTheCopysPark) {
+    struct SCase {
+        const char* Name;
+        int Draw;   // the playoff share's
+        int Crowd;
+        bool AnotherPark;
+    };
+    const std::vector<SCase> cases = {
+        {"a full park", 1, kCapacity, false},
+        {"the least crowd of the park", kPlayoffDraws, kCapacity - kPostseasonCrowdDraws + 1, false},
+        {"a fan more than the park holds", 1, kCapacity + 1, true},
+        {"a fan fewer than the park's least crowd", kPlayoffDraws, kCapacity - kPostseasonCrowdDraws, true},
+        {"no one, as a park of no seats draws", 1, 0, true},
+        {"the largest park's full crowd", kPlayoffDraws, kMaxParkCapacity, true},
+        {"a fan more than the largest park holds", 1, kMaxParkCapacity + 1, false},
+    };
+    for (const SCase& c : cases) {
+        CTeamRecord exported = league_;
+        exported.PlayoffRevenue = PlayoffShare(league_, c.Draw) + GateOf(league_, c.Crowd);
+        EXPECT_EQ(PlayoffGateOfAnotherPark(league_, exported, kCapacity), c.AnotherPark) << c.Name;
+    }
 }
 
 TEST_F(ImportedMoney, WithTheFinancesOffNoMoneyIsTaken) {
