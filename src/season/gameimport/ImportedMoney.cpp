@@ -1,6 +1,5 @@
 #include "season/gameimport/ImportedMoney.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "game/GameFinances.h"
@@ -29,16 +28,17 @@ bool FindDraw(int& draw, int draws, Gives gives) {
 }
 
 // Whether a playoff share and the gate of a crowd of least to most fans give
-// the file's playoff money. The gate rounds the price times the crowd, so
-// the crowd is the gate over the price or a fan either side of it.
+// the file's playoff money. A ticket price is whole dollars, so the crowd is
+// the gate over the price; with no price every crowd's gate is none.
 bool PlayoffGateOfCrowds(const CTeamRecord& booked, const CTeamRecord& exported, int least, int most) {
     const int price = booked.TicketPrice;
     for (int d = 1; d <= kPlayoffDraws; ++d) {
         const std::int32_t share = Plus(booked.PlayoffRevenue, PlayoffShare(booked, d));
         const long long gate = static_cast<long long>(exported.PlayoffRevenue) - share;
         const long long crowd = price == 0 ? least : gate / price;
-        for (long long n = std::max<long long>(crowd - 1, least); n <= std::min<long long>(crowd + 1, most); ++n)
-            if (Plus(share, GateOf(booked, static_cast<int>(n))) == exported.PlayoffRevenue) return true;
+        if (crowd >= least && crowd <= most &&
+            Plus(share, GateOf(booked, static_cast<int>(crowd))) == exported.PlayoffRevenue)
+            return true;
     }
     return false;
 }

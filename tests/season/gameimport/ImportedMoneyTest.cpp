@@ -68,6 +68,8 @@ TEST_F(ImportedMoney, PlayoffMoneyOfDrawsWithinTheirRanges) {
 // park does, is the copy's park differing; one of the league's park, or of
 // no park, is not.
 TEST_F(ImportedMoney, APlayoffGateOnlyAnotherParkDrawsIsTheCopysPark) {
+    // Each crowd at the edge of its range comes with the share's draw that
+    // keeps the money from being a share and a crowd a fan further in.
     struct SCase {
         const char* Name;
         int Draw;   // the playoff share's
@@ -79,8 +81,8 @@ TEST_F(ImportedMoney, APlayoffGateOnlyAnotherParkDrawsIsTheCopysPark) {
         {"the least crowd of the park", kPlayoffDraws, kCapacity - kPostseasonCrowdDraws + 1, false},
         {"a fan more than the park holds", 1, kCapacity + 1, true},
         {"a fan fewer than the park's least crowd", kPlayoffDraws, kCapacity - kPostseasonCrowdDraws, true},
-        {"no one, as a park of no seats draws", 1, 0, true},
-        {"the largest park's full crowd", kPlayoffDraws, kMaxParkCapacity, true},
+        {"no one, as a park of no seats draws", kPlayoffDraws, 0, true},
+        {"the largest park's full crowd", 1, kMaxParkCapacity, true},
         {"a fan more than the largest park holds", 1, kMaxParkCapacity + 1, false},
     };
     for (const SCase& c : cases) {
