@@ -358,8 +358,7 @@ SImportRefusal JudgedGame(const SGameResultFile& file, const CGameSlot& s, const
         if (PlayoffGateOfAnotherPark(asCopy, sections[1]->Team, capacity))
             return OutOfStep(s.HomeTeam, EOutOfStep::TeamPark);
     }
-    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, crowds, g_League.GamesPerTeam,
-                                       taken.Teams));
+    return Refused(DerivedTeamsProblem(derived[0], derived[1], t, !regular, g_League.GamesPerTeam, taken.Teams));
 }
 
 } // namespace

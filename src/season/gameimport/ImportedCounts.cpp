@@ -448,7 +448,7 @@ const SSpan kTeamTotalSpans[] = {
 };
 
 // The most crowd any park draws: the game's own crowd is judged against its
-// park where the money is derived (season/gameimport/ImportedDerivation.h).
+// park after these counts (season/gameimport/GameImport.h).
 const std::int64_t kMostCrowd = RegularSeasonCrowds(kMaxParkCapacity).Most;
 
 bool SpanFits(const void* league, const void* exported, const SSpan& span, std::size_t size, int most) {
@@ -585,8 +585,8 @@ std::string TeamCountsProblem(const CTeamRecord& league, const CTeamRecord& expo
                 Outs(league.Pitching.InningsPitched, league.Pitching.InningThirds) ==
             (r.RegularSeason ? outs : 0);
     // A crowd no park draws, or one the game adds none of, is named by its
-    // attendance, as a crowd beyond its park's range is
-    // (season/gameimport/ImportedDerivation.h).
+    // attendance. A crowd only another park than the league's draws is the
+    // copy's park differing (season/gameimport/GameImport.h).
     const std::int64_t crowd = std::int64_t{exported.TotalAttendance} - league.TotalAttendance;
     const bool homeGate = r.IsHome && r.RegularSeason;
     if (crowd < 0 || crowd > (homeGate ? kMostCrowd : 0))

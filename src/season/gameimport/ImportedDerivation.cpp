@@ -489,17 +489,13 @@ bool SideFieldingOfGame(const SImportTeam& team, const SImportTeam& other, bool 
 } // namespace
 
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
-                                bool postseason, const SCrowdRange& crowds, int gamesPerTeam,
+                                bool postseason, int gamesPerTeam,
                                 CTeamRecord (&given)[2]) {
     CTeamRecord derived[2] = {*away.League, *home.League};
     const SImportTeam* teams[2] = {&away, &home};
     long long crowd = 0;
     if (!postseason) {
         crowd = static_cast<long long>(home.Exported->TotalAttendance) - home.League->TotalAttendance;
-        if (!crowds.Holds(crowd))
-            return "team " + std::to_string(home.League->TeamNumber) + "'s attendance of " + std::to_string(crowd) +
-                   " is no crowd its park draws (" + std::to_string(crowds.Least) + " to " +
-                   std::to_string(crowds.Most) + ")";
         STeamBooking booking;
         booking.AwayWon = trailer.AwayRuns > trailer.HomeRuns;
         booking.Innings = trailer.InningsPlayed;

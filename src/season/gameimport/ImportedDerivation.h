@@ -71,14 +71,15 @@ struct SImportTeam {
 
 // "" when both exported team records are what the game gives the league's:
 // the standings with their splits and streak, the season totals from the
-// game lines, the fielding from the players' fielding, in the regular season
-// a home crowd the engine can draw in the park (crowds: RegularSeasonCrowds
-// of game/Attendance.h) and the money (season/gameimport/ImportedMoney.h).
+// game lines, the fielding from the players' fielding, and the money
+// (season/gameimport/ImportedMoney.h). In the regular season the caller has
+// held the home crowd to what the league's park draws (RegularSeasonCrowds
+// of game/Attendance.h).
 // The league's rotation moves on from its own next starter, whatever the
 // exporter's copy holds. Then given holds the records the game gives the
 // league (away, home), which its game fields are taken from.
 std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home, const CExportedTrailer& trailer,
-                                bool postseason, const SCrowdRange& crowds, int gamesPerTeam,
+                                bool postseason, int gamesPerTeam,
                                 CTeamRecord (&given)[2]);
 
 // What the file adds to a player's fielding this season, as the team's
