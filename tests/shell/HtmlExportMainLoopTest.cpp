@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -30,7 +31,8 @@ protected:
 };
 
 // The notice that opens with the line, as drawn from that line to its
-// button, each row once (its shadow is drawn first, in the same letters),
+// button, each row once (its shadow is drawn first, in the same letters, a
+// pixel or two off),
 // joined without blanks: the blanks at a wrap are dropped, so the text does
 // not depend on where the rows break.
 std::string NoticeWithoutBlanks(const std::vector<DrawnText>& texts, const std::string& firstLine) {
@@ -39,10 +41,13 @@ std::string NoticeWithoutBlanks(const std::vector<DrawnText>& texts, const std::
     });
     if (first == texts.rend()) return {};
     std::string joined;
-    const std::string* last = nullptr;
+    const DrawnText* last = nullptr;
     for (auto t = first.base() - 1; t != texts.end() && t->Text != "OK"; ++t) {
-        if (last == nullptr || *last != t->Text) joined += t->Text;
-        last = &t->Text;
+        // A shadow lies a pixel or two from its row; two rows alike (a long
+        // path of one letter) lie a row apart, and both are read.
+        const bool shadow = last != nullptr && last->Text == t->Text && std::abs(last->Y - t->Y) <= 2;
+        if (!shadow) joined += t->Text;
+        last = &*t;
     }
     std::erase(joined, ' ');
     return joined;
