@@ -360,28 +360,44 @@ TEST_F(GameScreen, SimulateAsksUntilWhichInningBeforeTheNinth) {
 // While the game waits, the out-of-town scoreboard turns to the next game
 // of the day once more than 3.5 s have passed since it last turned (or
 // since the game first waited), whichever prompt waits, skipping empty slots
-// and coming round again; the clock may wrap on the way.
+// and coming round again; the clock may wrap on the way. The next game the
+// view shows starts the count again at its own first wait, however long
+// ago the scoreboard last turned.
 TEST_F(GameScreen, TheScoreboardTurnsToTheNextGameOfTheDayEveryThreeAndAHalfSeconds) {
-    Show(false, 7, -1);
-    game->ShowScoreboard = true;
-    for (int slot : {0, 3, 18}) {
-        game->OutOfTownGames[slot] = std::make_unique<CGame>(3 + slot, 4 + slot, NullGameView(), false, 8 + slot);
-        ASSERT_TRUE(game->OutOfTownGames[slot]->CanBePlayed);
-    }
+    const auto showWithScoreboard = [this] {
+        game.reset();
+        Show(false, 7, -1);
+        game->ShowScoreboard = true;
+        for (int slot : {0, 3, 18}) {
+            game->OutOfTownGames[slot] = std::make_unique<CGame>(3 + slot, 4 + slot, NullGameView(), false, 8 + slot);
+            ASSERT_TRUE(game->OutOfTownGames[slot]->CanBePlayed);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(showWithScoreboard());
     struct SStep {
         std::uint32_t After;  // milliseconds since the first wait began
         int Shown;
         bool Drawn;
     };
-    // Two prompts, one after the other.
-    const std::vector<SStep> waits[] = {
-        {{3500, 0, false}, {3501, 3, true}, {5000, 3, false}},
-        {{7001, 3, false}, {7002, 18, true}, {10503, 0, true}},
+    struct SWait {
+        std::uint32_t NextGameWaitsAt;  // the view shows the next game, which first waits then; 0: the same game
+        std::vector<SStep> Steps;
+    };
+    // Two prompts, one after the other, then the next game's first.
+    const SWait waits[] = {
+        {0, {{3500, 0, false}, {3501, 3, true}, {5000, 3, false}}},
+        {0, {{7001, 3, false}, {7002, 18, true}, {10503, 0, true}}},
+        {20000, {{23500, 0, false}, {23501, 3, true}}},
     };
     const std::uint32_t start = 0xFFFFFFFFu - 1000;
     std::uint32_t now = start;
     ScoreboardClockScope clock([&now] { return now; });
-    for (const std::vector<SStep>& steps : waits) {
+    for (const SWait& wait : waits) {
+        if (wait.NextGameWaitsAt > 0) {
+            ASSERT_NO_FATAL_FAILURE(showWithScoreboard());
+            now = start + wait.NextGameWaitsAt;
+        }
+        const std::vector<SStep>& steps = wait.Steps;
         std::size_t step = 0;
         std::vector<std::pair<int, bool>> seen, expected;
         for (const SStep& s : steps) expected.emplace_back(s.Shown, s.Drawn);
