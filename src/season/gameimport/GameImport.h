@@ -51,9 +51,10 @@ enum class EOutOfStep {
 // Why a read file does not fit the league (Problem "" when it fits). A file
 // of a copy whose records of a team of the game are not the league's plus
 // the game (it booked other games for the team or a player of it, or the
-// team holds other players), or whose home park drew a regular-season crowd
-// the league's park cannot draw, is out of step with the league for that
-// team:
+// team holds other players), or whose home park drew a crowd the league's
+// park cannot draw (the regular season's attendance, or the crowd inside
+// the home side's playoff gate in the postseason), is out of step with the
+// league for that team:
 // OutOfStepTeam names it, OutOfStepRecord the record that differs and
 // OutOfStepPlayer the player whose record it is (0 for the team's own).
 // The checks of every count, id and index run first, and nothing changes.

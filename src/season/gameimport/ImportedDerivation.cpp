@@ -529,8 +529,12 @@ std::string DerivedTeamsProblem(const SImportTeam& away, const SImportTeam& home
         MoveRotationOn(derived[s], *teams[s], postseason || teams[s]->League->GamesPlayed >= gamesPerTeam - 1);
         // The file's gate is the copy's ticket price (a setting: its
         // manager's, or the league's before the commissioner changed it)
-        // times the crowd. The league books its own price times the same
-        // crowd, with the draws the file's money was booked with.
+        // times the crowd. The league books its own price with the draws
+        // the file's money was booked with: in the regular season the crowd
+        // is the attendance; in the postseason it is the fullest house the
+        // playoff money fits, up to 99 fans fuller than the copy's, so at
+        // another price than his the league books up to 99 times the
+        // difference more or less.
         const SImportMoney money{postseason, s == 1, teams[s]->Salaries, static_cast<int>(crowd), home.ParkCapacity};
         CTeamRecord asCopy = derived[s];
         asCopy.TicketPrice = exported.TicketPrice;

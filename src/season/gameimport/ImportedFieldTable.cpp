@@ -225,8 +225,9 @@ constexpr SRecordField kTeamFields[] = {
     VELK_T(PlayerExpenses, Derived, "money"),
     VELK_T_RUN(PlayerExpensesLastYear, PlayoffRevenue, 1, Unchanged, "money"),
     VELK_T(PlayoffRevenue, Outcome, "money"),
-    // The copy's ticket price sets the gate its game booked; the league
-    // books its own price times the game's crowd.
+    // The copy's ticket price sets the gate its game booked, so it is read:
+    // the file's gate is that price times the crowd. The league books its
+    // own price times the crowd (in the postseason the fullest that fits).
     VELK_T(TicketPrice, Setting, "ticket price"),
     VELK_T_RUN(Reserved2024, PlayerSlots, 1, Unchanged, "park"),
     VELK_T(PlayerSlots, Unchanged, "players"),

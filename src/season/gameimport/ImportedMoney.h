@@ -29,7 +29,9 @@ struct SMoneyDraws {
 // after the game's standings are booked, as the broadcasting share reads
 // them, at the ticket price the file's gate was taken at) gives the file's
 // figures; draw 1 for a figure no draw gives, so that the comparison with
-// the file names the money.
+// the file names the money. A home side's playoff money may split into a
+// share and a crowd in more than one way: the fullest house that fits is
+// taken, with the share that goes with it.
 SMoneyDraws ImportedMoneyDraws(const CTeamRecord& booked, const CTeamRecord& exported, const SImportMoney& game);
 
 // Books the game's money into derived with those draws, at its own ticket

@@ -2,8 +2,8 @@
 // postseason game played here plays none; and a copy that booked other
 // postseason games for a player of the game than the league is out of step
 // (his postseason line is the one the game grows), not a forgery. Its gate
-// is the league's ticket price times the game's crowd, whatever the copy's;
-// a copy whose park holds more or fewer is out of step too.
+// is the league's ticket price times a crowd of the league's park, whatever
+// the copy's price; a copy whose park holds more or fewer is out of step too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,8 +111,8 @@ TEST_F(GameImportPostseason, ACopyThatBookedOtherPostseasonGamesIsOutOfStep) {
 
 // The commissioner changed the home team's ticket price after the league
 // was sent: the playoff gate of the file is the copy's price times the
-// crowd, and the league books its own price times the same crowd, the
-// file's playoff share beside it.
+// crowd, and the league books its own price times a crowd its park draws,
+// beside the share that goes with that crowd at the copy's price.
 TEST_F(GameImportPostseason, ThePlayoffGateIsTheLeaguesTicketPriceTimesTheCrowd) {
     if (!Loaded()) return;
     ASSERT_TRUE(g_League.FinancesOn);
@@ -131,8 +131,8 @@ TEST_F(GameImportPostseason, ThePlayoffGateIsTheLeaguesTicketPriceTimesTheCrowd)
     EXPECT_EQ(after.TicketPrice, leaguesPrice);
     const int filesMoney = honest_.Home.Team.PlayoffRevenue - before[1].PlayoffRevenue;
     const int leaguesMoney = after.PlayoffRevenue - before[1].PlayoffRevenue;
-    // The same crowd at both prices: the difference is the price's two
-    // dollars a fan, for a crowd the park draws.
+    // One crowd at both prices: the difference is the price's two dollars
+    // a fan, for a crowd the park draws.
     CPark park;
     park.Load(before[1].HomePark);
     const int crowd = (leaguesMoney - filesMoney) / (leaguesPrice - copysPrice);
