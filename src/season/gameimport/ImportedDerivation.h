@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 
-#include "game/Attendance.h"
 #include "game/PostGame.h"
 #include "game/ResultExport.h"
 #include "records/Player.h"
